@@ -1,0 +1,75 @@
+// One series of the solid colour list, and the entry point of every operation on the list.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/tdc.h"
+#include "platform/types.h"
+#include "platform/window.h"
+
+class TObjetoColor {
+public:
+    // Series numbers, counts and the running total are 16-bit, so a list holds at most this many.
+    static constexpr int kMaxSeries = 32767;
+
+    TObjetoColor(TWindow* Win, int nc);
+    virtual ~TObjetoColor();
+    TObjetoColor(const TObjetoColor&) = delete;
+    TObjetoColor& operator=(const TObjetoColor&) = delete;
+
+    // The running total of a walk over a list, shared by every list of the program.
+    static int16_t tempo;
+
+    // Turn bookkeeping. Every walk is a loop, so a list of any length is safe.
+    int Vueltas(int yo);
+    int VueltasRestantes();
+    void AsignaVueltas(int nuevaVueltas);
+    void BorraSiguiente();
+    void BorraNulo();
+
+    // Queries.
+    TColor* Color(int yo, int c);
+    TBitmap* Bitmap(int yo, int c);
+    int TotalColores();
+    void Datos(int yo, int16_t* dat);
+
+    // Editing of turns and colours, and the series box of the colouring panel.
+    virtual void Asigna(int yo);
+    void Asigna(int yo, int nvuel);
+    void CambiaColor(int yo, int n, TWindow* Window, int tw);
+    void CambiaColor(int yo, int n, TColor Color);
+    virtual int Mostrar(int x, int y, TDC& dc, int nc, TWindow* Window);
+
+    // Tweed and plaid strands.
+    void CambiaColorTweed(int yo, int n, TWindow* Win);
+    void ActualizaTweed(int n);
+
+    // List structure.
+    TObjetoColor* Nodo(int yo);            // the series numbered yo after this one, or null
+    TObjetoColor* Ultimo();                // the last series of the list
+    TObjetoColor* Siguiente() const { return siguiente.get(); }
+    // Appends a new series of this node's class, numbered after the last one, with count 0.
+    // Refused (null) when the list already holds kMaxSeries series.
+    TObjetoColor* Agrega();
+    virtual std::unique_ptr<TObjetoColor> NuevaSerie(int nc) const;
+    // Number of strands a series of this class shows and stores: 3, or 1 for a multicolour colour.
+    virtual int Hebras() const { return 3; }
+
+    // Fields of the series.
+    std::unique_ptr<TColor> color[3];
+    std::unique_ptr<TColor> tweed[3];
+    std::unique_ptr<TBitmap> Bmp[3];
+    TWindow* Window = nullptr;
+    int16_t vueltas = 0;
+    signed char extra[3][2] = {{0, 0}, {0, 0}, {0, 0}};
+    int16_t nColor = 0;
+    std::unique_ptr<TObjetoColor> siguiente;
+
+protected:
+    // The prompt of the turns dialog and the caption of its refusal message.
+    virtual const char* PromptAsigna() const { return "Number of Turns:"; }
+};
+
+// The strand kinds of extra[s][0].
+enum : signed char { kPlain = 0, kTweed = 1, kPlaid = 2 };

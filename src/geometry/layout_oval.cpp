@@ -1,0 +1,3 @@
+#include "model/rug.h"
+
+void TRug::PaintOvalada(TDC*) { totalPlacas = 2; }

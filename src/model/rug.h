@@ -1,0 +1,133 @@
+// The design in memory: the design record, both series lists, the multicolour table, the view
+// state of the drawing and the working data of the shape layouts.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "color/multi_color.h"
+#include "color/objeto_color.h"
+#include "geometry/punto.h"
+#include "platform/tdc.h"
+#include "platform/types.h"
+#include "platform/window.h"
+
+// The design record. In a file it is 17 packed bytes (see the design file); in memory it is an
+// ordinary aligned struct, so that the pointers the accessors hand out are well aligned.
+struct SRug {
+    signed char especial = 0;  // 1: an original design file that may not be overwritten under its name
+    int16_t shape = 0;         // 0 oval, 1 round, 2 rectangular, 3 rectangular with fringes
+    int16_t material = 0;      // 0 wool, 1 cotton, 2 polyester
+    int16_t coloring = 0;      // 0 solid turns, 1 multicolour
+    int16_t design = 0;        // product: 0 rugs, 1 chair pads, 2 stair treads, 3 placemats
+    float width = 31.0f;       // inches
+    float height = 50.0f;      // length in inches
+};
+
+class TRug {
+public:
+    static constexpr int kMultiRows = 5000;
+
+    explicit TRug(TWindow* w);
+    ~TRug();
+    TRug(const TRug&) = delete;
+    TRug& operator=(const TRug&) = delete;
+
+    // Record accessors: pointers into the record, for the design dialog.
+    int16_t* Shape() { return &Rug.shape; }
+    int16_t* Material() { return &Rug.material; }
+    int16_t* Coloring() { return &Rug.coloring; }
+    int16_t* Design() { return &Rug.design; }
+    float* Width() { return &Rug.width; }
+    float* Height() { return &Rug.height; }
+    signed char Especial() const { return Rug.especial; }
+    void Especial(signed char e) { Rug.especial = e; }
+    int Multicolor() const { return Rug.coloring == 1; }
+    void PrimerMulti(int p) { primerMulti = static_cast<int16_t>(p); }
+
+    // View operations.
+    float Zoom() const { return zoom; }
+    void Zoom(int z, TPoint P) {
+        zoomGrande = static_cast<int16_t>(z);
+        ZoomP = P;
+    }
+    // Draws the design: nothing in the colouring view, else the layout of the shape. dc may be
+    // null: the layout then only counts its loops.
+    void Paint(TDC* dc, int _color, const TRect& rect);
+
+    // Empty when the design can be laid out; otherwise why not (its layout coordinates would
+    // leave the 16-bit range).
+    std::string Unsupported() const;
+    static std::string Unsupported(const SRug& r);
+
+    // Colouring panel and rug clicks.
+    void PaintColor(TDC& dc, int estado, const TRect& rect);
+    void EvLButtonDown(unsigned int uin, TPoint point);
+    void EvRButtonDown(unsigned int uin, TPoint point);
+    void BotonIzquierda();
+    void BotonDerecha();
+    // Applies the record to the series lists. Returns false when a new multicolour distribution
+    // was refused because the design is too large; everything is then as it was.
+    bool Asigna(int mezclar);
+    bool Remix();
+    void Datos(int c, int16_t* d);
+    int TotalColores();
+
+    // Design file: 1 on success, 0 when the file cannot be written or read.
+    int Save(const std::string& nombre);
+    int Open(const std::string& nombre);
+
+    // Multicolour.
+    void PaintMulticolor(TDC& dc, int estado, const TRect& rect);
+    // Fills the table for the counted layout. Returns false, changing nothing, when the design
+    // would need kMultiRows rows or more.
+    bool CalculaMulticolor();
+    void EvLButtonDownMulti(unsigned int uin, TPoint point);
+    void EvRButtonDownMulti(unsigned int uin, TPoint point);
+    void DatosMulti(int c, int16_t* d);
+    int TotalColoresMulti();
+    int16_t* MultiDatos() { return &nMultiColor; }
+    int16_t (*MultiDatos2())[3] { return multiColor; }
+
+    // Loops.
+    void Dibuja(TDC* dc, TPunto* Poligono, int32_t placa, int vuelta, int ox, int oy);
+    void DibujaMulticolor(TDC* dc, TPunto* Poligono, int32_t placa, int vuelta, int ox, int oy);
+    void Trenza(TDC* dc, TPoint Origen, int ancho, int32_t& placa, int vuelta, int ox, int oy);
+    // Fits the scale to the client for length count A and width count B: sets zoom, returns the
+    // fitted scale zp and the view offset of the magnified view (0, 0 when fitted).
+    float FitScale(int A, int B, int& ox, int& oy);
+    void ViewOffset(float zp, int& ox, int& oy) const;
+
+    // Layouts.
+    void PaintRedonda(TDC* dc);
+    void Curva(int borde, int ej, int& sentido, TDC* dc, int nCurva, int32_t& placa, float zp, int w);
+    void PaintOvalada(TDC* dc);
+    void PaintRectangular(TDC* dc);
+    void CurvaCuadrada(int borde, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w);
+    void CurvaCuaVer(int borde, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w);
+    void CurvaCuaCerrada(int borde, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w);
+    void CurvaCuaCerrada2(int borde, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w);
+    void PaintRectang(TDC* dc);
+
+    // The first loop number of the layout of the current shape: 0 for the fringed rug, else 2.
+    int PrimeraPlaca() const { return Rug.shape == 3 ? 0 : 2; }
+
+    // Fields, in the design's order. They are public so that the design file, the panel and the
+    // tests reach them directly; the invariants are kept by the operations above.
+    int16_t primerMulti = 0;
+    float normal = 0.3f;
+    float zoom = 0.3f;
+    int16_t zoomGrande = 0;
+    TPoint ZoomP{0, 0};
+    int16_t colorInicial = 0;
+    SRug Rug;
+    TWindow* Window = nullptr;
+    std::unique_ptr<TObjetoColor> Color;
+    std::unique_ptr<TMultiColor> Multi;
+    TPunto Poligono[2][5];
+    int32_t totalPlacas = 0;
+    int16_t pinta = 1;
+    int16_t multiColor[kMultiRows][3] = {};
+    int16_t nMultiColor = 0;
+};
