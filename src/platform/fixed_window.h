@@ -18,4 +18,5 @@ public:
     bool InputDialog(const std::string&, const std::string&, std::string&, int) override { return false; }
     bool ColorDialog(TColor&, std::array<TColor, 16>&) override { return false; }
     bool TweedDialog(signed char&) override { return false; }
+    bool FileDialog(bool, std::string&) override { return false; }
 };

@@ -32,4 +32,8 @@ public:
     virtual bool ColorDialog(TColor& colour, std::array<TColor, 16>& custom) = 0;
     // The plain / tweed / plaid choice; kind holds the current kind and, on OK, the choice.
     virtual bool TweedDialog(signed char& kind) = 0;
+    // Modal file dialog for design files: open (the file must exist) or save (no overwrite
+    // question of its own; the suffix RUG is added to a name without one). path holds the
+    // initial name and, on OK, the full path chosen.
+    virtual bool FileDialog(bool save, std::string& path) = 0;
 };

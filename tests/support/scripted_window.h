@@ -45,6 +45,13 @@ public:
     std::vector<signed char> tweedCalls;
     std::deque<std::optional<signed char>> tweedAnswers;
 
+    struct FileCall {
+        bool save;
+        std::string initial;
+    };
+    std::vector<FileCall> fileCalls;
+    std::deque<std::optional<std::string>> fileAnswers;
+
     TSize ClientSize() const override { return size; }
     void Invalidate() override { ++invalidations; }
     void WithClientDC(const std::function<void(TDC&)>& fn) override { fn(clientDC); }
@@ -88,6 +95,16 @@ public:
         }
         kind = *tweedAnswers.front();
         tweedAnswers.pop_front();
+        return true;
+    }
+    bool FileDialog(bool save, std::string& path) override {
+        fileCalls.push_back({save, path});
+        if (fileAnswers.empty() || !fileAnswers.front()) {
+            if (!fileAnswers.empty()) fileAnswers.pop_front();
+            return false;
+        }
+        path = *fileAnswers.front();
+        fileAnswers.pop_front();
         return true;
     }
 };
