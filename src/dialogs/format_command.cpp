@@ -1,0 +1,3 @@
+#include "dialogs/format_command.h"
+
+bool RunFormatCommand(QWidget*, TRug&, std::string&) { return false; }

@@ -1,0 +1,13 @@
+// The product, shape and size command: the design dialog and the rules applied after it.
+#pragma once
+
+#include <string>
+
+class QWidget;
+class TRug;
+
+// Runs the design dialog over parent on rug's record and, when it is confirmed, applies the
+// rules and the design to the series lists. Returns true when the dialog was confirmed (the
+// design is then marked changed and repainted by the caller). status receives a line for the
+// status bar, or stays empty.
+bool RunFormatCommand(QWidget* parent, TRug& rug, std::string& status);

@@ -1,0 +1,5 @@
+#include "dialogs/info_dialogs.h"
+
+void RunAboutDialog(QWidget*) {}
+void RunProgramerDialog(QWidget*) {}
+void RunLicenseDialog(QWidget*) {}

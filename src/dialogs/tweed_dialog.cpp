@@ -1,0 +1,3 @@
+#include "dialogs/tweed_dialog.h"
+
+bool RunTweedDialog(QWidget*, signed char&) { return false; }
