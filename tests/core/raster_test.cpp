@@ -130,7 +130,9 @@ TEST(Raster, RectangleIsHalfOpenAndInvertingTwiceRestores) {
         raster::Pen invert{raster::Pen::Invert, 0};
         raster::Brush hollow{raster::Brush::Hollow, 0, {}};
         raster::Rectangle(inv.Target(), c.r.left, c.r.top, c.r.right, c.r.bottom, invert, hollow);
-        if (c.r.Width() > 0 && c.r.Height() > 0) EXPECT_NE(inv.px, before);
+        if (c.r.Width() > 0 && c.r.Height() > 0) {
+            EXPECT_NE(inv.px, before);
+        }
         raster::Rectangle(inv.Target(), c.r.left, c.r.top, c.r.right, c.r.bottom, invert, hollow);
         EXPECT_EQ(inv.px, before);
     }
