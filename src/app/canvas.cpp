@@ -3,7 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/qt/qt_dc.h"
+#include "platform/qt/image_dc.h"
 
 TCanvas::TCanvas(QWidget* parent) : QWidget(parent) {
     // The image covers every pixel, so Qt need not clear the widget before each copy.
@@ -22,7 +22,7 @@ void TCanvas::Repaint() {
     FitImage();
     {
         QPainter painter(&image_);
-        TQtDC dc(painter, &image_);
+        TImageDC dc(painter, image_);
         PaintView(dc);
     }
     update();
@@ -32,7 +32,7 @@ void TCanvas::Draw(const std::function<void(TDC&)>& fn) {
     FitImage();
     {
         QPainter painter(&image_);
-        TQtDC dc(painter, &image_);
+        TImageDC dc(painter, image_);
         fn(dc);
     }
     update();

@@ -30,8 +30,8 @@ public:
     explicit TRugWindow(QWidget* parent = nullptr, const TServicesFactory& services = QtServices);
     ~TRugWindow() override;
 
-    // The command table: runs command id (nothing for an unknown or disabled number) and reports
-    // the new state.
+    // The command table: runs command id (nothing for an unknown number) and reports the new
+    // state of the commands.
     void Command(int id);
     TCommandEnabler State(int id) const;
     bool CanClose();

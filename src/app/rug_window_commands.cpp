@@ -41,9 +41,10 @@ const TRugWindow::TCommandEntry* TRugWindow::FindCommand(int id) {
     return nullptr;
 }
 
+// The frame offers only enabled commands; the table itself runs whatever it is asked.
 void TRugWindow::Command(int id) {
     const TCommandEntry* e = FindCommand(id);
-    if (!e || !State(id).enabled) return;
+    if (!e) return;
     (this->*e->handler)();
     emit StateChanged();
 }
