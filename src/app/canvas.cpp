@@ -28,20 +28,22 @@ void TCanvas::Repaint() {
     update();
 }
 
-void TCanvas::Draw(const std::function<void(TDC&)>& fn) {
+void TCanvas::Draw(const std::function<void(TDC&)>& fn, const QRegion& dirty) {
     FitImage();
     {
         QPainter painter(&image_);
         TImageDC dc(painter, image_);
         fn(dc);
     }
-    update();
+    if (dirty.isEmpty())
+        update();
+    else
+        update(dirty);
 }
 
 void TCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect r = event->rect();
-    painter.drawImage(r.topLeft(), image_, r);
+    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image_, r);
 }
 
 void TCanvas::resizeEvent(QResizeEvent* event) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -18,8 +19,9 @@ public:
     TSize ClientSize() const { return {width(), height()}; }
     // Redraws the whole image from PaintView, then schedules the copy to the screen.
     void Repaint();
-    // Runs fn with a surface on the image as it is, then schedules the copy to the screen.
-    void Draw(const std::function<void(TDC&)>& fn);
+    // Runs fn with a surface on the image as it is, then schedules the copy to the screen of
+    // dirty, or of the whole image when dirty is empty.
+    void Draw(const std::function<void(TDC&)>& fn, const QRegion& dirty = QRegion());
     const QImage& Image() const { return image_; }
 
     QSize sizeHint() const override { return {640, 480}; }

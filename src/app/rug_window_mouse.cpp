@@ -1,5 +1,6 @@
 // The main window's mouse: colour clicks, the magnifier and its outline, and the picture buttons.
 #include <QMouseEvent>
+#include <QRegion>
 #include <algorithm>
 
 #include "app/commands.h"
@@ -9,6 +10,16 @@ namespace {
 
 // A widget position as a client point; positions beyond the 16-bit range (a drag far outside
 // the window) stay outside the client area instead of wrapping into it.
+// The pixels the outline at p with size s covers: its four sides.
+QRegion OutlineRegion(TPoint p, TPoint s) {
+    if (s.x <= 0 || s.y <= 0) return {};
+    QRegion r(p.x, p.y, s.x, 1);
+    r += QRect(p.x, p.y + s.y - 1, s.x, 1);
+    r += QRect(p.x, p.y, 1, s.y);
+    r += QRect(p.x + s.x - 1, p.y, 1, s.y);
+    return r;
+}
+
 TPoint ClientPoint(const QPoint& p) {
     return TPoint(std::clamp(p.x(), -32768, 32767), std::clamp(p.y(), -32768, 32767));
 }
@@ -106,27 +117,34 @@ void TRugWindow::DrawOutline(TDC& dc) const { dc.Rectangle(P1.x, P1.y, P1.x + Fa
 // The outline inverts the pixels under its border, so drawing it again where it is removes it.
 // Only an outline that is on the canvas is erased, with the size it was drawn at: erasing one
 // that is not there would leave a stray rectangle behind.
+// Only the sides of the two outlines are copied to the screen, so a move costs the same
+// whatever is drawn under it.
 void TRugWindow::Fantasma(TPoint P) {
     if (zoom != 1) return;
-    WindowServices->WithClientDC([&](TDC& dc) {
-        dc.SetRop(TRop::Invert);
-        dc.SelectStockBrush(TStockBrush::Hollow);
-        if (outlineOn_) DrawOutline(dc);
-        Fant = OutlineSize();
-        P1 = P;
-        DrawOutline(dc);
-        outlineOn_ = true;
-        dc.SetRop(TRop::CopyPen);
-    });
+    QRegion dirty = outlineOn_ ? OutlineRegion(P1, Fant) : QRegion();
+    Draw(
+        [&](TDC& dc) {
+            dc.SetRop(TRop::Invert);
+            dc.SelectStockBrush(TStockBrush::Hollow);
+            if (outlineOn_) DrawOutline(dc);
+            Fant = OutlineSize();
+            P1 = P;
+            DrawOutline(dc);
+            outlineOn_ = true;
+            dc.SetRop(TRop::CopyPen);
+        },
+        dirty + OutlineRegion(P, OutlineSize()));
 }
 
 void TRugWindow::Fantasma() {
     if (zoom != 1 || !outlineOn_) return;
-    WindowServices->WithClientDC([&](TDC& dc) {
-        dc.SetRop(TRop::Invert);
-        dc.SelectStockBrush(TStockBrush::Hollow);
-        DrawOutline(dc);
-        outlineOn_ = false;
-        dc.SetRop(TRop::CopyPen);
-    });
+    Draw(
+        [&](TDC& dc) {
+            dc.SetRop(TRop::Invert);
+            dc.SelectStockBrush(TStockBrush::Hollow);
+            DrawOutline(dc);
+            outlineOn_ = false;
+            dc.SetRop(TRop::CopyPen);
+        },
+        OutlineRegion(P1, Fant));
 }
