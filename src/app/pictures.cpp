@@ -18,7 +18,11 @@ QString Find(const QString& name, const QString& startDir) {
     const QString fromEnv = qEnvironmentVariable("PLEXARO_PICTURES");
     if (!fromEnv.isEmpty()) dirs << fromEnv;
     dirs << startDir;
-    if (QCoreApplication::instance()) dirs << QCoreApplication::applicationDirPath();
+    if (QCoreApplication::instance()) {
+        const QString exe = QCoreApplication::applicationDirPath();
+        // Beside the program, and where an installation under another prefix keeps its data.
+        dirs << exe << QDir(exe).filePath(QStringLiteral("../share/plexaro"));
+    }
     dirs << QStringLiteral(PLEXARO_DATADIR);
     for (const QString& dir : dirs) {
         if (dir.isEmpty()) continue;

@@ -10,8 +10,8 @@ namespace pictures {
 
 // The path of the picture file name, or empty when it is nowhere. Looked up in order: the
 // directory named by the environment variable PLEXARO_PICTURES (when set), startDir (the
-// directory the program was started in), the directory of the executable, and the installed
-// data directory.
+// directory the program was started in), the directory of the executable, the data directory
+// of an installation beside it (../share/plexaro), and the installed data directory.
 QString Find(const QString& name, const QString& startDir);
 
 // Reads the picture file name found as above. On failure returns null and error says which file
