@@ -346,4 +346,11 @@ TEST_F(Panel, NumberBoxEditAlwaysRemovesTrailingEmptySeries) {
     }
 }
 
+TEST_F(Panel, NumberBoxBeyondTheLastSeriesIsNoEdit) {
+    rug.Color->Agrega();  // series 1, empty: the panel removes it only after an edit
+    rug.EvLButtonDown(0, TPoint(253, 60));
+    EXPECT_TRUE(win.inputs.empty());
+    EXPECT_EQ(rug.Color->TotalColores(), 2);
+}
+
 }  // namespace
