@@ -31,8 +31,8 @@ struct Window {
 
 void Sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"width", "height"});
-    b->Args({31, 50});     // the default design
-    b->Args({400, 600});   // a very large rug
+    b->Args({31, 50});    // the default design
+    b->Args({400, 600});  // a very large rug
 }
 
 void BM_OutlineMove(benchmark::State& state) {

@@ -40,9 +40,8 @@ const std::vector<TMenuInfo>& Menus() {
 }
 
 const std::vector<int>& ToolBar() {
-    static const std::vector<int> bar = {FileNew, FileOpen, FileSave, FileSaveAs, Print, 0,
-                                         Format,  Color,    Zoom,     Remix,      0,     RugOrder,
-                                         0,       Plus,     Instructions, About};
+    static const std::vector<int> bar = {FileNew, FileOpen, FileSave, FileSaveAs, Print, 0,    Format,       Color,
+                                         Zoom,    Remix,    0,        RugOrder,   0,     Plus, Instructions, About};
     return bar;
 }
 

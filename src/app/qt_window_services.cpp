@@ -25,10 +25,14 @@ TMsgResult TQtWindowServices::MessageBox(const std::string& text, const std::str
     QMessageBox box(icon == TMsgIcon::Question ? QMessageBox::Question : QMessageBox::Warning, Q(caption), Q(text),
                     qbuttons, DialogParent());
     switch (box.exec()) {
-        case QMessageBox::Yes: return TMsgResult::Yes;
-        case QMessageBox::No: return TMsgResult::No;
-        case QMessageBox::Ok: return TMsgResult::Ok;
-        default: return buttons == TMsgButtons::Ok ? TMsgResult::Ok : TMsgResult::Cancel;
+        case QMessageBox::Yes:
+            return TMsgResult::Yes;
+        case QMessageBox::No:
+            return TMsgResult::No;
+        case QMessageBox::Ok:
+            return TMsgResult::Ok;
+        default:
+            return buttons == TMsgButtons::Ok ? TMsgResult::Ok : TMsgResult::Cancel;
     }
 }
 

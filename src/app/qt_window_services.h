@@ -15,8 +15,7 @@ public:
 
     TMsgResult MessageBox(const std::string& text, const std::string& caption, TMsgButtons buttons,
                           TMsgIcon icon) override;
-    bool InputDialog(const std::string& caption, const std::string& prompt, std::string& text,
-                     int maxLength) override;
+    bool InputDialog(const std::string& caption, const std::string& prompt, std::string& text, int maxLength) override;
     bool ColorDialog(TColor& colour, std::array<TColor, 16>& custom) override;
     bool TweedDialog(signed char& kind) override;
     bool FileDialog(bool save, std::string& path) override;

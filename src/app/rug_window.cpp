@@ -5,9 +5,7 @@
 #include "app/pictures.h"
 #include "app/qt_window_services.h"
 
-std::unique_ptr<TWindow> TRugWindow::QtServices(TCanvas& canvas) {
-    return std::make_unique<TQtWindowServices>(canvas);
-}
+std::unique_ptr<TWindow> TRugWindow::QtServices(TCanvas& canvas) { return std::make_unique<TQtWindowServices>(canvas); }
 
 TRugWindow::TRugWindow(QWidget* parent, const TServicesFactory& services)
     : TCanvas(parent),
@@ -63,7 +61,8 @@ void TRugWindow::Paint(TDC& dc, int, const TRect& rect) {
             if (Bitmap) dc.StretchPicture(*Bitmap, TRect(0, 0, w, h));
             if (imprimir == 1) PaintOrderForm(dc, w, h);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -36,8 +36,6 @@ public:
     TCommandEnabler State(int id) const;
     bool CanClose();
 
-    // The window's services, which the design uses too.
-    TWindow& Services() { return *WindowServices; }
     // The last line for the status bar: what went wrong when a picture was read.
     const QString& StatusText() const { return statusText_; }
 
@@ -58,19 +56,19 @@ public:
     static constexpr TRect kPanelArea{40, 25, 500, 180};
 
     // View state.
-    int help = 0;        // instructions page shown, 1 to 10, while operacion is 223
-    int imprimir = 0;    // 1 only while the order page is printed
-    int operacion = 1;   // 1 welcome, 0 design, 204 order page, 223 instructions, 224 example
-    QString directorio;  // where the program was started: the pictures are looked up there first
-    std::unique_ptr<TPicture> Bitmap;  // picture of the current or last page
-    int color = 0;                     // 1: the design view shows the colouring panel
-    int fantasma = 0;                  // 1 while the pointer is in the client area
-    int zoom = 0;                      // magnifier: 0 off, 1 armed, 2 magnified
-    TPoint P1{0, 0};                   // top-left corner of the outline last drawn
-    TPoint Fant{0, 0};                 // width and height of the magnifier outline
+    int help = 0;                             // instructions page shown, 1 to 10, while operacion is 223
+    int imprimir = 0;                         // 1 only while the order page is printed
+    int operacion = 1;                        // 1 welcome, 0 design, 204 order page, 223 instructions, 224 example
+    QString directorio;                       // where the program was started: the pictures are looked up there first
+    std::unique_ptr<TPicture> Bitmap;         // picture of the current or last page
+    int color = 0;                            // 1: the design view shows the colouring panel
+    int fantasma = 0;                         // 1 while the pointer is in the client area
+    int zoom = 0;                             // magnifier: 0 off, 1 armed, 2 magnified
+    TPoint P1{0, 0};                          // top-left corner of the outline last drawn
+    TPoint Fant{0, 0};                        // width and height of the magnifier outline
     std::unique_ptr<TWindow> WindowServices;  // declared before the design, which uses them
-    std::unique_ptr<TRug> Rug;         // the design, never null
-    TFileCommands Files;               // IsDirty, IsNewFile, canclose and the file name
+    std::unique_ptr<TRug> Rug;                // the design, never null
+    TFileCommands Files;                      // IsDirty, IsNewFile, canclose and the file name
 
 signals:
     // A command or a click may have changed what the commands show.

@@ -45,7 +45,9 @@ void TRugWindow::mousePressEvent(QMouseEvent* event) {
     emit StateChanged();
 }
 
-void TRugWindow::mouseMoveEvent(QMouseEvent* event) { EvMouseMove(Keys(event), ClientPoint(event->position().toPoint())); }
+void TRugWindow::mouseMoveEvent(QMouseEvent* event) {
+    EvMouseMove(Keys(event), ClientPoint(event->position().toPoint()));
+}
 
 void TRugWindow::leaveEvent(QEvent* event) {
     TCanvas::leaveEvent(event);
@@ -82,7 +84,8 @@ void TRugWindow::EvLButtonDown(unsigned int ui, TPoint point) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -1,4 +1,6 @@
 // The frame as the user meets it: caption, menu, tool bar, hints and shortcuts.
+#include "app/frame.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/frame.h"
 #include "test_services.h"
 
 namespace {
@@ -38,8 +39,9 @@ TEST_F(FrameTest, CaptionAndMenusWithTheirMnemonicsAndSeparators) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
         {"&File", {"&New", "&Open", "&Save", "Save &As", "&Rug Order", "---", "&Print", "---", "&Exit"}},
         {"&Tools", {"Product, &Shape and Size", "&Color", "&Zoom", "---", "Color &Mixer"}},
-        {"&Help", {"&About", "About &Programer", "Program &Instructions", "---", "&License Agreement",
-                   "&Plexaro 2.0 Plus example"}},
+        {"&Help",
+         {"&About", "About &Programer", "Program &Instructions", "---", "&License Agreement",
+          "&Plexaro 2.0 Plus example"}},
     };
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(S(top[i]->text()), expected[static_cast<size_t>(i)].first);
@@ -122,9 +124,9 @@ TEST_F(FrameTest, PointingAtAToolBarButtonShowsItsHintWithoutPressingIt) {
 }
 
 TEST_F(FrameTest, ShortcutsLeaveTheMenuTextsAlone) {
-    const std::pair<int, const char*> keys[] = {{101, "Ctrl+N"}, {102, "Ctrl+O"}, {103, "Ctrl+S"},
-                                                {104, "Ctrl+Shift+S"}, {106, "Ctrl+P"}, {226, "Ctrl+Q"},
-                                                {223, "F1"}};
+    const std::pair<int, const char*> keys[] = {
+        {101, "Ctrl+N"}, {102, "Ctrl+O"}, {103, "Ctrl+S"}, {104, "Ctrl+Shift+S"},
+        {106, "Ctrl+P"}, {226, "Ctrl+Q"}, {223, "F1"}};
     for (const auto& [id, key] : keys) {
         EXPECT_EQ(frame.Action(id)->shortcut(), QKeySequence(QString::fromLatin1(key))) << id;
         EXPECT_FALSE(frame.Action(id)->text().contains(QLatin1Char('\t'))) << id;

@@ -11,9 +11,9 @@
 namespace {
 
 struct Step {
-    int command;             // 0: the state right after start
-    int operacion;           // the view afterwards
-    std::set<int> checked;   // of 204, 207, 208, 223, 224
+    int command;            // 0: the state right after start
+    int operacion;          // the view afterwards
+    std::set<int> checked;  // of 204, 207, 208, 223, 224
 };
 
 TEST(Views, EachViewCommandChecksItsItemAndHoldsItsButtonDown) {
