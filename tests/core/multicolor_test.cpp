@@ -206,6 +206,14 @@ TEST_F(Multicolour, TooManyRowsAreRefusedWithoutChangingAnything) {
         before.ExpectSame(*rug);
     }
     EXPECT_TRUE(win.messages.empty()) << "the caller shows the refusal, once the record is back";
+
+    // A design whose layout leaves the 16-bit range is not even counted.
+    auto rug = MultiRug(&win, {200});
+    rug->Rug.design = 3;
+    rug->Rug.width = 250.0f;
+    const Snapshot before(*rug);
+    EXPECT_FALSE(rug->Remix());
+    before.ExpectSame(*rug);
 }
 
 // A fringed rug of 325 by 400 inches has 171,080 loops: 7,129 rows.
