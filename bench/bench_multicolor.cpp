@@ -30,15 +30,15 @@ std::unique_ptr<TRug> Rug(TScriptedWindow& win, int colours) {
     return rug;
 }
 
-// The fringed rug of 255 by 357 inches: 102 pairs of braids of 294 periods, 119,952 loops, which
-// take 4,998 rows of the table.
+// The oval rug of 250 by 413.8 inches: 119,972 loops numbered from 2, which take all 4,999 rows
+// of the table.
 std::unique_ptr<TRug> LargestDesign(TScriptedWindow& win) {
     auto rug = Rug(win, 5);
-    rug->Rug.shape = 3;
-    rug->Rug.width = 255.0f;
-    rug->Rug.height = 357.0f;
+    rug->Rug.shape = 0;
+    rug->Rug.width = 250.0f;
+    rug->Rug.height = 413.8f;
     TRandom::Program().Reset();
-    if (!rug->Remix()) return nullptr;
+    if (!rug->Remix() || rug->nMultiColor != 4999) return nullptr;
     return rug;
 }
 
@@ -65,11 +65,11 @@ void BM_CountLargestDesign(benchmark::State& state) {
     }
     for (auto _ : state) {
         rug->pinta = 0;
-        rug->PaintRectang(nullptr);
+        rug->PaintOvalada(nullptr);
         rug->pinta = 1;
         benchmark::DoNotOptimize(rug->totalPlacas);
     }
-    state.SetItemsProcessed(state.iterations() * rug->totalPlacas);
+    state.SetItemsProcessed(state.iterations() * (rug->totalPlacas - 2));
     state.SetLabel("loops");
 }
 BENCHMARK(BM_CountLargestDesign)->Unit(benchmark::kMicrosecond);
@@ -92,7 +92,7 @@ void DrawLargestDesign(benchmark::State& state) {
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.SetItemsProcessed(state.iterations() * rug->totalPlacas);
+    state.SetItemsProcessed(state.iterations() * (rug->totalPlacas - 2));
     state.SetLabel("loops");
 }
 
