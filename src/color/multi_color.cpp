@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "color/turn_edit.h"
 
 namespace {
 
@@ -28,9 +27,9 @@ int TMultiColor::LeePorcentaje(const std::string& text) {
     return value;
 }
 
-// The percentage edit moves shares between colours as the turn edit moves turns between series:
-// a colour that grows takes from the end of the list, one that shrinks gives to the last colour,
-// or to a new dark red colour when it is the last itself.
+// The percentage edit moves shares between colours as the turn edit moves turns between series
+// (Asigna(yo, n) of the list): a colour that grows takes from the end of the list, one that
+// shrinks gives to the last colour, or to a new dark red colour when it is the last itself.
 void TMultiColor::Asigna(int yo) {
     TObjetoColor* serie = Nodo(yo);
     if (!serie) return;
@@ -44,13 +43,15 @@ void TMultiColor::Asigna(int yo) {
         Refuse(w, "Type a whole percentage from 1 to 100.");
         return;
     }
+    // Confirming the percentage shown changes nothing; the list edit would append an empty
+    // colour for the panel to remove again, which could take the list past its bound.
     const int v = 2 * porcentaje;
     if (v != serie->vueltas) {
-        if (turns::NeedsNewSeries(*serie, v) && TotalColores() >= kMaxColores) {
+        if (!serie->Siguiente() && v < serie->vueltas && TotalColores() >= kMaxColores) {
             Refuse(w, "A design holds at most 100 colors.");
             return;
         }
-        turns::Apply(*serie, v);
+        TObjetoColor::Asigna(yo, porcentaje);
     }
     w->Invalidate();
 }
