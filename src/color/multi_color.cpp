@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-
 namespace {
 
 const char kCaption[] = "Coloring your Rug";

@@ -38,11 +38,20 @@ bool TRug::Remix() {
     if (totalPlacas == 0) {
         pinta = 0;
         switch (Rug.shape) {
-            case 0: PaintOvalada(nullptr); break;
-            case 1: PaintRedonda(nullptr); break;
-            case 2: PaintRectangular(nullptr); break;
-            case 3: PaintRectang(nullptr); break;
-            default: break;
+            case 0:
+                PaintOvalada(nullptr);
+                break;
+            case 1:
+                PaintRedonda(nullptr);
+                break;
+            case 2:
+                PaintRectangular(nullptr);
+                break;
+            case 3:
+                PaintRectang(nullptr);
+                break;
+            default:
+                break;
         }
         pinta = 1;
     }

@@ -92,7 +92,7 @@ struct Snapshot {
 // draws reach that share long before, so giving up means the plain rule would never end.
 struct PlainResult {
     std::optional<std::vector<Row>> rows;  // empty when a pick never ends
-    uint32_t state = 0;  // after the last draw, or before the pick that never ends
+    uint32_t state = 0;                    // after the last draw, or before the pick that never ends
     int stuckPick = -1;
     std::vector<float> sharesWhenStuck;
     std::vector<Row> partial;  // the rows as far as the stuck pick
@@ -340,8 +340,8 @@ TEST_F(Multicolour, ThirdStrandRedrawsTheSharedColourFiveTimes) {
         const char* name;
         std::vector<int> counts;  // colours with a share of 0 are never taken
     };
-    const Case cases[] = {{"one colour", {200}}, {"a second colour with no share", {199, 1}},
-                          {"two colours with no share", {0, 200, 0}}};
+    const Case cases[] = {
+        {"one colour", {200}}, {"a second colour with no share", {199, 1}}, {"two colours with no share", {0, 200, 0}}};
     for (const Case& c : cases) {
         TRandom::Program().Reset();
         auto rug = MultiRug(&win, c.counts);
@@ -378,7 +378,8 @@ TEST_F(Multicolour, GuardedDistributionMatchesThePlainOneWheneverThatEnds) {
         const bool anyCounts = pick() % 5 == 0;
         std::vector<int> counts(static_cast<size_t>(n), anyCounts ? 0 : 2);
         const int step = anyCounts ? 1 : 2;
-        for (int unit = anyCounts ? 0 : 2 * n; unit < 200; unit += step) counts[pick() % static_cast<unsigned>(n)] += step;
+        for (int unit = anyCounts ? 0 : 2 * n; unit < 200; unit += step)
+            counts[pick() % static_cast<unsigned>(n)] += step;
         const int32_t placas = 1 + static_cast<int32_t>(pick() % (24 * 4999));
         const uint32_t seed = static_cast<uint32_t>(pick());
 
@@ -404,9 +405,8 @@ TEST_F(Multicolour, UsedUpSharesNoLongerHangTheDistribution) {
     // Rounding in single precision uses up the only share before the last pick of 3010 rows, and
     // both equal shares before the last pick of 4249 rows; a list whose shares are all below one
     // percent has nothing open from the start.
-    const Case cases[] = {{"one colour", {200}, 3010},
-                          {"two equal colours", {100, 100}, 4249},
-                          {"no open share", {1, 1, 0}, 10}};
+    const Case cases[] = {
+        {"one colour", {200}, 3010}, {"two equal colours", {100, 100}, 4249}, {"no open share", {1, 1, 0}, 10}};
     for (const Case& c : cases) {
         const PlainResult plain = PlainRemix(c.counts, 24 * c.rows, 1);
         ASSERT_FALSE(plain.rows) << c.name << ": the plain rule must be stuck here for the case to mean anything";
