@@ -11,24 +11,12 @@
 #include "color/random.h"
 #include "geometry/draw_counters.h"
 #include "model/rug.h"
+#include "multi_rug.h"
 #include "scripted_window.h"
 
 namespace {
 
-std::unique_ptr<TRug> MultiRug(TScriptedWindow* win, const std::vector<int>& counts) {
-    auto rug = std::make_unique<TRug>(win);
-    rug->Rug.coloring = 1;
-    rug->Multi = std::make_unique<TMultiColor>(win, 0);
-    rug->Multi->vueltas = static_cast<int16_t>(counts[0]);
-    for (size_t i = 1; i < counts.size(); ++i) rug->Multi->Agrega()->vueltas = static_cast<int16_t>(counts[i]);
-    return rug;
-}
-
-std::vector<int> Counts(TObjetoColor* head) {
-    std::vector<int> out;
-    for (TObjetoColor* p = head; p; p = p->Siguiente()) out.push_back(p->vueltas);
-    return out;
-}
+using namespace multi_rug;
 
 const TColor kGreen(0, 160, 0), kYellow(250, 240, 0);
 
