@@ -69,6 +69,35 @@ TEST_F(RectInnerTest, EndsCountTheirLoopsWhetherOrNotTheyDraw) {
     }
 }
 
+TEST_F(RectInnerTest, LeftEndTurnsDownOntoTheLineBelowTheCentre) {
+    rug->zoom = 1.0f;  // pixels are layout units
+    rug->Poligono[0][0] = TPunto(100, -10);  // the loop just stepped past the end x = 60
+    rug->Poligono[1][1] = TPunto(90, 40);
+    rug->Poligono[1][2] = TPunto(70, 20);  // 10 units beyond the end
+    int sentido = -1, nCurva = 2;
+    int32_t placa = 12;
+    TRecordingDC dc;
+    rug->CurvaCuaCerrada2(60, 40, sentido, &dc, nCurva, placa, 0.3f, 2);
+    EXPECT_EQ(placa, 24);
+    EXPECT_EQ(nCurva, 4);
+    EXPECT_EQ(sentido, 1);
+    ASSERT_EQ(dc.polygons.size(), 12u);
+    const std::vector<TPoint> want[8] = {
+        // The top-left corner, its first two loops 10 units shorter.
+        Points({{100, -10}, {40, -10}, {35, 10}, {60, 20}, {85, 10}}),
+        Points({{90, 40}, {65, 40}, {45, 20}, {50, 10}, {75, 20}}),
+        Points({{40, -10}, {0, -10}, {0, 10}, {20, 25}, {30, 20}}),
+        Points({{65, 40}, {65, 40}, {45, 40}, {35, 25}, {45, 20}}),
+        Points({{0, 10}, {0, 50}, {20, 65}, {30, 40}, {20, 25}}),
+        Points({{65, 40}, {65, 60}, {45, 75}, {35, 65}, {45, 40}}),  // its points 1 and 2 lifted 15
+        // The bottom-left corner, brought onto the line y = 40 + 48 where the braid goes down.
+        Points({{0, 50}, {0, 98}, {20, 103}, {30, 75}, {20, 65}}),
+        Points({{65, 60}, {65, 88}, {45, 108}, {35, 103}, {45, 75}}),
+    };
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(dc.polygons[i].points, want[i]) << i;
+    EXPECT_EQ(dc.polygons[8].points, Points({{0, 98}, {0, 138}, {20, 138}, {35, 118}, {30, 108}}));
+}
+
 TEST_F(RectInnerTest, SmallestRugIsTheTwoEndsFromTheSeed) {
     Design(2, 2.5f, 2.5f);  // w = h = 2: both ends on x = 60
     Magnify();

@@ -107,6 +107,28 @@ TEST_F(RectTest, ArrivingCornerStartsOnTheEndLine) {
     }
 }
 
+TEST_F(RectTest, RunAcrossTheEndStopsAtItsLine) {
+    // The right end of turn 2 (nCurva 5) with centre line 300: the run stops at y = 300 - 50 - 1.
+    rug->zoom = 1.0f;  // pixels are layout units
+    rug->Poligono[0][1] = TPunto(300, 400);
+    rug->Poligono[0][2] = TPunto(280, 385);
+    rug->Poligono[1][1] = TPunto(250, 375);
+    rug->Poligono[1][2] = TPunto(270, 360);
+    int sentido = 1, nCurva = 5;
+    int32_t placa = 2;
+    TRecordingDC dc;
+    rug->CurvaCuaVer(0, 300, sentido, &dc, nCurva, placa, 0.3f, 8);
+    EXPECT_EQ(nCurva, 6);
+    EXPECT_EQ(sentido, -1);
+    EXPECT_EQ(placa, 12);
+    ASSERT_EQ(dc.polygons.size(), 10u);  // four loops going up, then the six of the corner
+    EXPECT_EQ(dc.polygons[0].points, Points({{300, 400}, {300, 350}, {280, 335}, {270, 360}, {280, 385}}));
+    EXPECT_EQ(dc.polygons[3].points, Points({{250, 325}, {250, 275}, {270, 260}, {280, 285}, {270, 310}}));
+    // The corner's first loops are shortened by the 11 units between the line and the last tip.
+    EXPECT_EQ(dc.polygons[4].points, Points({{300, 300}, {300, 239}, {280, 234}, {270, 260}, {280, 285}}));
+    EXPECT_EQ(dc.polygons[5].points, Points({{250, 275}, {250, 249}, {270, 229}, {280, 234}, {270, 260}}));
+}
+
 TEST_F(RectTest, PintaZeroCountsWithoutDrawing) {
     Design(2, 7.5f, 10);
     rug->pinta = 0;

@@ -69,6 +69,41 @@ TEST_F(RoundTest, FirstHalfCircleStartsAtTheCentre) {
     EXPECT_EQ(dc.polygons[8].points, Points({At08(60, -10), At08(-5, -10), At08(-20, 10), At08(5, 20), At08(60, 10)}));
 }
 
+TEST_F(RoundTest, FirstLoopIsPulledOntoTheCentresVertical) {
+    // Half-circle 2 about (110, 90): bases at radius 100 (outer) and 50 (inner); a first loop's tips
+    // lie at 70 (outer) and 80 (inner), the reverse of the later loops.
+    struct Case {
+        int32_t placa;
+        TPunto p1, p2;      // as the frame stepped them
+        TPunto w1, w2;      // as the half-circle starts
+    } cases[] = {
+        {21, {130, 140}, {145, 160}, {110, 140}, {110, 170}},  // point 1 past: both onto the circle
+        {22, {130, 190}, {145, 170}, {110, 190}, {110, 160}},
+        {22, {111, 190}, {126, 170}, {110, 190}, {110, 170}},  // within a unit: x set to the centre's
+        {22, {110, 190}, {125, 170}, {110, 190}, {110, 170}},
+        {22, {100, 190}, {115, 170}, {100, 190}, {110, 160}},  // only point 2 past
+        {22, {95, 190}, {111, 170}, {95, 190}, {110, 170}},
+        {22, {90, 190}, {105, 170}, {90, 190}, {105, 170}},    // neither: left as stepped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.p1.x * 1000 + c.placa);
+        Design(1, 5, 5);
+        rug->zoom = 1.0f;  // pixels are layout units
+        TPunto* P = rug->Poligono[c.placa % 2];
+        P[1] = c.p1;
+        P[2] = c.p2;
+        P[0] = TPunto(c.p1.x - 50, c.p1.y);
+        int sentido = 1;
+        int32_t placa = c.placa;
+        TRecordingDC dc;
+        rug->Curva(110, 90, sentido, &dc, 2, placa, 0.3f, 4);
+        ASSERT_EQ(dc.polygons.size(), 15u);
+        EXPECT_EQ(dc.polygons[0].points[0], TPoint(c.p1.x - 50, c.p1.y));
+        EXPECT_EQ(dc.polygons[0].points[1], c.w1);
+        EXPECT_EQ(dc.polygons[0].points[2], c.w2);
+    }
+}
+
 TEST_F(RoundTest, EveryLoopOfATurnTakesTheTurnsSeries) {
     Design(1, 5.0f, 5.0f);  // w = 4: two turns, 19 and 31 loops
     rug->Color->vueltas = 2;
