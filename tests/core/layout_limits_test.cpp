@@ -28,18 +28,25 @@ protected:
         Design(shape, static_cast<float>((w + 0.5) * braid::Width(design)),
                static_cast<float>((h + 0.5) * LengthUnit(shape, design)), design);
         ASSERT_EQ(braid::CountW(rug->Rug.width, design), w);
-        ASSERT_EQ(shape == 1 ? braid::CountHRound(rug->Rug.height, design) : braid::CountH(rug->Rug.height, design),
-                  h);
+        ASSERT_EQ(shape == 1 ? braid::CountHRound(rug->Rug.height, design) : braid::CountH(rug->Rug.height, design), h);
     }
 
     // Runs the layout of the design without a surface, whatever its size.
     void Layout() {
         rug->pinta = 0;
         switch (rug->Rug.shape) {
-            case 0: rug->PaintOvalada(nullptr); break;
-            case 1: rug->PaintRedonda(nullptr); break;
-            case 2: rug->PaintRectangular(nullptr); break;
-            default: rug->PaintRectang(nullptr); break;
+            case 0:
+                rug->PaintOvalada(nullptr);
+                break;
+            case 1:
+                rug->PaintRedonda(nullptr);
+                break;
+            case 2:
+                rug->PaintRectangular(nullptr);
+                break;
+            default:
+                rug->PaintRectang(nullptr);
+                break;
         }
         rug->pinta = 1;
     }

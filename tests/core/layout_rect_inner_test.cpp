@@ -29,8 +29,8 @@ TEST_F(RectInnerTest, TurnaroundStretchesItsFirstLoopsByTheGap) {
         ASSERT_EQ(dc.polygons.size(), 10u);
         EXPECT_EQ(dc.polygons[0].points,
                   Points({At08(100, 200), At08(150 + d, 200), At08(155 + d, 180), At08(140, 170), At08(115, 180)}));
-        EXPECT_EQ(dc.polygons[1].points, Points({At08(125, 150), At08(140 + d, 150), At08(160 + d, 170),
-                                                 At08(155 + d, 180), At08(140, 170)}));
+        EXPECT_EQ(dc.polygons[1].points,
+                  Points({At08(125, 150), At08(140 + d, 150), At08(160 + d, 170), At08(155 + d, 180), At08(140, 170)}));
         // Loop 2 goes on from loop 0's end; loop 4 moves its point 0 20 units up first.
         EXPECT_EQ(dc.polygons[2].points[0], At08(150 + d, 200));
         EXPECT_EQ(dc.polygons[2].points[1], At08(190 + d, 200));
@@ -70,7 +70,7 @@ TEST_F(RectInnerTest, EndsCountTheirLoopsWhetherOrNotTheyDraw) {
 }
 
 TEST_F(RectInnerTest, LeftEndTurnsDownOntoTheLineBelowTheCentre) {
-    rug->zoom = 1.0f;  // pixels are layout units
+    rug->zoom = 1.0f;                        // pixels are layout units
     rug->Poligono[0][0] = TPunto(100, -10);  // the loop just stepped past the end x = 60
     rug->Poligono[1][1] = TPunto(90, 40);
     rug->Poligono[1][2] = TPunto(70, 20);  // 10 units beyond the end

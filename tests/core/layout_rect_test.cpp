@@ -13,15 +13,15 @@ TEST(TCurvaTest, CornerPointsTurnedAndShifted) {
         int impar, esquina, poli, n, delta;
         TPunto want;
     } cases[] = {
-        {0, 1, 0, 1, 0, TPunto(0, -50)},    // outer loop 0 at the top right: (50, 0) turned up
-        {1, 2, 0, 1, 7, TPunto(-33, 0)},    // inner loop 0 at the top left, shifted along x
-        {0, 3, 2, 3, 5, TPunto(35, 25)},    // the bottom left shifts y for loops 0 to 2
-        {1, 2, 5, 1, -15, TPunto(0, 20)},   // the top left shifts y for loop 5
-        {1, 2, 4, 1, -15, TPunto(0, 25)},   // ... but not for loop 4
-        {0, 3, 3, 3, 5, TPunto(40, -30)},   // nor the bottom left for loop 3
-        {0, 0, 1, 2, 4, TPunto(49, -20)},   // the bottom right shifts x always
-        {1, 1, 3, 4, 6, TPunto(20, -14)},   // the top right shifts y always
-        {0, 4, 1, 1, 0, TPunto(0, 0)},      // no such corner
+        {0, 1, 0, 1, 0, TPunto(0, -50)},   // outer loop 0 at the top right: (50, 0) turned up
+        {1, 2, 0, 1, 7, TPunto(-33, 0)},   // inner loop 0 at the top left, shifted along x
+        {0, 3, 2, 3, 5, TPunto(35, 25)},   // the bottom left shifts y for loops 0 to 2
+        {1, 2, 5, 1, -15, TPunto(0, 20)},  // the top left shifts y for loop 5
+        {1, 2, 4, 1, -15, TPunto(0, 25)},  // ... but not for loop 4
+        {0, 3, 3, 3, 5, TPunto(40, -30)},  // nor the bottom left for loop 3
+        {0, 0, 1, 2, 4, TPunto(49, -20)},  // the bottom right shifts x always
+        {1, 1, 3, 4, 6, TPunto(20, -14)},  // the top right shifts y always
+        {0, 4, 1, 1, 0, TPunto(0, 0)},     // no such corner
         {0, -1, 1, 1, 3, TPunto(0, 0)},
     };
     for (const Case& c : cases) {
@@ -40,12 +40,11 @@ TEST_F(RectTest, LoopCountsBySize) {
         float width, height;
         int32_t loops;
     } cases[] = {
-        {2.5f, 2.5f, 22},  // one turn, just its two ends
-        {2.5f, 8, 36},     // one turn with straight runs
-        {5, 8, 65},        // two turns
-        {7.5f, 10, 117},
-        {10, 10, 155},  // four turns
-        {2.4f, 8, 0},   // w = 1: no turn
+        {2.5f, 2.5f, 22},                 // one turn, just its two ends
+        {2.5f, 8, 36},                    // one turn with straight runs
+        {5, 8, 65},                       // two turns
+        {7.5f, 10, 117},  {10, 10, 155},  // four turns
+        {2.4f, 8, 0},                     // w = 1: no turn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width * 100 + c.height);
@@ -72,8 +71,7 @@ TEST_F(RectTest, OneTurnIsTwoRunsAndTwoEnds) {
     }
     // Eight along the bottom, the ten of the turnaround, six along the top, the twelve of the left end.
     EXPECT_EQ(straight, (std::vector<size_t>{0, 1, 2, 3, 4, 5, 6, 7, 18, 19, 20, 21, 22, 23}));
-    EXPECT_EQ(dc.polygons[0].points,
-              Points({At08(10, 90), At08(60, 90), At08(75, 70), At08(50, 60), At08(25, 70)}));
+    EXPECT_EQ(dc.polygons[0].points, Points({At08(10, 90), At08(60, 90), At08(75, 70), At08(50, 60), At08(25, 70)}));
     EXPECT_EQ(dc.polygons[18].points[1].x - dc.polygons[18].points[0].x, -40);
 }
 
@@ -85,8 +83,8 @@ TEST_F(RectTest, ArrivingCornerStartsOnTheEndLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.delta);
         const int borde = 240;
-        rug->Poligono[0][0] = TPunto(200, 300);           // the loop just stepped across the end
-        rug->Poligono[1][1] = TPunto(225, 250);           // the end of the other row's latest loop
+        rug->Poligono[0][0] = TPunto(200, 300);              // the loop just stepped across the end
+        rug->Poligono[1][1] = TPunto(225, 250);              // the end of the other row's latest loop
         rug->Poligono[1][2] = TPunto(borde - c.delta, 280);  // and its tip, delta short of the line
         int sentido = 1, nCurva = 4;
         int32_t placa = 2;
@@ -99,8 +97,8 @@ TEST_F(RectTest, ArrivingCornerStartsOnTheEndLine) {
         const int d = c.delta;
         EXPECT_EQ(dc.polygons[0].points,
                   Points({At08(200, 300), At08(250 + d, 300), At08(255 + d, 280), At08(240, 270), At08(215, 280)}));
-        EXPECT_EQ(dc.polygons[1].points, Points({At08(225, 250), At08(240 + d, 250), At08(260 + d, 270),
-                                                 At08(255 + d, 280), At08(240, 270)}));
+        EXPECT_EQ(dc.polygons[1].points,
+                  Points({At08(225, 250), At08(240 + d, 250), At08(260 + d, 270), At08(255 + d, 280), At08(240, 270)}));
         // Loop 2 goes on from loop 0's end, unshifted.
         EXPECT_EQ(dc.polygons[2].points[0], At08(250 + d, 300));
         EXPECT_EQ(dc.polygons[2].points[1], At08(290 + d, 300));

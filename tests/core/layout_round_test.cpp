@@ -74,8 +74,8 @@ TEST_F(RoundTest, FirstLoopIsPulledOntoTheCentresVertical) {
     // lie at 70 (outer) and 80 (inner), the reverse of the later loops.
     struct Case {
         int32_t placa;
-        TPunto p1, p2;      // as the frame stepped them
-        TPunto w1, w2;      // as the half-circle starts
+        TPunto p1, p2;  // as the frame stepped them
+        TPunto w1, w2;  // as the half-circle starts
     } cases[] = {
         {21, {130, 140}, {145, 160}, {110, 140}, {110, 170}},  // point 1 past: both onto the circle
         {22, {130, 190}, {145, 170}, {110, 190}, {110, 160}},
@@ -83,7 +83,7 @@ TEST_F(RoundTest, FirstLoopIsPulledOntoTheCentresVertical) {
         {22, {110, 190}, {125, 170}, {110, 190}, {110, 170}},
         {22, {100, 190}, {115, 170}, {100, 190}, {110, 160}},  // only point 2 past
         {22, {95, 190}, {111, 170}, {95, 190}, {110, 170}},
-        {22, {90, 190}, {105, 170}, {90, 190}, {105, 170}},    // neither: left as stepped
+        {22, {90, 190}, {105, 170}, {90, 190}, {105, 170}},  // neither: left as stepped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.p1.x * 1000 + c.placa);

@@ -62,9 +62,9 @@ TEST_F(LoopsTest, TurnTakesTheSeriesWhoseRunningTotalReachesIt) {
         std::vector<int> counts;
         int vuelta, series;
     } cases[] = {
-        {{24, 16}, 1, 0}, {{24, 16}, 12, 0}, {{24, 16}, 13, 1}, {{24, 16}, 20, 1},
-        {{24, 0, 16}, 12, 0}, {{24, 0, 16}, 13, 2},  // a series of no turns is passed over
-        {{24, 16}, 21, 1},                           // beyond the list: the last series
+        {{24, 16}, 1, 0},  {{24, 16}, 12, 0},    {{24, 16}, 13, 1},
+        {{24, 16}, 20, 1}, {{24, 0, 16}, 12, 0}, {{24, 0, 16}, 13, 2},  // a series of no turns is passed over
+        {{24, 16}, 21, 1},                                              // beyond the list: the last series
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vuelta);
@@ -169,8 +169,7 @@ TEST_F(LoopsTest, StraightBraidTilesWithoutGaps) {
     ASSERT_EQ(dc.polygons.size(), 6u);
     EXPECT_EQ(dc.polygons[0].points, Points({At08(5, 55), At08(55, 55), At08(70, 35), At08(45, 25), At08(20, 35)}));
     EXPECT_EQ(dc.polygons[1].points, Points({At08(30, 5), At08(80, 5), At08(95, 25), At08(70, 35), At08(45, 25)}));
-    EXPECT_EQ(dc.polygons[5].points,
-              Points({At08(130, 5), At08(180, 5), At08(195, 25), At08(170, 35), At08(145, 25)}));
+    EXPECT_EQ(dc.polygons[5].points, Points({At08(130, 5), At08(180, 5), At08(195, 25), At08(170, 35), At08(145, 25)}));
     // Every loop's points 3 and 4 are points 2 and 3 of the loop before it.
     for (size_t i = 1; i < 6; ++i) {
         EXPECT_EQ(dc.polygons[i].points[3], dc.polygons[i - 1].points[2]) << i;
@@ -220,7 +219,8 @@ TEST_F(LoopsTest, PuntoScalesInPlaceByTruncation) {
         TPunto p;
         float f;
         TPunto want;
-    } cases[] = {{TPunto(-7, 7), 0.3f, TPunto(-2, 2)}, {TPunto(3, -5), 0.5f, TPunto(1, -2)}, {TPunto(), 0.3f, TPunto()}};
+    } cases[] = {
+        {TPunto(-7, 7), 0.3f, TPunto(-2, 2)}, {TPunto(3, -5), 0.5f, TPunto(1, -2)}, {TPunto(), 0.3f, TPunto()}};
     for (Case c : cases) {
         const TPunto r = c.p * c.f;
         EXPECT_EQ(r, c.want);
