@@ -1,18 +1,26 @@
 // The drawing surface on a QPainter: window canvas, image, printer, PDF and SVG targets alike.
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
+#include <QRect>
 #include <vector>
 
 #include "platform/tdc.h"
 
+// On a raster target (an image, the window canvas) the surface is exact to the pixel: borders
+// are the pixels of the lines between the points, fills take the pixels whose centres lie
+// inside, and the inverting pen inverts each pixel of an outline once. On vector targets
+// (printer, PDF, SVG) the same shapes are drawn as shapes with a hairline border; they cannot
+// invert, so nothing is drawn there while the inverting pen is selected.
 class TQtDC : public TDC {
 public:
     // Draws through painter, which stays owned by the caller. image, when given, is the image the
-    // painter paints on: it serves the pixel operations.
+    // painter paints on: it serves the pixel reads.
     explicit TQtDC(QPainter& painter, QImage* image = nullptr);
     ~TQtDC() override;
 
@@ -37,8 +45,8 @@ public:
     // The font a surface starts with: a plain sans-serif face at a fixed pixel size, so that
     // text looks the same on every machine.
     static QFont DefaultFont();
-    // A font by face and weight, with a close substitute when the face is missing (a bold
-    // monospace face for "Fixedsys").
+    // A font by face and weight (100 to 900, 400 normal, 700 bold), with a close substitute when
+    // the face is missing (a bold monospace face for "Fixedsys").
     static QFont MakeFont(const std::string& face, int weight);
 
     static QColor ToQColor(TColor c) { return QColor(c.r, c.g, c.b); }
@@ -47,12 +55,32 @@ public:
     static TPicture ToPicture(const QImage& image);
 
 private:
-    void ApplyPen();
+    bool Hollow() const { return brush_.style() == Qt::NoBrush; }
+    // Whether a shape with this bounding box can touch the target at all.
+    bool Visible(const QRect& box) const;
+    // Fills rects (device-exact on a raster target) with brush, and no border.
+    void Fill(const QRect& r, const QBrush& brush);
+    // Fills a polygon with the current brush, even-odd, without a border.
+    void FillPolygon(const QPolygonF& poly);
+    // Draws a pattern fill on a target that cannot repeat a bitmap: the fill is painted into an
+    // image of the shape's size and the image is drawn instead.
+    void FillPatternAsImage(const QPolygonF& poly);
+    // The pixels of the closed outline through points, each once, as runs of one row.
+    void OutlineRuns(const TPoint* points, int count);
+
     QPainter& p_;
     QImage* image_;
-    QColor penColour_{Qt::black};
+    bool raster_ = false;    // pixel-exact target with raster operations
+    bool patterns_ = false;  // the target repeats bitmap brushes itself
+    QColor pen_{Qt::black};
+    QBrush brush_{Qt::white};
+    TBitmap lastTile_{};
+    QBrush lastTileBrush_;
     bool invert_ = false;
+    bool opaqueText_ = true;
     TTextAlign align_ = TTextAlign::LeftTop;
     QColor textColour_{Qt::black};
     std::vector<QFont> fonts_;
+    std::vector<QPoint> pixels_;  // scratch of the outline, kept to save allocations
+    std::vector<QRect> runs_;
 };
