@@ -114,29 +114,28 @@ void TQtDC::FillPatternAsImage(const QPolygonF& poly) {
     p_.drawImage(box.topLeft(), img);
 }
 
-// The pixels of the lines from each point to the next, the last back to the first; a line takes
-// its first pixel and not its last, which the next line takes.
+// The pixels of the lines from each point to the next, the last back to the first, by the rule
+// of the rasteriser: one pixel per step along the edge's longer direction, both ends included.
 void TQtDC::OutlineRuns(const TPoint* points, int count) {
     pixels_.clear();
     runs_.clear();
     for (int i = 0; i < count; ++i) {
-        int x0 = points[i].x, y0 = points[i].y;
-        const int x1 = points[(i + 1) % count].x, y1 = points[(i + 1) % count].y;
-        const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-        const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-        int err = dx + dy;
-        if (dx == 0 && dy == 0) pixels_.emplace_back(x0, y0);
-        while (x0 != x1 || y0 != y1) {
-            pixels_.emplace_back(x0, y0);
-            const int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x0 += sx;
+        int64_t x0 = points[i].x, y0 = points[i].y;
+        int64_t x1 = points[(i + 1) % count].x, y1 = points[(i + 1) % count].y;
+        if (std::abs(x1 - x0) >= std::abs(y1 - y0)) {
+            if (x1 < x0) {
+                std::swap(x0, x1);
+                std::swap(y0, y1);
             }
-            if (e2 <= dx) {
-                err += dx;
-                y0 += sy;
+            for (int64_t x = x0; x <= x1; ++x)
+                pixels_.emplace_back(int(x), int(raster::EdgeMinor(x0, y0, x1 - x0, y1 - y0, x)));
+        } else {
+            if (y1 < y0) {
+                std::swap(x0, x1);
+                std::swap(y0, y1);
             }
+            for (int64_t y = y0; y <= y1; ++y)
+                pixels_.emplace_back(int(raster::EdgeMinor(y0, x0, y1 - y0, x1 - x0, y)), int(y));
         }
     }
     std::sort(pixels_.begin(), pixels_.end(),
@@ -162,7 +161,8 @@ void TQtDC::Polygon(const TPoint* points, int count) {
     if (!Visible(QRect(QPoint(l, t), QPoint(r, b)))) return;
 
     if (raster_) {
-        // Integer points are pixel centres: a pixel is inside when its centre is.
+        // Qt samples a pixel at (x + ½, y + ½); moving the outline by half a pixel samples it at
+        // the design's point (x, y), the pixel the border rule gives that point.
         if (!Hollow() && count >= 3) {
             QPolygonF poly(count);
             for (int i = 0; i < count; ++i) poly[i] = QPointF(points[i].x + 0.5, points[i].y + 0.5);

@@ -10,11 +10,13 @@
 #include <QRect>
 #include <vector>
 
+#include "platform/raster.h"
 #include "platform/tdc.h"
 
-// On a raster target (an image, the window canvas) the surface is exact to the pixel: borders
-// are the pixels of the lines between the points, fills take the pixels whose centres lie
-// inside, and the inverting pen inverts each pixel of an outline once. On vector targets
+// On a raster target (an image, the window canvas) the surface is exact to the pixel, with the
+// design's points on pixel centres: a border is the pixels of the lines between the points (the
+// line rule of platform/raster.h), a fill the pixels whose centres lie inside the outline, so the
+// fill always meets its border; the inverting pen inverts each pixel of an outline once. On vector targets
 // (printer, PDF, SVG) the same shapes are drawn as shapes with a hairline border; they cannot
 // invert, so nothing is drawn there while the inverting pen is selected.
 class TQtDC : public TDC {
