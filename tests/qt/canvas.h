@@ -22,10 +22,11 @@ inline void EnsureQtApp() {
 
 inline QRgb Rgb(TColor c) { return qRgb(c.r, c.g, c.b); }
 
-// An RGB32 image of a given size and background, painted through TQtDC.
+// An image of a given size and background, painted through TQtDC. The surface writes a 32-bit
+// RGB image's pixels itself and paints any other format through the painter.
 class TCanvas {
 public:
-    TCanvas(int w, int h, QRgb background) : image(w, h, QImage::Format_RGB32) {
+    TCanvas(int w, int h, QRgb background, QImage::Format format = QImage::Format_RGB32) : image(w, h, format) {
         EnsureQtApp();
         image.fill(background);
         painter = std::make_unique<QPainter>(&image);

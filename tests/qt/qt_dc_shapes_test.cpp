@@ -1,11 +1,23 @@
 // Pixel tests of the Qt drawing surface: pens, brushes, rectangles, polygons and the inverting pen.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <tuple>
 #include <vector>
 
 #include "canvas.h"
 
 namespace {
+
+// Both ways the surface draws on an image: straight into a 32-bit image's pixels, and through
+// the painter on an image of another format. Every pixel rule holds for both.
+const auto kPaths = ::testing::Values(QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied);
+
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Case, QImage::Format>>& info) {
+    return std::string(std::get<0>(info.param).name) +
+           (std::get<1>(info.param) == QImage::Format_RGB32 ? "_direct" : "_painter");
+}
 
 constexpr QRgb kBack = 0xff102030;
 const TColor kPen(200, 10, 10);
@@ -41,11 +53,11 @@ QRgb Expected(const RectCase& c, int x, int y) {
 
 void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
 
-class RectangleTest : public ::testing::TestWithParam<RectCase> {};
+class RectangleTest : public ::testing::TestWithParam<std::tuple<RectCase, QImage::Format>> {};
 
 TEST_P(RectangleTest, CoversExactlyTheHalfOpenRectangle) {
-    const RectCase& c = GetParam();
-    TCanvas cv(40, 30, kBack);
+    const RectCase& c = std::get<0>(GetParam());
+    TCanvas cv(40, 30, kBack, std::get<1>(GetParam()));
     switch (c.pen) {
         case PenKind::Solid: cv.dc->SelectPen(kPen); break;
         case PenKind::White: cv.dc->SelectStockPen(TStockPen::White); break;
@@ -68,7 +80,7 @@ TEST_P(RectangleTest, CoversExactlyTheHalfOpenRectangle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Surface, RectangleTest,
-    ::testing::Values(RectCase{"solid", 5, 6, 20, 15, PenKind::Solid, BrushKind::Solid},
+    ::testing::Combine(::testing::Values(RectCase{"solid", 5, 6, 20, 15, PenKind::Solid, BrushKind::Solid},
                       RectCase{"stock_white", 0, 0, 40, 30, PenKind::White, BrushKind::White},
                       RectCase{"black_pen_white_brush", 3, 4, 9, 8, PenKind::Black, BrushKind::White},
                       RectCase{"hollow", 2, 2, 30, 25, PenKind::Solid, BrushKind::Hollow},
@@ -78,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RectCase{"partly_outside", -5, -5, 6, 4, PenKind::Solid, BrushKind::Solid},
                       RectCase{"empty", 8, 8, 8, 20, PenKind::Solid, BrushKind::Solid},
                       RectCase{"reversed", 20, 20, 10, 10, PenKind::Solid, BrushKind::Solid}),
-    [](const auto& info) { return std::string(info.param.name); });
+                       kPaths),
+    CaseName<RectCase>);
 
 struct PolygonCase {
     const char* name;
@@ -89,12 +102,12 @@ struct PolygonCase {
 
 void PrintTo(const PolygonCase& c, std::ostream* os) { *os << c.name; }
 
-class PolygonTest : public ::testing::TestWithParam<PolygonCase> {};
+class PolygonTest : public ::testing::TestWithParam<std::tuple<PolygonCase, QImage::Format>> {};
 
 // Border with the pen, inside with the brush, even-odd, and no blended pixels at the edges.
 TEST_P(PolygonTest, PenBorderAndEvenOddFill) {
-    const PolygonCase& c = GetParam();
-    TCanvas cv(48, 40, kBack);
+    const PolygonCase& c = std::get<0>(GetParam());
+    TCanvas cv(48, 40, kBack, std::get<1>(GetParam()));
     cv.dc->SelectPen(kPen);
     cv.dc->SelectBrush(kBrush);
     cv.dc->Polygon(c.points.data(), static_cast<int>(c.points.size()));
@@ -120,7 +133,7 @@ TEST_P(PolygonTest, PenBorderAndEvenOddFill) {
 
 INSTANTIATE_TEST_SUITE_P(
     Surface, PolygonTest,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         // A braid loop as the layouts hand it over at scale 0.3.
         PolygonCase{"loop",
                     {TPoint(4, 30), TPoint(19, 30), TPoint(23, 24), TPoint(16, 21), TPoint(8, 24)},
@@ -141,13 +154,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {TPoint(24, 2), TPoint(36, 37), TPoint(5, 15), TPoint(43, 15), TPoint(12, 37)},
                     {TPoint(24, 8), TPoint(10, 16), TPoint(38, 16)},
                     {TPoint(24, 22), TPoint(23, 21), TPoint(25, 24), TPoint(2, 2)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                       kPaths),
+    CaseName<PolygonCase>);
 
 // A pattern brush repeats its tile from the surface's origin: pixel (x, y) of any filled area is
 // pixel (x mod 8, y mod 8) of the bitmap, wherever the shape lies.
-TEST(PatternBrush, TileIsAlignedToTheSurfaceOrigin) {
+class PatternBrushTest : public ::testing::TestWithParam<QImage::Format> {};
+
+TEST_P(PatternBrushTest, TileIsAlignedToTheSurfaceOrigin) {
     const TBitmap tile = DistinctTile();
-    TCanvas cv(64, 64, kBack);
+    TCanvas cv(64, 64, kBack, GetParam());
     cv.dc->SelectPen(kPen);
     cv.dc->SelectBrush(kBrush);
     cv.dc->Rectangle(0, 0, 10, 10);  // a solid brush first: the pattern must replace it
@@ -170,27 +186,28 @@ TEST(PatternBrush, TileIsAlignedToTheSurfaceOrigin) {
     EXPECT_GT(filled, 200);
 }
 
+INSTANTIATE_TEST_SUITE_P(Surface, PatternBrushTest, kPaths);
+
 struct InvertCase {
     const char* name;
     int l, t, r, b;
-    bool hollow;
 };
 
 void PrintTo(const InvertCase& c, std::ostream* os) { *os << c.name; }
 
-class InvertTest : public ::testing::TestWithParam<InvertCase> {};
+class InvertTest : public ::testing::TestWithParam<std::tuple<InvertCase, QImage::Format>> {};
 
 // The inverting pen inverts each pixel of the outline once, corners included, so that drawing
 // the same outline again restores the picture byte for byte.
 TEST_P(InvertTest, SecondOutlineRestoresThePicture) {
-    const InvertCase& c = GetParam();
-    TCanvas cv(48, 40, kBack);
+    const InvertCase& c = std::get<0>(GetParam());
+    TCanvas cv(48, 40, kBack, std::get<1>(GetParam()));
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 48; ++x) cv.image.setPixel(x, y, qRgb((x * 37 + y * 11) & 255, (x * y) & 255, (y * 53) & 255));
     const QImage before = cv.image.copy();
 
     cv.dc->SelectPen(kPen);
-    cv.dc->SelectStockBrush(c.hollow ? TStockBrush::Hollow : TStockBrush::White);
+    cv.dc->SelectStockBrush(TStockBrush::Hollow);
     cv.dc->SetRop(TRop::Invert);
     cv.dc->Rectangle(c.l, c.t, c.r, c.b);
     for (int y = 0; y < 40; ++y)
@@ -198,7 +215,7 @@ TEST_P(InvertTest, SecondOutlineRestoresThePicture) {
             const bool in = x >= c.l && x < c.r && y >= c.t && y < c.b;
             const bool border = in && (x == c.l || x == c.r - 1 || y == c.t || y == c.b - 1);
             const QRgb was = before.pixel(x, y) | 0xff000000u;
-            const QRgb want = (border || (in && !c.hollow)) ? (was ^ 0x00ffffffu) : was;
+            const QRgb want = border ? (was ^ 0x00ffffffu) : was;
             ASSERT_EQ(cv.At(x, y), want) << "after one outline, at " << x << "," << y;
         }
     cv.dc->Rectangle(c.l, c.t, c.r, c.b);
@@ -213,12 +230,48 @@ TEST_P(InvertTest, SecondOutlineRestoresThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Surface, InvertTest,
-                         ::testing::Values(InvertCase{"outline", 5, 5, 30, 20, true},
-                                           InvertCase{"whole_surface", 0, 0, 48, 40, true},
-                                           InvertCase{"thin", 10, 10, 11, 30, true},
-                                           InvertCase{"two_by_two", 3, 3, 5, 5, true},
-                                           InvertCase{"over_the_edge", 30, 25, 60, 50, true},
-                                           InvertCase{"filled", 8, 6, 20, 18, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(::testing::Values(InvertCase{"outline", 5, 5, 30, 20},
+                                                              InvertCase{"whole_surface", 0, 0, 48, 40},
+                                                              InvertCase{"thin", 10, 10, 11, 30},
+                                                              InvertCase{"two_by_two", 3, 3, 5, 5},
+                                                              InvertCase{"over_the_edge", 30, 25, 60, 50}),
+                                            kPaths),
+                         CaseName<InvertCase>);
+
+// Random shapes of every kind, drawn straight into the pixels and through the painter, leave the
+// same pixels after every shape.
+TEST(Paths, DirectAndPainterDrawTheSamePixels) {
+    TCanvas direct(96, 80, kBack, QImage::Format_RGB32);
+    TCanvas painter(96, 80, kBack, QImage::Format_ARGB32_Premultiplied);
+    std::mt19937 random(12345);
+    auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const TBitmap tile = DistinctTile();
+    for (int shape = 0; shape < 300; ++shape) {
+        const TColor pen(coord(0, 255), coord(0, 255), coord(0, 255));
+        const TColor brush(coord(0, 255), coord(0, 255), coord(0, 255));
+        // The inverting pen draws outlines only, as the magnifier does.
+        const bool invert = shape % 5 == 4;
+        const int kind = invert ? 2 : coord(0, 3), n = coord(1, 7);
+        std::vector<TPoint> pts;
+        for (int i = 0; i < n; ++i) pts.emplace_back(coord(-20, 115), coord(-20, 100));
+        const int l = coord(-10, 100), t = coord(-10, 85);
+        const int r = l + coord(0, 40), b = t + coord(0, 40);
+        for (TCanvas* cv : {&direct, &painter}) {
+            cv->dc->SelectPen(pen);
+            if (kind == 0) cv->dc->SelectBrush(brush);
+            if (kind == 1) cv->dc->SelectPatternBrush(tile);
+            if (kind == 2) cv->dc->SelectStockBrush(TStockBrush::Hollow);
+            if (kind == 3) cv->dc->SelectStockBrush(TStockBrush::White);
+            cv->dc->SetRop(invert ? TRop::Invert : TRop::CopyPen);
+            if (shape % 2 == 0)
+                cv->dc->Polygon(pts.data(), n);
+            else
+                cv->dc->Rectangle(l, t, r, b);
+        }
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 96; ++x)
+                ASSERT_EQ(direct.At(x, y), painter.At(x, y)) << "shape " << shape << " at " << x << "," << y;
+    }
+}
 
 }  // namespace

@@ -17,6 +17,16 @@ TQtDC::TQtDC(QPainter& painter, QImage* image) : p_(painter), image_(image) {
     p_.setFont(DefaultFont());
     p_.setBackgroundMode(Qt::TransparentMode);
     if (raster_) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (raster_ && image_ && (image_->format() == QImage::Format_RGB32 || image_->format() == QImage::Format_ARGB32)) {
+        // constBits() does not detach: these are the pixels the painter paints on.
+        target_.pixels = reinterpret_cast<uint32_t*>(const_cast<uchar*>(image_->constBits()));
+        target_.width = image_->width();
+        target_.height = image_->height();
+        target_.stride = static_cast<int>(image_->bytesPerLine() / 4);
+    }
+    rasterPen_.colour = 0xFF000000u;
+    rasterBrush_.kind = raster::Brush::Solid;
+    rasterBrush_.colour = 0xFFFFFFFFu;
 }
 
 TQtDC::~TQtDC() {
@@ -48,11 +58,65 @@ QFont TQtDC::MakeFont(const std::string& face, int weight) {
     return f;
 }
 
-void TQtDC::SelectPen(TColor c) { pen_ = ToQColor(c); }
+namespace {
 
-void TQtDC::SelectStockPen(TStockPen p) { pen_ = p == TStockPen::White ? QColor(Qt::white) : QColor(Qt::black); }
+// White in difference mode turns every channel c into 255 − c and keeps the pixel opaque, in every
+// image format (the raster operation that negates the destination also negates its alpha).
+constexpr QPainter::CompositionMode kInvertMode = QPainter::CompositionMode_Difference;
 
-void TQtDC::SelectBrush(TColor c) { brush_ = QBrush(ToQColor(c)); }
+uint32_t Argb(TColor c) { return 0xFF000000u | c.Rgb(); }
+
+int64_t CeilDiv(int64_t a, int64_t b) {  // b > 0
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+
+// Even-odd fill on a 32-bit image, the design's points on pixel centres: pixel (x, y) is filled
+// when the point (x, y) lies inside the outline. A point on a left or top edge counts as inside,
+// one on a right or bottom edge as outside; the border covers both.
+void FillDirect(const raster::Target& t, const TPoint* p, int n, const raster::Brush& b, std::vector<int64_t>& xs) {
+    int top = p[0].y, bottom = p[0].y;
+    for (int i = 1; i < n; ++i) {
+        top = std::min<int>(top, p[i].y);
+        bottom = std::max<int>(bottom, p[i].y);
+    }
+    for (int y = std::max(top, 0); y < std::min(bottom, t.height); ++y) {
+        xs.clear();
+        for (int i = 0; i < n; ++i) {
+            int64_t ax = p[i].x, ay = p[i].y, bx = p[(i + 1) % n].x, by = p[(i + 1) % n].y;
+            if (ay > by) {
+                std::swap(ax, bx);
+                std::swap(ay, by);
+            }
+            if (y < ay || y >= by) continue;
+            // The first pixel at or right of the crossing.
+            xs.push_back(CeilDiv(ax * (by - ay) + (y - ay) * (bx - ax), by - ay));
+        }
+        std::sort(xs.begin(), xs.end());
+        uint32_t* row = t.pixels + static_cast<int64_t>(y) * t.stride;
+        for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+            const int64_t x0 = std::max<int64_t>(xs[k], 0), x1 = std::min<int64_t>(xs[k + 1], t.width);
+            if (b.kind == raster::Brush::Solid)
+                for (int64_t x = x0; x < x1; ++x) row[x] = b.colour;
+            else
+                for (int64_t x = x0; x < x1; ++x) row[x] = b.pattern[(y & 7) * 8 + (x & 7)];
+        }
+    }
+}
+
+}  // namespace
+
+void TQtDC::SelectPen(TColor c) {
+    pen_ = ToQColor(c);
+    rasterPen_.colour = Argb(c);
+}
+
+void TQtDC::SelectStockPen(TStockPen p) { SelectPen(p == TStockPen::White ? TColor(255, 255, 255) : TColor(0, 0, 0)); }
+
+void TQtDC::SelectBrush(TColor c) {
+    brush_ = QBrush(ToQColor(c));
+    rasterBrush_.kind = raster::Brush::Solid;
+    rasterBrush_.colour = Argb(c);
+}
 
 // Loops of one strand select the same tile again and again; its brush is made once.
 void TQtDC::SelectPatternBrush(const TBitmap& b) {
@@ -61,14 +125,32 @@ void TQtDC::SelectPatternBrush(const TBitmap& b) {
         lastTileBrush_ = QBrush(ToQImage(b));
     }
     brush_ = lastTileBrush_;
+    rasterBrush_.kind = raster::Brush::Pattern;
+    for (size_t i = 0; i < 64; ++i) rasterBrush_.pattern[i] = Argb(b.pixels[i]);
 }
 
-void TQtDC::SelectStockBrush(TStockBrush b) { brush_ = b == TStockBrush::White ? QBrush(Qt::white) : QBrush(); }
+void TQtDC::SelectStockBrush(TStockBrush b) {
+    brush_ = b == TStockBrush::White ? QBrush(Qt::white) : QBrush();
+    rasterBrush_.kind = b == TStockBrush::White ? raster::Brush::Solid : raster::Brush::Hollow;
+    rasterBrush_.colour = 0xFFFFFFFFu;
+}
 
 void TQtDC::SetRop(TRop rop) {
     invert_ = rop == TRop::Invert;
+    rasterPen_.kind = invert_ ? raster::Pen::Invert : raster::Pen::Solid;
     if (raster_)
-        p_.setCompositionMode(invert_ ? QPainter::RasterOp_NotDestination : QPainter::CompositionMode_SourceOver);
+        p_.setCompositionMode(invert_ ? kInvertMode : QPainter::CompositionMode_SourceOver);
+}
+
+bool TQtDC::Direct() const {
+    return target_.pixels && p_.device() == image_ && p_.combinedTransform().isIdentity() && !p_.hasClipping();
+}
+
+void TQtDC::PolygonDirect(const TPoint* points, int count) {
+    if (rasterBrush_.kind != raster::Brush::Hollow && count >= 3) FillDirect(target_, points, count, rasterBrush_, crossings_);
+    raster::Brush hollow;
+    hollow.kind = raster::Brush::Hollow;
+    raster::Polygon(target_, points, count, rasterPen_, hollow);
 }
 
 bool TQtDC::Visible(const QRect& box) const {
@@ -81,9 +163,12 @@ void TQtDC::Fill(const QRect& r, const QBrush& brush) {
         FillPatternAsImage(QPolygonF(QRectF(r)));
         return;
     }
+    const bool inverting = raster_ && invert_;
+    if (inverting) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p_.setPen(Qt::NoPen);
     p_.setBrush(brush);
     p_.drawRect(r);
+    if (inverting) p_.setCompositionMode(kInvertMode);
 }
 
 void TQtDC::FillPolygon(const QPolygonF& poly) {
@@ -91,9 +176,12 @@ void TQtDC::FillPolygon(const QPolygonF& poly) {
         FillPatternAsImage(poly);
         return;
     }
+    const bool inverting = raster_ && invert_;
+    if (inverting) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p_.setPen(Qt::NoPen);
     p_.setBrush(brush_);
     p_.drawPolygon(poly, Qt::OddEvenFill);
+    if (inverting) p_.setCompositionMode(kInvertMode);
 }
 
 void TQtDC::FillPatternAsImage(const QPolygonF& poly) {
@@ -159,6 +247,10 @@ void TQtDC::Polygon(const TPoint* points, int count) {
         b = std::max<int>(b, points[i].y);
     }
     if (!Visible(QRect(QPoint(l, t), QPoint(r, b)))) return;
+    if (Direct()) {
+        PolygonDirect(points, count);
+        return;
+    }
 
     if (raster_) {
         // Qt samples a pixel at (x + ½, y + ½); moving the outline by half a pixel samples it at
@@ -170,7 +262,7 @@ void TQtDC::Polygon(const TPoint* points, int count) {
         }
         OutlineRuns(points, count);
         p_.setPen(Qt::NoPen);
-        p_.setBrush(pen_);
+        p_.setBrush(invert_ ? QColor(Qt::white) : pen_);
         p_.drawRects(runs_.data(), static_cast<int>(runs_.size()));
         return;
     }
@@ -191,6 +283,10 @@ void TQtDC::Rectangle(int left, int top, int right, int bottom) {
     const int w = right - left, h = bottom - top;
     const QRect all(left, top, w, h);
     if (!Visible(all)) return;
+    if (Direct()) {
+        raster::Rectangle(target_, left, top, right, bottom, rasterPen_, rasterBrush_);
+        return;
+    }
     const QRect inside(left + 1, top + 1, w - 2, h - 2);
     if (!invert_ && !Hollow()) {
         // The inside over the pen's colour leaves no seam between border and fill.
@@ -207,7 +303,7 @@ void TQtDC::Rectangle(int left, int top, int right, int bottom) {
         if (w > 1) runs_.emplace_back(right - 1, top + 1, 1, h - 2);
     }
     p_.setPen(Qt::NoPen);
-    p_.setBrush(pen_);
+    p_.setBrush(invert_ ? QColor(Qt::white) : pen_);
     p_.drawRects(runs_.data(), static_cast<int>(runs_.size()));
     if (!Hollow() && w > 2 && h > 2) Fill(inside, brush_);
 }
@@ -230,7 +326,7 @@ void TQtDC::TextOut(int x, int y, const std::string& text) {
     p_.setPen(QPen(textColour_));
     p_.setBrush(Qt::NoBrush);
     p_.drawText(QPoint(left, y + fm.ascent()), s);
-    if (inverting) p_.setCompositionMode(QPainter::RasterOp_NotDestination);
+    if (inverting) p_.setCompositionMode(kInvertMode);
 }
 
 void TQtDC::SelectFont(const std::string& face, int weight) {
@@ -255,7 +351,7 @@ void TQtDC::StretchPicture(const TPicture& picture, const TRect& dest) {
     if (inverting) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p_.drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), img);
-    if (inverting) p_.setCompositionMode(QPainter::RasterOp_NotDestination);
+    if (inverting) p_.setCompositionMode(kInvertMode);
 }
 
 TColor TQtDC::GetPixel(int x, int y) {
@@ -270,7 +366,7 @@ void TQtDC::SetPixel(int x, int y, TColor c) {
     const bool inverting = raster_ && invert_;
     if (inverting) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p_.fillRect(QRect(x, y, 1, 1), ToQColor(c));
-    if (inverting) p_.setCompositionMode(QPainter::RasterOp_NotDestination);
+    if (inverting) p_.setCompositionMode(kInvertMode);
 }
 
 QImage TQtDC::ToQImage(const TBitmap& b) {

@@ -16,9 +16,11 @@
 // On a raster target (an image, the window canvas) the surface is exact to the pixel, with the
 // design's points on pixel centres: a border is the pixels of the lines between the points (the
 // line rule of platform/raster.h), a fill the pixels whose centres lie inside the outline, so the
-// fill always meets its border; the inverting pen inverts each pixel of an outline once. On vector targets
-// (printer, PDF, SVG) the same shapes are drawn as shapes with a hairline border; they cannot
-// invert, so nothing is drawn there while the inverting pen is selected.
+// fill always meets its border. The inverting pen inverts each pixel of a border once; brushes
+// fill as usual under it. On a 32-bit image painted one to one, shapes are written straight
+// into the pixels. On vector targets (printer, PDF, SVG) the same shapes are drawn as shapes
+// with a hairline border; they cannot invert, so nothing is drawn there while the inverting pen
+// is selected.
 class TQtDC : public TDC {
 public:
     // Draws through painter, which stays owned by the caller. image, when given, is the image the
@@ -57,10 +59,13 @@ public:
     static TPicture ToPicture(const QImage& image);
 
 private:
+    // Whether shapes go straight into the image's pixels.
+    bool Direct() const;
+    void PolygonDirect(const TPoint* points, int count);
     bool Hollow() const { return brush_.style() == Qt::NoBrush; }
     // Whether a shape with this bounding box can touch the target at all.
     bool Visible(const QRect& box) const;
-    // Fills rects (device-exact on a raster target) with brush, and no border.
+    // Fills r (device-exact on a raster target) with brush, and no border, whatever the pen does.
     void Fill(const QRect& r, const QBrush& brush);
     // Fills a polygon with the current brush, even-odd, without a border.
     void FillPolygon(const QPolygonF& poly);
@@ -72,6 +77,9 @@ private:
 
     QPainter& p_;
     QImage* image_;
+    raster::Target target_;  // the image's pixels, when shapes may go straight into them
+    raster::Pen rasterPen_;
+    raster::Brush rasterBrush_;
     bool raster_ = false;    // pixel-exact target with raster operations
     bool patterns_ = false;  // the target repeats bitmap brushes itself
     QColor pen_{Qt::black};
@@ -85,4 +93,5 @@ private:
     std::vector<QFont> fonts_;
     std::vector<QPoint> pixels_;  // scratch of the outline, kept to save allocations
     std::vector<QRect> runs_;
+    std::vector<int64_t> crossings_;
 };
