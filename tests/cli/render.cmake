@@ -27,7 +27,9 @@ function(expect_different a b what)
   endif()
 endfunction()
 
-set(design --shape fringe --series "6:FF0000/tweed/FFFF00,BFBFBF/plaid/000000,00007F<sc>30")
+# The default colours with tweed and plaid strands in the first turns: only the patterns tell it
+# from the plain rug.
+set(design --shape fringe --series "6:7F0000/tweed/FFFF00,BFBFBF/plaid/000000,00007F<sc>30")
 
 # The same options, the same bytes.
 render_to(a.png ${design})
@@ -39,7 +41,7 @@ expect_same(a.svg b.svg "SVG")
 
 # Other options, other pictures.
 render_to(c.png --shape fringe)
-expect_different(a.png c.png "series")
+expect_different(a.png c.png "tweed and plaid strands")
 render_to(d.png ${design} --magnify 200,150)
 expect_different(a.png d.png "magnified view")
 
@@ -63,6 +65,16 @@ if(svg MATCHES "20[0-9][0-9]-[01][0-9]-[0-3][0-9]")
   fail("SVG carries a date")
 endif()
 
+# An SVG target cannot repeat a bitmap brush: pattern fills come as images, plain fills do not.
+render_to(plain.svg --shape fringe)
+file(READ "${WORK}/plain.svg" plain)
+file(READ "${WORK}/a.svg" patterned)
+string(FIND "${plain}" "<image" plain_at)
+string(FIND "${patterned}" "<image" patterned_at)
+if(NOT plain_at LESS 0 OR patterned_at LESS 0)
+  fail("SVG images of pattern fills: plain at ${plain_at}, patterned at ${patterned_at}")
+endif()
+
 # A PDF page, written with --output too.
 run_cli(r render --shape fringe --output=page.pdf)
 expect_ok(r "PDF")
@@ -79,6 +91,6 @@ if(NOT start STREQUAL "89504e47")
   fail("c.png was not replaced")
 endif()
 files_in(names)
-if(NOT names STREQUAL "a.png;a.svg;b.png;b.svg;c.png;d.png;page.pdf;small.PNG;small.svg")
+if(NOT names STREQUAL "a.png;a.svg;b.png;b.svg;c.png;d.png;page.pdf;plain.svg;small.PNG;small.svg")
   fail("files in the work directory: ${names}")
 endif()
