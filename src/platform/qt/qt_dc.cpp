@@ -160,7 +160,7 @@ bool TQtDC::Visible(const QRect& box) const {
 
 void TQtDC::Fill(const QRect& r, const QBrush& brush) {
     if (brush.style() == Qt::TexturePattern && !patterns_) {
-        FillPatternAsImage(QPolygonF(QRectF(r)));
+        FillPatternAsImage(QPolygonF(QRectF(r)), brush);
         return;
     }
     const bool inverting = raster_ && invert_;
@@ -173,7 +173,7 @@ void TQtDC::Fill(const QRect& r, const QBrush& brush) {
 
 void TQtDC::FillPolygon(const QPolygonF& poly) {
     if (brush_.style() == Qt::TexturePattern && !patterns_) {
-        FillPatternAsImage(poly);
+        FillPatternAsImage(poly, brush_);
         return;
     }
     const bool inverting = raster_ && invert_;
@@ -184,9 +184,10 @@ void TQtDC::FillPolygon(const QPolygonF& poly) {
     if (inverting) p_.setCompositionMode(kInvertMode);
 }
 
-void TQtDC::FillPatternAsImage(const QPolygonF& poly) {
-    const QRect box = poly.boundingRect().toAlignedRect();
-    if (box.isEmpty() || box.width() > 4096 || box.height() > 4096) return;
+void TQtDC::FillPatternAsImage(const QPolygonF& poly, const QBrush& brush) {
+    // Only the part inside the target's window can be seen.
+    const QRect box = poly.boundingRect().toAlignedRect() & p_.window();
+    if (box.isEmpty()) return;
     QImage img(box.size(), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     {
@@ -196,7 +197,7 @@ void TQtDC::FillPatternAsImage(const QPolygonF& poly) {
         ip.translate(-box.topLeft());
         ip.setBrushOrigin(0, 0);
         ip.setPen(Qt::NoPen);
-        ip.setBrush(brush_);
+        ip.setBrush(brush);
         ip.drawPolygon(poly, Qt::OddEvenFill);
     }
     p_.drawImage(box.topLeft(), img);

@@ -71,7 +71,7 @@ private:
     void FillPolygon(const QPolygonF& poly);
     // Draws a pattern fill on a target that cannot repeat a bitmap: the fill is painted into an
     // image of the shape's size and the image is drawn instead.
-    void FillPatternAsImage(const QPolygonF& poly);
+    void FillPatternAsImage(const QPolygonF& poly, const QBrush& brush);
     // The pixels of the closed outline through points, each once, as runs of one row.
     void OutlineRuns(const TPoint* points, int count);
 
