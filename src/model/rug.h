@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,17 @@ struct SRug {
     int16_t design = 0;        // product: 0 rugs, 1 chair pads, 2 stair treads, 3 placemats
     float width = 31.0f;       // inches
     float height = 50.0f;      // length in inches
+};
+
+// One braid loop as it was handed to the surface: its number, turn and strand, its colour and
+// strand kind (0 plain, 1 tweed, 2 plaid), and its outline in pixels.
+struct TLoopDrawn {
+    int32_t placa = 0;
+    int vuelta = 0;
+    int strand = 0;
+    TColor colour;
+    int kind = 0;
+    TPoint points[5];
 };
 
 class TRug {
@@ -142,4 +154,7 @@ public:
     int16_t pinta = 1;
     int16_t multiColor[kMultiRows][3] = {};
     int16_t nMultiColor = 0;
+
+    // Told of every loop drawn on a surface, right after it is drawn; unset, it costs nothing.
+    std::function<void(const TLoopDrawn&)> loopObserver;
 };
