@@ -52,7 +52,8 @@ void DrawOutline(TDC& dc, const TPunto* Poligono, float zoom, int ox, int oy, co
     else
         dc.SelectBrush(col);
     TPoint Otro[5];
-    for (int i = 0; i < 5; ++i) Otro[i] = TPoint(lay::Pixel(Poligono[i].x, zoom, ox), lay::Pixel(Poligono[i].y, zoom, oy));
+    for (int i = 0; i < 5; ++i)
+        Otro[i] = TPoint(lay::Pixel(Poligono[i].x, zoom, ox), lay::Pixel(Poligono[i].y, zoom, oy));
     dc.Polygon(Otro, 5);
 }
 
@@ -67,7 +68,7 @@ void TellLoop(const std::function<void(const TLoopDrawn&)>& observer, const TPun
     d.kind = kind;
     d.serie = serie;
     for (int i = 0; i < 5; ++i)
-        d.points[i] = TPoint(lay::Pixel(Poligono[i].x, zoom, ox), lay::Pixel(Poligono[i].y, zoom, oy));
+        d.points[i] = TPoint(num::ToPixel(Poligono[i].x, zoom, ox), num::ToPixel(Poligono[i].y, zoom, oy));
     observer(d);
 }
 

@@ -82,9 +82,19 @@ public:
     void BotonIzquierda();
     void BotonDerecha();
     // Applies the record to the series lists. Returns false when a new multicolour distribution
-    // was refused because the design is too large; everything is then as it was.
+    // was refused because the design is too large: both lists, the table, its row count and the
+    // loop count are then as they were before the call (the record is the caller's to restore).
     bool Asigna(int mezclar);
+    // Counts the loops if they are not counted, then draws a new distribution. Returns false,
+    // changing nothing, when the design is too large for the table.
     bool Remix();
+    // Asigna, and when it refuses, the record put back to antes (the record from before the
+    // design dialog) and the refusal shown. Returns what Asigna returned.
+    bool AsignaDiseno(const SRug& antes, int mezclar);
+    // Tells the user through Window that the design is too large for a multicolour distribution
+    // and has been left as it was.
+    void AvisoRugGrande();
+    static const char* const kRugGrandeTexto;
     void Datos(int c, int16_t* d);
     int TotalColores();
 
@@ -97,6 +107,8 @@ public:
     // Fills the table for the counted layout. Returns false, changing nothing, when the design
     // would need kMultiRows rows or more.
     bool CalculaMulticolor();
+    // The rows of the table that placas loops need: placas / 24 rounded up (0 for no loops).
+    static int FilasMulticolor(int32_t placas);
     void EvLButtonDownMulti(unsigned int uin, TPoint point);
     void EvRButtonDownMulti(unsigned int uin, TPoint point);
     void DatosMulti(int c, int16_t* d);
