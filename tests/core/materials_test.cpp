@@ -13,6 +13,7 @@
 #include <string>
 
 #include "color/multi_color.h"
+#include "color/random.h"
 #include "geometry/braid.h"
 #include "geometry/draw_counters.h"
 #include "geometry/layout_units.h"
@@ -228,6 +229,7 @@ TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
         k.stira = 13;
         const TDrawCounters before = k;
         TLayoutRange::Program().wraps = 3;
+        TRandom::Program().state = 987654321u;
         r.zoom = 0.125f;
         r.totalPlacas = 12345;
         r.pinta = 0;
@@ -243,6 +245,7 @@ TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
         EXPECT_EQ(k.tira, before.tira) << c.name;
         EXPECT_EQ(k.stira, before.stira) << c.name;
         EXPECT_EQ(TLayoutRange::Program().wraps, 3) << c.name;
+        EXPECT_EQ(TRandom::Program().state, 987654321u) << c.name;
         EXPECT_EQ(r.zoom, 0.125f) << c.name;
         EXPECT_EQ(r.totalPlacas, 12345) << c.name;
         EXPECT_EQ(r.pinta, 0) << c.name;
