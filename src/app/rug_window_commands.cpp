@@ -7,11 +7,12 @@
 #include "app/rug_window.h"
 #include "dialogs/format_command.h"
 #include "dialogs/info_dialogs.h"
+#include "dialogs/materials_dialog.h"
 
 namespace {
 
 // The commands whose work is in place. The others are shown greyed until theirs is.
-constexpr std::array kReady = {cmd::Color, cmd::Zoom, cmd::Remix, cmd::Exit};
+constexpr std::array kReady = {cmd::Color, cmd::Zoom, cmd::Remix, cmd::Exit, cmd::Materials};
 
 bool Ready(int id) { return std::find(kReady.begin(), kReady.end(), id) != kReady.end(); }
 
@@ -35,6 +36,7 @@ const TRugWindow::TCommandEntry* TRugWindow::FindCommand(int id) {
         {cmd::Instructions, &TRugWindow::CmInstructions, &TRugWindow::CeInstructions},
         {cmd::Plus, &TRugWindow::CmPlus, &TRugWindow::CePlus},
         {cmd::Exit, &TRugWindow::CmExit, nullptr},
+        {cmd::Materials, &TRugWindow::CmMaterials, nullptr},
     };
     for (const auto& e : table)
         if (e.id == id) return &e;
@@ -110,3 +112,5 @@ void TRugWindow::CmProgramer() { RunProgramerDialog(this); }
 void TRugWindow::CmLicense() { RunLicenseDialog(this); }
 
 void TRugWindow::CmExit() { window()->close(); }
+
+void TRugWindow::CmMaterials() { RunMaterialsDialog(this, *Rug); }

@@ -8,6 +8,7 @@
 #include "platform/types.h"
 
 class TRug;
+struct SRug;
 
 // One line of the census: the loops of one colour of one series and strand (solid turns) or of
 // one multicolour colour. A tweed or plaid strand gives two lines, one per colour, the loops
@@ -87,8 +88,13 @@ double DesignArea(int shape, double width, double length);
 // The braider's rule of thumb: about one yard of flannel-weight wool per square foot of rug.
 double RuleOfThumbYards(int shape, double width, double length);
 
+// What the table is for, in one line: "Oval wool rug, 31 by 50 inches, solid turns: 1808 loops".
+std::string MaterialsTitle(const SRug& r, const TCensus& census);
+
 // The table as text (with the assumptions), CSV or JSON (with the assumptions and the census).
 std::string MaterialsText(const TMaterials& m, const TMaterialAssumptions& a);
+// The assumptions alone, one indented line each.
+std::string AssumptionsText(const TMaterialAssumptions& a);
 std::string MaterialsCsv(const TMaterials& m);
 std::string MaterialsJson(const TMaterials& m, const TMaterialAssumptions& a, const TCensus& census);
 // A colour as #RRGGBB.

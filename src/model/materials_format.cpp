@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "model/materials.h"
+#include "model/rug.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::string TextRow(const std::string& name, const TMaterialLine& l, bool wool) 
 }
 
 std::string JsonLine(const TMaterialLine& l) {
-    return "{\"colour\": \"" + ColourHex(l.colour) + "\", \"loops\": " + Fixed(l.loops, 2) +
+    return "{\"color\": \"" + ColourHex(l.colour) + "\", \"loops\": " + Fixed(l.loops, 2) +
            ", \"feet\": " + Fixed(l.feet, 2) + ", \"strips\": " + std::to_string(l.strips) +
            ", \"yards\": " + Fixed(l.yards, 3) + ", \"pounds\": " + Fixed(l.pounds, 3) + "}";
 }
@@ -62,13 +63,23 @@ std::string ColourHex(TColor c) {
     return buf;
 }
 
-std::string MaterialsText(const TMaterials& m, const TMaterialAssumptions& a) {
-    if (!m.error.empty()) return m.error + "\n";
-    std::string out = Pad("Colour", 9, false) + Pad("Loops", 9, true) + Pad("Feet of strip", 15, true) +
-                      Pad("Strips", 8, true) + Pad("Yards", 8, true) + (a.wool ? Pad("Pounds", 9, true) : "") + "\n";
-    for (const TMaterialLine& l : m.colours) out += TextRow(ColourHex(l.colour), l, a.wool);
-    out += TextRow("Total", m.total, a.wool);
-    out += "\nAssumptions:\n";
+std::string MaterialsTitle(const SRug& r, const TCensus& census) {
+    static const char* const kShapes[] = {"Oval", "Round", "Rectangular", "Fringed rectangular"};
+    static const char* const kMaterials[] = {"wool", "cotton", "polyester"};
+    static const char* const kProducts[] = {"rug", "chair pad", "stair tread", "placemat"};
+    std::string out = r.shape >= 0 && r.shape <= 3 ? kShapes[r.shape] : "Unknown";
+    out += " ";
+    out += r.material >= 0 && r.material <= 2 ? kMaterials[r.material] : "unknown";
+    out += " ";
+    out += r.design >= 0 && r.design <= 3 ? kProducts[r.design] : "product";
+    out += ", " + Fixed(r.width, r.width == std::floor(r.width) ? 0 : 2) + " by " +
+           Fixed(r.height, r.height == std::floor(r.height) ? 0 : 2) + " inches, ";
+    out += r.coloring == 1 ? "multicolor" : "solid turns";
+    return out + ": " + std::to_string(census.loops) + " loops";
+}
+
+std::string AssumptionsText(const TMaterialAssumptions& a) {
+    std::string out;
     out += "  loop pitch " + Fixed(a.pitch, 3) + " in, take-up " + Fixed(a.takeUp, 2) + ": " +
            Fixed(a.StripPerLoop(), 3) + " in of strip per loop\n";
     out += "  strips " + Fixed(a.stripWidth, 3) + " in wide and " + Fixed(a.stripLength, 1) + " in long, " +
@@ -76,13 +87,23 @@ std::string MaterialsText(const TMaterials& m, const TMaterialAssumptions& a) {
     out += "  fabric " + Fixed(a.fabricWidth, 1) + " in wide: " + std::to_string(a.StripsAcross()) +
            " strips side by side\n";
     if (a.wool) out += "  wool " + Fixed(a.woolOunces, 1) + " oz per yard\n";
+    return out;
+}
+
+std::string MaterialsText(const TMaterials& m, const TMaterialAssumptions& a) {
+    if (!m.error.empty()) return m.error + "\n";
+    std::string out = Pad("Color", 9, false) + Pad("Loops", 9, true) + Pad("Feet of strip", 15, true) +
+                      Pad("Strips", 8, true) + Pad("Yards", 8, true) + (a.wool ? Pad("Pounds", 9, true) : "") + "\n";
+    for (const TMaterialLine& l : m.colours) out += TextRow(ColourHex(l.colour), l, a.wool);
+    out += TextRow("Total", m.total, a.wool);
+    out += "\nAssumptions:\n" + AssumptionsText(a);
     out += "\nRule of thumb, 1 yard per square foot: " + Fixed(m.area / 144, 2) + " sq ft, about " +
            Fixed(m.ruleOfThumbYards, 2) + " yards; this estimate " + Fixed(m.total.yards, 2) + " yards.\n";
     return out;
 }
 
 std::string MaterialsCsv(const TMaterials& m) {
-    std::string out = "colour,red,green,blue,loops,feet,strips,yards,pounds\n";
+    std::string out = "color,red,green,blue,loops,feet,strips,yards,pounds\n";
     auto row = [&out](const std::string& name, const TMaterialLine& l, bool rgb) {
         out += name + ",";
         out += rgb ? std::to_string(l.colour.r) + "," + std::to_string(l.colour.g) + "," + std::to_string(l.colour.b)
@@ -98,7 +119,7 @@ std::string MaterialsCsv(const TMaterials& m) {
 std::string MaterialsJson(const TMaterials& m, const TMaterialAssumptions& a, const TCensus& census) {
     std::string out = "{\n";
     if (!m.error.empty()) out += "  \"error\": " + JsonString(m.error) + ",\n";
-    out += "  \"multicolour\": " + std::string(census.multicolour ? "true" : "false") + ",\n";
+    out += "  \"multicolor\": " + std::string(census.multicolour ? "true" : "false") + ",\n";
     out += "  \"loops\": " + std::to_string(census.loops) + ",\n";
     out += "  \"area_square_inches\": " + Fixed(m.area, 2) + ",\n";
     out += "  \"rule_of_thumb_yards\": " + Fixed(m.ruleOfThumbYards, 3) + ",\n";
@@ -107,7 +128,7 @@ std::string MaterialsJson(const TMaterials& m, const TMaterialAssumptions& a, co
            ", \"strip_length\": " + Fixed(a.stripLength, 4) + ", \"join_allowance\": " + Fixed(a.joinAllowance, 4) +
            ", \"wool\": " + (a.wool ? "true" : "false") + ", \"wool_ounces_per_yard\": " + Fixed(a.woolOunces, 4) +
            "},\n";
-    out += "  \"colours\": [";
+    out += "  \"colors\": [";
     for (size_t i = 0; i < m.colours.size(); ++i) out += std::string(i ? ",\n    " : "\n    ") + JsonLine(m.colours[i]);
     out += m.colours.empty() ? "],\n" : "\n  ],\n";
     out += "  \"total\": " + JsonLine(m.total) + ",\n";
@@ -116,7 +137,7 @@ std::string MaterialsJson(const TMaterials& m, const TMaterialAssumptions& a, co
         const TCensusLine& l = census.lines[i];
         out += std::string(i ? ",\n    " : "\n    ") + "{\"series\": " + std::to_string(l.serie) +
                ", \"strand\": " + std::to_string(l.strand) + ", \"kind\": \"" + StrandName(l.kind) +
-               "\", \"second\": " + (l.second ? "true" : "false") + ", \"colour\": \"" + ColourHex(l.colour) +
+               "\", \"second\": " + (l.second ? "true" : "false") + ", \"color\": \"" + ColourHex(l.colour) +
                "\", \"loops\": " + Fixed(l.loops, 2) + "}";
     }
     out += census.lines.empty() ? "]\n" : "\n  ]\n";

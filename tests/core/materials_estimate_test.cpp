@@ -203,23 +203,23 @@ TEST(MaterialsTable, TextCsvAndJsonCarryTheSameFigures) {
     const TMaterials m = Estimate(census, a);
 
     EXPECT_EQ(MaterialsCsv(m),
-              "colour,red,green,blue,loops,feet,strips,yards,pounds\n"
+              "color,red,green,blue,loops,feet,strips,yards,pounds\n"
               "#7F0000,127,0,0,1000.0,277.94,93,4.412,3.309\n"
               "#010203,1,2,3,500.0,138.97,47,2.206,1.654\n"
               "Total,,,,1500.0,416.91,140,6.618,4.963\n");
 
     const std::string text = MaterialsText(m, a);
-    for (const char* part : {"Colour", "Pounds", "#7F0000", "1000", "277.9", "4.41", "Total", "1500",
+    for (const char* part : {"Color", "Pounds", "#7F0000", "1000", "277.9", "4.41", "Total", "1500",
                              "3.150 in of strip per loop", "2.500 in wide", "21 strips side by side",
                              "12.0 oz per yard", "10.00 sq ft, about 10.00 yards; this estimate 6.62 yards"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
 
     const std::string json = MaterialsJson(m, a, census);
     for (const char* part : {"\"loops\": 1500,", "\"rule_of_thumb_yards\": 10.000,", "\"take_up\": 2.0000",
-                             "{\"colour\": \"#7F0000\", \"loops\": 1000.00, \"feet\": 277.94, \"strips\": 93, "
+                             "{\"color\": \"#7F0000\", \"loops\": 1000.00, \"feet\": 277.94, \"strips\": 93, "
                              "\"yards\": 4.412, \"pounds\": 3.309}",
                              "{\"series\": 1, \"strand\": 2, \"kind\": \"plaid\", \"second\": true, "
-                             "\"colour\": \"#010203\", \"loops\": 500.00}"})
+                             "\"color\": \"#010203\", \"loops\": 500.00}"})
         EXPECT_NE(json.find(part), std::string::npos) << part << " in\n" << json;
 
     // Cotton has no weight column.
