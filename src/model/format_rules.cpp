@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,16 @@ bool AcceptableWith(const SRug& choice, TSizeField f, double v) {
     return Acceptable(r);
 }
 
+// "%.2f" in the C locale: the program sets the user's locale, whose decimal comma the
+// conversion back would not read. The widest float prints as 39 digits, a sign, the point
+// and two decimals.
+std::string TwoDecimals(double v) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    if (res.ec != std::errc()) return "?";
+    return std::string(buf, res.ptr);
+}
+
 const char* FieldName(TSizeField f) { return f == TSizeField::Width ? "width" : "length"; }
 
 // The message for field: the range it allows, with the other field as it is when that gives a
@@ -53,8 +64,8 @@ std::string RangeText(const SRug& choice, TSizeField f) {
     if (m > 0.0) {
         Field(probe, f) = static_cast<float>(m);
         MakeConsistent(probe);
-        std::snprintf(buf, sizeof buf, "The %s must be greater than 0 and at most %.2f inches for %s.", FieldName(f), m,
-                      ProductName(probe.design));
+        std::snprintf(buf, sizeof buf, "The %s must be greater than 0 and at most %s inches for %s.", FieldName(f),
+                      TwoDecimals(m).c_str(), ProductName(probe.design));
     } else {
         std::snprintf(buf, sizeof buf, "The %s must be a number greater than 0.", FieldName(f));
     }
@@ -125,12 +136,7 @@ double TextToReal(const std::string& text, bool* parsed) {
     return v;
 }
 
-std::string FormatSize(float value) {
-    // The widest float prints as 39 digits, a sign, the point and two decimals.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(value));
-    return buf;
-}
+std::string FormatSize(float value) { return TwoDecimals(value); }
 
 const char* ProductName(int design) {
     switch (design) {

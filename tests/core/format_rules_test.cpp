@@ -198,14 +198,17 @@ TEST(TextToReal, TakesTheLongestNumberAtTheStart) {
 }
 
 TEST(TextToReal, ReadsAFullStopWhateverTheLocale) {
-    const char* locales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "C.UTF-8"};
+    const char* locales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "fr_FR"};
     const std::string old = std::setlocale(LC_NUMERIC, nullptr);
+    int tried = 0;
     for (const char* l : locales) {
         if (!std::setlocale(LC_NUMERIC, l)) continue;
+        ++tried;
         EXPECT_EQ(format::TextToReal("12.75"), 12.75) << l;
         EXPECT_EQ(format::FormatSize(12.75f), "12.75") << l;
     }
     std::setlocale(LC_NUMERIC, old.c_str());
+    if (tried == 0) GTEST_SKIP() << "no locale with a decimal comma is installed";
 }
 
 TEST(FormatSize, ShowsTwoDecimalsForEveryFloat) {
