@@ -30,16 +30,18 @@ QLabel* Text(const QString& s, QWidget* parent, Qt::Alignment a) {
     return l;
 }
 
-// The default push button that closes the dialog, centred on its own row.
-QHBoxLayout* OkRow(QDialog& d, const QString& text) {
+// The default push button that closes the dialog, centred on its own row under the rest. It
+// takes the keyboard first, so that Enter closes the dialog.
+void AddOk(QDialog& d, QBoxLayout* v, const QString& text) {
     auto* ok = new QPushButton(text, &d);
     ok->setDefault(true);
+    ok->setFocus();
     QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(ok);
     row->addStretch(1);
-    return row;
+    v->addLayout(row);
 }
 
 }  // namespace
@@ -54,7 +56,7 @@ void RunAboutDialog(QWidget* parent) {
     v->addWidget(Text(QStringLiteral("Copyright (C) Orvane. All rights reserved."), &d, Qt::AlignHCenter));
     v->addWidget(Text(QStringLiteral("Copying or resale without permission is prohibited."), &d, Qt::AlignHCenter));
     v->addSpacing(8);
-    v->addLayout(OkRow(d, QStringLiteral("Ok")));
+    AddOk(d, v, QStringLiteral("Ok"));
     v->setSizeConstraint(QLayout::SetFixedSize);
     d.exec();
 }
@@ -83,7 +85,7 @@ void RunProgramerDialog(QWidget* parent) {
         v->addLayout(row);
     }
     v->addSpacing(8);
-    v->addLayout(OkRow(d, QStringLiteral("OK")));
+    AddOk(d, v, QStringLiteral("OK"));
     v->setSizeConstraint(QLayout::SetFixedSize);
     d.exec();
 }
@@ -101,7 +103,7 @@ TLicense::TLicense(QWidget* parent, int resId) : QDialog(parent) {
     Lic->setMinimumSize(columns + Lic->verticalScrollBar()->sizeHint().width() + 8, 20 * Lic->fontMetrics().height());
     auto* v = new QVBoxLayout(this);
     v->addWidget(Lic);
-    v->addLayout(OkRow(*this, QStringLiteral("OK")));
+    AddOk(*this, v, QStringLiteral("OK"));
 }
 
 void TLicense::showEvent(QShowEvent* e) {
