@@ -11,7 +11,8 @@
 namespace {
 
 // The commands whose work is in place. The others are shown greyed until theirs is.
-constexpr std::array kReady = {cmd::Zoom, cmd::Remix, cmd::Exit, cmd::Format, cmd::About, cmd::Programer, cmd::License};
+constexpr std::array kReady = {cmd::Color,  cmd::Zoom,  cmd::Remix,     cmd::Exit,
+                               cmd::Format, cmd::About, cmd::Programer, cmd::License};
 
 bool Ready(int id) { return std::find(kReady.begin(), kReady.end(), id) != kReady.end(); }
 
@@ -88,7 +89,8 @@ void TRugWindow::CmZoom() {
 }
 
 void TRugWindow::CmRemix() {
-    Rug->Remix();
+    // A design too large for the table is refused and left as it was, with a warning.
+    if (!Rug->Remix()) Rug->AvisoRugGrande();
     WindowServices->Invalidate();
 }
 

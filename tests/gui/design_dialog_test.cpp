@@ -11,6 +11,7 @@
 #include <QTest>
 #include <cfloat>
 #include <string>
+#include <vector>
 
 #include "dialogs/format_command.h"
 #include "geometry/braid.h"
@@ -350,11 +351,44 @@ TEST_F(FormatCommand, AppliesTheRulesAndTheSize) {
     }
 }
 
-TEST_F(FormatCommand, MulticolourKeepsTheSolidList) {
+TEST_F(FormatCommand, MulticolourMakesItsDistribution) {
     EXPECT_TRUE(Run([](TDialogo* d) { d->Mu->click(); }));
     EXPECT_EQ(rug.Rug.coloring, 1);
     EXPECT_EQ(rug.primerMulti, 1);
+    ASSERT_TRUE(rug.Multi);
+    EXPECT_GT(rug.nMultiColor, 0);
     EXPECT_EQ(HalfTurns(), 24) << "the solid list is kept for a later switch back";
+
+    // A change of material alone keeps the distribution.
+    const int16_t rows = rug.nMultiColor;
+    std::vector<int16_t> table(&rug.multiColor[0][0], &rug.multiColor[0][0] + 3 * rows);
+    EXPECT_TRUE(Run([](TDialogo* d) { d->Co->click(); }));
+    EXPECT_EQ(rug.Rug.material, 1);
+    ASSERT_EQ(rug.nMultiColor, rows);
+    EXPECT_EQ(std::vector<int16_t>(&rug.multiColor[0][0], &rug.multiColor[0][0] + 3 * rows), table);
+}
+
+// A multicolour design too large for a distribution is refused after the dialog: the user is
+// told, and the design is the one from before the dialog.
+TEST_F(FormatCommand, TooLargeForMulticolourLeavesTheDesign) {
+    rug.Rug.width = 40.0f;
+    rug.Rug.height = 60.0f;
+    rug.Rug.material = 2;
+    ASSERT_TRUE(rug.Asigna(0));
+    const SRug before = rug.Rug;
+    EXPECT_TRUE(Run([](TDialogo* d) { d->Re2->click(), d->Mu->click(), d->Wo->click(), Size(d, "325", "400"); }));
+    EXPECT_EQ(rug.Rug.shape, before.shape);
+    EXPECT_EQ(rug.Rug.material, before.material);
+    EXPECT_EQ(rug.Rug.coloring, before.coloring);
+    EXPECT_EQ(rug.Rug.design, before.design);
+    EXPECT_EQ(rug.Rug.width, before.width);
+    EXPECT_EQ(rug.Rug.height, before.height);
+    EXPECT_EQ(rug.primerMulti, 0);
+    EXPECT_EQ(HalfTurns(), 32);
+    ASSERT_EQ(win.messages.size(), 1u);
+    EXPECT_EQ(win.messages[0].caption, "Warning");
+    EXPECT_NE(win.messages[0].text.find("Rug to Big!"), std::string::npos);
+    EXPECT_NE(win.messages[0].text.find("left as it was"), std::string::npos);
 }
 
 }  // namespace
