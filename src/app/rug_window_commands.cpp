@@ -12,7 +12,8 @@
 namespace {
 
 // The commands whose work is in place. The others are shown greyed until theirs is.
-constexpr std::array kReady = {cmd::Color, cmd::Zoom, cmd::Remix, cmd::Exit, cmd::Materials};
+constexpr std::array kReady = {cmd::Color,  cmd::Zoom,  cmd::Remix,     cmd::Exit,
+                               cmd::Format, cmd::About, cmd::Programer, cmd::License, cmd::Materials};
 
 bool Ready(int id) { return std::find(kReady.begin(), kReady.end(), id) != kReady.end(); }
 
