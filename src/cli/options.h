@@ -8,7 +8,7 @@
 #include "model/rug.h"
 #include "platform/types.h"
 
-enum class TCommand { None, Info, Loops, Render, Help, Version };
+enum class TCommand { None, Info, Loops, Render, Help, Version, Materials };
 
 // One strand of a series as written on the command line: its colour and, for tweed or plaid,
 // the kind and the second colour.
@@ -33,6 +33,7 @@ struct TCliOptions {
     TSize client{640, 480};
     std::optional<TPoint> magnify;
     std::string output;
+    std::string format = "text";  // of the materials table: text, csv or json
 };
 
 // The options, or the message that names what is wrong with the command line.

@@ -70,7 +70,9 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug)
     Table->verticalHeader()->hide();
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionMode(QAbstractItemView::NoSelection);
+    Table->setFocusPolicy(Qt::NoFocus);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     Table->setColumnHidden(kPoundsColumn, !assumptions_.wool);
     Table->setMinimumSize(520, 200);
     Rule = new QLabel(this);

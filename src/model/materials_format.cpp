@@ -32,8 +32,9 @@ std::string TextRow(const std::string& name, const TMaterialLine& l, bool wool) 
     return row + "\n";
 }
 
-std::string JsonLine(const TMaterialLine& l) {
-    return "{\"color\": \"" + ColourHex(l.colour) + "\", \"loops\": " + Fixed(l.loops, 2) +
+std::string JsonLine(const TMaterialLine& l, bool colour) {
+    return std::string("{") + (colour ? "\"color\": \"" + ColourHex(l.colour) + "\", " : "") +
+           "\"loops\": " + Fixed(l.loops, 2) +
            ", \"feet\": " + Fixed(l.feet, 2) + ", \"strips\": " + std::to_string(l.strips) +
            ", \"yards\": " + Fixed(l.yards, 3) + ", \"pounds\": " + Fixed(l.pounds, 3) + "}";
 }
@@ -129,9 +130,9 @@ std::string MaterialsJson(const TMaterials& m, const TMaterialAssumptions& a, co
            ", \"wool\": " + (a.wool ? "true" : "false") + ", \"wool_ounces_per_yard\": " + Fixed(a.woolOunces, 4) +
            "},\n";
     out += "  \"colors\": [";
-    for (size_t i = 0; i < m.colours.size(); ++i) out += std::string(i ? ",\n    " : "\n    ") + JsonLine(m.colours[i]);
+    for (size_t i = 0; i < m.colours.size(); ++i) out += std::string(i ? ",\n    " : "\n    ") + JsonLine(m.colours[i], true);
     out += m.colours.empty() ? "],\n" : "\n  ],\n";
-    out += "  \"total\": " + JsonLine(m.total) + ",\n";
+    out += "  \"total\": " + JsonLine(m.total, false) + ",\n";
     out += "  \"census\": [";
     for (size_t i = 0; i < census.lines.size(); ++i) {
         const TCensusLine& l = census.lines[i];

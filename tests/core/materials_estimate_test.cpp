@@ -218,6 +218,7 @@ TEST(MaterialsTable, TextCsvAndJsonCarryTheSameFigures) {
     for (const char* part : {"\"loops\": 1500,", "\"rule_of_thumb_yards\": 10.000,", "\"take_up\": 2.0000",
                              "{\"color\": \"#7F0000\", \"loops\": 1000.00, \"feet\": 277.94, \"strips\": 93, "
                              "\"yards\": 4.412, \"pounds\": 3.309}",
+                             "\"total\": {\"loops\": 1500.00, \"feet\": 416.91,",
                              "{\"series\": 1, \"strand\": 2, \"kind\": \"plaid\", \"second\": true, "
                              "\"color\": \"#010203\", \"loops\": 500.00}"})
         EXPECT_NE(json.find(part), std::string::npos) << part << " in\n" << json;
@@ -227,6 +228,25 @@ TEST(MaterialsTable, TextCsvAndJsonCarryTheSameFigures) {
     const std::string plain = MaterialsText(Estimate(census, cotton), cotton);
     EXPECT_EQ(plain.find("Pounds"), std::string::npos);
     EXPECT_EQ(plain.find(" oz "), std::string::npos);
+}
+
+TEST(MaterialsTable, TitleNamesTheDesign) {
+    struct Case {
+        SRug r;
+        long long loops;
+        const char* title;
+    };
+    const Case cases[] = {
+        {SRug{}, 1808, "Oval wool rug, 31 by 50 inches, solid turns: 1808 loops"},
+        {SRug{0, 1, 1, 1, 1, 15.5f, 15.5f}, 90, "Round cotton chair pad, 15.50 by 15.50 inches, multicolor: 90 loops"},
+        {SRug{0, 3, 2, 0, 3, 12, 18}, 7, "Fringed rectangular polyester placemat, 12 by 18 inches, solid turns: 7 loops"},
+        {SRug{0, 8, 5, 0, 6, 12, 18}, 0, "Unknown unknown product, 12 by 18 inches, solid turns: 0 loops"},
+    };
+    for (const Case& c : cases) {
+        TCensus census;
+        census.loops = c.loops;
+        EXPECT_EQ(MaterialsTitle(c.r, census), c.title);
+    }
 }
 
 TEST(MaterialsTable, JsonTellsAnErrorAsAString) {
