@@ -90,7 +90,8 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug)
     StripLength = Field(assumptions_.stripLength);
     JoinAllowance = Field(assumptions_.joinAllowance);
     WoolOunces = Field(assumptions_.woolOunces);
-    form->addRow(QStringLiteral("Braid length per two loops (in):"), Pitch);
+    form->addRow(QStringLiteral("Loop pitch (in):"), Pitch);
+    Pitch->setToolTip(QStringLiteral("Inches of braid that hold two loops, one on each side"));
     form->addRow(QStringLiteral("Take-up (strip per braid length):"), TakeUp);
     form->addRow(QStringLiteral("Strip width (in):"), StripWidth);
     form->addRow(QStringLiteral("Fabric width (in):"), FabricWidth);
@@ -168,7 +169,8 @@ void TMaterialsDialog::FillTable() {
     for (int r = 0; r < rows; ++r) {
         const bool total = r == rows - 1;
         const TMaterialLine& l = total ? materials_.total : materials_.colours[static_cast<size_t>(r)];
-        auto* name = new QTableWidgetItem(total ? QStringLiteral("Total") : QString::fromStdString(ColourHex(l.colour)));
+        auto* name =
+            new QTableWidgetItem(total ? QStringLiteral("Total") : QString::fromStdString(ColourHex(l.colour)));
         if (!total) name->setIcon(Swatch(l.colour));
         QFont f = name->font();
         f.setBold(total);
@@ -185,8 +187,9 @@ void TMaterialsDialog::FillTable() {
 }
 
 void TMaterialsDialog::Document(QTextDocument& doc) const {
-    QString html = QStringLiteral("<h3>Materials</h3><p>%1</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
-                       .arg(title_.toHtmlEscaped());
+    QString html =
+        QStringLiteral("<h3>Materials</h3><p>%1</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
+            .arg(title_.toHtmlEscaped());
     for (int c = 0; c < 6; ++c)
         if (c != kPoundsColumn || assumptions_.wool) html += QStringLiteral("<th>%1</th>").arg(kColumns[c]);
     html += QStringLiteral("</tr>");
@@ -201,10 +204,12 @@ void TMaterialsDialog::Document(QTextDocument& doc) const {
     };
     for (const TMaterialLine& l : materials_.colours) {
         const QString hex = QString::fromStdString(ColourHex(l.colour));
-        row(QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span> %1").arg(hex), l, false);
+        row(QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span> %1").arg(hex), l,
+            false);
     }
     row(QStringLiteral("Total"), materials_.total, true);
-    html += QStringLiteral("</table><p>%1</p><p>%2</p>").arg(PerLoop->text().toHtmlEscaped(), Rule->text().toHtmlEscaped());
+    html +=
+        QStringLiteral("</table><p>%1</p><p>%2</p>").arg(PerLoop->text().toHtmlEscaped(), Rule->text().toHtmlEscaped());
     html += QStringLiteral("<pre>%1</pre>")
                 .arg(QString::fromStdString("Assumptions:\n" + AssumptionsText(assumptions_)).toHtmlEscaped());
     doc.setHtml(html);
@@ -219,8 +224,7 @@ void TMaterialsDialog::PrintOn(QPagedPaintDevice& device) const {
 QString TMaterialsDialog::SaveTo(const QString& path) const {
     if (!materials_.error.empty()) return QString::fromStdString(materials_.error);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
     if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
         const std::string csv = MaterialsCsv(materials_);
         file.write(csv.data(), static_cast<qint64>(csv.size()));
@@ -245,9 +249,9 @@ void TMaterialsDialog::CmPrint() {
 void TMaterialsDialog::CmSave() {
     const QString pdf = QStringLiteral("PDF files (*.pdf)"), csv = QStringLiteral("CSV files (*.csv)");
     QString filter = pdf;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the materials"),
-                                                QStringLiteral("materials.pdf"), pdf + QStringLiteral(";;") + csv,
-                                                &filter);
+    QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Save the materials"), QStringLiteral("materials.pdf"),
+                                     pdf + QStringLiteral(";;") + csv, &filter);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += filter == csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
     const QString error = SaveTo(path);

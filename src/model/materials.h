@@ -15,20 +15,20 @@ struct SRug;
 // shared as its pattern shares them (the second colour covers 32 of 64 pixels of the tweed
 // tile, 28 of 64 of the plaid tile).
 struct TCensusLine {
-    int serie = 0;         // series number, or multicolour colour number
-    int strand = 0;        // 0 to 2; 0 for a multicolour colour
-    int kind = 0;          // the strand's kind: 0 plain, 1 tweed, 2 plaid (any other value: plaid)
-    bool second = false;   // the line counts the strand's second colour
+    int serie = 0;        // series number, or multicolour colour number
+    int strand = 0;       // 0 to 2; 0 for a multicolour colour
+    int kind = 0;         // the strand's kind: 0 plain, 1 tweed, 2 plaid (any other value: plaid)
+    bool second = false;  // the line counts the strand's second colour
     TColor colour;
-    double loops = 0;      // whole loops for a plain strand, a share of them for a patterned one
+    double loops = 0;  // whole loops for a plain strand, a share of them for a patterned one
 };
 
 struct TCensus {
     std::vector<TCensusLine> lines;  // by series, strand, then first colour before second
     long long loops = 0;             // loops drawn
     bool multicolour = false;
-    double area = 0;                 // the design's finished area in square inches
-    std::string error;               // why the design has no census; empty when it has one
+    double area = 0;    // the design's finished area in square inches
+    std::string error;  // why the design has no census; empty when it has one
 };
 
 // Walks the current layout as a drawing pass does, on a surface that draws nothing, and counts
@@ -75,9 +75,9 @@ struct TMaterialLine {
 struct TMaterials {
     std::vector<TMaterialLine> colours;  // by colour, in order of first appearance in the census
     TMaterialLine total;
-    double area = 0;                     // square inches, from the census
-    double ruleOfThumbYards = 0;         // for that area
-    std::string error;                   // from the census or the assumptions; empty when sound
+    double area = 0;              // square inches, from the census
+    double ruleOfThumbYards = 0;  // for that area
+    std::string error;            // from the census or the assumptions; empty when sound
 };
 
 TMaterials Estimate(const TCensus& census, const TMaterialAssumptions& a);

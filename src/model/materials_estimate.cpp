@@ -98,10 +98,13 @@ double DesignArea(int shape, double width, double length) {
             const double narrow = std::min(width, length), wide = std::max(width, length);
             return (wide - narrow) * narrow + std::numbers::pi * narrow * narrow / 4;
         }
-        case 1: return std::numbers::pi * width * width / 4;
+        case 1:
+            return std::numbers::pi * width * width / 4;
         case 2:
-        case 3: return width * length;
-        default: return 0;
+        case 3:
+            return width * length;
+        default:
+            return 0;
     }
 }
 

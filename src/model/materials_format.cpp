@@ -34,9 +34,9 @@ std::string TextRow(const std::string& name, const TMaterialLine& l, bool wool) 
 
 std::string JsonLine(const TMaterialLine& l, bool colour) {
     return std::string("{") + (colour ? "\"color\": \"" + ColourHex(l.colour) + "\", " : "") +
-           "\"loops\": " + Fixed(l.loops, 2) +
-           ", \"feet\": " + Fixed(l.feet, 2) + ", \"strips\": " + std::to_string(l.strips) +
-           ", \"yards\": " + Fixed(l.yards, 3) + ", \"pounds\": " + Fixed(l.pounds, 3) + "}";
+           "\"loops\": " + Fixed(l.loops, 2) + ", \"feet\": " + Fixed(l.feet, 2) +
+           ", \"strips\": " + std::to_string(l.strips) + ", \"yards\": " + Fixed(l.yards, 3) +
+           ", \"pounds\": " + Fixed(l.pounds, 3) + "}";
 }
 
 std::string JsonString(const std::string& s) {
@@ -130,7 +130,8 @@ std::string MaterialsJson(const TMaterials& m, const TMaterialAssumptions& a, co
            ", \"wool\": " + (a.wool ? "true" : "false") + ", \"wool_ounces_per_yard\": " + Fixed(a.woolOunces, 4) +
            "},\n";
     out += "  \"colors\": [";
-    for (size_t i = 0; i < m.colours.size(); ++i) out += std::string(i ? ",\n    " : "\n    ") + JsonLine(m.colours[i], true);
+    for (size_t i = 0; i < m.colours.size(); ++i)
+        out += std::string(i ? ",\n    " : "\n    ") + JsonLine(m.colours[i], true);
     out += m.colours.empty() ? "],\n" : "\n  ],\n";
     out += "  \"total\": " + JsonLine(m.total, false) + ",\n";
     out += "  \"census\": [";

@@ -67,7 +67,7 @@ TEST(Estimate, DefaultsFollowTheProductAndTheMaterial) {
         bool wool;
     };
     const Case cases[] = {
-        {0, 0, 1.05, 2.5, 21, true},  {1, 1, 0.42, 1.0, 54, false}, {2, 2, 0.84, 2.0, 27, false},
+        {0, 0, 1.05, 2.5, 21, true},   {1, 1, 0.42, 1.0, 54, false}, {2, 2, 0.84, 2.0, 27, false},
         {3, 0, 0.315, 0.75, 72, true}, {9, 0, 1.05, 2.5, 21, true},
     };
     for (const Case& c : cases) {
@@ -85,8 +85,8 @@ TEST(Estimate, DefaultsFollowTheProductAndTheMaterial) {
 
 TEST(Estimate, GathersEachColourInTheOrderItFirstAppearsAndAddsTheTotals) {
     TCensus census;
-    census.lines = {{0, 0, 0, false, kRed, 300},   {0, 1, 1, false, kGrey, 150}, {0, 1, 1, true, kBlue, 150},
-                    {0, 2, 0, false, kBlue, 300},  {1, 0, 0, false, kGrey, 200}, {1, 1, 0, false, kRed, 100}};
+    census.lines = {{0, 0, 0, false, kRed, 300},  {0, 1, 1, false, kGrey, 150}, {0, 1, 1, true, kBlue, 150},
+                    {0, 2, 0, false, kBlue, 300}, {1, 0, 0, false, kGrey, 200}, {1, 1, 0, false, kRed, 100}};
     census.loops = 1200;
     const TMaterialAssumptions a = TMaterialAssumptions::For(0, 0);
     const TMaterials m = Estimate(census, a);
@@ -170,10 +170,10 @@ TEST(RuleOfThumb, AgreesWithTheEstimateForOrdinaryDesigns) {
         float width, length;
     };
     const Case cases[] = {
-        {"default oval rug", 0, 0, 31, 50},   {"large oval rug", 0, 0, 60, 96},
-        {"round rug", 1, 0, 48, 48},          {"rectangular rug", 2, 0, 36, 60},
-        {"fringed rug", 3, 0, 36, 60},        {"round chair pad", 1, 1, 15, 15},
-        {"oval placemat", 0, 3, 12, 18},      {"rectangular stair tread", 2, 2, 9, 28},
+        {"default oval rug", 0, 0, 31, 50}, {"large oval rug", 0, 0, 60, 96},
+        {"round rug", 1, 0, 48, 48},        {"rectangular rug", 2, 0, 36, 60},
+        {"fringed rug", 3, 0, 36, 60},      {"round chair pad", 1, 1, 15, 15},
+        {"oval placemat", 0, 3, 12, 18},    {"rectangular stair tread", 2, 2, 9, 28},
     };
     for (const Case& c : cases) {
         TScriptedWindow window;
@@ -239,7 +239,8 @@ TEST(MaterialsTable, TitleNamesTheDesign) {
     const Case cases[] = {
         {SRug{}, 1808, "Oval wool rug, 31 by 50 inches, solid turns: 1808 loops"},
         {SRug{0, 1, 1, 1, 1, 15.5f, 15.5f}, 90, "Round cotton chair pad, 15.50 by 15.50 inches, multicolor: 90 loops"},
-        {SRug{0, 3, 2, 0, 3, 12, 18}, 7, "Fringed rectangular polyester placemat, 12 by 18 inches, solid turns: 7 loops"},
+        {SRug{0, 3, 2, 0, 3, 12, 18}, 7,
+         "Fringed rectangular polyester placemat, 12 by 18 inches, solid turns: 7 loops"},
         {SRug{0, 8, 5, 0, 6, 12, 18}, 0, "Unknown unknown product, 12 by 18 inches, solid turns: 0 loops"},
     };
     for (const Case& c : cases) {

@@ -210,7 +210,9 @@ TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
         bool magnified;
     };
     const Case cases[] = {
-        {"oval", 0, 0, false}, {"fringed", 3, 0, true}, {"rectangular multicolour", 2, 1, false},
+        {"oval", 0, 0, false},
+        {"fringed", 3, 0, true},
+        {"rectangular multicolour", 2, 1, false},
         {"round multicolour, magnified", 1, 1, true},
     };
     for (const Case& c : cases) {
