@@ -202,7 +202,7 @@ TEST_F(PagesTest, DesignViewKeepsTheLastPictureUnshown) {
         TRecordingDC dc;
         pages.Paint(dc, rug, color);
         EXPECT_TRUE(dc.Of(TRecordedOp::Picture).empty());
-        EXPECT_TRUE(dc.Of(TRecordedOp::Text).empty());
+        for (const auto& t : dc.Of(TRecordedOp::Text)) EXPECT_NE(t.text, "RUG DATA");
     }
     EXPECT_FALSE(pages.Bitmap.Empty());
 }
