@@ -1,0 +1,185 @@
+// Printing: the page mapping, the order form under the order picture, and which views print.
+#include "app/printing.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "platform/qt/qt_dc.h"
+#include "scripted_window.h"
+
+namespace {
+
+const QRgb kRed = qRgb(200, 0, 0);
+
+struct PrintingTest : ::testing::Test {
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "gui_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance()) new QApplication(argc, argv);
+    }
+
+    TScriptedWindow win;
+    TPages pages{&win, [](const std::string&, TPicture& p, std::string&) {
+                     p = TQtDC::ToPicture([] {
+                         QImage img(64, 48, QImage::Format_RGB32);
+                         img.fill(kRed);
+                         return img;
+                     }());
+                     return true;
+                 }};
+    TRug rug{&win};
+    QTemporaryDir dir;
+
+    QSize Client() const { return QSize(win.size.cx, win.size.cy); }
+
+    // The page as printing paints it, on an image of the given size.
+    QImage Page(QSize page) {
+        QImage img(page, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        pages.imprimir = pages.operacion == TPages::kOrder ? 1 : 0;
+        const TWindowPrintout printout(
+            Client(), [&](TDC& dc) { pages.Paint(dc, rug, 0); },
+            pages.imprimir ? TWindowPrintout::OrderTextPixels(win.size.cx) : 0);
+        QPainter painter(&img);
+        printout.PrintPage(painter, page);
+        painter.end();
+        pages.imprimir = 0;
+        return img;
+    }
+
+    static int DarkPixels(const QImage& img, int top, int bottom) {
+        int n = 0;
+        for (int y = std::max(0, top); y < std::min(bottom, img.height()); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qRed(img.pixel(x, y)) < 128 && qGreen(img.pixel(x, y)) < 128) ++n;
+        return n;
+    }
+};
+
+TEST(PrintoutMapping, ClientAreaFitsThePageFromTheTopLeftKeepingItsProportions) {
+    struct Case {
+        QSize client, page;
+        QRect viewport;
+    } cases[] = {
+        {{640, 480}, {1000, 2000}, {0, 0, 1000, 750}},   // portrait page: the width fills it
+        {{640, 480}, {2000, 1000}, {0, 0, 1333, 1000}},  // landscape page: the height fills it
+        {{300, 900}, {1000, 1000}, {0, 0, 333, 1000}},
+        {{800, 600}, {800, 600}, {0, 0, 800, 600}},
+        {{640, 480}, {9917, 14033}, {0, 0, 9917, 7437}},
+        {{0, 480}, {1000, 1000}, {}},
+        {{640, 480}, {0, 0}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TWindowPrintout::Viewport(c.client, c.page), c.viewport) << c.client.width();
+}
+
+TEST(PrintoutMapping, OrderTextFitsItsLinePitch) {
+    struct Case {
+        int w, pixels;
+    } cases[] = {{640, 12}, {1000, 18}, {42, 1}, {100, 1}};
+    for (const auto& c : cases) EXPECT_EQ(TWindowPrintout::OrderTextPixels(c.w), c.pixels) << c.w;
+}
+
+// A 640 by 480 client on a page 600 wide: the picture takes the top 450 rows; the order form
+// lines follow one pitch (15 × 600 / 640) apart, and nothing lies below the last one.
+TEST_F(PrintingTest, OrderPageHasThePictureOnTopAndTheFormUnderIt) {
+    pages.CmRugOrder();
+    const QImage img = Page(QSize(600, 1200));
+    EXPECT_EQ(img.pixel(0, 0), kRed);
+    EXPECT_EQ(img.pixel(599, 449), kRed);
+    EXPECT_NE(img.pixel(599, 451), kRed);
+    const double pitch = 15.0 * 600 / 640;
+    for (int line = 0; line < 3; ++line) {
+        const int top = 450 + static_cast<int>(line * pitch);
+        EXPECT_GT(DarkPixels(img, top, top + static_cast<int>(pitch)), 20) << line;
+    }
+    EXPECT_EQ(DarkPixels(img, 450 + static_cast<int>(3 * pitch) + 1, 1200), 0);
+}
+
+TEST_F(PrintingTest, TallClientFillsThePageHeight) {
+    win.size = {300, 900};
+    pages.CmRugOrder();
+    const QImage img = Page(QSize(1000, 1000));
+    EXPECT_EQ(img.pixel(332, 999), kRed);
+    EXPECT_NE(img.pixel(334, 500), kRed);
+    EXPECT_EQ(DarkPixels(img, 0, 1000), 0) << "the form lies below the page";
+}
+
+TEST_F(PrintingTest, ScreenPaintOfTheOrderPageHasNoForm) {
+    pages.CmRugOrder();
+    QImage img(640, 600, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter painter(&img);
+        TQtDC dc(painter, &img);
+        pages.Paint(dc, rug, 0);
+    }
+    EXPECT_EQ(DarkPixels(img, 480, 600), 0);
+}
+
+// Which views print, and what the dialog sees: imprimir is 1 from before the dialog of the
+// order page until printing ends, whatever the answer.
+TEST_F(PrintingTest, PrintsOnlyTheDesignViewAndTheOrderPage) {
+    struct Case {
+        void (TPages::*open)();
+        int view;
+        bool prints;
+    } cases[] = {{nullptr, TPages::kWelcome, false},
+                 {&TPages::CmInstructions, TPages::kInstructions, false},
+                 {&TPages::CmPlus, TPages::kExample, false},
+                 {&TPages::CmRugOrder, TPages::kOrder, true},
+                 {nullptr, TPages::kDesign, true}};
+    for (const auto& c : cases)
+        for (bool confirm : {false, true}) {
+            pages.operacion = TPages::kWelcome;
+            if (c.open) (pages.*c.open)();
+            pages.operacion = c.view;
+            const QString path = dir.filePath(QStringLiteral("p%1%2.pdf").arg(c.view).arg(confirm));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            int asked = 0, flag = -1;
+            const auto result = TPrinting::CmPrint(pages, rug, 0, Client(), printer, [&](QPrinter& p) {
+                ++asked;
+                flag = pages.imprimir;
+                EXPECT_EQ(p.docName(), QStringLiteral("Braided Rug by Orvane"));
+                return confirm;
+            });
+            EXPECT_EQ(asked, c.prints ? 1 : 0) << c.view;
+            if (c.prints) {
+                EXPECT_EQ(flag, c.view == TPages::kOrder ? 1 : 0);
+            }
+            EXPECT_EQ(result.printed, c.prints && confirm) << c.view;
+            EXPECT_TRUE(result.error.isEmpty());
+            EXPECT_EQ(QFile::exists(path), c.prints && confirm) << c.view;
+            EXPECT_EQ(pages.imprimir, 0);
+            EXPECT_EQ(pages.operacion, c.view);
+        }
+}
+
+TEST_F(PrintingTest, PdfOfTheOrderPageHasOnePage) {
+    pages.CmRugOrder();
+    const QString path = dir.filePath(QStringLiteral("order.pdf"));
+    const auto result = TPrinting::PrintToPdf(pages, rug, 0, Client(), path);
+    ASSERT_TRUE(result.printed) << result.error.toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_TRUE(pdf.contains("/Count 1"));
+    EXPECT_EQ(pages.imprimir, 0);
+}
+
+TEST_F(PrintingTest, UnwritableFileIsReportedWithTheJobTitle) {
+    pages.operacion = TPages::kDesign;
+    const auto result = TPrinting::PrintToPdf(pages, rug, 0, Client(), dir.filePath(QStringLiteral("no/such/dir/x.pdf")));
+    EXPECT_FALSE(result.printed);
+    EXPECT_TRUE(result.error.startsWith(QStringLiteral("'Braided Rug by Orvane' not printed.")))
+        << result.error.toStdString();
+}
+
+}  // namespace
