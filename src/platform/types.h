@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,8 +43,8 @@ struct TRect {
 // An 8 by 8 colour bitmap: the tile of a pattern brush. Pixel (x, y) is row y, column x.
 struct TBitmap {
     std::array<TColor, 64> pixels{};
-    TColor Pixel(int x, int y) const { return pixels[static_cast<size_t>((y & 7) * 8 + (x & 7))]; }
-    void SetPixel(int x, int y, TColor c) { pixels[static_cast<size_t>((y & 7) * 8 + (x & 7))] = c; }
+    TColor Pixel(int x, int y) const { return pixels[static_cast<std::size_t>((y & 7) * 8 + (x & 7))]; }
+    void SetPixel(int x, int y, TColor c) { pixels[static_cast<std::size_t>((y & 7) * 8 + (x & 7))] = c; }
     bool operator==(const TBitmap&) const = default;
 };
 

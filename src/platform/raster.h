@@ -1,0 +1,52 @@
+// An exact rasteriser for the two shapes designs are made of, on a 32-bit pixel buffer.
+//
+// The pixel rules (the contract every image target keeps):
+// - Polygon fill, even-odd: pixel (x, y) is filled when the ray from its centre (x + ½, y + ½)
+//   towards +x crosses the closed outline an odd number of times; a crossing counts when it lies
+//   strictly right of the centre. Centres never lie on a vertex row, so no other tie exists.
+// - Polygon border: every edge, the closing one included, covers the pixels of its line: for an
+//   edge that runs more along x, one pixel per column x from one end to the other (both ends
+//   included) at row y0 + ⌊(2·(x − x0)·dy + dx) / (2·dx)⌋ with the edge taken from its smaller x
+//   (dx > 0); for an edge that runs more along y (|dy| > |dx|) the same with x and y exchanged,
+//   taken from its smaller y. A single point covers its pixel. The border is drawn after the fill.
+// - Rectangle (l, t, r, b) is half-open: it covers x in l..r−1 and y in t..b−1. Its border is the
+//   outer ring of those pixels, its fill everything inside the ring.
+// - Brushes: none (hollow), solid, or an 8 by 8 pattern whose pixel (x, y) is tile pixel
+//   (x mod 8, y mod 8): the tile is aligned to the buffer origin.
+// - Pens: solid, or inverting: every pixel the border covers is inverted exactly once, so drawing
+//   the same outline twice restores the buffer.
+// - Nothing is drawn outside the buffer; any coordinates are safe.
+// Pixels are 0xAARRGGBB; colours written are opaque, inversion flips the RGB bits only.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+namespace raster {
+
+struct Target {
+    uint32_t* pixels = nullptr;
+    int width = 0, height = 0;
+    int stride = 0;  // pixels per row
+};
+
+struct Pen {
+    enum Kind { Solid, Invert } kind = Solid;
+    uint32_t colour = 0xFF000000u;
+};
+
+struct Brush {
+    enum Kind { Hollow, Solid, Pattern } kind = Solid;
+    uint32_t colour = 0xFFFFFFFFu;
+    uint32_t pattern[64] = {};  // row by row, for Pattern
+};
+
+void Polygon(const Target& t, const TPoint* points, int count, const Pen& pen, const Brush& brush);
+void Rectangle(const Target& t, int left, int top, int right, int bottom, const Pen& pen, const Brush& brush);
+
+// The row of an edge at column x, or the column at row y (see the border rule): exposed for the
+// reference check of the tests.
+int64_t EdgeMinor(int64_t a0, int64_t b0, int64_t da, int64_t db, int64_t a);
+
+}  // namespace raster

@@ -1,0 +1,151 @@
+// The rasteriser against a reference written the slow, obvious way: every pixel tested against
+// the outline's edges.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "platform/raster.h"
+
+namespace {
+
+constexpr uint32_t kBack = 0xFF102030u;
+
+struct Buffer {
+    int w, h;
+    std::vector<uint32_t> px;
+    Buffer(int width, int height, uint32_t fill = kBack) : w(width), h(height), px(size_t(width) * height, fill) {}
+    raster::Target Target() { return {px.data(), w, h, w}; }
+    uint32_t At(int x, int y) const { return px[size_t(y) * w + x]; }
+};
+
+bool OnEdge(int64_t x, int64_t y, TPoint a, TPoint b) {
+    int64_t x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
+    const int64_t adx = std::abs(x1 - x0), ady = std::abs(y1 - y0);
+    if (adx >= ady) {
+        if (x1 < x0) std::swap(x0, x1), std::swap(y0, y1);
+        if (x < x0 || x > x1) return false;
+        if (x1 == x0) return y == y0;
+        const int64_t dx = x1 - x0, dy = y1 - y0;
+        // y − y0 is the nearest row, halves rounded up: 2dx(y − y0) ≤ 2(x − x0)dy + dx < 2dx(y − y0 + 1).
+        const int64_t v = 2 * (x - x0) * dy + dx, lo = 2 * dx * (y - y0);
+        return lo <= v && v < lo + 2 * dx;
+    }
+    if (y1 < y0) std::swap(x0, x1), std::swap(y0, y1);
+    if (y < y0 || y > y1) return false;
+    const int64_t dx = x1 - x0, dy = y1 - y0;
+    const int64_t v = 2 * (y - y0) * dx + dy, lo = 2 * dy * (x - x0);
+    return lo <= v && v < lo + 2 * dy;
+}
+
+bool Inside(int64_t x, int64_t y, const std::vector<TPoint>& p) {
+    const int64_t X2 = 2 * x + 1, Y2 = 2 * y + 1;
+    bool in = false;
+    for (size_t i = 0; i < p.size(); ++i) {
+        int64_t ax = p[i].x, ay = p[i].y, bx = p[(i + 1) % p.size()].x, by = p[(i + 1) % p.size()].y;
+        if ((2 * ay < Y2) == (2 * by < Y2)) continue;
+        if (by < ay) std::swap(ax, bx), std::swap(ay, by);
+        // The crossing's doubled x is (2·ax·dy + (Y2 − 2·ay)·dx) / dy; it counts when right of X2.
+        if (2 * ax * (by - ay) + (Y2 - 2 * ay) * (bx - ax) > X2 * (by - ay)) in = !in;
+    }
+    return in;
+}
+
+void Reference(Buffer& buf, const std::vector<TPoint>& p, const raster::Pen& pen, const raster::Brush& brush) {
+    for (int y = 0; y < buf.h; ++y)
+        for (int x = 0; x < buf.w; ++x) {
+            uint32_t& c = buf.px[size_t(y) * buf.w + x];
+            if (brush.kind != raster::Brush::Hollow && p.size() >= 3 && Inside(x, y, p))
+                c = brush.kind == raster::Brush::Solid ? brush.colour : brush.pattern[(y & 7) * 8 + (x & 7)];
+            bool edge = false;
+            for (size_t i = 0; i < p.size() && !edge; ++i) edge = OnEdge(x, y, p[i], p[(i + 1) % p.size()]);
+            if (edge) c = pen.kind == raster::Pen::Invert ? c ^ 0x00FFFFFFu : pen.colour;
+        }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kRandomPolygons = 20000;
+#else
+constexpr int kRandomPolygons = 100000;
+#endif
+
+TEST(Raster, RandomPolygonsMatchTheReference) {
+    std::mt19937 rng(20261222);
+    auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    raster::Brush pattern;
+    pattern.kind = raster::Brush::Pattern;
+    for (int i = 0; i < 64; ++i) pattern.pattern[i] = 0xFF000000u | uint32_t(i * 0x030507);
+    for (int iter = 0; iter < kRandomPolygons; ++iter) {
+        const int n = coord(0, 9) < 7 ? 5 : coord(1, 8);
+        std::vector<TPoint> p;
+        for (int i = 0; i < n; ++i) {
+            const int kind = coord(0, 19);
+            if (kind == 0 && !p.empty())
+                p.push_back(p.back());  // repeated point
+            else if (kind == 1)
+                p.emplace_back(coord(0, 1) ? 32767 : -32768, coord(-4, 20));  // 16-bit extremes
+            else if (kind == 2)
+                p.emplace_back(coord(-4, 20), coord(0, 1) ? 32767 : -32768);
+            else
+                p.emplace_back(coord(-6, 22), coord(-6, 22));
+        }
+        raster::Pen pen;
+        pen.kind = coord(0, 3) == 0 ? raster::Pen::Invert : raster::Pen::Solid;
+        pen.colour = 0xFFAA0000u;
+        raster::Brush brush = pattern;
+        const int b = coord(0, 2);
+        if (b == 0) brush.kind = raster::Brush::Hollow;
+        if (b == 1) {
+            brush.kind = raster::Brush::Solid;
+            brush.colour = 0xFF00BB00u;
+        }
+
+        Buffer fast(16, 16), slow(16, 16);
+        raster::Polygon(fast.Target(), p.data(), n, pen, brush);
+        Reference(slow, p, pen, brush);
+        ASSERT_EQ(fast.px, slow.px) << "polygon " << iter;
+    }
+}
+
+TEST(Raster, RectangleIsHalfOpenAndInvertingTwiceRestores) {
+    struct Case {
+        TRect r;
+    };
+    const Case cases[] = {{{2, 3, 7, 9}}, {{-5, -5, 3, 3}}, {{4, 4, 5, 5}}, {{4, 4, 5, 10}}, {{0, 0, 16, 16}}, {{6, 6, 6, 9}}};
+    for (const Case& c : cases) {
+        Buffer buf(16, 16);
+        raster::Pen pen{raster::Pen::Solid, 0xFF0000FFu};
+        raster::Brush brush{raster::Brush::Solid, 0xFFFF0000u, {}};
+        raster::Rectangle(buf.Target(), c.r.left, c.r.top, c.r.right, c.r.bottom, pen, brush);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const bool in = c.r.Contains(TPoint(x, y));
+                const bool ring = in && (x == c.r.left || x == c.r.right - 1 || y == c.r.top || y == c.r.bottom - 1);
+                const uint32_t want = !in ? kBack : ring ? 0xFF0000FFu : 0xFFFF0000u;
+                ASSERT_EQ(buf.At(x, y), want) << x << "," << y;
+            }
+        Buffer inv(16, 16);
+        for (size_t i = 0; i < inv.px.size(); ++i) inv.px[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+        const std::vector<uint32_t> before = inv.px;
+        raster::Pen invert{raster::Pen::Invert, 0};
+        raster::Brush hollow{raster::Brush::Hollow, 0, {}};
+        raster::Rectangle(inv.Target(), c.r.left, c.r.top, c.r.right, c.r.bottom, invert, hollow);
+        if (c.r.Width() > 0 && c.r.Height() > 0) {
+            EXPECT_NE(inv.px, before);
+        }
+        raster::Rectangle(inv.Target(), c.r.left, c.r.top, c.r.right, c.r.bottom, invert, hollow);
+        EXPECT_EQ(inv.px, before);
+    }
+}
+
+TEST(Raster, PatternIsAlignedToTheOrigin) {
+    Buffer buf(24, 24);
+    raster::Brush brush;
+    brush.kind = raster::Brush::Pattern;
+    for (int i = 0; i < 64; ++i) brush.pattern[i] = 0xFF000000u | uint32_t(i);
+    raster::Rectangle(buf.Target(), 3, 5, 22, 21, raster::Pen{raster::Pen::Solid, 0xFFFFFFFFu}, brush);
+    for (int y = 6; y < 20; ++y)
+        for (int x = 4; x < 21; ++x) ASSERT_EQ(buf.At(x, y), 0xFF000000u | uint32_t((y % 8) * 8 + x % 8));
+}
+
+}  // namespace
