@@ -96,25 +96,25 @@ void TMockups::Label(int x, int y, const QString& text, int pixels) {
 
 void TMockups::FormatDialog(const QRect& r) {
     const QRect b = Window(r, QStringLiteral("Determine MATERIAL, SHAPE and SIZE"));
-    const int x = b.left() + 5, y = b.top() + 4;
-    GroupBox(QRect(x, y, 84, 124), QStringLiteral("Shape"));
+    const int x = b.left() + 4, y = b.top() + 4;
+    GroupBox(QRect(x, y, 80, 124), QStringLiteral("Shape"));
     const char* shapes[] = {"Oval", "Round", "Rectangular", "Rectangular"};
-    for (int i = 0; i < 4; ++i) Radio(x + 7, y + 18 + 20 * i, QString::fromLatin1(shapes[i]), i == 0);
-    Label(x + 20, y + 100, QStringLiteral("with Fringes"), 10);
-    GroupBox(QRect(x + 88, y, 80, 58), QStringLiteral("Material"));
+    for (int i = 0; i < 4; ++i) Radio(x + 6, y + 18 + 20 * i, QString::fromLatin1(shapes[i]), i == 0);
+    Label(x + 19, y + 100, QStringLiteral("with Fringes"), 10);
+    GroupBox(QRect(x + 84, y, 78, 58), QStringLiteral("Material"));
     const char* materials[] = {"Wool", "Cotton", "Polyester"};
-    for (int i = 0; i < 3; ++i) Radio(x + 94, y + 16 + 13 * i, QString::fromLatin1(materials[i]), i == 0);
-    GroupBox(QRect(x + 88, y + 60, 80, 64), QStringLiteral("Size (inches)"));
-    Label(x + 94, y + 82, QStringLiteral("Width:"), 9);
-    Edit(QRect(x + 128, y + 73, 36, 13), QStringLiteral("31.00"));
-    Label(x + 94, y + 104, QStringLiteral("Length:"), 9);
-    Edit(QRect(x + 128, y + 95, 36, 13), QStringLiteral("50.00"));
-    GroupBox(QRect(x + 172, y, 92, 46), QStringLiteral("Coloring"));
-    Radio(x + 178, y + 16, QStringLiteral("Solid Turns"), true);
-    Radio(x + 178, y + 30, QStringLiteral("Multicolor"), false);
-    GroupBox(QRect(x + 172, y + 50, 92, 74), QStringLiteral("Product to design:"));
+    for (int i = 0; i < 3; ++i) Radio(x + 90, y + 16 + 13 * i, QString::fromLatin1(materials[i]), i == 0);
+    GroupBox(QRect(x + 84, y + 60, 78, 64), QStringLiteral("Size (inches)"));
+    Label(x + 90, y + 82, QStringLiteral("Width:"), 9);
+    Edit(QRect(x + 122, y + 73, 36, 13), QStringLiteral("31.00"));
+    Label(x + 90, y + 104, QStringLiteral("Length:"), 9);
+    Edit(QRect(x + 122, y + 95, 36, 13), QStringLiteral("50.00"));
+    GroupBox(QRect(x + 166, y, 100, 46), QStringLiteral("Coloring"));
+    Radio(x + 172, y + 16, QStringLiteral("Solid Turns"), true);
+    Radio(x + 172, y + 30, QStringLiteral("Multicolor"), false);
+    GroupBox(QRect(x + 166, y + 50, 100, 74), QStringLiteral("Product to design:"));
     const char* products[] = {"Rugs", "Chair Pads", "Stair Treads", "Placemats"};
-    for (int i = 0; i < 4; ++i) Radio(x + 178, y + 66 + 14 * i, QString::fromLatin1(products[i]), i == 0);
+    for (int i = 0; i < 4; ++i) Radio(x + 172, y + 66 + 14 * i, QString::fromLatin1(products[i]), i == 0);
     PushButton(QRect(x + 56, y + 129, 56, 18), QStringLiteral("OK"), true);
     PushButton(QRect(x + 150, y + 129, 56, 18), QStringLiteral("Cancel"));
 }
@@ -198,11 +198,14 @@ void TMockups::Sheet(const QRect& r, const QImage& image, int textLines) {
     p_.setPen(QPen(QColor(190, 184, 170), 1));
     p_.setBrush(Qt::white);
     p_.drawRect(sheet);
+    // As a printout: the window across the paper's width from its top-left corner.
     const double m = r.width() * 0.08;
-    const double ih = textLines > 0 ? sheet.height() * 0.55 : sheet.height() - 2 * m;
-    TRugArt::DrawFit(p_, image, QRectF(sheet.left() + m, sheet.top() + m, sheet.width() - 2 * m, ih));
+    const double iw = sheet.width() - 2 * m;
+    const double ih = image.isNull() ? 0 : iw * image.height() / image.width();
+    p_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    if (!image.isNull()) p_.drawImage(QRectF(sheet.left() + m, sheet.top() + m, iw, ih), image);
     p_.setPen(QPen(QColor(60, 60, 60), 1.4));
-    double y = sheet.top() + m + ih + 10;
+    double y = sheet.top() + m + ih + 8;
     for (int i = 0; i < textLines && y < sheet.bottom() - m; ++i, y += 7) {
         const double len = (i == 0 ? 0.3 : i == 1 ? 0.7 : 0.85 - 0.1 * (i % 3)) * (sheet.width() - 2 * m);
         p_.drawLine(QPointF(sheet.left() + m, y), QPointF(sheet.left() + m + len, y));

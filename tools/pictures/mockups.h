@@ -28,7 +28,8 @@ public:
     void TurnsDialog(const QRect& r, const QString& prompt, const QString& value);
     // The plain, tweed and plaid choice with one of them chosen.
     void SpecialDialog(const QRect& r, int chosen);
-    // A sheet of paper with an image on it, slightly turned, and lines of text under the image.
+    // A printed sheet, slightly turned: the image across its width at the top, lines of text
+    // under it.
     void Sheet(const QRect& r, const QImage& image, int textLines);
     // A tool-bar button picture: a plain rounded square with a symbol drawn by fn.
     void ToolButton(const QRect& r, bool pressed);

@@ -218,8 +218,8 @@ void TPagePainter::Button(const QRect& r, const QString& label, const QString& s
         p_.setFont(Sans(r.height() > 60 ? 20 : 15, true));
         const QRectF top(box.left(), box.top(), box.width(), box.height() * 0.62);
         p_.drawText(top, Qt::AlignHCenter | Qt::AlignBottom, label);
-        p_.setFont(Sans(11));
-        p_.setPen(kSoft);
+        p_.setFont(Sans(r.height() > 60 ? 11 : 12, r.height() <= 60));
+        p_.setPen(r.height() > 60 ? kSoft : QColor(Qt::white));
         const QRectF bottom(box.left() + 4, top.bottom() + 2, box.width() - 8, box.height() * 0.38 - 4);
         p_.drawText(bottom, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, small);
     }
@@ -227,8 +227,8 @@ void TPagePainter::Button(const QRect& r, const QString& label, const QString& s
 }
 
 void TPagePainter::PageButtons(int n, int count) {
-    if (n > 1) Button(QRect(425, 425, 80, 50), QStringLiteral("\u25C0 Previous"), QString(), false);
-    if (n < count) Button(QRect(540, 425, 80, 50), QStringLiteral("Next \u25B6"), QString(), true);
+    if (n > 1) Button(QRect(425, 425, 80, 50), QStringLiteral("\u25C0"), QStringLiteral("Previous"), false);
+    if (n < count) Button(QRect(540, 425, 80, 50), QStringLiteral("\u25B6"), QStringLiteral("Next"), true);
     p_.setFont(Sans(11));
     p_.setPen(QColor(110, 96, 84));
     p_.drawText(QRect(20, 446, 380, 20), Qt::AlignLeft | Qt::AlignVCenter,

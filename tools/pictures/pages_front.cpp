@@ -52,11 +52,11 @@ QImage pages::Welcome() {
                QStringLiteral("Rugs \u00B7 Chair Pads \u00B7 Stair Treads \u00B7 Placemats   \u2014   by Orvane"));
 
     page.Card(QRect(512, 24, 116, 352));
-    SmallRug(page, TRugArt::Rug(designs::Record(1, 30.0f, 30.0f, 1), designs::RoundColours(), QSize(96, 84)), QRect(522, 34, 96, 100),
+    SmallRug(page, TRugArt::Rug(designs::Record(1, 30.0f, 30.0f), designs::RoundColours(), QSize(96, 84)), QRect(522, 34, 96, 100),
              QStringLiteral("Round"));
     SmallRug(page, TRugArt::Rug(designs::Record(2, 24.0f, 36.0f, 0), designs::RectColours(), QSize(96, 84)), QRect(522, 146, 96, 100),
              QStringLiteral("Rectangular"));
-    SmallRug(page, TRugArt::Rug(designs::Record(3, 20.0f, 30.0f, 3), designs::TweedColours(), QSize(96, 84)),
+    SmallRug(page, TRugArt::Rug(designs::Record(3, 24.0f, 36.0f), designs::RoundColours(), QSize(96, 84)),
              QRect(522, 258, 96, 100), QStringLiteral("With fringes"));
 
     page.Button(QRect(525, 391, 90, 84), QStringLiteral("Enter"), QStringLiteral("Start designing"));
@@ -67,13 +67,14 @@ QImage pages::Order() {
     TPagePainter page;
     page.Banner(QStringLiteral("Rug Order"), QStringLiteral("Order form"));
     QPainter& p = page.P();
-    auto field = [&](int x, int y, int w, const QString& label) {
+    // A label and the line to write on, up to the right edge.
+    auto field = [&](int x, int y, int right, const QString& label) {
         p.setPen(TPagePainter::kInk);
         p.setFont(TPagePainter::Sans(12, true));
-        const int lw = QFontMetrics(p.font()).horizontalAdvance(label) + 6;
+        const int lw = label.isEmpty() ? 0 : QFontMetrics(p.font()).horizontalAdvance(label) + 6;
         p.drawText(QPoint(x, y), label);
         p.setPen(QPen(QColor(120, 104, 90), 1));
-        p.drawLine(QPointF(x + lw, y + 2.5), QPointF(x + w, y + 2.5));
+        p.drawLine(QPointF(x + lw, y + 2.5), QPointF(right, y + 2.5));
     };
     auto boxes = [&](int x, int y, const QString& label, const QStringList& options) {
         p.setPen(TPagePainter::kInk);
@@ -93,32 +94,35 @@ QImage pages::Order() {
 
     page.Card(QRect(16, 80, 608, 122));
     page.Heading(28, 86, 300, QStringLiteral("Customer"));
-    field(28, 126, 596, QStringLiteral("Name:"));
-    field(28, 150, 596, QStringLiteral("Address:"));
-    field(28, 174, 360, QStringLiteral("City:"));
-    field(372, 174, 480, QStringLiteral("State:"));
-    field(492, 174, 596, QStringLiteral("ZIP:"));
+    field(28, 126, 610, QStringLiteral("Name:"));
+    field(28, 150, 610, QStringLiteral("Address:"));
+    field(28, 174, 356, QStringLiteral("City:"));
+    field(372, 174, 476, QStringLiteral("State:"));
+    field(492, 174, 610, QStringLiteral("ZIP:"));
     field(28, 196, 300, QStringLiteral("Telephone:"));
-    field(316, 196, 596, QStringLiteral("E-mail:"));
+    field(316, 196, 610, QStringLiteral("E-mail:"));
 
     page.Card(QRect(16, 210, 608, 220));
     page.Heading(28, 216, 300, QStringLiteral("Your design"));
     boxes(28, 256, QStringLiteral("Product:"), {QStringLiteral("Rugs"), QStringLiteral("Chair Pads"),
                                                  QStringLiteral("Stair Treads"), QStringLiteral("Placemats")});
     boxes(28, 280, QStringLiteral("Shape:"), {QStringLiteral("Oval"), QStringLiteral("Round"),
-                                               QStringLiteral("Rectangular"), QStringLiteral("Rectangular with fringes")});
+                                               QStringLiteral("Rectangular"), QStringLiteral("Rectangular with Fringes")});
     boxes(28, 304, QStringLiteral("Material:"), {QStringLiteral("Wool"), QStringLiteral("Cotton"), QStringLiteral("Polyester")});
     field(28, 328, 250, QStringLiteral("Width (inches):"));
     field(268, 328, 500, QStringLiteral("Length (inches):"));
-    field(28, 352, 596, QStringLiteral("Colors:"));
-    field(28, 376, 596, QString());
-    field(28, 400, 596, QString());
+    field(28, 352, 610, QStringLiteral("Colors:"));
+    field(28, 376, 610, QString());
+    field(28, 400, 610, QString());
     p.setFont(TPagePainter::Sans(11));
     p.setPen(QColor(110, 96, 84));
     p.drawText(QRect(28, 406, 590, 20), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Print this page with \u201CPrint\u201D: the data of your design is printed under the form."));
     field(28, 458, 330, QStringLiteral("Signature:"));
     field(350, 458, 480, QStringLiteral("Date:"));
+    p.setFont(TPagePainter::Sans(11, true));
+    p.setPen(TPagePainter::kAccent);
+    p.drawText(QRect(490, 444, 134, 20), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Send to Orvane"));
     return page.Finish();
 }
 
@@ -126,12 +130,16 @@ QImage pages::Example() {
     TPagePainter page;
     page.Banner(QStringLiteral("Brading your own Rug"), QStringLiteral("Plexaro 2.0 Plus example"));
     QPainter& p = page.P();
-    const QImage rug = TRugArt::Rug(designs::HarvestRecord(), designs::Harvest(), QSize(310, 250));
-    page.Card(QRect(14, 80, 330, 300));
-    const QRectF drawn = TRugArt::DrawFit(p, rug, QRectF(24, 90, 310, 250));
-    page.Caption(QRect(24, static_cast<int>(drawn.bottom()) + 8, 310, 30),
-                 QStringLiteral("\u201CHarvest\u201D: an oval wool rug, 31 by 50 inches, 12 turns"));
+    const QImage rug = TRugArt::Rug(designs::HarvestRecord(), designs::Harvest(), QSize(326, 300));
+    page.Card(QRect(12, 80, 334, 266));
+    const QRectF drawn = TRugArt::DrawFit(p, rug, QRectF(16, 84, 326, 220));
+    page.Caption(QRect(18, static_cast<int>(drawn.bottom()) + 10, 322, 30),
+                 QStringLiteral("\u201CHarvest\u201D: oval wool rug, 31 by 50 inches, 12 turns"));
 
+    page.Paragraph(16, 356, 326,
+                   QStringLiteral("Why 12 turns: 31 inches of 1\u00BC inch braid are 24 braid widths, and every "
+                                  "turn adds one braid on each side. 3 + 2 + 3 + 2 + 2 = 12."),
+                   12);
     int y = page.Heading(358, 80, 270, QStringLiteral("How it was made"));
     y = page.Steps(358, y, 270,
                    {QStringLiteral("*Product, Shape and Size*: Rugs, Oval, Wool, width 31, length 50, Solid Turns."),

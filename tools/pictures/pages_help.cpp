@@ -41,13 +41,13 @@ QImage Page1() {
         float w, l;
         const char* name;
     } shapes[] = {{0, 20.0f, 32.0f, "Oval"}, {1, 20.0f, 20.0f, "Round"}, {2, 20.0f, 30.0f, "Rectangular"},
-                  {3, 16.0f, 24.0f, "With Fringes"}};
+                  {3, 16.0f, 30.0f, "With Fringes"}};
     for (int i = 0; i < 4; ++i) {
-        const QRect r(352 + 70 * i, 272, 66, 120);
-        const QImage rug = TRugArt::Rug(Record(shapes[i].shape, shapes[i].w, shapes[i].l), designs::RectColours(), QSize(66, 80));
-        const QRectF d = TRugArt::DrawFit(page.P(), rug, QRectF(r.left(), r.top(), r.width(), 80));
-        page.Caption(QRect(r.left() - 4, static_cast<int>(d.bottom()) + 4, r.width() + 8, 30),
-                     QString::fromLatin1(shapes[i].name));
+        const QRect r(352 + 140 * (i % 2), 264 + 76 * (i / 2), 136, 74);
+        const QImage rug = TRugArt::Rug(Record(shapes[i].shape, shapes[i].w, shapes[i].l), designs::RectColours(),
+                                        QSize(r.width(), 56));
+        const QRectF d = TRugArt::DrawFit(page.P(), rug, QRectF(r.left(), r.top(), r.width(), 56));
+        page.Caption(QRect(r.left(), static_cast<int>(d.bottom()) + 2, r.width(), 16), QString::fromLatin1(shapes[i].name));
     }
     page.PageButtons(1, pages::kInstructionPages);
     return page.Finish();
@@ -105,7 +105,7 @@ QImage Page3() {
     const QImage rug = TRugArt::Rug(Record(1, 30.0f, 30.0f), s, QSize(180, 180));
     const QRectF d = TRugArt::DrawFit(page.P(), rug, QRectF(400, 186, 180, 180));
     page.Caption(QRect(352, static_cast<int>(d.bottom()) + 4, 276, 30),
-                 QStringLiteral("CENTER 4 turns, SERIES 1 3 turns, SERIES 2 5 turns"));
+                 QStringLiteral("CENTER 4 turns, SERIES 1 3 turns,\nSERIES 2 5 turns"));
     page.PageButtons(3, pages::kInstructionPages);
     return page.Finish();
 }
@@ -125,25 +125,23 @@ QImage Page4() {
     page.Paragraph(kTextX, y, kTextW,
                    QStringLiteral("Choose *Color* again to see the whole rug in its colors."));
     using A = TRugArt;
-    const TColor strands[3] = {A::kBurgundy, A::kCream, A::kNavy};
-    const QImage braid = TRugArt::Strip(strands, 7);
-    page.Card(QRect(352, 84, 276, 120));
-    const QRectF d = TRugArt::DrawFit(page.P(), braid, QRectF(364, 96, 252, 80));
-    page.Caption(QRect(352, static_cast<int>(d.bottom()) + 6, 276, 16),
-                 QStringLiteral("Three strands: three colors"));
-    const std::vector<TRugArt::TSeries> before{{12, {A::kBurgundy, A::kCream, A::kNavy}}};
-    const std::vector<TRugArt::TSeries> after{{12, {A::kForest, A::kCream, A::kNavy}}};
-    const QImage r1 = TRugArt::Rug(Record(0, 20.0f, 30.0f), before, QSize(124, 150));
-    const QImage r2 = TRugArt::Rug(Record(0, 20.0f, 30.0f), after, QSize(124, 150));
-    const QRectF a = TRugArt::DrawFit(page.P(), r1, QRectF(356, 222, 124, 150));
-    TRugArt::DrawFit(page.P(), r2, QRectF(500, 222, 124, 150));
+    const TColor before[3] = {A::kBurgundy, A::kCream, A::kNavy};
+    const TColor after[3] = {A::kForest, A::kCream, A::kNavy};
     QPainter& p = page.P();
+    page.Card(QRect(352, 84, 276, 170));
+    const QRectF b = TRugArt::DrawFit(p, TRugArt::Strip(before, 5, 0.8f), QRectF(364, 94, 252, 50));
+    const QRectF a = TRugArt::DrawFit(p, TRugArt::Strip(after, 5, 0.8f), QRectF(364, 176, 252, 50));
     p.setPen(QPen(TPagePainter::kAccent, 2));
-    p.drawLine(QPointF(482, a.center().y()), QPointF(496, a.center().y()));
-    p.drawLine(QPointF(491, a.center().y() - 5), QPointF(497, a.center().y()));
-    p.drawLine(QPointF(491, a.center().y() + 5), QPointF(497, a.center().y()));
-    page.Caption(QRect(352, static_cast<int>(a.bottom()) + 4, 276, 30),
+    const double cx = 490;
+    p.drawLine(QPointF(cx, b.bottom() + 6), QPointF(cx, a.top() - 6));
+    p.drawLine(QPointF(cx - 5, a.top() - 12), QPointF(cx, a.top() - 6));
+    p.drawLine(QPointF(cx + 5, a.top() - 12), QPointF(cx, a.top() - 6));
+    page.Caption(QRect(352, static_cast<int>(a.bottom()) + 4, 276, 16),
                  QStringLiteral("The first strand changed from red to green"));
+    const QImage rug = TRugArt::Rug(designs::HarvestRecord(), designs::Harvest(), QSize(276, 140));
+    const QRectF d = TRugArt::DrawFit(p, rug, QRectF(352, 262, 276, 134));
+    page.Caption(QRect(352, static_cast<int>(d.bottom()) + 2, 276, 16),
+                 QStringLiteral("Three bands for every series"));
     page.PageButtons(4, pages::kInstructionPages);
     return page.Finish();
 }
@@ -179,8 +177,12 @@ QImage Page5() {
         p.drawRect(sw);
         page.Caption(QRect(sw.left(), sw.bottom() + 2, sw.width(), 16), QString::fromLatin1(swatches[i].name));
     }
-    const QImage rug = TRugArt::Rug(Record(0, 25.0f, 38.0f), designs::TweedColours(), QSize(260, 176));
-    const QRectF d = TRugArt::DrawFit(page.P(), rug, QRectF(360, 196, 260, 176));
+    const TRugArt::TSeries close{1, {A::kRust, A::kCream, A::kForest}, {1, 2, 0}, {A::kBlack, A::kNavy, {}}};
+    const QRectF c = TRugArt::DrawFit(p, TRugArt::Strip(close, 5, 0.8f), QRectF(364, 190, 252, 50));
+    page.Caption(QRect(352, static_cast<int>(c.bottom()) + 2, 276, 16),
+                 QStringLiteral("Close up: a tweed strand and a plaid strand"));
+    const QImage rug = TRugArt::Rug(Record(0, 25.0f, 38.0f), designs::TweedColours(), QSize(260, 130));
+    const QRectF d = TRugArt::DrawFit(page.P(), rug, QRectF(360, 262, 260, 130));
     page.Caption(QRect(352, static_cast<int>(d.bottom()) + 4, 276, 16),
                  QStringLiteral("Tweed and plaid strands in a rug"));
     page.PageButtons(5, pages::kInstructionPages);
@@ -237,21 +239,38 @@ QImage Page7() {
                    QStringLiteral("Zoom works in the drawing of the design; in the coloring view the frame keeps "
                                   "away from the panel."),
                    12);
-    const QSize client(640, 400);
+    // One window of 274 by 140 pixels, before and after the click; the frame has the size the
+    // program gives it, the fitted scale / 0.8 of the window.
+    const QSize client(274, 140);
     const auto series = designs::Welcome();
     const SRug rec = Record(0, 31.0f, 50.0f);
-    const QImage whole = TRugArt::Zoomed(rec, series, client, QPoint(0, 0));
+    float s = 0.3f;
+    const QImage fitted = TRugArt::View(rec, series, client, nullptr, &s);
+    const QPoint at(52, 36);
+    const QImage zoomed = TRugArt::View(rec, series, client, &at);
     QPainter& p = page.P();
-    page.Card(QRect(352, 84, 276, 150));
-    TRugArt::DrawFit(p, TRugArt::Rug(rec, series, QSize(256, 134)), QRectF(362, 92, 256, 134));
-    (void)whole;
-    const QImage zoomed = TRugArt::Zoomed(rec, series, QSize(276, 150), QPoint(120, 60));
-    // The magnified view keeps the pixels of the window: cut its top-left part.
-    p.setPen(QPen(TPagePainter::kInk, 1));
-    p.setBrush(Qt::white);
-    p.drawRect(QRect(352, 250, 275, 149));
-    p.drawImage(QRect(353, 251, 274, 148), zoomed, QRect(0, 0, 274, 148));
-    page.Caption(QRect(352, 402, 276, 16), QStringLiteral("Magnified"));
+    const QPoint top(353, 86), bottom(353, 250);
+    p.setPen(QPen(QColor(120, 104, 90), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawImage(top, fitted);
+    p.drawRect(QRect(top - QPoint(1, 1), client + QSize(1, 1)));
+    p.drawImage(bottom, zoomed);
+    p.drawRect(QRect(bottom - QPoint(1, 1), client + QSize(1, 1)));
+    const QSize frame(static_cast<int>(s / 0.8 * client.width()), static_cast<int>(s / 0.8 * client.height()));
+    const QRect f(top + at, frame);
+    // The program inverts the pixels under the frame; on paper a white and black frame reads
+    // the same on every colour.
+    p.setPen(QPen(Qt::white, 3));
+    p.drawRect(f);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(f);
+    for (const QPen& pen : {QPen(QColor(255, 255, 255, 200), 3), QPen(TPagePainter::kAccent, 1, Qt::DashLine)}) {
+        p.setPen(pen);
+        p.drawLine(f.bottomLeft(), bottom);
+        p.drawLine(f.bottomRight(), bottom + QPoint(client.width(), 0));
+    }
+    page.Caption(QRect(352, 228, 276, 16), QStringLiteral("The frame at the click"));
+    page.Caption(QRect(352, 394, 276, 16), QStringLiteral("Magnified"));
     page.PageButtons(7, pages::kInstructionPages);
     return page.Finish();
 }
@@ -278,7 +297,7 @@ QImage Page8() {
             QStringLiteral("Rug Order"), QString(), QStringLiteral("Print"), QString(), QStringLiteral("Exit")},
            3);
     QPainter& p = page.P();
-    const QRect file(500, 300, 110, 90);
+    const QRect file(466, 292, 150, 104);
     p.setPen(QPen(QColor(120, 104, 90), 1.2));
     p.setBrush(Qt::white);
     QPainterPath doc;
@@ -309,12 +328,13 @@ QImage Page9() {
                       QStringLiteral("the coloring view, while *Color* is on;"),
                       QStringLiteral("the order form with your design's data, on the order page (page 10).")});
     page.Paragraph(kTextX, y, kTextW,
-                   QStringLiteral("Choose the printer in the print dialog and press *Print*. The welcome page, "
-                                  "these instructions and the example page are not printed. Make the window "
-                                  "wider to print the design larger across the page."),
+                   QStringLiteral("Choose the printer in the print dialog and press *Print*. The window is "
+                                  "printed across the width of the paper from its top left corner. The welcome "
+                                  "page, these instructions and the example page are not printed."),
                    12);
     TMockups m(page.P());
-    m.Sheet(QRect(396, 92, 190, 250), TRugArt::Rug(designs::HarvestRecord(), designs::Harvest(), QSize(152, 220)), 0);
+    m.Sheet(QRect(396, 92, 190, 250), TRugArt::View(designs::HarvestRecord(), designs::Harvest(), QSize(640, 400), nullptr),
+            0);
     page.Caption(QRect(352, 360, 276, 16), QStringLiteral("\u201CBraided Rug by Orvane\u201D on paper"));
     page.PageButtons(9, pages::kInstructionPages);
     return page.Finish();
@@ -337,15 +357,7 @@ QImage Page10() {
                                   "again."),
                    12);
     TMockups m(page.P());
-    QImage form(160, 120, QImage::Format_ARGB32);
-    form.fill(Qt::transparent);
-    {
-        QPainter fp(&form);
-        fp.fillRect(QRect(0, 0, 160, 18), TPagePainter::kBanner);
-        fp.setPen(QPen(QColor(120, 104, 90), 1));
-        for (int i = 0; i < 8; ++i) fp.drawLine(10, 32 + 11 * i, 150, 32 + 11 * i);
-    }
-    m.Sheet(QRect(396, 92, 190, 250), form, 6);
+    m.Sheet(QRect(396, 92, 190, 250), pages::Order(), 5);
     page.Caption(QRect(352, 360, 276, 16), QStringLiteral("The printed order form"));
     page.PageButtons(10, pages::kInstructionPages);
     return page.Finish();

@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/braid.h"
 #include "geometry/draw_counters.h"
 #include "platform/fixed_window.h"
-#include "platform/qt/qt_dc.h"
+#include "platform/qt/image_dc.h"
 
 namespace {
 
@@ -45,12 +46,21 @@ TBitmap TRugArt::Pattern(signed char kind, TColor colour, TColor second) {
 void TRugArt::Apply(TRug& rug, const std::vector<TSeries>& series, bool multi) {
     TObjetoColor* head = multi ? static_cast<TObjetoColor*>(rug.Multi.get()) : rug.Color.get();
     head->BorraSiguiente();
+    // The counts are shares of the whole: the half-turns across the design, or 200 for the
+    // percentages of a multicolour list. The last series takes what rounding leaves.
+    int given = 0;
+    for (const TSeries& t : series) given += t.turns;
+    const int total = multi ? 200 : braid::CountW(rug.Rug.width, rug.Rug.design);
+    int used = 0;
     TObjetoColor* s = head;
     for (size_t i = 0; i < series.size(); ++i) {
         if (i > 0) s = s->Agrega();
         if (!s) return;
-        // Half-turns for a solid series; twice the percentage for a multicolour colour.
-        s->vueltas = static_cast<int16_t>(2 * series[i].turns);
+        int count = given > 0 ? static_cast<int>(std::lround(double(series[i].turns) * total / given)) : 0;
+        if (!multi) count = std::max(2, count / 2 * 2);
+        if (i + 1 == series.size()) count = total - used;
+        used += count;
+        s->vueltas = static_cast<int16_t>(count);
         for (int n = 0; n < s->Hebras(); ++n) SetStrand(*s, n, series[i]);
     }
 }
@@ -60,7 +70,7 @@ QImage TRugArt::Draw(const std::function<void(TRug&, TDC&)>& draw, TRug& rug, QS
     img.fill(Qt::white);
     {
         QPainter p(&img);
-        TQtDC dc(p, &img);
+        TImageDC dc(p, img);
         draw(rug, dc);
     }
     return img;
@@ -111,13 +121,20 @@ QImage TRugArt::Multicolor(const SRug& record, const std::vector<TSeries>& colou
     return Trim(Draw([](TRug& r, TDC& dc) { r.Paint(&dc, 0, TRect()); }, rug, client));
 }
 
-QImage TRugArt::Zoomed(const SRug& record, const std::vector<TSeries>& series, QSize client, QPoint at) {
+QImage TRugArt::View(const SRug& record, const std::vector<TSeries>& series, QSize client, const QPoint* at,
+                     float* scale) {
     TFixedWindow win({client.width(), client.height()});
     TRug rug(&win);
     rug.Rug = record;
     Apply(rug, series, false);
-    rug.Zoom(2, TPoint(at.x(), at.y()));
-    return Draw([](TRug& r, TDC& dc) { r.Paint(&dc, 0, TRect()); }, rug, client);
+    if (at) rug.Zoom(2, TPoint(at->x(), at->y()));
+    QImage img = Draw([](TRug& r, TDC& dc) { r.Paint(&dc, 0, TRect()); }, rug, client);
+    if (scale) {
+        rug.Zoom(0, TPoint(0, 0));
+        rug.Paint(nullptr, 0, TRect());
+        *scale = rug.Zoom();
+    }
+    return img;
 }
 
 QImage TRugArt::Panel(const SRug& record, const std::vector<TSeries>& series, bool multicolor) {
@@ -131,16 +148,19 @@ QImage TRugArt::Panel(const SRug& record, const std::vector<TSeries>& series, bo
     return all.copy(40, 0, 460, 180);
 }
 
-QImage TRugArt::Strip(const TColor (&strands)[3], int loops) {
+QImage TRugArt::Strip(const TColor (&strands)[3], int loops, float zoom) {
+    return Strip(TSeries{1, {strands[0], strands[1], strands[2]}}, loops, zoom);
+}
+
+QImage TRugArt::Strip(const TSeries& series, int loops, float zoom) {
     TFixedWindow win({kCanvas.width(), kCanvas.height()});
     TRug rug(&win);
-    std::vector<TSeries> one{{1, {strands[0], strands[1], strands[2]}}};
-    Apply(rug, one, false);
+    Apply(rug, {series}, false);
     TDrawCounters::Program().Reset();
     return Trim(Draw(
-        [loops](TRug& r, TDC& dc) {
+        [loops, zoom](TRug& r, TDC& dc) {
             int32_t placa = 0;
-            r.zoom = 0.3f;
+            r.zoom = zoom;
             r.Trenza(&dc, TPoint(5, 5), loops, placa, 1, 0, 0);
         },
         rug, kCanvas));

@@ -13,7 +13,7 @@
 
 class TRugArt {
 public:
-    // One series: its turns and its three strands. kind 1 makes strand s tweed, 2 plaid, with
+    // One series: its share of the turns (or its percentage) and its three strands. kind 1 makes strand s tweed, 2 plaid, with
     // the second colour of the same strand.
     struct TSeries {
         int turns;
@@ -28,13 +28,17 @@ public:
     static QImage Rug(const SRug& record, const std::vector<TSeries>& series, QSize client);
     // A multicolour design: its colours with their percentages, mixed at random by the core.
     static QImage Multicolor(const SRug& record, const std::vector<TSeries>& colours, QSize client);
-    // The same design magnified about a point of the fitted view of a client of the given size.
-    static QImage Zoomed(const SRug& record, const std::vector<TSeries>& series, QSize client, QPoint at);
+    // The design view of a client of the given size, whole: fitted, or magnified about a point
+    // of the fitted view. scale, when given, receives the fitted scale.
+    static QImage View(const SRug& record, const std::vector<TSeries>& series, QSize client, const QPoint* at,
+                       float* scale = nullptr);
     // The colouring panel of a design, as the coloring view shows it (client pixels 40..500 by
     // 0..180).
     static QImage Panel(const SRug& record, const std::vector<TSeries>& series, bool multicolor = false);
-    // A straight braid of the three given strands, `loops` loops long, running left to right.
-    static QImage Strip(const TColor (&strands)[3], int loops);
+    // A straight braid of the three given strands, `loops` loops long, running left to right,
+    // at the given scale (0.3 is the largest the design view uses).
+    static QImage Strip(const TColor (&strands)[3], int loops, float zoom = 0.3f);
+    static QImage Strip(const TSeries& series, int loops, float zoom);
     // The 8 by 8 pattern of a tweed or plaid strand as the core paints it.
     static TBitmap Pattern(signed char kind, TColor colour, TColor second);
 
