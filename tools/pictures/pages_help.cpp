@@ -1,5 +1,6 @@
 // The ten pages of instructions for designing a rug with the program.
 #include <QPainterPath>
+#include <algorithm>
 
 #include "designs.h"
 #include "mockups.h"
@@ -56,26 +57,27 @@ QImage Page1() {
 QImage Page2() {
     TPagePainter page;
     page.Banner(QStringLiteral("2. The coloring view"), QStringLiteral("Program Instructions"));
-    int y = page.Paragraph(kTextX, kTop, kTextW,
+    const int w = 600;
+    int y = page.Paragraph(kTextX, kTop, w,
                            QStringLiteral("Choose *Color* in the *Tools* menu (the prism button). The window shows "
                                           "COLORING YOUR RUG: the series of your design, four at a time."));
-    y = page.Bullets(kTextX, y, kTextW,
-                     {QStringLiteral("A *series* is a run of turns braided with the same three strands. The "
-                                     "first, CENTER, starts in the middle; SERIES 1, 2, \u2026 follow outward."),
-                      QStringLiteral("The number under the title is the series' number of turns."),
-                      QStringLiteral("The three bands are the colors of its three strands."),
-                      QStringLiteral("The blue arrows show the series before and after.")});
-    page.Paragraph(kTextX, y, kTextW,
-                   QStringLiteral("Choose *Color* again to see the rug drawn with its new colors. The check "
-                                  "mark in the menu shows that the coloring view is on."));
+    y = page.Bullets(kTextX, y, w,
+                     {QStringLiteral("A *series* is a run of turns braided with the same three strands. The first, "
+                                     "CENTER, starts in the middle; SERIES 1, 2, \u2026 follow outward."),
+                      QStringLiteral("The number under the title is the series' number of turns; the three bands "
+                                     "are the colors of its three strands."),
+                      QStringLiteral("The blue arrows show the series before and after."),
+                      QStringLiteral("Choose *Color* again to see the rug drawn with its new colors.")});
     const auto series = designs::Harvest();
     const QImage panel = TRugArt::Panel(designs::HarvestRecord(), series);
-    page.Card(QRect(352, 84, 276, 130));
-    TRugArt::DrawFit(page.P(), panel, QRectF(358, 90, 264, 118));
-    page.Caption(QRect(352, 218, 276, 16), QStringLiteral("The coloring view"));
-    const QImage rug = TRugArt::Rug(designs::HarvestRecord(), series, QSize(236, 146));
-    const QRectF d = TRugArt::DrawFit(page.P(), rug, QRectF(372, 246, 236, 146));
-    page.Caption(QRect(352, static_cast<int>(d.bottom()) + 4, 276, 16), QStringLiteral("The same rug drawn"));
+    // The panel at its own size, as the window shows it.
+    const int top = std::max(y + 4, 236);
+    page.Card(QRect(12, top, 468, 186));
+    page.P().drawImage(QPoint(16, top + 3), panel);
+    page.Caption(QRect(12, top + 188, 468, 16), QStringLiteral("The coloring view of the example rug"));
+    const QImage rug = TRugArt::Rug(designs::HarvestRecord(), series, QSize(140, 140));
+    const QRectF d = TRugArt::DrawFit(page.P(), rug, QRectF(488, top + 20, 140, 140));
+    page.Caption(QRect(484, static_cast<int>(d.bottom()) + 4, 148, 30), QStringLiteral("The same rug drawn"));
     page.PageButtons(2, pages::kInstructionPages);
     return page.Finish();
 }

@@ -19,7 +19,7 @@ void SetStrand(TObjetoColor& s, int n, const TRugArt::TSeries& from) {
     s.extra[n][0] = from.kind[n];
     if (from.kind[n] != 0) {
         s.tweed[n] = std::make_unique<TColor>(from.second[n]);
-        s.Bmp[n] = std::make_unique<TBitmap>(TRugArt::Pattern(from.kind[n], from.strand[n], from.second[n]));
+        s.ActualizaTweed(n);
     }
 }
 
@@ -31,16 +31,7 @@ TBitmap TRugArt::Pattern(signed char kind, TColor colour, TColor second) {
     series.extra[0][0] = kind;
     series.tweed[0] = std::make_unique<TColor>(second);
     series.ActualizaTweed(0);
-    if (series.Bmp[0]) return *series.Bmp[0];
-    static const char* const kTweed[8] = {"TTTTSSSS", "TTTTSSSS", "TTTTSSSS", "TTTTSSSS",
-                                          "SSSSTTTT", "SSSSTTTT", "SSSSTTTT", "SSSSTTTT"};
-    static const char* const kPlaid[8] = {"STSTSSSS", "TTTTTTTT", "STSTSSSS", "TTTTTTTT",
-                                          "STSTSSSS", "STSTSSSS", "STSTSSSS", "STSTSSSS"};
-    const char* const* mask = kind == 1 ? kTweed : kPlaid;
-    TBitmap b;
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) b.SetPixel(x, y, mask[y][x] == 'T' ? second : colour);
-    return b;
+    return series.Bmp[0] ? *series.Bmp[0] : TBitmap();
 }
 
 void TRugArt::Apply(TRug& rug, const std::vector<TSeries>& series, bool multi) {
