@@ -47,21 +47,21 @@ std::string TOrderForm::SeriesRow(const int16_t (&d)[kValues], bool multi) {
     return s;
 }
 
-int TOrderForm::SeriesCount(TRug& rug) { return rug.Rug.coloring == 1 ? rug.TotalColoresMulti() : rug.TotalColores(); }
-
-std::string TOrderForm::Row(TRug& rug, int i) {
-    int16_t d[kValues] = {};
+std::vector<std::string> TOrderForm::Rows(TRug& rug) {
     const bool multi = rug.Rug.coloring == 1;
-    if (multi)
-        rug.DatosMulti(i, d);
-    else
-        rug.Datos(i, d);
-    return SeriesRow(d, multi);
+    std::vector<std::string> rows;
+    TObjetoColor* head = multi ? static_cast<TObjetoColor*>(rug.Multi.get()) : rug.Color.get();
+    for (TObjetoColor* p = head; p; p = p->Siguiente()) {
+        int16_t d[kValues] = {};
+        p->Datos(p->nColor, d);
+        rows.push_back(SeriesRow(d, multi));
+    }
+    return rows;
 }
 
 std::vector<std::string> TOrderForm::Lines(TRug& rug) {
     std::vector<std::string> lines{"RUG DATA", DesignLine(rug.Rug)};
-    for (int i = 0; i < SeriesCount(rug); ++i) lines.push_back(Row(rug, i));
+    for (std::string& row : Rows(rug)) lines.push_back(std::move(row));
     return lines;
 }
 
@@ -71,6 +71,6 @@ void TOrderForm::Paint(TDC& dc, TRug& rug, int w, int h) {
     dc.SetTextAlign(TTextAlign::LeftTop);
     dc.TextOut(0, h, "RUG DATA");
     dc.TextOut(0, h + step, DesignLine(rug.Rug));
-    // The count is asked again before each row, as the list walk shares its running total.
-    for (int i = 0; i < SeriesCount(rug); ++i) dc.TextOut(0, h + step * (i + 2), Row(rug, i));
+    const std::vector<std::string> rows = Rows(rug);
+    for (size_t i = 0; i < rows.size(); ++i) dc.TextOut(0, h + step * (static_cast<int>(i) + 2), rows[i]);
 }

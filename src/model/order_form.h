@@ -28,6 +28,6 @@ public:
     static void Paint(TDC& dc, TRug& rug, int w, int h);
 
 private:
-    static int SeriesCount(TRug& rug);
-    static std::string Row(TRug& rug, int i);
+    // The rows of the list in use, in one walk: a damaged file may bring thousands of series.
+    static std::vector<std::string> Rows(TRug& rug);
 };
