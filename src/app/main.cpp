@@ -1,12 +1,13 @@
-// Starts Plexaro: the application, its frame and the main window.
+// Starts Plexaro: the application, its frame with the main window, and the message loop.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/frame.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow frame;
-    frame.setWindowTitle(QStringLiteral("PLEXARO 2.0 DEMO by Orvane"));
-    frame.resize(800, 600);
+    QApplication::setApplicationName(QStringLiteral("Plexaro"));
+    QApplication::setDesktopFileName(QStringLiteral("plexaro"));
+    TRugFrame frame;
     frame.show();
     return app.exec();
 }

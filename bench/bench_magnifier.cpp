@@ -1,0 +1,80 @@
+// The cost of moving the magnifier outline one step (erase, draw, copy to the screen) against a
+// full repaint, for the default design and for a very large one. Moving the outline never
+// redraws the design, so its cost must not grow with the design.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <cstdio>
+#include <memory>
+
+#include "app/rug_window.h"
+
+namespace {
+
+// A shown main window of 640 by 480 on the design view, the design sized width by height inches.
+struct Window {
+    QWidget host;
+    TRugWindow* w = new TRugWindow(&host);
+    Window(float width, float height) {
+        *w->Rug->Width() = width;
+        *w->Rug->Height() = height;
+        w->Rug->Asigna(0);
+        host.resize(640, 480);
+        w->setGeometry(0, 0, 640, 480);
+        host.show();
+        QApplication::processEvents();
+        w->operacion = 0;
+        w->Repaint();
+    }
+};
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"width", "height"});
+    b->Args({31, 50});    // the default design
+    b->Args({400, 600});  // a very large rug
+}
+
+void BM_OutlineMove(benchmark::State& state) {
+    Window win(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)));
+    if (const std::string why = win.w->Rug->Unsupported(); !why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    // The outline's size follows the design's scale; both designs get the default design's, so
+    // that the same outline moves over each.
+    win.w->Rug->zoom = 0.2903f;
+    win.w->Command(208);
+    win.w->EvMouseMove(0, TPoint(100, 100));
+    int i = 0;
+    for (auto _ : state) {
+        const int d = (i++ & 1) ? 3 : 0;
+        win.w->EvMouseMove(0, TPoint(100 + d, 100 + d));
+        QApplication::processEvents();  // the copy of the canvas to the screen
+    }
+    state.counters["loops"] = static_cast<double>(win.w->Rug->totalPlacas);
+    state.counters["outline_w"] = win.w->Fant.x;
+}
+BENCHMARK(BM_OutlineMove)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+
+void BM_FullRepaint(benchmark::State& state) {
+    Window win(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)));
+    for (auto _ : state) {
+        win.w->Repaint();
+        QApplication::processEvents();
+    }
+    state.counters["loops"] = static_cast<double>(win.w->Rug->totalPlacas);
+}
+BENCHMARK(BM_FullRepaint)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,134 @@
+// The main window: owns the design, holds the view state, answers the commands and the mouse,
+// and paints the current view.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "app/canvas.h"
+#include "model/file_commands.h"
+#include "model/rug.h"
+#include "platform/types.h"
+#include "platform/window.h"
+
+// The enabled and checked state of one command, as its enabler leaves it.
+struct TCommandEnabler {
+    bool enabled = true;
+    bool checked = false;
+    void Enable(bool e) { enabled = e; }
+    void SetCheck(bool c) { checked = c; }
+};
+
+class TRugWindow : public TCanvas {
+    Q_OBJECT
+public:
+    // Makes the window services for the window's canvas; tests give their own.
+    using TServicesFactory = std::function<std::unique_ptr<TWindow>(TCanvas&)>;
+    static std::unique_ptr<TWindow> QtServices(TCanvas& canvas);
+
+    explicit TRugWindow(QWidget* parent = nullptr, const TServicesFactory& services = QtServices);
+    ~TRugWindow() override;
+
+    // The command table: runs command id (nothing for an unknown number) and reports the new
+    // state of the commands.
+    void Command(int id);
+    TCommandEnabler State(int id) const;
+    bool CanClose();
+
+    // The last line for the status bar: what went wrong when a picture was read.
+    const QString& StatusText() const { return statusText_; }
+
+    // Mouse, in client pixels.
+    void EvLButtonDown(unsigned int ui, TPoint point);
+    void EvRButtonDown(unsigned int ui, TPoint point);
+    void EvMouseMove(unsigned int ui, TPoint point);
+    void Paint(TDC& dc, int erase, const TRect& rect);
+
+    // The picture point of a client point, for a client area of w by h pixels.
+    static TPoint PicturePoint(TPoint client, TSize size);
+
+    // Picture space: the pages are 640 by 480 with their buttons at these rectangles.
+    static constexpr TRect kEntryArea{525, 391, 615, 475};
+    static constexpr TRect kPreviousPage{425, 425, 505, 475};
+    static constexpr TRect kNextPage{540, 425, 620, 475};
+    // The colouring panel, in client pixels.
+    static constexpr TRect kPanelArea{40, 25, 500, 180};
+
+    // View state.
+    int help = 0;                             // instructions page shown, 1 to 10, while operacion is 223
+    int imprimir = 0;                         // 1 only while the order page is printed
+    int operacion = 1;                        // 1 welcome, 0 design, 204 order page, 223 instructions, 224 example
+    QString directorio;                       // where the program was started: the pictures are looked up there first
+    std::unique_ptr<TPicture> Bitmap;         // picture of the current or last page
+    int color = 0;                            // 1: the design view shows the colouring panel
+    int fantasma = 0;                         // 1 while the pointer is in the client area
+    int zoom = 0;                             // magnifier: 0 off, 1 armed, 2 magnified
+    TPoint P1{0, 0};                          // top-left corner of the outline last drawn
+    TPoint Fant{0, 0};                        // width and height of the magnifier outline
+    std::unique_ptr<TWindow> WindowServices;  // declared before the design, which uses them
+    std::unique_ptr<TRug> Rug;                // the design, never null
+    TFileCommands Files;                      // IsDirty, IsNewFile, canclose and the file name
+
+signals:
+    // A command or a click may have changed what the commands show.
+    void StateChanged();
+    // A line for the status bar; empty clears it.
+    void StatusMessage(const QString& text);
+
+protected:
+    void PaintView(TDC& dc) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    // Command handlers.
+    void CmFileNew();
+    void CmFileOpen();
+    void CmFileSave();
+    void CmFileSaveAs();
+    void CmPrint();
+    void CmRugOrder();
+    void CmAbout();
+    void CmColor();
+    void CmZoom();
+    void CmRemix();
+    void CmFormat();
+    void CmProgramer();
+    void CmLicense();
+    void CmInstructions();
+    void CmPlus();
+    void CmExit();
+    // Loads instructions page h.
+    void CmInstructions(int h);
+
+    // Enablers.
+    void CeRugOrder(TCommandEnabler& ce) const;
+    void CeColor(TCommandEnabler& ce) const;
+    void CeZoom(TCommandEnabler& ce) const;
+    void CeRemix(TCommandEnabler& ce) const;
+    void CeInstructions(TCommandEnabler& ce) const;
+    void CePlus(TCommandEnabler& ce) const;
+
+    struct TCommandEntry {
+        int id;
+        void (TRugWindow::*handler)();
+        void (TRugWindow::*enabler)(TCommandEnabler&) const;
+    };
+    static const TCommandEntry* FindCommand(int id);
+
+    // The magnifier outline: moved to P (the one on the canvas is erased first), or erased.
+    void Fantasma(TPoint P);
+    void Fantasma();
+    void DrawOutline(TDC& dc) const;
+    // The outline's width and height for the current client size and scale.
+    TPoint OutlineSize() const;
+    void PaintOrderForm(TDC& dc, int w, int h);
+
+    // Replaces Bitmap by the picture file name; tells the user when it cannot be read.
+    void LoadPicture(const QString& name);
+
+    QString statusText_;
+    bool outlineOn_ = false;  // the magnifier outline is on the canvas now, at P1 with size Fant
+};

@@ -1,0 +1,111 @@
+// The main window's command table, its enablers and the commands that change the view.
+#include <QApplication>
+#include <algorithm>
+#include <array>
+
+#include "app/commands.h"
+#include "app/rug_window.h"
+#include "dialogs/format_command.h"
+#include "dialogs/info_dialogs.h"
+
+namespace {
+
+// The commands whose work is in place. The others are shown greyed until theirs is.
+constexpr std::array kReady = {cmd::Zoom, cmd::Remix, cmd::Exit};
+
+bool Ready(int id) { return std::find(kReady.begin(), kReady.end(), id) != kReady.end(); }
+
+}  // namespace
+
+const TRugWindow::TCommandEntry* TRugWindow::FindCommand(int id) {
+    static const TCommandEntry table[] = {
+        {cmd::FileNew, &TRugWindow::CmFileNew, nullptr},
+        {cmd::FileOpen, &TRugWindow::CmFileOpen, nullptr},
+        {cmd::FileSave, &TRugWindow::CmFileSave, nullptr},
+        {cmd::FileSaveAs, &TRugWindow::CmFileSaveAs, nullptr},
+        {cmd::Print, &TRugWindow::CmPrint, nullptr},
+        {cmd::RugOrder, &TRugWindow::CmRugOrder, &TRugWindow::CeRugOrder},
+        {cmd::About, &TRugWindow::CmAbout, nullptr},
+        {cmd::Color, &TRugWindow::CmColor, &TRugWindow::CeColor},
+        {cmd::Zoom, &TRugWindow::CmZoom, &TRugWindow::CeZoom},
+        {cmd::Remix, &TRugWindow::CmRemix, &TRugWindow::CeRemix},
+        {cmd::Format, &TRugWindow::CmFormat, nullptr},
+        {cmd::Programer, &TRugWindow::CmProgramer, nullptr},
+        {cmd::License, &TRugWindow::CmLicense, nullptr},
+        {cmd::Instructions, &TRugWindow::CmInstructions, &TRugWindow::CeInstructions},
+        {cmd::Plus, &TRugWindow::CmPlus, &TRugWindow::CePlus},
+        {cmd::Exit, &TRugWindow::CmExit, nullptr},
+    };
+    for (const auto& e : table)
+        if (e.id == id) return &e;
+    return nullptr;
+}
+
+// The frame offers only enabled commands; the table itself runs whatever it is asked.
+void TRugWindow::Command(int id) {
+    const TCommandEntry* e = FindCommand(id);
+    if (!e) return;
+    (this->*e->handler)();
+    emit StateChanged();
+}
+
+TCommandEnabler TRugWindow::State(int id) const {
+    TCommandEnabler ce;
+    const TCommandEntry* e = FindCommand(id);
+    if (!e) {
+        ce.Enable(false);
+        return ce;
+    }
+    if (e->enabler) (this->*e->enabler)(ce);
+    if (!Ready(id)) ce.Enable(false);
+    return ce;
+}
+
+void TRugWindow::CeRugOrder(TCommandEnabler& ce) const { ce.SetCheck(operacion == cmd::RugOrder); }
+void TRugWindow::CeColor(TCommandEnabler& ce) const { ce.SetCheck(color == 1); }
+void TRugWindow::CeZoom(TCommandEnabler& ce) const { ce.SetCheck(zoom != 0); }
+void TRugWindow::CeRemix(TCommandEnabler& ce) const { ce.Enable(Rug->Rug.coloring == 1); }
+void TRugWindow::CeInstructions(TCommandEnabler& ce) const { ce.SetCheck(operacion == cmd::Instructions); }
+void TRugWindow::CePlus(TCommandEnabler& ce) const { ce.SetCheck(operacion == cmd::Plus); }
+
+void TRugWindow::CmFileNew() { Files.CmFileNew(); }
+void TRugWindow::CmFileOpen() { Files.CmFileOpen(); }
+void TRugWindow::CmFileSave() { Files.CmFileSave(); }
+void TRugWindow::CmFileSaveAs() { Files.CmFileSaveAs(); }
+
+void TRugWindow::CmColor() {
+    color = color == 0 ? 1 : 0;
+    Rug->PrimerMulti(0);
+    WindowServices->Invalidate();
+}
+
+void TRugWindow::CmZoom() {
+    zoom = zoom == 0 ? 1 : 0;
+    if (zoom == 0) {
+        Rug->Zoom(0, TPoint(0, 0));
+        WindowServices->Invalidate();
+    }
+}
+
+void TRugWindow::CmRemix() {
+    Rug->Remix();
+    WindowServices->Invalidate();
+}
+
+void TRugWindow::CmFormat() {
+    std::string status;
+    if (RunFormatCommand(this, *Rug, status)) {
+        WindowServices->Invalidate();
+        Files.IsDirty = 1;
+    }
+    if (!status.empty()) {
+        statusText_ = QString::fromStdString(status);
+        emit StatusMessage(statusText_);
+    }
+}
+
+void TRugWindow::CmAbout() { RunAboutDialog(this); }
+void TRugWindow::CmProgramer() { RunProgramerDialog(this); }
+void TRugWindow::CmLicense() { RunLicenseDialog(this); }
+
+void TRugWindow::CmExit() { window()->close(); }

@@ -1,0 +1,153 @@
+// The main window's mouse: colour clicks, the magnifier and its outline, and the picture buttons.
+#include <QMouseEvent>
+#include <QRegion>
+#include <algorithm>
+
+#include "app/commands.h"
+#include "app/rug_window.h"
+
+namespace {
+
+// A widget position as a client point; positions beyond the 16-bit range (a drag far outside
+// the window) stay outside the client area instead of wrapping into it.
+// The pixels the outline at p with size s covers: its four sides.
+QRegion OutlineRegion(TPoint p, TPoint s) {
+    if (s.x <= 0 || s.y <= 0) return {};
+    QRegion r(p.x, p.y, s.x, 1);
+    r += QRect(p.x, p.y + s.y - 1, s.x, 1);
+    r += QRect(p.x, p.y, 1, s.y);
+    r += QRect(p.x + s.x - 1, p.y, 1, s.y);
+    return r;
+}
+
+TPoint ClientPoint(const QPoint& p) {
+    return TPoint(std::clamp(p.x(), -32768, 32767), std::clamp(p.y(), -32768, 32767));
+}
+
+unsigned int Keys(const QMouseEvent* e) {
+    unsigned int ui = 0;
+    if (e->modifiers() & Qt::ShiftModifier) ui |= 0x0004;
+    if (e->modifiers() & Qt::ControlModifier) ui |= 0x0008;
+    return ui;
+}
+
+}  // namespace
+
+void TRugWindow::mousePressEvent(QMouseEvent* event) {
+    const TPoint p = ClientPoint(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        EvLButtonDown(Keys(event), p);
+    else if (event->button() == Qt::RightButton)
+        EvRButtonDown(Keys(event), p);
+    else
+        return;
+    // A click may change the view, the magnifier or the design: the commands follow.
+    emit StateChanged();
+}
+
+void TRugWindow::mouseMoveEvent(QMouseEvent* event) {
+    EvMouseMove(Keys(event), ClientPoint(event->position().toPoint()));
+}
+
+void TRugWindow::leaveEvent(QEvent* event) {
+    TCanvas::leaveEvent(event);
+    EvMouseMove(0, TPoint(-1, -1));
+}
+
+void TRugWindow::EvLButtonDown(unsigned int ui, TPoint point) {
+    switch (operacion) {
+        case 0:
+            if (zoom == 1) {
+                Fantasma();
+                zoom = 2;
+                Rug->Zoom(2, point);
+                WindowServices->Invalidate();
+            } else if (color == 1) {
+                Rug->EvLButtonDown(ui, point);
+                Files.IsDirty = 1;
+            }
+            break;
+        case 1:
+            if (kEntryArea.Contains(PicturePoint(point, WindowServices->ClientSize()))) {
+                operacion = 0;
+                WindowServices->Invalidate();
+            }
+            break;
+        case cmd::Instructions: {
+            const TPoint p = PicturePoint(point, WindowServices->ClientSize());
+            if (kNextPage.Contains(p) && help < 10) {
+                ++help;
+                CmInstructions(help);
+            } else if (kPreviousPage.Contains(p) && help > 1) {
+                --help;
+                CmInstructions(help);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void TRugWindow::EvRButtonDown(unsigned int ui, TPoint point) {
+    if (color != 1) return;
+    if (Rug->Rug.coloring == 0)
+        Rug->EvRButtonDown(ui, point);
+    else if (Rug->Rug.coloring == 1)
+        Rug->EvRButtonDownMulti(ui, point);
+}
+
+void TRugWindow::EvMouseMove(unsigned int, TPoint point) {
+    const TSize c = WindowServices->ClientSize();
+    const TRect client(0, 0, c.cx, c.cy);
+    if (client.Contains(point) && (!kPanelArea.Contains(point) || color == 0)) {
+        Fantasma(point);
+        fantasma = 1;
+    } else {
+        if (fantasma == 1) Fantasma();
+        fantasma = 0;
+    }
+}
+
+TPoint TRugWindow::OutlineSize() const {
+    const TSize c = WindowServices->ClientSize();
+    const double s = static_cast<double>(Rug->Zoom()) / 0.8;
+    return TPoint(static_cast<int>(s * c.cx), static_cast<int>(s * c.cy));
+}
+
+void TRugWindow::DrawOutline(TDC& dc) const { dc.Rectangle(P1.x, P1.y, P1.x + Fant.x, P1.y + Fant.y); }
+
+// The outline inverts the pixels under its border, so drawing it again where it is removes it.
+// Only an outline that is on the canvas is erased, with the size it was drawn at: erasing one
+// that is not there would leave a stray rectangle behind.
+// Only the sides of the two outlines are copied to the screen, so a move costs the same
+// whatever is drawn under it.
+void TRugWindow::Fantasma(TPoint P) {
+    if (zoom != 1) return;
+    QRegion dirty = outlineOn_ ? OutlineRegion(P1, Fant) : QRegion();
+    Draw(
+        [&](TDC& dc) {
+            dc.SetRop(TRop::Invert);
+            dc.SelectStockBrush(TStockBrush::Hollow);
+            if (outlineOn_) DrawOutline(dc);
+            Fant = OutlineSize();
+            P1 = P;
+            DrawOutline(dc);
+            outlineOn_ = true;
+            dc.SetRop(TRop::CopyPen);
+        },
+        dirty + OutlineRegion(P, OutlineSize()));
+}
+
+void TRugWindow::Fantasma() {
+    if (zoom != 1 || !outlineOn_) return;
+    Draw(
+        [&](TDC& dc) {
+            dc.SetRop(TRop::Invert);
+            dc.SelectStockBrush(TStockBrush::Hollow);
+            DrawOutline(dc);
+            outlineOn_ = false;
+            dc.SetRop(TRop::CopyPen);
+        },
+        OutlineRegion(P1, Fant));
+}

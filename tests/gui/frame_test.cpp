@@ -1,0 +1,136 @@
+// The frame as the user meets it: caption, menu, tool bar, hints and shortcuts.
+#include "app/frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <string>
+#include <vector>
+
+#include "test_services.h"
+
+namespace {
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+// The menu as text: "---" for a separator.
+std::vector<std::string> Items(const QMenu* menu) {
+    std::vector<std::string> out;
+    for (const QAction* a : menu->actions()) out.push_back(a->isSeparator() ? "---" : S(a->text()));
+    return out;
+}
+
+class FrameTest : public ::testing::Test {
+protected:
+    TRugFrame frame{TTestServices::Make};
+    QMenu* Menu(int i) const { return frame.menuBar()->actions().at(i)->menu(); }
+};
+
+TEST_F(FrameTest, CaptionAndMenusWithTheirMnemonicsAndSeparators) {
+    EXPECT_EQ(S(frame.windowTitle()), "PLEXARO 2.0 DEMO by Orvane");
+    const QList<QAction*> top = frame.menuBar()->actions();
+    ASSERT_EQ(top.size(), 3);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
+        {"&File", {"&New", "&Open", "&Save", "Save &As", "&Rug Order", "---", "&Print", "---", "&Exit"}},
+        {"&Tools", {"Product, &Shape and Size", "&Color", "&Zoom", "---", "Color &Mixer"}},
+        {"&Help",
+         {"&About", "About &Programer", "Program &Instructions", "---", "&License Agreement",
+          "&Plexaro 2.0 Plus example"}},
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(S(top[i]->text()), expected[static_cast<size_t>(i)].first);
+        EXPECT_EQ(Items(Menu(i)), expected[static_cast<size_t>(i)].second) << expected[static_cast<size_t>(i)].first;
+    }
+}
+
+TEST_F(FrameTest, ToolBarHoldsThirteenPictureButtonsAndThreeSeparatorsInOrder) {
+    const QToolBar* bar = frame.ToolBar();
+    EXPECT_EQ(bar->iconSize(), QSize(20, 20));
+    std::vector<int> order;
+    for (QAction* a : bar->actions()) {
+        if (a->isSeparator()) {
+            order.push_back(0);
+            continue;
+        }
+        order.push_back(a->data().toInt());
+        // The same action as the menu's, with a picture that was found in the resources.
+        EXPECT_EQ(a, frame.Action(a->data().toInt()));
+        EXPECT_FALSE(a->icon().pixmap(20, 20).isNull()) << a->data().toInt();
+        EXPECT_NE(qobject_cast<QToolButton*>(bar->widgetForAction(a)), nullptr);
+    }
+    const std::vector<int> expected = {101, 102, 103, 104, 106, 0, 220, 207, 208, 209, 0, 204, 0, 224, 223, 205};
+    EXPECT_EQ(order, expected);
+}
+
+struct HintCase {
+    int id;
+    const char* hint;
+};
+
+const HintCase kHints[] = {
+    {101, "Clears the screen for a new design"},
+    {102, "Opens file of an exsisting design"},
+    {103, "Saves the active design"},
+    {104, "Saves the active design under a new name"},
+    {204, "Order your Rug"},
+    {106, "Prints current screen"},
+    {226, "Exit Program"},
+    {220, "Product, Shape and Size"},
+    {207, "Starts Coloring Dialogue"},
+    {208, "Zoom"},
+    {209, "Color Mixer"},
+    {205, "About"},
+    {221, ""},
+    {223, "Instructions for designing your rug"},
+    {222, ""},
+    {224, "Brading your own Rug"},
+};
+
+TEST_F(FrameTest, HighlightingAMenuItemShowsItsHintAndAnItemWithoutOneClearsTheBar) {
+    frame.show();
+    for (const HintCase& c : kHints) {
+        QMenu* menu = nullptr;
+        for (int i = 0; i < 3 && !menu; ++i)
+            if (Menu(i)->actions().contains(frame.Action(c.id))) menu = Menu(i);
+        ASSERT_NE(menu, nullptr) << c.id;
+        // Something else is in the bar first, so that an empty hint has to clear it. A menu
+        // highlights only enabled items, and the hint is the point here, not the enabling.
+        frame.statusBar()->showMessage(QStringLiteral("previous"));
+        frame.Action(c.id)->setEnabled(true);
+        menu->setActiveAction(frame.Action(c.id));
+        EXPECT_EQ(S(frame.statusBar()->currentMessage()), c.hint) << c.id;
+    }
+}
+
+TEST_F(FrameTest, PointingAtAToolBarButtonShowsItsHintWithoutPressingIt) {
+    frame.show();
+    for (const HintCase& c : kHints) {
+        QAction* a = frame.Action(c.id);
+        QWidget* button = frame.ToolBar()->widgetForAction(a);
+        if (!button) continue;
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(button, &enter);
+        EXPECT_EQ(S(frame.statusBar()->currentMessage()), c.hint) << c.id;
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(button, &leave);
+        EXPECT_EQ(S(frame.statusBar()->currentMessage()), "") << c.id;
+    }
+}
+
+TEST_F(FrameTest, ShortcutsLeaveTheMenuTextsAlone) {
+    const std::pair<int, const char*> keys[] = {
+        {101, "Ctrl+N"}, {102, "Ctrl+O"}, {103, "Ctrl+S"}, {104, "Ctrl+Shift+S"},
+        {106, "Ctrl+P"}, {226, "Ctrl+Q"}, {223, "F1"}};
+    for (const auto& [id, key] : keys) {
+        EXPECT_EQ(frame.Action(id)->shortcut(), QKeySequence(QString::fromLatin1(key))) << id;
+        EXPECT_FALSE(frame.Action(id)->text().contains(QLatin1Char('\t'))) << id;
+    }
+}
+
+}  // namespace
