@@ -11,7 +11,7 @@
 namespace {
 
 // The commands whose work is in place. The others are shown greyed until theirs is.
-constexpr std::array kReady = {cmd::Zoom, cmd::Remix, cmd::Exit};
+constexpr std::array kReady = {cmd::Print, cmd::RugOrder, cmd::Zoom, cmd::Remix, cmd::Instructions, cmd::Plus, cmd::Exit};
 
 bool Ready(int id) { return std::find(kReady.begin(), kReady.end(), id) != kReady.end(); }
 

@@ -8,8 +8,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "gui_fixture.h"
 #include "platform/qt/qt_dc.h"
 #include "scripted_window.h"
+#include "test_services.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ struct PrintingTest : ::testing::Test {
         return img;
     }
 
+public:
     static int DarkPixels(const QImage& img, int top, int bottom) {
         int n = 0;
         for (int y = std::max(0, top); y < std::min(bottom, img.height()); ++y)
@@ -182,6 +185,110 @@ TEST_F(PrintingTest, UnwritableFileIsReportedWithTheJobTitle) {
     EXPECT_FALSE(result.printed);
     EXPECT_TRUE(result.error.startsWith(QStringLiteral("'Braided Rug by Orvane' not printed.")))
         << result.error.toStdString();
+}
+
+// The main window's Print: a printer to a PDF file stands in for the print dialog.
+struct WindowPrintTest : WindowTest {
+    QTemporaryDir dir;
+    QString path;
+    int asked = 0, flagDuringDialog = -1;
+    bool confirm = true;
+
+    void SetUp() override {
+        // The pictures of the source tree, also when the test runs outside CTest's environment.
+        if (qEnvironmentVariableIsEmpty("PLEXARO_PICTURES"))
+            qputenv("PLEXARO_PICTURES", QByteArray(QT_TESTCASE_SOURCEDIR) + "/resources/pictures");
+        WindowTest::SetUp();
+        path = dir.filePath(QStringLiteral("print.pdf"));
+        w->PrintDialog = [this](QPrinter& p) {
+            ++asked;
+            flagDuringDialog = w->imprimir;
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(path);
+            return confirm;
+        };
+    }
+    TTestServices& Services() { return static_cast<TTestServices&>(*w->WindowServices); }
+};
+
+TEST_F(WindowPrintTest, PageCommandsAndPrintAreOffered) {
+    for (int id : {106, 204, 223, 224}) EXPECT_TRUE(w->State(id).enabled) << id;
+}
+
+TEST_F(WindowPrintTest, PicturePagesPrintNothing) {
+    w->Command(106);  // the welcome page
+    w->Command(223);
+    w->Command(106);
+    w->Command(224);
+    w->Command(106);
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(Services().messages.empty());
+}
+
+TEST_F(WindowPrintTest, OrderPagePrintsOnePageWithTheFormFlagOnlyMeanwhile) {
+    w->Command(204);
+    w->Command(106);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(flagDuringDialog, 1);
+    EXPECT_EQ(w->imprimir, 0);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("/Count 1"));
+    EXPECT_TRUE(Services().messages.empty());
+
+    TRecordingDC dc;
+    w->Paint(dc, 0, TRect());
+    EXPECT_TRUE(dc.Of(TRecordedOp::Text).empty()) << "the screen shows the picture only";
+}
+
+TEST_F(WindowPrintTest, DesignViewPrintsWithoutTheForm) {
+    EnterDesign();
+    w->Command(106);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(flagDuringDialog, 0);
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(WindowPrintTest, CancelledDialogPrintsNothing) {
+    confirm = false;
+    w->Command(204);
+    w->Command(106);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(w->imprimir, 0);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(Services().messages.empty());
+}
+
+TEST_F(WindowPrintTest, FailedJobIsReported) {
+    path = dir.filePath(QStringLiteral("no/such/dir/print.pdf"));
+    w->Command(204);
+    w->Command(106);
+    ASSERT_EQ(Services().messages.size(), 1u);
+    EXPECT_EQ(Services().messages[0].caption, "Print Error");
+    EXPECT_EQ(Services().messages[0].text.rfind("'Braided Rug by Orvane' not printed.", 0), 0u);
+    EXPECT_EQ(w->imprimir, 0);
+}
+
+// The window's own paint routine on a page 600 wide: the order picture on top, the three lines
+// of the default design under it.
+TEST_F(WindowPrintTest, WindowPaintsTheOrderFormUnderThePicture) {
+    w->Command(204);
+    ASSERT_TRUE(w->Bitmap) << w->StatusText().toStdString();
+    QImage page(600, 1200, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    w->imprimir = 1;
+    const TWindowPrintout printout(QSize(640, 480), [this](TDC& dc) { w->Paint(dc, 0, TRect()); },
+                                   TWindowPrintout::OrderTextPixels(640));
+    {
+        QPainter painter(&page);
+        printout.PrintPage(painter, page.size());
+    }
+    w->imprimir = 0;
+    EXPECT_NE(page.pixel(300, 10), qRgb(255, 255, 255));
+    EXPECT_GT(PrintingTest::DarkPixels(page, 450, 450 + 14), 20);
+    EXPECT_GT(PrintingTest::DarkPixels(page, 450 + 28, 450 + 42), 20);
+    EXPECT_EQ(PrintingTest::DarkPixels(page, 450 + 43, 1200), 0);
 }
 
 }  // namespace
