@@ -62,7 +62,7 @@ inline std::vector<S> TweedColours() {
 
 inline std::vector<S> MultiColours() {
     using A = TRugArt;
-    return {{40, {A::kNavy}}, {25, {A::kCream}}, {20, {A::kBurgundy}}, {15, {A::kGold}}};
+    return {{30, {A::kNavy}}, {30, {A::kCream}}, {25, {A::kBurgundy}}, {15, {A::kGold}}};
 }
 
 }  // namespace designs

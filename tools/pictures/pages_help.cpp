@@ -209,7 +209,7 @@ QImage Page6() {
     page.Card(QRect(352, 84, 276, 220));
     const QRectF d = TRugArt::DrawFit(page.P(), rug, QRectF(362, 94, 256, 200));
     page.Caption(QRect(352, static_cast<int>(d.bottom()) + 12, 276, 16),
-                 QStringLiteral("Navy 40%, cream 25%, red 20%, gold 15%"));
+                 QStringLiteral("Navy 30%, cream 30%, red 25%, gold 15%"));
     const auto colours = designs::MultiColours();
     QPainter& p = page.P();
     int x = 366;
