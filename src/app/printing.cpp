@@ -52,7 +52,8 @@ QString TWindowPrintout::Print(QPrinter& printer) const {
         return QStringLiteral("Error encountered during print");
     }
     PrintPage(painter, QSize(printer.width(), printer.height()));
-    if (!painter.end() || printer.printerState() == QPrinter::Error) return QStringLiteral("Error encountered during print");
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return QStringLiteral("Error encountered during print");
     if (printer.printerState() == QPrinter::Aborted) return QStringLiteral("Printing canceled");
     return QString();
 }

@@ -54,10 +54,10 @@ public:
 
     // What the window hands over to be printed.
     struct TView {
-        int operacion;                   // the view shown
-        int* imprimir;                   // 1 while the order page is printed, for the paint routine
-        QSize client;                    // the screen window's client size
-        TWindowPrintout::TPaint paint;   // the window's paint routine
+        int operacion;                  // the view shown
+        int* imprimir;                  // 1 while the order page is printed, for the paint routine
+        QSize client;                   // the screen window's client size
+        TWindowPrintout::TPaint paint;  // the window's paint routine
     };
 
     struct TResult {

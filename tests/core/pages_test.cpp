@@ -230,8 +230,11 @@ TEST_F(PagesTest, PrintableViews) {
     struct Case {
         int view;
         bool printable;
-    } cases[] = {{TPages::kDesign, true},         {TPages::kOrder, true},    {TPages::kWelcome, false},
-                 {TPages::kInstructions, false}, {TPages::kExample, false}};
+    } cases[] = {{TPages::kDesign, true},
+                 {TPages::kOrder, true},
+                 {TPages::kWelcome, false},
+                 {TPages::kInstructions, false},
+                 {TPages::kExample, false}};
     for (const auto& c : cases) {
         pages.operacion = c.view;
         EXPECT_EQ(pages.Printable(), c.printable) << c.view;
@@ -244,9 +247,8 @@ TEST(PagesPicturePoint, ConvertsAndTruncates) {
         TSize size;
         TPoint picture;
     } cases[] = {
-        {{263, 196}, {320, 240}, {526, 392}}, {{530, 400}, {640, 480}, {530, 400}},
-        {{1, 1}, {1280, 960}, {0, 0}},        {{639, 479}, {641, 481}, {638, 478}},
-        {{5, 5}, {0, 480}, {-1, -1}},         {{-3, -3}, {640, 480}, {-1, -1}},
+        {{263, 196}, {320, 240}, {526, 392}}, {{530, 400}, {640, 480}, {530, 400}}, {{1, 1}, {1280, 960}, {0, 0}},
+        {{639, 479}, {641, 481}, {638, 478}}, {{5, 5}, {0, 480}, {-1, -1}},         {{-3, -3}, {640, 480}, {-1, -1}},
     };
     for (const auto& c : cases) EXPECT_EQ(TPages::ToPicture(c.client, c.size), c.picture);
 }

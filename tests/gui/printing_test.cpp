@@ -181,7 +181,8 @@ TEST_F(PrintingTest, PdfOfTheOrderPageHasOnePage) {
 
 TEST_F(PrintingTest, UnwritableFileIsReportedWithTheJobTitle) {
     pages.operacion = TPages::kDesign;
-    const auto result = TPrinting::PrintToPdf(pages, rug, 0, Client(), dir.filePath(QStringLiteral("no/such/dir/x.pdf")));
+    const auto result =
+        TPrinting::PrintToPdf(pages, rug, 0, Client(), dir.filePath(QStringLiteral("no/such/dir/x.pdf")));
     EXPECT_FALSE(result.printed);
     EXPECT_TRUE(result.error.startsWith(QStringLiteral("'Braided Rug by Orvane' not printed.")))
         << result.error.toStdString();
@@ -278,8 +279,8 @@ TEST_F(WindowPrintTest, WindowPaintsTheOrderFormUnderThePicture) {
     QImage page(600, 1200, QImage::Format_RGB32);
     page.fill(Qt::white);
     w->imprimir = 1;
-    const TWindowPrintout printout(QSize(640, 480), [this](TDC& dc) { w->Paint(dc, 0, TRect()); },
-                                   TWindowPrintout::OrderTextPixels(640));
+    const TWindowPrintout printout(
+        QSize(640, 480), [this](TDC& dc) { w->Paint(dc, 0, TRect()); }, TWindowPrintout::OrderTextPixels(640));
     {
         QPainter painter(&page);
         printout.PrintPage(painter, page.size());

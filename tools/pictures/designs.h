@@ -43,13 +43,15 @@ inline std::vector<S> Welcome() {
 
 inline std::vector<S> RoundColours() {
     using A = TRugArt;
-    return {{3, {A::kRose, A::kCream, A::kRose}}, {3, {A::kSage, A::kCream, A::kForest}},
+    return {{3, {A::kRose, A::kCream, A::kRose}},
+            {3, {A::kSage, A::kCream, A::kForest}},
             {2, {A::kForest, A::kRose, A::kForest}}};
 }
 
 inline std::vector<S> RectColours() {
     using A = TRugArt;
-    return {{3, {A::kSlate, A::kNavy, A::kSlate}}, {2, {A::kCream, A::kSlate, A::kCream}},
+    return {{3, {A::kSlate, A::kNavy, A::kSlate}},
+            {2, {A::kCream, A::kSlate, A::kCream}},
             {3, {A::kNavy, A::kGold, A::kNavy}}};
 }
 

@@ -1,10 +1,9 @@
 // The welcome page, the order form and the example page.
-#include "pages.h"
-
 #include <QPainterPath>
 
 #include "designs.h"
 #include "page_painter.h"
+#include "pages.h"
 #include "platform/qt/qt_dc.h"
 
 namespace {
@@ -52,10 +51,10 @@ QImage pages::Welcome() {
                QStringLiteral("Rugs \u00B7 Chair Pads \u00B7 Stair Treads \u00B7 Placemats   \u2014   by Orvane"));
 
     page.Card(QRect(512, 24, 116, 352));
-    SmallRug(page, TRugArt::Rug(designs::Record(1, 30.0f, 30.0f), designs::RoundColours(), QSize(96, 84)), QRect(522, 34, 96, 100),
-             QStringLiteral("Round"));
-    SmallRug(page, TRugArt::Rug(designs::Record(2, 24.0f, 36.0f, 0), designs::RectColours(), QSize(96, 84)), QRect(522, 146, 96, 100),
-             QStringLiteral("Rectangular"));
+    SmallRug(page, TRugArt::Rug(designs::Record(1, 30.0f, 30.0f), designs::RoundColours(), QSize(96, 84)),
+             QRect(522, 34, 96, 100), QStringLiteral("Round"));
+    SmallRug(page, TRugArt::Rug(designs::Record(2, 24.0f, 36.0f, 0), designs::RectColours(), QSize(96, 84)),
+             QRect(522, 146, 96, 100), QStringLiteral("Rectangular"));
     SmallRug(page, TRugArt::Rug(designs::Record(3, 24.0f, 36.0f), designs::RoundColours(), QSize(96, 84)),
              QRect(522, 258, 96, 100), QStringLiteral("With fringes"));
 
@@ -104,11 +103,14 @@ QImage pages::Order() {
 
     page.Card(QRect(16, 210, 608, 220));
     page.Heading(28, 216, 300, QStringLiteral("Your design"));
-    boxes(28, 256, QStringLiteral("Product:"), {QStringLiteral("Rugs"), QStringLiteral("Chair Pads"),
-                                                 QStringLiteral("Stair Treads"), QStringLiteral("Placemats")});
-    boxes(28, 280, QStringLiteral("Shape:"), {QStringLiteral("Oval"), QStringLiteral("Round"),
-                                               QStringLiteral("Rectangular"), QStringLiteral("Rectangular with Fringes")});
-    boxes(28, 304, QStringLiteral("Material:"), {QStringLiteral("Wool"), QStringLiteral("Cotton"), QStringLiteral("Polyester")});
+    boxes(28, 256, QStringLiteral("Product:"),
+          {QStringLiteral("Rugs"), QStringLiteral("Chair Pads"), QStringLiteral("Stair Treads"),
+           QStringLiteral("Placemats")});
+    boxes(28, 280, QStringLiteral("Shape:"),
+          {QStringLiteral("Oval"), QStringLiteral("Round"), QStringLiteral("Rectangular"),
+           QStringLiteral("Rectangular with Fringes")});
+    boxes(28, 304, QStringLiteral("Material:"),
+          {QStringLiteral("Wool"), QStringLiteral("Cotton"), QStringLiteral("Polyester")});
     field(28, 328, 250, QStringLiteral("Width (inches):"));
     field(268, 328, 500, QStringLiteral("Length (inches):"));
     field(28, 352, 610, QStringLiteral("Colors:"));
@@ -116,8 +118,9 @@ QImage pages::Order() {
     field(28, 400, 610, QString());
     p.setFont(TPagePainter::Sans(11));
     p.setPen(QColor(110, 96, 84));
-    p.drawText(QRect(28, 406, 590, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Print this page with \u201CPrint\u201D: the data of your design is printed under the form."));
+    p.drawText(
+        QRect(28, 406, 590, 20), Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral("Print this page with \u201CPrint\u201D: the data of your design is printed under the form."));
     field(28, 458, 330, QStringLiteral("Signature:"));
     field(350, 458, 480, QStringLiteral("Date:"));
     p.setFont(TPagePainter::Sans(11, true));

@@ -41,14 +41,17 @@ QImage Page1() {
         int shape;
         float w, l;
         const char* name;
-    } shapes[] = {{0, 20.0f, 32.0f, "Oval"}, {1, 20.0f, 20.0f, "Round"}, {2, 20.0f, 30.0f, "Rectangular"},
+    } shapes[] = {{0, 20.0f, 32.0f, "Oval"},
+                  {1, 20.0f, 20.0f, "Round"},
+                  {2, 20.0f, 30.0f, "Rectangular"},
                   {3, 16.0f, 30.0f, "With Fringes"}};
     for (int i = 0; i < 4; ++i) {
         const QRect r(352 + 140 * (i % 2), 264 + 76 * (i / 2), 136, 74);
         const QImage rug = TRugArt::Rug(Record(shapes[i].shape, shapes[i].w, shapes[i].l), designs::RectColours(),
                                         QSize(r.width(), 56));
         const QRectF d = TRugArt::DrawFit(page.P(), rug, QRectF(r.left(), r.top(), r.width(), 56));
-        page.Caption(QRect(r.left(), static_cast<int>(d.bottom()) + 2, r.width(), 16), QString::fromLatin1(shapes[i].name));
+        page.Caption(QRect(r.left(), static_cast<int>(d.bottom()) + 2, r.width(), 16),
+                     QString::fromLatin1(shapes[i].name));
     }
     page.PageButtons(1, pages::kInstructionPages);
     return page.Finish();
@@ -102,8 +105,8 @@ QImage Page3() {
     m.TurnsDialog(QRect(380, 86, 220, 86), QStringLiteral("Number of Turns:"), QStringLiteral("4"));
     using A = TRugArt;
     const std::vector<TRugArt::TSeries> s{{4, {A::kNavy, A::kGold, A::kNavy}},
-                                         {3, {A::kCream, A::kSlate, A::kCream}},
-                                         {5, {A::kBurgundy, A::kNavy, A::kBurgundy}}};
+                                          {3, {A::kCream, A::kSlate, A::kCream}},
+                                          {5, {A::kBurgundy, A::kNavy, A::kBurgundy}}};
     const QImage rug = TRugArt::Rug(Record(1, 30.0f, 30.0f), s, QSize(180, 180));
     const QRectF d = TRugArt::DrawFit(page.P(), rug, QRectF(400, 186, 180, 180));
     page.Caption(QRect(352, static_cast<int>(d.bottom()) + 4, 276, 30),
@@ -124,8 +127,7 @@ QImage Page4() {
                       QStringLiteral("The 16 custom colors stay for every color you choose until the program "
                                      "ends: keep the colors of your yarn there."),
                       QStringLiteral("Each strand of each series has its own color: three bands per series.")});
-    page.Paragraph(kTextX, y, kTextW,
-                   QStringLiteral("Choose *Color* again to see the whole rug in its colors."));
+    page.Paragraph(kTextX, y, kTextW, QStringLiteral("Choose *Color* again to see the whole rug in its colors."));
     using A = TRugArt;
     const TColor before[3] = {A::kBurgundy, A::kCream, A::kNavy};
     const TColor after[3] = {A::kForest, A::kCream, A::kNavy};
@@ -142,8 +144,7 @@ QImage Page4() {
                  QStringLiteral("The first strand changed from red to green"));
     const QImage rug = TRugArt::Rug(designs::HarvestRecord(), designs::Harvest(), QSize(276, 140));
     const QRectF d = TRugArt::DrawFit(p, rug, QRectF(352, 262, 276, 134));
-    page.Caption(QRect(352, static_cast<int>(d.bottom()) + 2, 276, 16),
-                 QStringLiteral("Three bands for every series"));
+    page.Caption(QRect(352, static_cast<int>(d.bottom()) + 2, 276, 16), QStringLiteral("Three bands for every series"));
     page.PageButtons(4, pages::kInstructionPages);
     return page.Finish();
 }
@@ -314,7 +315,8 @@ QImage Page8() {
                      QRectF(file.left() + 26, file.top() + 24, file.width() - 52, 40));
     p.setFont(TPagePainter::Sans(11, true));
     p.setPen(TPagePainter::kInk);
-    p.drawText(QRect(file.left(), file.bottom() - 22, file.width(), 18), Qt::AlignCenter, QStringLiteral("HARVEST.RUG"));
+    p.drawText(QRect(file.left(), file.bottom() - 22, file.width(), 18), Qt::AlignCenter,
+               QStringLiteral("HARVEST.RUG"));
     page.PageButtons(8, pages::kInstructionPages);
     return page.Finish();
 }
@@ -325,18 +327,18 @@ QImage Page9() {
     int y = page.Paragraph(kTextX, kTop, kTextW,
                            QStringLiteral("*Print* in the *File* menu (the printer button) prints what the window "
                                           "shows, on one page, in the window's proportions:"));
-    y = page.Bullets(kTextX, y, kTextW,
-                     {QStringLiteral("the drawing of your design;"),
-                      QStringLiteral("the coloring view, while *Color* is on;"),
-                      QStringLiteral("the order form with your design's data, on the order page (page 10).")});
+    y = page.Bullets(
+        kTextX, y, kTextW,
+        {QStringLiteral("the drawing of your design;"), QStringLiteral("the coloring view, while *Color* is on;"),
+         QStringLiteral("the order form with your design's data, on the order page (page 10).")});
     page.Paragraph(kTextX, y, kTextW,
                    QStringLiteral("Choose the printer in the print dialog and press *Print*. The window is "
                                   "printed across the width of the paper from its top left corner. The welcome "
                                   "page, these instructions and the example page are not printed."),
                    12);
     TMockups m(page.P());
-    m.Sheet(QRect(396, 92, 190, 250), TRugArt::View(designs::HarvestRecord(), designs::Harvest(), QSize(640, 400), nullptr),
-            0);
+    m.Sheet(QRect(396, 92, 190, 250),
+            TRugArt::View(designs::HarvestRecord(), designs::Harvest(), QSize(640, 400), nullptr), 0);
     page.Caption(QRect(352, 360, 276, 16), QStringLiteral("\u201CBraided Rug by Orvane\u201D on paper"));
     page.PageButtons(9, pages::kInstructionPages);
     return page.Finish();
@@ -369,16 +371,27 @@ QImage Page10() {
 
 QImage pages::Instructions(int n) {
     switch (n) {
-        case 1: return Page1();
-        case 2: return Page2();
-        case 3: return Page3();
-        case 4: return Page4();
-        case 5: return Page5();
-        case 6: return Page6();
-        case 7: return Page7();
-        case 8: return Page8();
-        case 9: return Page9();
-        case 10: return Page10();
-        default: return QImage();
+        case 1:
+            return Page1();
+        case 2:
+            return Page2();
+        case 3:
+            return Page3();
+        case 4:
+            return Page4();
+        case 5:
+            return Page5();
+        case 6:
+            return Page6();
+        case 7:
+            return Page7();
+        case 8:
+            return Page8();
+        case 9:
+            return Page9();
+        case 10:
+            return Page10();
+        default:
+            return QImage();
     }
 }

@@ -13,8 +13,8 @@
 
 class TRugArt {
 public:
-    // One series: its share of the turns (or its percentage) and its three strands. kind 1 makes strand s tweed, 2 plaid, with
-    // the second colour of the same strand.
+    // One series: its share of the turns (or its percentage) and its three strands. kind 1 makes strand s tweed, 2
+    // plaid, with the second colour of the same strand.
     struct TSeries {
         int turns;
         TColor strand[3];
