@@ -5,7 +5,6 @@
 void TPages::Load(const std::string& name) {
     // The old picture goes first, so a page whose picture cannot be read shows white.
     Bitmap = TPicture();
-    name_ = name;
     TPicture picture;
     std::string why;
     if (loader_ && loader_(name, picture, why) && !picture.Empty()) {

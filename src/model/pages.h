@@ -63,9 +63,6 @@ public:
     static TPoint ToPicture(TPoint client, TSize size);
     static std::string InstructionsFile(int h);
 
-    // The file of the last picture asked for.
-    const std::string& PictureName() const { return name_; }
-
 private:
     void Load(const std::string& name);
     void Repaint() {
@@ -74,5 +71,4 @@ private:
 
     TWindow* window_;
     TLoader loader_;
-    std::string name_;
 };

@@ -212,11 +212,3 @@ void TMockups::Sheet(const QRect& r, const QImage& image, int textLines) {
     }
     p_.restore();
 }
-
-void TMockups::ToolButton(const QRect& r, bool pressed) {
-    p_.save();
-    p_.setPen(kShadow);
-    p_.setBrush(pressed ? QColor(210, 206, 198) : kFace);
-    p_.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    p_.restore();
-}

@@ -31,8 +31,6 @@ public:
     // A printed sheet, slightly turned: the image across its width at the top, lines of text
     // under it.
     void Sheet(const QRect& r, const QImage& image, int textLines);
-    // A tool-bar button picture: a plain rounded square with a symbol drawn by fn.
-    void ToolButton(const QRect& r, bool pressed);
 
 private:
     QPainter& p_;
