@@ -12,8 +12,9 @@
 namespace {
 
 // The commands whose work is in place. The others are shown greyed until theirs is.
-constexpr std::array kReady = {cmd::Color,  cmd::Zoom,  cmd::Remix,     cmd::Exit,
-                               cmd::Format, cmd::About, cmd::Programer, cmd::License, cmd::Materials};
+constexpr std::array kReady = {cmd::Print,  cmd::RugOrder, cmd::Color,     cmd::Zoom,    cmd::Remix,
+                               cmd::Format, cmd::About,    cmd::Programer, cmd::License, cmd::Instructions,
+                               cmd::Plus,   cmd::Exit,     cmd::Materials};
 
 bool Ready(int id) { return std::find(kReady.begin(), kReady.end(), id) != kReady.end(); }
 

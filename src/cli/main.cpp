@@ -7,6 +7,7 @@
 
 #include "cli/design.h"
 #include "cli/options.h"
+#include "cli/order.h"
 #include "cli/picture.h"
 #include "cli/report.h"
 #include "model/materials.h"
@@ -27,7 +28,7 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& msg) {
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "plexaro-cli: %s\n", qPrintable(msg));
 }
 
-int Render(TCliDesign& design, const std::string& output, char* program) {
+int Render(TCliDesign& design, const std::string& output, bool order, char* program) {
     const TPictureKind kind = PictureKind(output);
     if (kind == TPictureKind::None) return Fail("cannot tell the picture kind of " + output + " (.png, .svg or .pdf)");
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -36,7 +37,7 @@ int Render(TCliDesign& design, const std::string& output, char* program) {
     char* argv[] = {program, nullptr};
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    const std::string error = WritePicture(design, kind, output);
+    const std::string error = order ? WriteOrderPdf(design, output) : WritePicture(design, kind, output);
     return error.empty() ? 0 : Fail(error);
 }
 
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
         case TCommand::Loops:
             WriteLoops(design, stdout);
             return Finish();
-        case TCommand::Render: return Render(design, o.output, argv[0]);
+        case TCommand::Render: return Render(design, o.output, o.order, argv[0]);
         case TCommand::Materials: {
             const int status = Materials(design, o.format);
             return status != 0 ? status : Finish();

@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -119,6 +120,13 @@ std::string Apply(const std::string& name, const std::string& value, TCliOptions
     return {};
 }
 
+bool IsPdfName(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".pdf";
+}
+
 bool TakesValue(const std::string& name) {
     static const char* const kNames[] = {"--shape",  "--product", "--material", "--width", "--length",
                                          "--series", "--client",  "--magnify",  "-o",      "--output",
@@ -214,6 +222,10 @@ TParsed ParseCommandLine(const std::vector<std::string>& args) {
                 }
                 value = args[++i];
             }
+            if (name == "--order" && eq == std::string::npos) {
+                o.order = true;
+                continue;
+            }
             if (!TakesValue(name)) {
                 r.error = "unknown option " + name;
                 return r;
@@ -248,6 +260,10 @@ TParsed ParseCommandLine(const std::vector<std::string>& args) {
         r.error = "-o is for render only";
     } else if (o.command != TCommand::Materials && o.format != "text") {
         r.error = "--format is for materials only";
+    } else if (o.order && o.command != TCommand::Render) {
+        r.error = "--order is for render only";
+    } else if (o.order && !IsPdfName(o.output)) {
+        r.error = "--order writes a PDF: -o FILE.pdf";
     } else if (o.magnify && (o.magnify->x >= o.client.cx || o.magnify->y >= o.client.cy)) {
         r.error = "--magnify: the point must lie in the client area (" + std::to_string(o.client.cx) + "x" +
                   std::to_string(o.client.cy) + ")";
@@ -281,6 +297,8 @@ const char* UsageText() {
            "                              Without it the series fill the design's width.\n"
            "  --client WxH                client size the view is fitted to, default 640x480\n"
            "  --magnify X,Y               the magnified view about client point (X, Y)\n"
+           "  --order                     render the printed order page (RUGORDER.BMP with\n"
+           "                              the design's order form under it) into a PDF\n"
            "  -o FILE, --output FILE      the picture written by render\n"
            "\n"
            "  --help                      this text\n"

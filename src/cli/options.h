@@ -32,6 +32,7 @@ struct TCliOptions {
     std::optional<std::vector<TSeriesSpec>> series;
     TSize client{640, 480};
     std::optional<TPoint> magnify;
+    bool order = false;  // render the printed order page instead of the design view
     std::string output;
     std::string format = "text";  // of the materials table: text, csv or json
 };
