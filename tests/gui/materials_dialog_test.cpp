@@ -132,6 +132,20 @@ TEST_F(MaterialsDialogTest, FabricOtherThanWoolHasNoWeight) {
     EXPECT_EQ(d.Materials().total.pounds, 0);
 }
 
+TEST_F(MaterialsDialogTest, ADesignWithoutACensusSaysWhyAndOffersNothingToSave) {
+    rug.Rug.width = 900;
+    rug.Rug.height = 1200;
+    TMaterialsDialog d(nullptr, rug);
+    EXPECT_FALSE(d.Error->isHidden());
+    EXPECT_EQ(S(d.Error->text()), rug.Unsupported());
+    EXPECT_EQ(d.Table->rowCount(), 0);
+    EXPECT_FALSE(d.SaveButton->isEnabled());
+    EXPECT_FALSE(d.PrintButton->isEnabled());
+    d.TakeUp->setText(QStringLiteral("3"));
+    EXPECT_FALSE(d.Error->isHidden());
+    EXPECT_EQ(d.Table->rowCount(), 0);
+}
+
 TEST_F(MaterialsDialogTest, SavesTheTableAsCsvOrPdf) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
