@@ -68,7 +68,7 @@ void TellLoop(const std::function<void(const TLoopDrawn&)>& observer, const TPun
     d.kind = kind;
     d.serie = serie;
     for (int i = 0; i < 5; ++i)
-        d.points[i] = TPoint(num::ToPixel(Poligono[i].x, zoom, ox), num::ToPixel(Poligono[i].y, zoom, oy));
+        d.points[i] = TPoint(lay::Pixel(Poligono[i].x, zoom, ox), lay::Pixel(Poligono[i].y, zoom, oy));
     observer(d);
 }
 
