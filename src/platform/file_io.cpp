@@ -64,8 +64,16 @@ mode_t ModeFor(const std::string& target) {
 
 std::string Read(const std::string& path, std::size_t limit, std::vector<uint8_t>& out) {
     out.clear();
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, so that a named pipe with no writer reads as empty instead of
+    // blocking; reads then wait as usual.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return Reason(errno);
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        const int err = errno;
+        close(fd);
+        return Reason(err);
+    }
     uint8_t buf[65536];
     while (out.size() < limit) {
         const std::size_t want = limit - out.size() < sizeof buf ? limit - out.size() : sizeof buf;

@@ -368,19 +368,24 @@ TEST(DesignFile, CountsAreBoundedAndDamagedFilesRefused) {
 TEST(DesignFile, OpeningWhatCannotBeReadSaysWhyAndChangesNothing) {
     TTempDir dir;
     ASSERT_TRUE(dir.Ok());
+    ASSERT_EQ(mkfifo(dir.Path("pipe").c_str(), 0600), 0);
     struct Case {
         std::string path;
+        Code code;
         const char* reason;
     };
     const Case cases[] = {
-        {dir.Path("missing.rug"), "No such file or directory"},
-        {dir.Dir(), "Is a directory"},
+        {dir.Path("missing.rug"), Code::Failed, "No such file or directory"},
+        {dir.Dir(), Code::Failed, "Is a directory"},
+        // a named pipe that nobody writes is empty: read at once, never waited for
+        {dir.Path("pipe"), Code::Damaged, "damaged design file: the file is 0 bytes long, shorter than the 17 bytes of the design record"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
         auto rug = SolidDesign(nullptr);
         const Bytes before = rug->Bytes();
         const TFileStatus st = rug->Read(c.path);
-        EXPECT_EQ(st.code, Code::Failed);
+        EXPECT_EQ(st.code, c.code);
         EXPECT_EQ(st.message, c.reason);
         EXPECT_EQ(rug->Open(c.path), 0);
         EXPECT_EQ(rug->Bytes(), before);
