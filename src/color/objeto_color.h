@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/tdc.h"
 #include "platform/types.h"
@@ -66,9 +68,16 @@ public:
     int16_t nColor = 0;
     std::unique_ptr<TObjetoColor> siguiente;
 
+    // Reads the text of the turns dialog as a whole number: leading blanks, a sign, then digits
+    // up to the first other character. Nothing when the text holds no digit.
+    static std::optional<int> LeeNumero(const std::string& text);
+
 protected:
-    // The prompt of the turns dialog and the caption of its refusal message.
+    // The prompt of the turns dialog.
     virtual const char* PromptAsigna() const { return "Number of Turns:"; }
+    // Why the number read from the turns dialog is refused (nothing read: no digit was typed),
+    // or empty when it is accepted.
+    virtual std::string RechazoAsigna(std::optional<int> numero) const;
 };
 
 // The strand kinds of extra[s][0].

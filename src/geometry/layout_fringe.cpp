@@ -1,22 +1,28 @@
 // The rectangular rug with fringes: straight braids of the full length, paired from the centre
 // line outward.
 #include "geometry/braid.h"
+#include "geometry/layout_units.h"
 #include "model/rug.h"
-#include "platform/numbers.h"
+
+using lay::S16;
 
 void TRug::PaintRectang(TDC* dc) {
+    TLayoutRange& range = TLayoutRange::Program();
+    range.Reset();
     const int w = braid::CountW(Rug.width, Rug.design);
     const int h = braid::CountH(Rug.height, Rug.design);
     int ox = 0, oy = 0;
     FitScale(h, w, ox, oy);
 
-    int vuelta = 1;
+    // Pair tempo: a braid whose band begins tempo braid widths below the centre line, and one
+    // whose band ends tempo braid widths above it; both carry turn tempo + 1.
     int32_t placa = 0;
-    const int mitad = num::Low16((w / 2) * 50);
-    for (int tempo = 0; tempo < w / 2; ++tempo) {
-        Trenza(dc, TPoint(5, mitad + 50 * tempo + 5), h, placa, vuelta, ox, oy);
-        Trenza(dc, TPoint(5, mitad + 5 - 50 * tempo - 50), h, placa, vuelta, ox, oy);
-        ++vuelta;
+    const int mitad = S16(S16((w / 2) * 50) + 5);
+    for (int tempo = 0; tempo < w / 2 && range.Ok(); ++tempo) {
+        const int vuelta = tempo + 1;
+        const int lejos = S16(50 * tempo);
+        Trenza(dc, TPoint(5, S16(mitad + lejos)), h, placa, vuelta, ox, oy);
+        Trenza(dc, TPoint(5, S16(S16(mitad - lejos) - 50)), h, placa, vuelta, ox, oy);
     }
     totalPlacas = placa;
 }

@@ -1,3 +1,14 @@
+// The oval rug: the spiral frame with two curve centres (h - w) braid widths apart, the straight
+// runs between them giving the oval its length, every end a half-circle of loops.
+#include "geometry/braid.h"
+#include "geometry/spiral_frame.h"
 #include "model/rug.h"
 
-void TRug::PaintOvalada(TDC*) { totalPlacas = 2; }
+void TRug::PaintOvalada(TDC* dc) {
+    TSpiralShape shape;
+    shape.h = braid::CountH(Rug.height, Rug.design);
+    shape.alongLength = true;
+    shape.curvesPerTurn = 2;
+    shape.End = HalfCircleEnd;
+    TSpiralFrame(*this, dc, shape).Run();
+}

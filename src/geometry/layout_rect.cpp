@@ -1,7 +1,93 @@
+// The rectangular rug: the spiral frame with square ends that move one braid width outward every
+// turn; an end is a corner, a straight run across the end and a second corner.
+#include "geometry/braid.h"
+#include "geometry/curva.h"
+#include "geometry/layout_units.h"
+#include "geometry/spiral_frame.h"
 #include "model/rug.h"
 
-void TRug::PaintRectangular(TDC*) { totalPlacas = 2; }
-void TRug::CurvaCuadrada(int, int, int&, TDC*, int&, int32_t&, float, int) {}
-void TRug::CurvaCuaVer(int, int, int&, TDC*, int&, int32_t&, float, int) {}
-void TRug::CurvaCuaCerrada(int, int, int&, TDC*, int&, int32_t&, float, int) {}
-void TRug::CurvaCuaCerrada2(int, int, int&, TDC*, int&, int32_t&, float, int) {}
+using lay::S16;
+
+namespace {
+
+void SquareEnd(TRug& rug, TDC* dc, TSpiralState& s) {
+    rug.CurvaCuadrada(s.sentido == 1 ? s.borde : s.otroBorde, s.eje, s.sentido, dc, s.nCurva, s.placa, s.zp, s.w);
+    // The next end on this side lies one braid width further out.
+    if (s.sentido == 1)
+        s.otroBorde = S16(s.otroBorde - 50);
+    else
+        s.borde = S16(s.borde + 50);
+    --s.placa;
+}
+
+// Lays the six loops of corner nCurva mod 4, the first being the loop just stepped; its first two
+// loops stretch or shrink so that the corner starts on the end line.
+void Corner(TRug& rug, TDC* dc, int endLine, bool alongY, int nCurva, int32_t& placa, float zp) {
+    int ox = 0, oy = 0;
+    rug.ViewOffset(zp, ox, oy);
+    const TCurva table;
+    const TPunto& tip = rug.Poligono[1 - static_cast<int>(placa % 2)][2];
+    const int delta = S16(endLine - (alongY ? tip.y : tip.x));
+    for (int poli = 0; poli < 6; ++poli) {
+        int d[5];
+        CornerShift(poli, delta, d);
+        CornerLoop(rug, dc, table, nCurva % 4, poli, d, poli > 0, placa, nCurva / 4 + 1, ox, oy);
+    }
+}
+
+}  // namespace
+
+void TRug::PaintRectangular(TDC* dc) {
+    TSpiralShape shape;
+    shape.h = braid::CountH(Rug.height, Rug.design);
+    shape.alongLength = true;
+    shape.curvesPerTurn = 4;
+    shape.rectangular = true;
+    shape.End = SquareEnd;
+    TSpiralFrame(*this, dc, shape).Run();
+}
+
+// One end of the design: the arriving corner on the end line borde, then the run across the end
+// and the leaving corner. The two ends of the first turn have no room for that and have their own.
+void TRug::CurvaCuadrada(int borde, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w) {
+    if (nCurva == 0) {
+        CurvaCuaCerrada(borde, ej, sentido, dc, nCurva, placa, zp, w);
+        return;
+    }
+    if (nCurva == 2) {
+        CurvaCuaCerrada2(borde, ej, sentido, dc, nCurva, placa, zp, w);
+        return;
+    }
+    Corner(*this, dc, borde, false, nCurva, placa, zp);
+    ++nCurva;
+    CurvaCuaVer(borde, ej, sentido, dc, nCurva, placa, zp, w);
+}
+
+// The straight run across an end (up on the right, down on the left) and the corner that leaves
+// it along the length.
+void TRug::CurvaCuaVer(int, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w) {
+    int ox = 0, oy = 0;
+    ViewOffset(zp, ox, oy);
+    const int s = sentido;
+    const int bordeY = EndLineY(ej, s, nCurva);
+    const TLayoutRange& range = TLayoutRange::Program();
+    while (nCurva / 4 + 1 <= w / 2 && range.Ok()) {
+        const int r = static_cast<int>(placa % 2);
+        TPunto* P = Poligono[r];
+        TSpiralFrame::StepBack(P, Poligono[1 - r]);
+        P[1] = lay::Plus(P[0], 0, -50 * s);
+        P[2] = lay::Plus(P[0], (r == 0 ? -20 : 20) * s, -65 * s);
+        bool crossed = false;
+        for (int n = 0; n < 5; ++n)
+            if (s == 1 ? P[n].y < bordeY : P[n].y > bordeY) crossed = true;
+        if (!crossed) {
+            if (pinta != 0) Dibuja(dc, P, placa, nCurva / 4 + 1, ox, oy);
+            ++placa;
+            continue;
+        }
+        Corner(*this, dc, bordeY, true, nCurva, placa, zp);
+        ++nCurva;
+        break;
+    }
+    sentido = -sentido;
+}

@@ -1,6 +1,7 @@
 // Braid loops: the scale fitting, the loop drawing in the colour of its turn and strand or of the
 // multicolour table, and the straight braid.
 #include "geometry/draw_counters.h"
+#include "geometry/layout_units.h"
 #include "model/rug.h"
 #include "platform/numbers.h"
 
@@ -10,17 +11,17 @@ TDrawCounters& TDrawCounters::Program() {
 }
 
 float TRug::FitScale(int A, int B, int& ox, int& oy) {
-    const TSize client = Window ? Window->ClientSize() : TSize{640, 480};
+    const TSize client = lay::Client(*this);
     const int cw = client.cx, ch = client.cy;
     double s = 0.3;
-    float t = static_cast<float>(A * 50);
+    float t = static_cast<float>(lay::S16(A * 50));
     if (cw < t) {
-        const float z = static_cast<float>(cw) / (t + 40.0f);
+        const float z = static_cast<float>(static_cast<long double>(cw) / (static_cast<long double>(t) + 40));
         s = (z >= 0.3) ? 0.3 : z;
     }
-    t = static_cast<float>(B * 50);
+    t = static_cast<float>(lay::S16(B * 50));
     if (ch < t) {
-        const float z = static_cast<float>(ch) / (t + 50.0f);
+        const float z = static_cast<float>(static_cast<long double>(ch) / (static_cast<long double>(t) + 50));
         if (s > z) s = z;
     }
     zoom = static_cast<float>(s);
@@ -51,7 +52,7 @@ void DrawOutline(TDC& dc, const TPunto* Poligono, float zoom, int ox, int oy, co
     else
         dc.SelectBrush(col);
     TPoint Otro[5];
-    for (int i = 0; i < 5; ++i) Otro[i] = TPoint(num::ToPixel(Poligono[i].x, zoom, ox), num::ToPixel(Poligono[i].y, zoom, oy));
+    for (int i = 0; i < 5; ++i) Otro[i] = TPoint(lay::Pixel(Poligono[i].x, zoom, ox), lay::Pixel(Poligono[i].y, zoom, oy));
     dc.Polygon(Otro, 5);
 }
 
@@ -112,18 +113,16 @@ void TRug::Trenza(TDC* dc, TPoint Origen, int ancho, int32_t& placa, int vuelta,
     static const int kLower[5][2] = {{0, 50}, {50, 50}, {65, 30}, {40, 20}, {15, 30}};
     static const int kUpper[5][2] = {{25, 0}, {75, 0}, {90, 20}, {65, 30}, {40, 20}};
     TPunto L[5], U[5];
-    for (int i = 0; i < 5; ++i) {
-        L[i].Asigna(Origen.x + kLower[i][0], Origen.y + kLower[i][1]);
-        U[i].Asigna(Origen.x + kUpper[i][0], Origen.y + kUpper[i][1]);
-    }
+    // Period n lies 50 × n units on from the band's start.
     for (int n = 0; n < ancho; ++n) {
+        const int step = lay::S16(50 * n);
+        for (int i = 0; i < 5; ++i) {
+            L[i] = lay::Plus(Origen, lay::S16(step + kLower[i][0]), kLower[i][1]);
+            U[i] = lay::Plus(Origen, lay::S16(step + kUpper[i][0]), kUpper[i][1]);
+        }
         Dibuja(dc, L, placa, vuelta, ox, oy);
         ++placa;
         Dibuja(dc, U, placa, vuelta, ox, oy);
         ++placa;
-        for (int i = 0; i < 5; ++i) {
-            L[i].x = num::Low16(L[i].x + 50);
-            U[i].x = num::Low16(U[i].x + 50);
-        }
     }
 }
