@@ -69,6 +69,15 @@ std::vector<uint8_t> TDesignFile::Write(const TRug& rug) {
     return out.Take();
 }
 
+std::string TDesignFile::Unwritable(const TRug& rug) {
+    if (rug.Rug.coloring == 0 || !rug.Multi) return {};
+    int colours = 0;
+    for (const TObjetoColor* p = rug.Multi.get(); p; p = p->Siguiente()) ++colours;
+    if (colours <= kMaxMultiColours) return {};
+    return "the design has " + to_string(colours) + " multicolour colours; a design file holds at most " +
+           to_string(kMaxMultiColours);
+}
+
 TFileStatus TDesignFile::Read(TRug& rug, const uint8_t* data, std::size_t size) {
     if (size < kHeaderBytes)
         return Damaged("the file is " + to_string(size) + " bytes long, shorter than the " + to_string(kHeaderBytes) +

@@ -35,6 +35,8 @@ public:
 
     // The file's bytes for the rug's design.
     static std::vector<uint8_t> Write(const TRug& rug);
+    // Empty when the design can be stored; otherwise why a file could not be read back.
+    static std::string Unwritable(const TRug& rug);
 
     // Reads a design from bytes into rug. The record and the list of its colouring mode are
     // built aside and replace the rug's only when the data is accepted: a refused file leaves

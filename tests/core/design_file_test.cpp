@@ -441,6 +441,22 @@ TEST(DesignFile, AFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(entries, (std::vector<std::string>{"old.rug", "plain", "sub"}));
 }
 
+TEST(DesignFile, ADesignThatCouldNotBeReadBackIsNotSaved) {
+    TTempDir dir;
+    ASSERT_TRUE(dir.Ok());
+    auto rug = MulticolourDesign(nullptr);
+    while (rug->Multi->TotalColores() < 100) rug->Multi->Agrega()->vueltas = 1;
+    ASSERT_EQ(rug->Write(dir.Path("100.rug")).code, Code::Ok);
+    TRug back(nullptr);
+    EXPECT_EQ(back.Read(dir.Path("100.rug")).code, Code::Ok);
+
+    rug->Multi->Agrega()->vueltas = 1;
+    const TFileStatus st = rug->Write(dir.Path("101.rug"));
+    EXPECT_EQ(st.code, Code::Failed);
+    EXPECT_EQ(st.message, "the design has 101 multicolour colours; a design file holds at most 100");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("101.rug")));
+}
+
 TEST(DesignFile, SavingReplacesTheFileAndKeepsItsPermissionsAndLinks) {
     TTempDir dir;
     ASSERT_TRUE(dir.Ok());
