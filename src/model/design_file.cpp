@@ -13,15 +13,19 @@ using std::to_string;
 TFileStatus Damaged(const std::string& why) { return {TFileStatus::TCode::Damaged, "damaged design file: " + why}; }
 
 TFileStatus CutShort(const std::string& where) {
-    return {TFileStatus::TCode::CutShort,
-            "the design file is cut short: it ends inside " + where + "; what it does not hold keeps the values of a new design"};
+    return {TFileStatus::TCode::CutShort, "the design file is cut short: it ends inside " + where +
+                                              "; what it does not hold keeps the values of a new design"};
 }
 
-TFileStatus FromList(const TSeriesRecords::TResult& r, int maxSeries, const std::string& list, const std::string& items) {
+TFileStatus FromList(const TSeriesRecords::TResult& r, int maxSeries, const std::string& list,
+                     const std::string& items) {
     switch (r.end) {
-        case TSeriesRecords::TEnd::Complete: return {};
-        case TSeriesRecords::TEnd::CutShort: return CutShort("record " + to_string(r.records) + " of the " + list);
-        case TSeriesRecords::TEnd::TooMany: return Damaged("it holds more than " + to_string(maxSeries) + " " + items);
+        case TSeriesRecords::TEnd::Complete:
+            return {};
+        case TSeriesRecords::TEnd::CutShort:
+            return CutShort("record " + to_string(r.records) + " of the " + list);
+        case TSeriesRecords::TEnd::TooMany:
+            return Damaged("it holds more than " + to_string(maxSeries) + " " + items);
     }
     return {};
 }
@@ -106,7 +110,8 @@ TFileStatus TDesignFile::Read(TRug& rug, const uint8_t* data, std::size_t size) 
     std::vector<int16_t> table(static_cast<std::size_t>(rows) * 3, 0);
     for (std::size_t i = 0; i < table.size() && status.code == TFileStatus::TCode::Ok; ++i)
         if (in.I16(table[i]) < 2)
-            status = CutShort("row " + to_string(i / 3 + 1) + " of the " + to_string(rows) + " rows of the multicolour table");
+            status = CutShort("row " + to_string(i / 3 + 1) + " of the " + to_string(rows) +
+                              " rows of the multicolour table");
 
     auto head = std::make_unique<TMultiColor>(rug.Window, 0);
     head->AsignaVueltas(200);

@@ -17,8 +17,10 @@ void TFileCommands::Warn(const std::string& text, const std::string& caption) {
 }
 
 void TFileCommands::WarnOriginal() {
-    Warn("The original internet sale archive can not be overwriten.  Please, change the name of the archive with SAVE AS.",
-         "Warning");
+    Warn(
+        "The original internet sale archive can not be overwriten.  Please, change the name of the archive with SAVE "
+        "AS.",
+        "Warning");
 }
 
 // "Yes" gives the design up only when it was saved: a cancelled or failed save keeps it.
@@ -26,9 +28,12 @@ bool TFileCommands::CanClose() {
     if (canclose || !IsDirty) return true;
     switch (window_->MessageBox("Do you want to save?", "Design has changed", TMsgButtons::YesNoCancel,
                                 TMsgIcon::Question)) {
-        case TMsgResult::Yes: return Save();
-        case TMsgResult::No: return true;
-        default: return false;
+        case TMsgResult::Yes:
+            return Save();
+        case TMsgResult::No:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -79,8 +84,10 @@ bool TFileCommands::Save() {
                 return false;
             }
             return SaveFile();
-        case TMsgResult::No: return SaveAs();
-        default: return false;
+        case TMsgResult::No:
+            return SaveAs();
+        default:
+            return false;
     }
 }
 

@@ -13,9 +13,9 @@ public:
     // design, which New and Open replace.
     TFileCommands(TWindow* window, std::unique_ptr<TRug>& rug) : window_(window), rug_(rug) {}
 
-    int IsDirty = 0;    // the design changed since it was created, opened or saved
-    int IsNewFile = 1;  // the design has no file name yet
-    int canclose = 0;   // the design may be given up without asking
+    int IsDirty = 0;       // the design changed since it was created, opened or saved
+    int IsNewFile = 1;     // the design has no file name yet
+    int canclose = 0;      // the design may be given up without asking
     std::string fileName;  // the design's file, full path; unused while IsNewFile is 1
 
     // Whether the design may be given up: unchanged, or saved, or the user says so.

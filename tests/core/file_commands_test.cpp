@@ -1,9 +1,10 @@
 // The file commands: the questions they ask, when they read and write, what they protect, and
 // what the design, its name and its flags are afterwards.
+#include "model/file_commands.h"
+
 #include <gtest/gtest.h>
 
 #include "design_fixtures.h"
-#include "model/file_commands.h"
 #include "scripted_window.h"
 
 namespace {

@@ -6,11 +6,34 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "model/rug.h"
+
+// Bytes from hexadecimal digits, two per byte; spaces only group them for the reader.
+inline std::vector<uint8_t> Hex(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if (c != ' ') digits += c;
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i + 1 < digits.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(std::stoul(digits.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
+inline std::vector<uint8_t> Cat(std::initializer_list<std::vector<uint8_t>> parts) {
+    std::vector<uint8_t> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+inline const std::vector<uint8_t> kDefaultHeader = Hex("00 0000 0000 0000 0000 0000F841 00004842");
+inline const std::vector<uint8_t> kDefaultRecord = Hex("1800 7F000000 0000 BFBFBF00 0000 00007F00 0000");
+// A multicolour header: oval wool rug, 31 by 50, coloring 1.
+inline const std::vector<uint8_t> kMultiHeader = Hex("00 0000 0000 0100 0000 0000F841 00004842");
 
 // A fresh directory for one test, removed with everything in it when the test ends.
 class TTempDir {
