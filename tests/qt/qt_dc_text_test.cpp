@@ -96,6 +96,36 @@ TEST(Text, BackgroundIsOpaqueWhiteUntilMadeTransparent) {
     EXPECT_EQ(cv.At(60 - advance / 2, 24), kBack);
 }
 
+// The colouring panel writes its hint line, on an opaque background, 12 pixels under its
+// "Fixedsys" title: the system face's cell is 15 rows with the baseline 12 rows down, so the
+// title's capitals end just above the hint's cell and lose no pixel to it.
+TEST(Text, FixedsysCapitalsEndAboveALineTwelvePixelsLower) {
+    const TColor red(255, 0, 0);
+    auto title = [&](TCanvas& cv) {
+        cv.dc->SelectFont("Fixedsys", 700);
+        cv.dc->SetTextColor(red);
+        cv.dc->TextOut(30, 5, "COLORING YOUR RUG");
+        cv.dc->RestoreFont();
+    };
+    TCanvas alone(240, 40, kBack);
+    title(alone);
+    alone.Finish();
+    TCanvas both(240, 40, kBack);
+    title(both);
+    both.dc->SetTextColor(TColor(0, 0, 0));
+    both.dc->TextOut(5, 17, "Click the Number or Color Band");
+    both.Finish();
+    const QRect ink = Ink(alone.image);
+    ASSERT_FALSE(ink.isNull());
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x)
+            if (alone.At(x, y) == Rgb(red)) {
+                ASSERT_EQ(both.At(x, y), Rgb(red))
+                    << "title pixel " << x << "," << y << " covered by the next line"
+                    << Map(both.image, ink, {{Rgb(red), 'R'}, {0xff000000u, 'k'}, {0xffffffffu, '.'}, {kBack, ' '}});
+            }
+}
+
 struct FontCase {
     const char* face;
     int weight;

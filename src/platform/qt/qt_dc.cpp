@@ -43,8 +43,9 @@ QFont TQtDC::DefaultFont() {
 
 QFont TQtDC::MakeFont(const std::string& face, int weight) {
     const QString family = QString::fromStdString(face);
+    const bool system = family.compare(QLatin1String("Fixedsys"), Qt::CaseInsensitive) == 0;
     QFont f(family);
-    if (!QFontDatabase::hasFamily(family) && family.compare(QLatin1String("Fixedsys"), Qt::CaseInsensitive) == 0) {
+    if (!QFontDatabase::hasFamily(family) && system) {
         // The fixed-pitch system face of the design; fontconfig finds another monospace face
         // when this one is missing too.
         f = QFont(QStringLiteral("DejaVu Sans Mono"));
@@ -53,7 +54,10 @@ QFont TQtDC::MakeFont(const std::string& face, int weight) {
     } else {
         f.setStyleStrategy(QFont::NoAntialias);
     }
-    f.setPixelSize(14);
+    // The system face has a 15-row cell with its baseline 12 rows down, and the panel writes
+    // the next line 12 pixels under its title: at 13 pixels the stand-in has the same cell, so
+    // the line below does not clear the foot of the title's capitals.
+    f.setPixelSize(system ? 13 : 14);
     f.setWeight(static_cast<QFont::Weight>(weight <= 0 ? 400 : std::clamp(weight, 100, 900)));
     return f;
 }
