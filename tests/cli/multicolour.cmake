@@ -117,7 +117,7 @@ endif()
 
 # The loops take the table in drawing order: loop k has row k / 24 and entry k % 3 of it.
 set(colours 3)
-set(small --shape round --width 6 --multicolor "${three}")
+set(small --shape round --width 12 --multicolor "${three}")
 table_of(table ${small})
 run_cli(r loops ${small})
 expect_ok(r "loops of a multicolour design")
