@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/pictures.h"
+#include "app/printing.h"
 #include "app/qt_window_services.h"
 
 std::unique_ptr<TWindow> TRugWindow::QtServices(TCanvas& canvas) { return std::make_unique<TQtWindowServices>(canvas); }
@@ -17,6 +18,7 @@ TRugWindow::TRugWindow(QWidget* parent, const TServicesFactory& services)
     // as a leave event: together they stand for holding the mouse capture.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    PrintDialog = [this](QPrinter& printer) { return TPrinting::AskDialog(printer, this); };
     LoadPicture(QStringLiteral("WELCOME.BMP"));
 }
 

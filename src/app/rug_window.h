@@ -12,6 +12,8 @@
 #include "platform/types.h"
 #include "platform/window.h"
 
+class QPrinter;
+
 // The enabled and checked state of one command, as its enabler leaves it.
 struct TCommandEnabler {
     bool enabled = true;
@@ -69,6 +71,9 @@ public:
     std::unique_ptr<TWindow> WindowServices;  // declared before the design, which uses them
     std::unique_ptr<TRug> Rug;                // the design, never null
     TFileCommands Files;                      // IsDirty, IsNewFile, canclose and the file name
+    std::unique_ptr<QPrinter> Printer;        // made at the first print and kept for the next ones
+    // The print dialog; answers false when cancelled. Tests put a printer to a file in its place.
+    std::function<bool(QPrinter&)> PrintDialog;
 
 signals:
     // A command or a click may have changed what the commands show.

@@ -11,7 +11,9 @@
 namespace {
 
 // The commands whose work is in place. The others are shown greyed until theirs is.
-constexpr std::array kReady = {cmd::Zoom, cmd::Remix, cmd::Exit};
+constexpr std::array kReady = {cmd::Print,  cmd::RugOrder, cmd::Color,     cmd::Zoom,    cmd::Remix,
+                               cmd::Format, cmd::About,    cmd::Programer, cmd::License, cmd::Instructions,
+                               cmd::Plus,   cmd::Exit};
 
 bool Ready(int id) { return std::find(kReady.begin(), kReady.end(), id) != kReady.end(); }
 
@@ -88,7 +90,8 @@ void TRugWindow::CmZoom() {
 }
 
 void TRugWindow::CmRemix() {
-    Rug->Remix();
+    // A design too large for the table is refused and left as it was, with a warning.
+    if (!Rug->Remix()) Rug->AvisoRugGrande();
     WindowServices->Invalidate();
 }
 

@@ -2,7 +2,9 @@
 #include <QString>
 
 #include "app/commands.h"
+#include "app/printing.h"
 #include "app/rug_window.h"
+#include "model/order_form.h"
 
 void TRugWindow::CmRugOrder() {
     if (operacion == cmd::RugOrder) {
@@ -42,6 +44,14 @@ void TRugWindow::CmInstructions(int h) {
 }
 
 // The order form's text under the picture, written only while the order page is printed.
-void TRugWindow::PaintOrderForm(TDC&, int, int) {}
+void TRugWindow::PaintOrderForm(TDC& dc, int w, int h) { TOrderForm::Paint(dc, *Rug, w, h); }
 
-void TRugWindow::CmPrint() {}
+void TRugWindow::CmPrint() {
+    if (!Printer) Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const TSize client = WindowServices->ClientSize();
+    const TPrinting::TView view{operacion, &imprimir, QSize(client.cx, client.cy),
+                                [this](TDC& dc) { Paint(dc, 0, TRect()); }};
+    const TPrinting::TResult result = TPrinting::CmPrint(view, *Printer, PrintDialog);
+    if (!result.error.isEmpty())
+        WindowServices->MessageBox(result.error.toStdString(), "Print Error", TMsgButtons::Ok, TMsgIcon::Exclamation);
+}

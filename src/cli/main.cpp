@@ -1,12 +1,76 @@
 // plexaro-cli: figures, loops and pictures of a design, without a display.
+#include <QGuiApplication>
+#include <clocale>
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/design.h"
+#include "cli/options.h"
+#include "cli/order.h"
+#include "cli/picture.h"
+#include "cli/report.h"
+
+namespace {
+
+// Every failure is one line on stderr and exit status 2.
+int Fail(std::string message) {
+    for (char& c : message)
+        if (c == '\n' || c == '\r') c = ' ';
+    std::fprintf(stderr, "plexaro-cli: %s\n", message.c_str());
+    return 2;
+}
+
+// Qt's own chatter (missing runtime directories and the like) is no concern of a batch tool;
+// only its serious messages reach stderr.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "plexaro-cli: %s\n", qPrintable(msg));
+}
+
+int Render(TCliDesign& design, const std::string& output, bool order, char* program) {
+    const TPictureKind kind = PictureKind(output);
+    if (kind == TPictureKind::None) return Fail("cannot tell the picture kind of " + output + " (.png, .svg or .pdf)");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQt);
+    int argc = 1;
+    char* argv[] = {program, nullptr};
+    QGuiApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const std::string error = order ? WriteOrderPdf(design, output) : WritePicture(design, kind, output);
+    return error.empty() ? 0 : Fail(error);
+}
+
+int Finish() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Fail("cannot write to the standard output");
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("plexaro-cli %s\n", PLEXARO_VERSION);
-        return 0;
+    const TParsed parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) return Fail(parsed.error);
+    const TCliOptions& o = parsed.options;
+    switch (o.command) {
+        case TCommand::Help:
+            std::fputs(UsageText(), stdout);
+            return Finish();
+        case TCommand::Version:
+            std::printf("plexaro-cli %s\n", PLEXARO_VERSION);
+            return Finish();
+        default: break;
     }
-    std::fprintf(stderr, "usage: plexaro-cli --version\n");
-    return 2;
+
+    TCliDesign design(o);
+    if (!design.Error().empty()) return Fail(design.Error());
+    switch (o.command) {
+        case TCommand::Info:
+            std::fputs(InfoText(design).c_str(), stdout);
+            return Finish();
+        case TCommand::Loops:
+            WriteLoops(design, stdout);
+            return Finish();
+        case TCommand::Render: return Render(design, o.output, o.order, argv[0]);
+        default: return Fail("no command given");
+    }
 }

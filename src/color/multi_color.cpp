@@ -1,4 +1,93 @@
 #include "color/multi_color.h"
 
-void TMultiColor::Asigna(int) {}
-int TMultiColor::Mostrar(int, int, TDC&, int, TWindow*) { return 0; }
+#include <cstdio>
+
+namespace {
+
+const char kCaption[] = "Coloring your Rug";
+
+void Refuse(TWindow* w, const char* text) {
+    if (w) w->MessageBox(text, kCaption, TMsgButtons::Ok, TMsgIcon::Exclamation);
+}
+
+}  // namespace
+
+int TMultiColor::LeePorcentaje(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i < text.size() && text[i] == '+') ++i;
+    int value = 0, digits = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) {
+        value = value * 10 + (text[i] - '0');
+        if (value > 100) return 0;
+    }
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (digits == 0 || i != text.size()) return 0;
+    return value;
+}
+
+// The percentage edit moves shares between colours as the turn edit moves turns between series
+// (Asigna(yo, n) of the list): a colour that grows takes from the end of the list, one that
+// shrinks gives to the last colour, or to a new dark red colour when it is the last itself.
+void TMultiColor::Asigna(int yo) {
+    TObjetoColor* serie = Nodo(yo);
+    if (!serie) return;
+    TWindow* w = serie->Window;
+    if (!w) return;
+    std::string text = std::to_string(serie->vueltas / 2);
+    if (!w->InputDialog(kCaption, PromptAsigna(), text, 3)) return;
+
+    const int porcentaje = LeePorcentaje(text);
+    if (porcentaje == 0) {
+        Refuse(w, "Type a whole percentage from 1 to 100.");
+        return;
+    }
+    // Confirming the percentage shown changes nothing; the list edit would append an empty
+    // colour for the panel to remove again, which could take the list past its bound.
+    const int v = 2 * porcentaje;
+    if (v != serie->vueltas) {
+        if (!serie->Siguiente() && v < serie->vueltas && TotalColores() >= kMaxColores) {
+            Refuse(w, "A design holds at most 100 colors.");
+            return;
+        }
+        TObjetoColor::Asigna(yo, porcentaje);
+    }
+    w->Invalidate();
+}
+
+int TMultiColor::Mostrar(int x, int y, TDC& dc, int nc, TWindow*) {
+    TObjetoColor* serie = Nodo(nc);
+    if (!serie) return 0;
+
+    char title[16];
+    std::snprintf(title, sizeof title, "%c - %d", '%', serie->nColor + 1);
+    dc.SelectPen(TColor(0, 0, 0));
+    dc.SelectBrush(TColor(255, 255, 255));
+    dc.Rectangle(x, y, x + 80, y + 95);
+    dc.SelectStockBrush(TStockBrush::Hollow);
+    dc.SetBkTransparent();
+    dc.SetTextAlign(TTextAlign::CenterTop);
+    dc.TextOut(x + 40, y + 2, title);
+    dc.Rectangle(x + 3, y + 20, x + 77, y + 35);
+    dc.TextOut(x + 40, y + 20, std::to_string(serie->vueltas / 2));
+
+    const TColor& colour = *serie->color[0];
+    const TColor* second = serie->tweed[0].get();
+    const TBitmap* pattern = serie->Bmp[0].get();
+    const bool patterned = serie->extra[0][0] != kPlain && second && pattern;
+    if (patterned) {
+        dc.SelectPen(*second);
+        dc.SelectPatternBrush(*pattern);
+    } else {
+        dc.SelectPen(colour);
+        dc.SelectBrush(colour);
+    }
+    dc.Rectangle(x + 3, y + 40, x + 77, y + 89);
+    if (patterned) {
+        dc.SelectPen(*second);
+        dc.SelectBrush(*second);
+        dc.Rectangle(x + 62, y + 74, x + 77, y + 89);
+    }
+    dc.SetTextAlign(TTextAlign::LeftTop);
+    return serie->Siguiente() ? 1 : 0;
+}

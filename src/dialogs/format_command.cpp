@@ -1,3 +1,27 @@
 #include "dialogs/format_command.h"
 
-bool RunFormatCommand(QWidget*, TRug&, std::string&) { return false; }
+#include "dialogs/design_dialog.h"
+#include "model/format_rules.h"
+#include "model/rug.h"
+
+namespace {
+constexpr int kDesignDialog = 220;
+}
+
+bool RunFormatCommand(QWidget* parent, TRug& rug, std::string& status) {
+    status.clear();
+    rug.PrimerMulti(1);
+    const SRug before = rug.Rug;
+
+    TDialogo dialog(parent, kDesignDialog, rug.Shape(), rug.Material(), rug.Width(), rug.Height(), rug.Coloring(),
+                    rug.Design());
+    if (dialog.exec() != QDialog::Accepted) return false;
+
+    const format::TFormatOutcome out = format::ApplyFormatRules(before, rug.Rug);
+    status = out.status;
+    // A multicolour design too large for a distribution is put back as it was before the
+    // dialog, and the user is told so.
+    if (!rug.AsignaDiseno(before, out.flag)) status.clear();
+    rug.PrimerMulti(rug.Multicolor() ? 1 : 0);
+    return true;
+}

@@ -52,8 +52,7 @@ void TRug::CurvaCuaCerrada(int borde, int, int& sentido, TDC* dc, int& nCurva, i
 
 // The left end of the first turn: the top-left corner, its last loop lifted, and the bottom-left
 // corner brought onto the line where the braid arrives going down.
-void TRug::CurvaCuaCerrada2(int borde, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp,
-                            int w) {
+void TRug::CurvaCuaCerrada2(int borde, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w) {
     if (nCurva == 0) {
         CurvaCuaCerrada(borde, ej, sentido, dc, nCurva, placa, zp, w);
         return;

@@ -52,8 +52,23 @@ void DrawOutline(TDC& dc, const TPunto* Poligono, float zoom, int ox, int oy, co
     else
         dc.SelectBrush(col);
     TPoint Otro[5];
-    for (int i = 0; i < 5; ++i) Otro[i] = TPoint(lay::Pixel(Poligono[i].x, zoom, ox), lay::Pixel(Poligono[i].y, zoom, oy));
+    for (int i = 0; i < 5; ++i)
+        Otro[i] = TPoint(lay::Pixel(Poligono[i].x, zoom, ox), lay::Pixel(Poligono[i].y, zoom, oy));
     dc.Polygon(Otro, 5);
+}
+
+// Tells the rug's loop observer about a loop just drawn, with the same pixels the surface got.
+void TellLoop(const std::function<void(const TLoopDrawn&)>& observer, const TPunto* Poligono, float zoom, int ox,
+              int oy, int32_t placa, int vuelta, int strand, const TColor& col, int kind) {
+    TLoopDrawn d;
+    d.placa = placa;
+    d.vuelta = vuelta;
+    d.strand = strand;
+    d.colour = col;
+    d.kind = kind;
+    for (int i = 0; i < 5; ++i)
+        d.points[i] = TPoint(num::ToPixel(Poligono[i].x, zoom, ox), num::ToPixel(Poligono[i].y, zoom, oy));
+    observer(d);
 }
 
 }  // namespace
@@ -78,10 +93,12 @@ void TRug::Dibuja(TDC* dc, TPunto* P, int32_t placa, int vuelta, int ox, int oy)
     }
     const int strand = (k.colSolid >= 0 && k.colSolid <= 2) ? k.colSolid : 0;
     DrawOutline(*dc, P, zoom, ox, oy, *serie->color[strand], serie->Bmp[strand].get());
+    if (loopObserver)
+        TellLoop(loopObserver, P, zoom, ox, oy, placa, vuelta, strand, *serie->color[strand], serie->extra[strand][0]);
     k.colSolid = static_cast<int16_t>(strand + 1 > 2 ? 0 : strand + 1);
 }
 
-void TRug::DibujaMulticolor(TDC* dc, TPunto* P, int32_t placa, int, int ox, int oy) {
+void TRug::DibujaMulticolor(TDC* dc, TPunto* P, int32_t placa, int vuelta, int ox, int oy) {
     if (pinta == 0) return;
     if (!dc) return;
     TDrawCounters& k = TDrawCounters::Program();
@@ -100,6 +117,9 @@ void TRug::DibujaMulticolor(TDC* dc, TPunto* P, int32_t placa, int, int ox, int 
         DrawOutline(*dc, P, zoom, ox, oy, *serie->color[0], serie->Bmp[0].get());
     else
         DrawOutline(*dc, P, zoom, ox, oy, kDefault, nullptr);
+    if (loopObserver)
+        TellLoop(loopObserver, P, zoom, ox, oy, placa, vuelta, strand, serie ? *serie->color[0] : kDefault,
+                 serie ? serie->extra[0][0] : 0);
 
     k.colMulti = static_cast<int16_t>(strand + 1 > 2 ? 0 : strand + 1);
     k.stira = static_cast<int16_t>(k.stira + 1);

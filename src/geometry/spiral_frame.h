@@ -24,10 +24,10 @@ struct TSpiralState {
 
 // What a spiral shape tells the frame.
 struct TSpiralShape {
-    int h = 0;                  // length count: the scale fit and, for a long shape, the right end
-    bool alongLength = false;   // the right end lies (h - w) braid widths right of the left end
-    int curvesPerTurn = 2;      // two half-circles, or four square corners
-    bool rectangular = false;   // straight loops drawn only while pinta; trim with its own white pen
+    int h = 0;                 // length count: the scale fit and, for a long shape, the right end
+    bool alongLength = false;  // the right end lies (h - w) braid widths right of the left end
+    int curvesPerTurn = 2;     // two half-circles, or four square corners
+    bool rectangular = false;  // straight loops drawn only while pinta; trim with its own white pen
     // Lays the end reached by the loop just stepped (the curve's first loop); on return placa
     // is the number of the end's last loop.
     void (*End)(TRug& rug, TDC* dc, TSpiralState& s) = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,17 @@ struct SRug {
     int16_t design = 0;        // product: 0 rugs, 1 chair pads, 2 stair treads, 3 placemats
     float width = 31.0f;       // inches
     float height = 50.0f;      // length in inches
+};
+
+// One braid loop as it was handed to the surface: its number, turn and strand, its colour and
+// strand kind (0 plain, 1 tweed, 2 plaid), and its outline in pixels.
+struct TLoopDrawn {
+    int32_t placa = 0;
+    int vuelta = 0;
+    int strand = 0;
+    TColor colour;
+    int kind = 0;
+    TPoint points[5];
 };
 
 class TRug {
@@ -68,9 +80,19 @@ public:
     void BotonIzquierda();
     void BotonDerecha();
     // Applies the record to the series lists. Returns false when a new multicolour distribution
-    // was refused because the design is too large; everything is then as it was.
+    // was refused because the design is too large: both lists, the table, its row count and the
+    // loop count are then as they were before the call (the record is the caller's to restore).
     bool Asigna(int mezclar);
+    // Counts the loops if they are not counted, then draws a new distribution. Returns false,
+    // changing nothing, when the design is too large for the table.
     bool Remix();
+    // Asigna, and when it refuses, the record put back to antes (the record from before the
+    // design dialog) and the refusal shown. Returns what Asigna returned.
+    bool AsignaDiseno(const SRug& antes, int mezclar);
+    // Tells the user through Window that the design is too large for a multicolour distribution
+    // and has been left as it was.
+    void AvisoRugGrande();
+    static const char* const kRugGrandeTexto;
     void Datos(int c, int16_t* d);
     int TotalColores();
 
@@ -83,6 +105,8 @@ public:
     // Fills the table for the counted layout. Returns false, changing nothing, when the design
     // would need kMultiRows rows or more.
     bool CalculaMulticolor();
+    // The rows of the table that placas loops need: placas / 24 rounded up (0 for no loops).
+    static int FilasMulticolor(int32_t placas);
     void EvLButtonDownMulti(unsigned int uin, TPoint point);
     void EvRButtonDownMulti(unsigned int uin, TPoint point);
     void DatosMulti(int c, int16_t* d);
@@ -130,4 +154,7 @@ public:
     int16_t pinta = 1;
     int16_t multiColor[kMultiRows][3] = {};
     int16_t nMultiColor = 0;
+
+    // Told of every loop drawn on a surface, right after it is drawn; unset, it costs nothing.
+    std::function<void(const TLoopDrawn&)> loopObserver;
 };

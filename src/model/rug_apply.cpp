@@ -3,18 +3,75 @@
 #include "geometry/braid.h"
 #include "model/rug.h"
 
+const char* const TRug::kRugGrandeTexto =
+    "Rug to Big! Maximun size allowed 200\"x300\"\nThe design has been left as it was.";
+
 bool TRug::Asigna(int mezclar) {
-    const int n = braid::CountW(Rug.width, Rug.design);
     if (Rug.coloring == 0) {
         TObjetoColor::tempo = 0;
-        Color->AsignaVueltas(n);
+        Color->AsignaVueltas(braid::CountW(Rug.width, Rug.design));
         return true;
     }
-    (void)mezclar;
+    // What this changes is kept, so that a refused distribution leaves the rug as it was.
+    const bool creada = !Multi;
+    if (creada) {
+        Multi = std::make_unique<TMultiColor>(Window, 0);
+        TObjetoColor::tempo = 0;
+        Multi->AsignaVueltas(200);
+    }
+    if (mezclar) {
+        const int32_t placasAntes = totalPlacas;
+        totalPlacas = 0;
+        if (!Remix()) {
+            totalPlacas = placasAntes;
+            if (creada) Multi.reset();
+            return false;
+        }
+    }
     return true;
 }
 
-bool TRug::Remix() { return true; }
+bool TRug::Remix() {
+    // A design whose layout the drawing refuses is far beyond the table as well.
+    if (!Unsupported().empty()) return false;
+    const int32_t placasAntes = totalPlacas;
+    if (totalPlacas == 0) {
+        pinta = 0;
+        switch (Rug.shape) {
+            case 0:
+                PaintOvalada(nullptr);
+                break;
+            case 1:
+                PaintRedonda(nullptr);
+                break;
+            case 2:
+                PaintRectangular(nullptr);
+                break;
+            case 3:
+                PaintRectang(nullptr);
+                break;
+            default:
+                break;
+        }
+        pinta = 1;
+    }
+    if (!CalculaMulticolor()) {
+        totalPlacas = placasAntes;
+        return false;
+    }
+    return true;
+}
+
+bool TRug::AsignaDiseno(const SRug& antes, int mezclar) {
+    if (Asigna(mezclar)) return true;
+    Rug = antes;
+    AvisoRugGrande();
+    return false;
+}
+
+void TRug::AvisoRugGrande() {
+    if (Window) Window->MessageBox(kRugGrandeTexto, "Warning", TMsgButtons::Ok, TMsgIcon::Question);
+}
 
 void TRug::Datos(int c, int16_t* d) { Color->Datos(c, d); }
 int TRug::TotalColores() { return Color->TotalColores(); }

@@ -1,120 +1,333 @@
 #include "platform/qt/qt_dc.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPen>
+#include <algorithm>
+#include <cstdlib>
 
 TQtDC::TQtDC(QPainter& painter, QImage* image) : p_(painter), image_(image) {
+    const QPaintEngine* engine = p_.paintEngine();
+    raster_ = engine && engine->type() == QPaintEngine::Raster;
+    patterns_ = engine && engine->type() != QPaintEngine::SVG;
     p_.setRenderHint(QPainter::Antialiasing, false);
-    p_.setRenderHint(QPainter::TextAntialiasing, true);
+    p_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p_.setBrushOrigin(0, 0);
     p_.setFont(DefaultFont());
     p_.setBackgroundMode(Qt::TransparentMode);
-    ApplyPen();
-    p_.setBrush(Qt::white);
+    if (raster_) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (raster_ && image_ && (image_->format() == QImage::Format_RGB32 || image_->format() == QImage::Format_ARGB32)) {
+        // constBits() does not detach: these are the pixels the painter paints on.
+        target_.pixels = reinterpret_cast<uint32_t*>(const_cast<uchar*>(image_->constBits()));
+        target_.width = image_->width();
+        target_.height = image_->height();
+        target_.stride = static_cast<int>(image_->bytesPerLine() / 4);
+    }
+    rasterPen_.colour = 0xFF000000u;
+    rasterBrush_.kind = raster::Brush::Solid;
+    rasterBrush_.colour = 0xFFFFFFFFu;
 }
 
-TQtDC::~TQtDC() = default;
+TQtDC::~TQtDC() {
+    if (raster_ && invert_) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
 
+// Text is not smoothed: it keeps the exact text colour, like the bitmap fonts of the design.
 QFont TQtDC::DefaultFont() {
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setStyleHint(QFont::SansSerif);
+    f.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
     f.setPixelSize(12);
     return f;
 }
 
 QFont TQtDC::MakeFont(const std::string& face, int weight) {
-    QFont f(QString::fromStdString(face));
-    f.setPixelSize(14);
-    if (face == "Fixedsys" || !QFontDatabase::hasFamily(QString::fromStdString(face))) {
+    const QString family = QString::fromStdString(face);
+    QFont f(family);
+    if (!QFontDatabase::hasFamily(family) && family.compare(QLatin1String("Fixedsys"), Qt::CaseInsensitive) == 0) {
+        // The fixed-pitch system face of the design; fontconfig finds another monospace face
+        // when this one is missing too.
         f = QFont(QStringLiteral("DejaVu Sans Mono"));
-        f.setStyleHint(QFont::TypeWriter);
+        f.setStyleHint(QFont::TypeWriter, QFont::NoAntialias);
         f.setFixedPitch(true);
-        f.setPixelSize(14);
+    } else {
+        f.setStyleStrategy(QFont::NoAntialias);
     }
-    f.setWeight(weight >= 600 ? QFont::Bold : QFont::Normal);
+    f.setPixelSize(14);
+    f.setWeight(static_cast<QFont::Weight>(weight <= 0 ? 400 : std::clamp(weight, 100, 900)));
     return f;
 }
 
-void TQtDC::ApplyPen() {
-    QPen pen(penColour_);
-    pen.setWidth(1);
-    pen.setCosmetic(true);
-    pen.setCapStyle(Qt::SquareCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p_.setPen(pen);
+namespace {
+
+// White in difference mode turns every channel c into 255 − c and keeps the pixel opaque, in every
+// image format (the raster operation that negates the destination also negates its alpha).
+constexpr QPainter::CompositionMode kInvertMode = QPainter::CompositionMode_Difference;
+
+uint32_t Argb(TColor c) { return 0xFF000000u | c.Rgb(); }
+
+int64_t CeilDiv(int64_t a, int64_t b) {  // b > 0
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
 }
+
+// Even-odd fill on a 32-bit image, the design's points on pixel centres: pixel (x, y) is filled
+// when the point (x, y) lies inside the outline. A point on a left or top edge counts as inside,
+// one on a right or bottom edge as outside; the border covers both.
+void FillDirect(const raster::Target& t, const TPoint* p, int n, const raster::Brush& b, std::vector<int64_t>& xs) {
+    int top = p[0].y, bottom = p[0].y;
+    for (int i = 1; i < n; ++i) {
+        top = std::min<int>(top, p[i].y);
+        bottom = std::max<int>(bottom, p[i].y);
+    }
+    for (int y = std::max(top, 0); y < std::min(bottom, t.height); ++y) {
+        xs.clear();
+        for (int i = 0; i < n; ++i) {
+            int64_t ax = p[i].x, ay = p[i].y, bx = p[(i + 1) % n].x, by = p[(i + 1) % n].y;
+            if (ay > by) {
+                std::swap(ax, bx);
+                std::swap(ay, by);
+            }
+            if (y < ay || y >= by) continue;
+            // The first pixel at or right of the crossing.
+            xs.push_back(CeilDiv(ax * (by - ay) + (y - ay) * (bx - ax), by - ay));
+        }
+        std::sort(xs.begin(), xs.end());
+        uint32_t* row = t.pixels + static_cast<int64_t>(y) * t.stride;
+        for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+            const int64_t x0 = std::max<int64_t>(xs[k], 0), x1 = std::min<int64_t>(xs[k + 1], t.width);
+            if (b.kind == raster::Brush::Solid)
+                for (int64_t x = x0; x < x1; ++x) row[x] = b.colour;
+            else
+                for (int64_t x = x0; x < x1; ++x) row[x] = b.pattern[(y & 7) * 8 + (x & 7)];
+        }
+    }
+}
+
+}  // namespace
 
 void TQtDC::SelectPen(TColor c) {
-    penColour_ = ToQColor(c);
-    ApplyPen();
+    pen_ = ToQColor(c);
+    rasterPen_.colour = Argb(c);
 }
 
-void TQtDC::SelectStockPen(TStockPen p) {
-    penColour_ = p == TStockPen::White ? QColor(Qt::white) : QColor(Qt::black);
-    ApplyPen();
+void TQtDC::SelectStockPen(TStockPen p) { SelectPen(p == TStockPen::White ? TColor(255, 255, 255) : TColor(0, 0, 0)); }
+
+void TQtDC::SelectBrush(TColor c) {
+    brush_ = QBrush(ToQColor(c));
+    rasterBrush_.kind = raster::Brush::Solid;
+    rasterBrush_.colour = Argb(c);
 }
 
-void TQtDC::SelectBrush(TColor c) { p_.setBrush(ToQColor(c)); }
-
+// Loops of one strand select the same tile again and again; its brush is made once.
 void TQtDC::SelectPatternBrush(const TBitmap& b) {
-    QBrush brush(ToQImage(b));
-    p_.setBrush(brush);
+    if (lastTileBrush_.style() == Qt::NoBrush || !(b == lastTile_)) {
+        lastTile_ = b;
+        lastTileBrush_ = QBrush(ToQImage(b));
+    }
+    brush_ = lastTileBrush_;
+    rasterBrush_.kind = raster::Brush::Pattern;
+    for (size_t i = 0; i < 64; ++i) rasterBrush_.pattern[i] = Argb(b.pixels[i]);
 }
 
 void TQtDC::SelectStockBrush(TStockBrush b) {
-    if (b == TStockBrush::White)
-        p_.setBrush(Qt::white);
-    else
-        p_.setBrush(Qt::NoBrush);
+    brush_ = b == TStockBrush::White ? QBrush(Qt::white) : QBrush();
+    rasterBrush_.kind = b == TStockBrush::White ? raster::Brush::Solid : raster::Brush::Hollow;
+    rasterBrush_.colour = 0xFFFFFFFFu;
 }
 
 void TQtDC::SetRop(TRop rop) {
     invert_ = rop == TRop::Invert;
-    if (invert_ && p_.paintEngine() && p_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
-        p_.setCompositionMode(QPainter::RasterOp_NotDestination);
-    else
-        p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    rasterPen_.kind = invert_ ? raster::Pen::Invert : raster::Pen::Solid;
+    if (raster_)
+        p_.setCompositionMode(invert_ ? kInvertMode : QPainter::CompositionMode_SourceOver);
+}
+
+bool TQtDC::Direct() const {
+    return target_.pixels && p_.device() == image_ && p_.combinedTransform().isIdentity() && !p_.hasClipping();
+}
+
+void TQtDC::PolygonDirect(const TPoint* points, int count) {
+    if (rasterBrush_.kind != raster::Brush::Hollow && count >= 3) FillDirect(target_, points, count, rasterBrush_, crossings_);
+    raster::Brush hollow;
+    hollow.kind = raster::Brush::Hollow;
+    raster::Polygon(target_, points, count, rasterPen_, hollow);
+}
+
+bool TQtDC::Visible(const QRect& box) const {
+    if (!raster_ || p_.combinedTransform().type() != QTransform::TxNone || !p_.device()) return true;
+    return box.intersects(QRect(0, 0, p_.device()->width(), p_.device()->height()));
+}
+
+void TQtDC::Fill(const QRect& r, const QBrush& brush) {
+    if (brush.style() == Qt::TexturePattern && !patterns_) {
+        FillPatternAsImage(QPolygonF(QRectF(r)), brush);
+        return;
+    }
+    const bool inverting = raster_ && invert_;
+    if (inverting) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(brush);
+    p_.drawRect(r);
+    if (inverting) p_.setCompositionMode(kInvertMode);
+}
+
+void TQtDC::FillPolygon(const QPolygonF& poly) {
+    if (brush_.style() == Qt::TexturePattern && !patterns_) {
+        FillPatternAsImage(poly, brush_);
+        return;
+    }
+    const bool inverting = raster_ && invert_;
+    if (inverting) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(brush_);
+    p_.drawPolygon(poly, Qt::OddEvenFill);
+    if (inverting) p_.setCompositionMode(kInvertMode);
+}
+
+void TQtDC::FillPatternAsImage(const QPolygonF& poly, const QBrush& brush) {
+    // Only the part inside the target's window can be seen.
+    const QRect box = poly.boundingRect().toAlignedRect() & p_.window();
+    if (box.isEmpty()) return;
+    QImage img(box.size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter ip(&img);
+        ip.setRenderHint(QPainter::Antialiasing, false);
+        // The tile stays where the surface's origin puts it.
+        ip.translate(-box.topLeft());
+        ip.setBrushOrigin(0, 0);
+        ip.setPen(Qt::NoPen);
+        ip.setBrush(brush);
+        ip.drawPolygon(poly, Qt::OddEvenFill);
+    }
+    p_.drawImage(box.topLeft(), img);
+}
+
+// The pixels of the lines from each point to the next, the last back to the first, by the rule
+// of the rasteriser: one pixel per step along the edge's longer direction, both ends included.
+void TQtDC::OutlineRuns(const TPoint* points, int count) {
+    pixels_.clear();
+    runs_.clear();
+    for (int i = 0; i < count; ++i) {
+        int64_t x0 = points[i].x, y0 = points[i].y;
+        int64_t x1 = points[(i + 1) % count].x, y1 = points[(i + 1) % count].y;
+        if (std::abs(x1 - x0) >= std::abs(y1 - y0)) {
+            if (x1 < x0) {
+                std::swap(x0, x1);
+                std::swap(y0, y1);
+            }
+            for (int64_t x = x0; x <= x1; ++x)
+                pixels_.emplace_back(int(x), int(raster::EdgeMinor(x0, y0, x1 - x0, y1 - y0, x)));
+        } else {
+            if (y1 < y0) {
+                std::swap(x0, x1);
+                std::swap(y0, y1);
+            }
+            for (int64_t y = y0; y <= y1; ++y)
+                pixels_.emplace_back(int(raster::EdgeMinor(y0, x0, y1 - y0, x1 - x0, y)), int(y));
+        }
+    }
+    std::sort(pixels_.begin(), pixels_.end(),
+              [](const QPoint& a, const QPoint& b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+    pixels_.erase(std::unique(pixels_.begin(), pixels_.end()), pixels_.end());
+    for (const QPoint& q : pixels_) {
+        if (!runs_.empty() && runs_.back().y() == q.y() && runs_.back().right() + 1 == q.x())
+            runs_.back().setWidth(runs_.back().width() + 1);
+        else
+            runs_.emplace_back(q.x(), q.y(), 1, 1);
+    }
 }
 
 void TQtDC::Polygon(const TPoint* points, int count) {
-    QPolygon poly(count);
-    for (int i = 0; i < count; ++i) poly.setPoint(i, points[i].x, points[i].y);
+    if (!points || count <= 0 || (invert_ && !raster_)) return;
+    int l = points[0].x, t = points[0].y, r = l, b = t;
+    for (int i = 1; i < count; ++i) {
+        l = std::min<int>(l, points[i].x);
+        r = std::max<int>(r, points[i].x);
+        t = std::min<int>(t, points[i].y);
+        b = std::max<int>(b, points[i].y);
+    }
+    if (!Visible(QRect(QPoint(l, t), QPoint(r, b)))) return;
+    if (Direct()) {
+        PolygonDirect(points, count);
+        return;
+    }
+
+    if (raster_) {
+        // Qt samples a pixel at (x + ½, y + ½); moving the outline by half a pixel samples it at
+        // the design's point (x, y), the pixel the border rule gives that point.
+        if (!Hollow() && count >= 3) {
+            QPolygonF poly(count);
+            for (int i = 0; i < count; ++i) poly[i] = QPointF(points[i].x + 0.5, points[i].y + 0.5);
+            FillPolygon(poly);
+        }
+        OutlineRuns(points, count);
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(invert_ ? QColor(Qt::white) : pen_);
+        p_.drawRects(runs_.data(), static_cast<int>(runs_.size()));
+        return;
+    }
+    QPolygonF poly(count);
+    for (int i = 0; i < count; ++i) poly[i] = QPointF(points[i].x, points[i].y);
+    if (!Hollow()) FillPolygon(poly);
+    QPen pen(pen_, 0);
+    pen.setCosmetic(true);
+    p_.setPen(pen);
+    p_.setBrush(Qt::NoBrush);
     p_.drawPolygon(poly, Qt::OddEvenFill);
 }
 
-// The rectangle covers x from left to right − 1 and y from top to bottom − 1, border included.
-// A QRect outlined with a one-pixel pen covers one pixel more on each far side, so the far edges
-// are brought in by one.
+// The rectangle covers x from left to right − 1 and y from top to bottom − 1: its border is the
+// outermost ring of those pixels, its inside the rest.
 void TQtDC::Rectangle(int left, int top, int right, int bottom) {
-    if (right <= left || bottom <= top) return;
-    if (right - left == 1 || bottom - top == 1) {
-        // A rectangle one pixel thin is all border.
-        p_.save();
-        p_.setPen(Qt::NoPen);
-        p_.setBrush(penColour_);
-        p_.drawRect(QRect(left, top, right - left, bottom - top));
-        p_.restore();
+    if (right <= left || bottom <= top || (invert_ && !raster_)) return;
+    const int w = right - left, h = bottom - top;
+    const QRect all(left, top, w, h);
+    if (!Visible(all)) return;
+    if (Direct()) {
+        raster::Rectangle(target_, left, top, right, bottom, rasterPen_, rasterBrush_);
         return;
     }
-    p_.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+    const QRect inside(left + 1, top + 1, w - 2, h - 2);
+    if (!invert_ && !Hollow()) {
+        // The inside over the pen's colour leaves no seam between border and fill.
+        Fill(all, QBrush(pen_));
+        if (w > 2 && h > 2) Fill(inside, brush_);
+        return;
+    }
+    // Each border pixel once, so that inverting twice restores the picture.
+    runs_.clear();
+    runs_.emplace_back(left, top, w, 1);
+    if (h > 1) runs_.emplace_back(left, bottom - 1, w, 1);
+    if (h > 2) {
+        runs_.emplace_back(left, top + 1, 1, h - 2);
+        if (w > 1) runs_.emplace_back(right - 1, top + 1, 1, h - 2);
+    }
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(invert_ ? QColor(Qt::white) : pen_);
+    p_.drawRects(runs_.data(), static_cast<int>(runs_.size()));
+    if (!Hollow() && w > 2 && h > 2) Fill(inside, brush_);
 }
 
 void TQtDC::SetTextColor(TColor c) { textColour_ = ToQColor(c); }
-void TQtDC::SetBkTransparent() { p_.setBackgroundMode(Qt::TransparentMode); }
+void TQtDC::SetBkTransparent() { opaqueText_ = false; }
 void TQtDC::SetTextAlign(TTextAlign a) { align_ = a; }
 
+// The anchor is the top of the line (x at its left end, or at its middle when centred). Until
+// the background is made transparent the text cell is first cleared to white, and the pen's
+// raster operation never applies to text.
 void TQtDC::TextOut(int x, int y, const std::string& text) {
-    p_.save();
-    p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p_.setPen(textColour_);
     const QString s = QString::fromStdString(text);
-    const int big = 1 << 14;
-    if (align_ == TTextAlign::CenterTop)
-        p_.drawText(QRect(x - big / 2, y, big, big), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, s);
-    else
-        p_.drawText(QRect(x, y, big, big), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s);
-    p_.restore();
+    const QFontMetrics fm = p_.fontMetrics();
+    const int advance = fm.horizontalAdvance(s);
+    const int left = align_ == TTextAlign::CenterTop ? x - advance / 2 : x;
+    const bool inverting = raster_ && invert_;
+    if (inverting) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (opaqueText_) p_.fillRect(QRect(left, y, advance, fm.height()), Qt::white);
+    p_.setPen(QPen(textColour_));
+    p_.setBrush(Qt::NoBrush);
+    p_.drawText(QPoint(left, y + fm.ascent()), s);
+    if (inverting) p_.setCompositionMode(kInvertMode);
 }
 
 void TQtDC::SelectFont(const std::string& face, int weight) {
@@ -128,13 +341,18 @@ void TQtDC::RestoreFont() {
     fonts_.pop_back();
 }
 
+// Each destination pixel takes the nearest source pixel: lines are dropped or repeated, never
+// blended.
 void TQtDC::StretchPicture(const TPicture& picture, const TRect& dest) {
-    if (picture.Empty()) return;
-    p_.save();
-    p_.setCompositionMode(QPainter::CompositionMode_Source);
+    if (picture.Empty() || dest.Width() <= 0 || dest.Height() <= 0) return;
+    if (picture.pixels.size() < static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)) return;
+    const QImage img(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
+                     picture.width * 4, QImage::Format_RGB32);
+    const bool inverting = raster_ && invert_;
+    if (inverting) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p_.drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), ToQImage(picture));
-    p_.restore();
+    p_.drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), img);
+    if (inverting) p_.setCompositionMode(kInvertMode);
 }
 
 TColor TQtDC::GetPixel(int x, int y) {
@@ -143,9 +361,13 @@ TColor TQtDC::GetPixel(int x, int y) {
     return TColor(qRed(c), qGreen(c), qBlue(c));
 }
 
+// Set through the painter, so that the image is never written behind its back.
 void TQtDC::SetPixel(int x, int y, TColor c) {
-    if (!image_ || !image_->valid(x, y)) return;
-    image_->setPixel(x, y, qRgb(c.r, c.g, c.b));
+    if (image_ && !image_->valid(x, y)) return;
+    const bool inverting = raster_ && invert_;
+    if (inverting) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p_.fillRect(QRect(x, y, 1, 1), ToQColor(c));
+    if (inverting) p_.setCompositionMode(kInvertMode);
 }
 
 QImage TQtDC::ToQImage(const TBitmap& b) {
@@ -159,6 +381,7 @@ QImage TQtDC::ToQImage(const TBitmap& b) {
 }
 
 QImage TQtDC::ToQImage(const TPicture& p) {
+    if (p.Empty() || p.pixels.size() < static_cast<size_t>(p.width) * static_cast<size_t>(p.height)) return QImage();
     QImage img(reinterpret_cast<const uchar*>(p.pixels.data()), p.width, p.height, p.width * 4, QImage::Format_RGB32);
     return img.copy();
 }

@@ -1,18 +1,30 @@
 // The drawing surface on a QPainter: window canvas, image, printer, PDF and SVG targets alike.
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
+#include <QRect>
 #include <vector>
 
+#include "platform/raster.h"
 #include "platform/tdc.h"
 
+// On a raster target (an image, the window canvas) the surface is exact to the pixel, with the
+// design's points on pixel centres: a border is the pixels of the lines between the points (the
+// line rule of platform/raster.h), a fill the pixels whose centres lie inside the outline, so the
+// fill always meets its border. The inverting pen inverts each pixel of a border once; brushes
+// fill as usual under it. On a 32-bit image painted one to one, shapes are written straight
+// into the pixels. On vector targets (printer, PDF, SVG) the same shapes are drawn as shapes
+// with a hairline border; they cannot invert, so nothing is drawn there while the inverting pen
+// is selected.
 class TQtDC : public TDC {
 public:
     // Draws through painter, which stays owned by the caller. image, when given, is the image the
-    // painter paints on: it serves the pixel operations.
+    // painter paints on: it serves the pixel reads.
     explicit TQtDC(QPainter& painter, QImage* image = nullptr);
     ~TQtDC() override;
 
@@ -37,8 +49,8 @@ public:
     // The font a surface starts with: a plain sans-serif face at a fixed pixel size, so that
     // text looks the same on every machine.
     static QFont DefaultFont();
-    // A font by face and weight, with a close substitute when the face is missing (a bold
-    // monospace face for "Fixedsys").
+    // A font by face and weight (100 to 900, 400 normal, 700 bold), with a close substitute when
+    // the face is missing (a bold monospace face for "Fixedsys").
     static QFont MakeFont(const std::string& face, int weight);
 
     static QColor ToQColor(TColor c) { return QColor(c.r, c.g, c.b); }
@@ -47,12 +59,39 @@ public:
     static TPicture ToPicture(const QImage& image);
 
 private:
-    void ApplyPen();
+    // Whether shapes go straight into the image's pixels.
+    bool Direct() const;
+    void PolygonDirect(const TPoint* points, int count);
+    bool Hollow() const { return brush_.style() == Qt::NoBrush; }
+    // Whether a shape with this bounding box can touch the target at all.
+    bool Visible(const QRect& box) const;
+    // Fills r (device-exact on a raster target) with brush, and no border, whatever the pen does.
+    void Fill(const QRect& r, const QBrush& brush);
+    // Fills a polygon with the current brush, even-odd, without a border.
+    void FillPolygon(const QPolygonF& poly);
+    // Draws a pattern fill on a target that cannot repeat a bitmap: the fill is painted into an
+    // image of the shape's size and the image is drawn instead.
+    void FillPatternAsImage(const QPolygonF& poly, const QBrush& brush);
+    // The pixels of the closed outline through points, each once, as runs of one row.
+    void OutlineRuns(const TPoint* points, int count);
+
     QPainter& p_;
     QImage* image_;
-    QColor penColour_{Qt::black};
+    raster::Target target_;  // the image's pixels, when shapes may go straight into them
+    raster::Pen rasterPen_;
+    raster::Brush rasterBrush_;
+    bool raster_ = false;    // pixel-exact target with raster operations
+    bool patterns_ = false;  // the target repeats bitmap brushes itself
+    QColor pen_{Qt::black};
+    QBrush brush_{Qt::white};
+    TBitmap lastTile_{};
+    QBrush lastTileBrush_;
     bool invert_ = false;
+    bool opaqueText_ = true;
     TTextAlign align_ = TTextAlign::LeftTop;
     QColor textColour_{Qt::black};
     std::vector<QFont> fonts_;
+    std::vector<QPoint> pixels_;  // scratch of the outline, kept to save allocations
+    std::vector<QRect> runs_;
+    std::vector<int64_t> crossings_;
 };

@@ -1,0 +1,106 @@
+// Layout and drawing speed of the shapes: the counting pass (no surface) and the drawing of every
+// loop on a 1600 by 1000 image through the Qt surface, in loops per second.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+#include "model/rug.h"
+#include "platform/fixed_window.h"
+#include "platform/qt/qt_dc.h"
+
+namespace {
+
+constexpr TSize kClient{1600, 1000};
+
+struct TDesign {
+    int16_t shape;
+    float width, height;
+};
+
+// A rug of the design on a window of the benchmark's client size, its series fitted to the width.
+struct TBenchRug {
+    explicit TBenchRug(const TDesign& d) : window(kClient), rug(&window) {
+        *rug.Shape() = d.shape;
+        *rug.Width() = d.width;
+        *rug.Height() = d.shape == 1 ? d.width : d.height;
+        rug.Asigna(0);
+    }
+    TFixedWindow window;
+    TRug rug;
+};
+
+void SetLoops(benchmark::State& state, const TRug& rug) {
+    const int first = rug.PrimeraPlaca();
+    state.counters["loops"] = static_cast<double>(rug.totalPlacas - first);
+    state.counters["loops_per_s"] =
+        benchmark::Counter(static_cast<double>(rug.totalPlacas - first), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void CountingPass(benchmark::State& state, TDesign d) {
+    TBenchRug b(d);
+    if (!b.rug.Unsupported().empty()) {
+        state.SkipWithError(b.rug.Unsupported().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        b.rug.Paint(nullptr, 0, TRect());
+        benchmark::DoNotOptimize(b.rug.totalPlacas);
+    }
+    SetLoops(state, b.rug);
+}
+
+void ImagePass(benchmark::State& state, TDesign d) {
+    TBenchRug b(d);
+    if (!b.rug.Unsupported().empty()) {
+        state.SkipWithError(b.rug.Unsupported().c_str());
+        return;
+    }
+    QImage image(kClient.cx, kClient.cy, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TQtDC dc(painter, &image);
+    for (auto _ : state) {
+        // The design view: cleared to white, then the design.
+        dc.SelectStockPen(TStockPen::White);
+        dc.SelectStockBrush(TStockBrush::White);
+        dc.Rectangle(0, 0, kClient.cx, kClient.cy);
+        b.rug.Paint(&dc, 0, TRect(0, 0, kClient.cx, kClient.cy));
+        benchmark::ClobberMemory();
+    }
+    SetLoops(state, b.rug);
+}
+
+// The default rug, a large rug of 60 by 96 inches as an oval and as a rectangle, and the largest
+// designs the layouts take (650 braid widths across; the fringed rug has the most loops).
+const TDesign kDefaultOval{0, 31.0f, 50.0f};
+const TDesign kOval60x96{0, 60.0f, 96.0f};
+const TDesign kRect60x96{2, 60.0f, 96.0f};
+const TDesign kLargestOval{0, 812.5f, 682.5f};
+const TDesign kLargestFringe{3, 812.5f, 682.5f};
+
+BENCHMARK_CAPTURE(CountingPass, default_oval, kDefaultOval)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CountingPass, oval_60x96, kOval60x96)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CountingPass, rect_60x96, kRect60x96)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CountingPass, largest_oval, kLargestOval)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CountingPass, largest_fringe, kLargestFringe)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImagePass, default_oval, kDefaultOval)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImagePass, oval_60x96, kOval60x96)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImagePass, rect_60x96, kRect60x96)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImagePass, largest_oval, kLargestOval)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImagePass, largest_fringe, kLargestFringe)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Text and painters need an application object; the offscreen platform needs no display.
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qargc = 1;
+    QGuiApplication app(qargc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,118 @@
+// Speed of the multicolour design at the size limit of its table: the remix of the largest
+// table, and the counting pass and the drawing of the largest design that table serves.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+#include <vector>
+
+#include "color/random.h"
+#include "model/rug.h"
+#include "platform/qt/image_dc.h"
+#include "platform/qt/qt_dc.h"
+#include "scripted_window.h"
+
+namespace {
+
+// A multicolour rug whose colours share 100 percent evenly.
+std::unique_ptr<TRug> Rug(TScriptedWindow& win, int colours) {
+    auto rug = std::make_unique<TRug>(&win);
+    rug->Rug.coloring = 1;
+    rug->Multi = std::make_unique<TMultiColor>(&win, 0);
+    rug->Multi->vueltas = static_cast<int16_t>(200 / colours + 200 % colours);
+    for (int i = 1; i < colours; ++i) {
+        TObjetoColor* c = rug->Multi->Agrega();
+        c->vueltas = static_cast<int16_t>(200 / colours);
+        c->color[0] = std::make_unique<TColor>(40 * i % 256, 90 * i % 256, 150 * i % 256);
+    }
+    return rug;
+}
+
+// The oval rug of 250 by 413.8 inches: 119,972 loops numbered from 2, which take all 4,999 rows
+// of the table.
+std::unique_ptr<TRug> LargestDesign(TScriptedWindow& win) {
+    auto rug = Rug(win, 5);
+    rug->Rug.shape = 0;
+    rug->Rug.width = 250.0f;
+    rug->Rug.height = 413.8f;
+    TRandom::Program().Reset();
+    if (!rug->Remix() || rug->nMultiColor != 4999) return nullptr;
+    return rug;
+}
+
+void BM_RemixLargestTable(benchmark::State& state) {
+    TScriptedWindow win;
+    auto rug = Rug(win, static_cast<int>(state.range(0)));
+    rug->totalPlacas = 24 * 4999;
+    TRandom::Program().Reset();
+    for (auto _ : state) {
+        rug->CalculaMulticolor();
+        benchmark::DoNotOptimize(rug->multiColor[0][0]);
+    }
+    state.SetItemsProcessed(state.iterations() * 3 * 4999);
+    state.SetLabel("picks");
+}
+BENCHMARK(BM_RemixLargestTable)->Arg(1)->Arg(5)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void BM_CountLargestDesign(benchmark::State& state) {
+    TScriptedWindow win;
+    auto rug = LargestDesign(win);
+    if (!rug) {
+        state.SkipWithError("the largest design was refused");
+        return;
+    }
+    for (auto _ : state) {
+        rug->pinta = 0;
+        rug->PaintOvalada(nullptr);
+        rug->pinta = 1;
+        benchmark::DoNotOptimize(rug->totalPlacas);
+    }
+    state.SetItemsProcessed(state.iterations() * (rug->totalPlacas - 2));
+    state.SetLabel("loops");
+}
+BENCHMARK(BM_CountLargestDesign)->Unit(benchmark::kMicrosecond);
+
+// Draws the largest design fitted into a 640 by 480 canvas, as the main window paints it.
+template <typename Surface>
+void DrawLargestDesign(benchmark::State& state) {
+    TScriptedWindow win;
+    auto rug = LargestDesign(win);
+    if (!rug) {
+        state.SkipWithError("the largest design was refused");
+        return;
+    }
+    QImage image(640, 480, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        Surface dc(painter, image);
+        rug->Paint(&dc, 0, TRect());
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * (rug->totalPlacas - 2));
+    state.SetLabel("loops");
+}
+
+struct QtSurface : TQtDC {
+    QtSurface(QPainter& p, QImage& image) : TQtDC(p, &image) {}
+};
+
+void BM_DrawLargestDesignQtDC(benchmark::State& state) { DrawLargestDesign<QtSurface>(state); }
+void BM_DrawLargestDesignImageDC(benchmark::State& state) { DrawLargestDesign<TImageDC>(state); }
+BENCHMARK(BM_DrawLargestDesignQtDC)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLargestDesignImageDC)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

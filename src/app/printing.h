@@ -1,0 +1,81 @@
+// Printing of the main window's view: one page, the client area mapped onto it from the top-left
+// corner with its proportions kept, painted by the window's own paint routine.
+#pragma once
+
+#include <QPainter>
+#include <QPrinter>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+#include "model/pages.h"
+#include "model/rug.h"
+#include "platform/tdc.h"
+
+class QWidget;
+
+class TWindowPrintout {
+public:
+    static constexpr const char* kTitle = "Braided Rug by Orvane";
+    using TPaint = std::function<void(TDC&)>;
+
+    // client: the screen window's client size, which the paint routine draws in. textPixels: the
+    // font size, in client units, of the text the routine writes; 0 keeps the surface's own.
+    TWindowPrintout(QSize client, TPaint paint, int textPixels = 0)
+        : client_(client), paint_(std::move(paint)), textPixels_(textPixels) {}
+
+    // The part of a page of the given size that the client area covers: as large as fits with
+    // the client's proportions, from the page's top-left corner.
+    static QRect Viewport(QSize client, QSize page);
+    // The order-form font for a client width w: a little smaller than the line pitch, so that
+    // the lines do not touch.
+    static int OrderTextPixels(int w);
+
+    // Paints the page on painter, whose device has the given size in its own pixels.
+    void PrintPage(QPainter& painter, QSize page) const;
+
+    // Prints one page on printer, which is ready (dialog already answered). Returns an empty
+    // text on success, else why not.
+    QString Print(QPrinter& printer) const;
+
+private:
+    QSize client_;
+    TPaint paint_;
+    int textPixels_;
+};
+
+// The Print command of the main window.
+class TPrinting {
+public:
+    // The print dialog: no page range, one page. Answers false when the user cancels.
+    using TAsk = std::function<bool(QPrinter&)>;
+    static bool AskDialog(QPrinter& printer, QWidget* parent);
+
+    // What the window hands over to be printed.
+    struct TView {
+        int operacion;                  // the view shown
+        int* imprimir;                  // 1 while the order page is printed, for the paint routine
+        QSize client;                   // the screen window's client size
+        TWindowPrintout::TPaint paint;  // the window's paint routine
+    };
+
+    struct TResult {
+        bool printed = false;  // a page went to the printer
+        QString error;         // why printing failed; empty when it did not fail
+    };
+
+    // Prints the design view or the order page, the latter with the order form under its
+    // picture; on any other view nothing happens and ask is not called. ask may be null: the
+    // printer is then used as configured, without a dialog.
+    static TResult CmPrint(const TView& view, QPrinter& printer, const TAsk& ask);
+    // The same for a window whose views are kept by pages.
+    static TResult CmPrint(TPages& pages, TRug& rug, int color, QSize client, QPrinter& printer, const TAsk& ask);
+
+    // The same page as Print makes, into a PDF file.
+    static TResult PrintToPdf(const TView& view, const QString& path);
+    static TResult PrintToPdf(TPages& pages, TRug& rug, int color, QSize client, const QString& path);
+
+    // The message of a failed print job.
+    static QString ErrorText(const QString& why);
+};

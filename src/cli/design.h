@@ -1,0 +1,36 @@
+// The design plexaro-cli works on: a rug on a window of the chosen client size, set up from the
+// command line.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "cli/options.h"
+#include "model/rug.h"
+#include "platform/fixed_window.h"
+
+class TCliDesign {
+public:
+    // Sets the record, the series and the view from the options. Check Error() before use.
+    explicit TCliDesign(const TCliOptions& o);
+
+    // Why the design cannot be laid out, or empty.
+    const std::string& Error() const { return error_; }
+
+    TRug& Rug() { return *rug_; }
+    TSize Client() const { return window_.size; }
+
+    // Lays the design out on a surface that only counts, as the design view would draw it, and
+    // returns the number of loops drawn.
+    long CountLoops();
+
+    // The design view on dc: the client area cleared to white, then the design.
+    void PaintView(TDC& dc);
+
+private:
+    void SetSeries(const std::vector<TSeriesSpec>& series);
+
+    TFixedWindow window_;
+    std::unique_ptr<TRug> rug_;
+    std::string error_;
+};

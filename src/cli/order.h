@@ -1,0 +1,11 @@
+// The printed order page written by plexaro-cli: the order picture with the design's order form
+// under it, on one PDF page, as the program's Print makes it.
+#pragma once
+
+#include <string>
+
+#include "cli/design.h"
+
+// Writes the page into path; the file appears only when the page is complete. Returns the
+// error, empty on success. Needs a QGuiApplication.
+std::string WriteOrderPdf(TCliDesign& design, const std::string& path);

@@ -1,0 +1,104 @@
+#include "cli/picture.h"
+
+#include <QImage>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <algorithm>
+
+#include "platform/qt/qt_dc.h"
+
+namespace {
+
+const char* const kTitle = "Braided rug design";
+const char* const kDescription = "Design view drawn by plexaro-cli";
+
+std::string WritePng(TCliDesign& design, QIODevice& out) {
+    const TSize c = design.Client();
+    QImage img(c.cx, c.cy, QImage::Format_RGB32);
+    if (img.isNull()) return "not enough memory for a picture of " + std::to_string(c.cx) + "x" + std::to_string(c.cy);
+    img.fill(Qt::white);
+    {
+        QPainter painter(&img);
+        TQtDC dc(painter, &img);
+        design.PaintView(dc);
+    }
+    QImageWriter writer(&out, "png");
+    if (!writer.write(img)) return writer.errorString().toStdString();
+    return {};
+}
+
+// The title and description are fixed and the generator writes no date, so the same design
+// gives the same bytes.
+std::string WriteSvg(TCliDesign& design, QIODevice& out) {
+    const TSize c = design.Client();
+    QSvgGenerator svg;
+    svg.setOutputDevice(&out);
+    svg.setSize(QSize(c.cx, c.cy));
+    svg.setViewBox(QRect(0, 0, c.cx, c.cy));
+    svg.setTitle(QString::fromLatin1(kTitle));
+    svg.setDescription(QString::fromLatin1(kDescription));
+    QPainter painter;
+    if (!painter.begin(&svg)) return "cannot draw the SVG picture";
+    {
+        TQtDC dc(painter);
+        design.PaintView(dc);
+    }
+    painter.end();
+    return {};
+}
+
+// The view is scaled onto a Letter page with its proportions kept, from the page's top-left
+// corner, as a printout of the window is.
+std::string WritePdf(TCliDesign& design, QIODevice& out) {
+    const TSize c = design.Client();
+    QPdfWriter pdf(&out);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+    pdf.setTitle(QString::fromLatin1(kTitle));
+    pdf.setCreator(QStringLiteral("plexaro-cli " PLEXARO_VERSION));
+    QPainter painter;
+    if (!painter.begin(&pdf)) return "cannot draw the PDF page";
+    const QRect page = painter.viewport();
+    const double scale = std::min(double(page.width()) / c.cx, double(page.height()) / c.cy);
+    painter.setViewport(0, 0, int(c.cx * scale), int(c.cy * scale));
+    painter.setWindow(0, 0, c.cx, c.cy);
+    {
+        TQtDC dc(painter);
+        design.PaintView(dc);
+    }
+    painter.end();
+    return {};
+}
+
+}  // namespace
+
+TPictureKind PictureKind(const std::string& path) {
+    const QString p = QString::fromStdString(path).toLower();
+    if (p.endsWith(QLatin1String(".png"))) return TPictureKind::Png;
+    if (p.endsWith(QLatin1String(".svg"))) return TPictureKind::Svg;
+    if (p.endsWith(QLatin1String(".pdf"))) return TPictureKind::Pdf;
+    return TPictureKind::None;
+}
+
+std::string WritePicture(TCliDesign& design, TPictureKind kind, const std::string& path) {
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) return "cannot write " + path + ": " + file.errorString().toStdString();
+    std::string error;
+    switch (kind) {
+        case TPictureKind::Png: error = WritePng(design, file); break;
+        case TPictureKind::Svg: error = WriteSvg(design, file); break;
+        case TPictureKind::Pdf: error = WritePdf(design, file); break;
+        case TPictureKind::None: error = "no picture kind"; break;
+    }
+    if (error.empty() && file.error() != QFileDevice::NoError) error = file.errorString().toStdString();
+    if (!error.empty()) {
+        file.cancelWriting();
+        return "cannot write " + path + ": " + error;
+    }
+    if (!file.commit()) return "cannot write " + path + ": " + file.errorString().toStdString();
+    return {};
+}

@@ -1,0 +1,6 @@
+#include "color/random.h"
+
+TRandom& TRandom::Program() {
+    static TRandom generator;
+    return generator;
+}

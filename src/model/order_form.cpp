@@ -1,0 +1,76 @@
+#include "model/order_form.h"
+
+#include <charconv>
+
+namespace {
+
+// Two decimals with a point whatever the user's locale: the form is read by the workshop, and a
+// comma as decimal mark would run into the commas between the values.
+void AppendFixed2(std::string& s, float v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::fixed, 2);
+    if (r.ec == std::errc())
+        s.append(buf, r.ptr);
+    else
+        s += "0.00";
+}
+
+void AppendInt(std::string& s, int v) {
+    s += std::to_string(v);
+    s += ',';
+}
+
+}  // namespace
+
+int TOrderForm::Step(int w) { return w * 15 / 640; }
+
+std::string TOrderForm::DesignLine(const SRug& r) {
+    std::string s = "  ";
+    AppendFixed2(s, r.width);
+    s += ',';
+    AppendFixed2(s, r.height);
+    for (int v : {int(r.shape), int(r.material), int(r.coloring), int(r.design)}) {
+        s += ',';
+        s += std::to_string(v);
+    }
+    return s;
+}
+
+std::string TOrderForm::SeriesRow(const int16_t (&d)[kValues], bool multi) {
+    static constexpr int kMultiPositions[] = {0, 1, 2, 9, 10, 11, 18, 21, 24};
+    std::string s;
+    if (multi) {
+        for (int k : kMultiPositions) AppendInt(s, d[k]);
+    } else {
+        for (int16_t v : d) AppendInt(s, v);
+    }
+    return s;
+}
+
+std::vector<std::string> TOrderForm::Rows(TRug& rug) {
+    const bool multi = rug.Rug.coloring == 1;
+    std::vector<std::string> rows;
+    TObjetoColor* head = multi ? static_cast<TObjetoColor*>(rug.Multi.get()) : rug.Color.get();
+    for (TObjetoColor* p = head; p; p = p->Siguiente()) {
+        int16_t d[kValues] = {};
+        p->Datos(p->nColor, d);
+        rows.push_back(SeriesRow(d, multi));
+    }
+    return rows;
+}
+
+std::vector<std::string> TOrderForm::Lines(TRug& rug) {
+    std::vector<std::string> lines{"RUG DATA", DesignLine(rug.Rug)};
+    for (std::string& row : Rows(rug)) lines.push_back(std::move(row));
+    return lines;
+}
+
+void TOrderForm::Paint(TDC& dc, TRug& rug, int w, int h) {
+    const int step = Step(w);
+    dc.SetTextColor(TColor(0, 0, 0));
+    dc.SetTextAlign(TTextAlign::LeftTop);
+    dc.TextOut(0, h, "RUG DATA");
+    dc.TextOut(0, h + step, DesignLine(rug.Rug));
+    const std::vector<std::string> rows = Rows(rug);
+    for (size_t i = 0; i < rows.size(); ++i) dc.TextOut(0, h + step * (static_cast<int>(i) + 2), rows[i]);
+}

@@ -1,0 +1,117 @@
+#include "model/pages.h"
+
+#include "model/order_form.h"
+
+void TPages::Load(const std::string& name) {
+    // The old picture goes first, so a page whose picture cannot be read shows white.
+    Bitmap = TPicture();
+    TPicture picture;
+    std::string why;
+    if (loader_ && loader_(name, picture, why) && !picture.Empty()) {
+        Bitmap = std::move(picture);
+        return;
+    }
+    if (why.empty()) why = "the file was not found";
+    if (window_)
+        window_->MessageBox("The picture \"" + name + "\" could not be loaded: " + why + ".", "Picture Error",
+                            TMsgButtons::Ok, TMsgIcon::Exclamation);
+}
+
+void TPages::LoadWelcome() {
+    operacion = kWelcome;
+    Load(kWelcomeFile);
+}
+
+void TPages::CmRugOrder() {
+    if (operacion == kOrder) {
+        operacion = kDesign;
+    } else {
+        operacion = kOrder;
+        Load(kOrderFile);
+    }
+    Repaint();
+}
+
+void TPages::CmPlus() {
+    if (operacion == kExample) {
+        operacion = kDesign;
+    } else {
+        operacion = kExample;
+        Load(kExampleFile);
+    }
+    Repaint();
+}
+
+void TPages::CmInstructions() {
+    if (operacion == kInstructions) {
+        operacion = kDesign;
+        Repaint();
+        return;
+    }
+    operacion = kInstructions;
+    Load(InstructionsFile(1));
+    Repaint();
+    help = 1;
+}
+
+void TPages::CmInstructions(int h) {
+    Load(InstructionsFile(h));
+    Repaint();
+}
+
+std::string TPages::InstructionsFile(int h) { return "HLDE" + std::to_string(h) + ".BMP"; }
+
+TPoint TPages::ToPicture(TPoint client, TSize size) {
+    if (size.cx <= 0 || size.cy <= 0) return TPoint(-1, -1);
+    const double x = client.x * 640.0 / size.cx;
+    const double y = client.y * 480.0 / size.cy;
+    // Points outside the client area (the mouse is captured) stay outside the picture.
+    auto clamp = [](double v) { return v < -1.0 ? -1 : v > 32000.0 ? 32000 : static_cast<int>(v); };
+    return TPoint(clamp(x), clamp(y));
+}
+
+bool TPages::EvLButtonDown(TPoint point) {
+    if (operacion == kDesign) return false;
+    const TSize size = window_ ? window_->ClientSize() : TSize{640, 480};
+    const TPoint p = ToPicture(point, size);
+    if (operacion == kWelcome) {
+        if (kEntry.Contains(p)) {
+            operacion = kDesign;
+            Repaint();
+        }
+    } else if (operacion == kInstructions) {
+        if (kNext.Contains(p) && help < kInstructionPages) {
+            ++help;
+            CmInstructions(help);
+        } else if (kPrevious.Contains(p) && help > 1) {
+            --help;
+            CmInstructions(help);
+        }
+    }
+    return true;
+}
+
+void TPages::Paint(TDC& dc, TRug& rug, int color) {
+    const TSize size = window_ ? window_->ClientSize() : TSize{640, 480};
+    const TRect all(0, 0, size.cx, size.cy);
+    dc.SelectStockPen(TStockPen::White);
+    dc.SelectStockBrush(TStockBrush::White);
+    dc.Rectangle(all.left, all.top, all.right, all.bottom);
+    switch (operacion) {
+        case kDesign:
+            rug.Paint(&dc, color, all);
+            if (color == 1) rug.PaintColor(dc, color, all);
+            break;
+        case kWelcome:
+        case kInstructions:
+        case kExample:
+            if (!Bitmap.Empty()) dc.StretchPicture(Bitmap, all);
+            break;
+        case kOrder:
+            if (!Bitmap.Empty()) dc.StretchPicture(Bitmap, all);
+            if (imprimir == 1) TOrderForm::Paint(dc, rug, size.cx, size.cy);
+            break;
+        default:
+            break;
+    }
+}

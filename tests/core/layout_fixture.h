@@ -1,0 +1,58 @@
+// A rug in a window of a chosen client size, drawn on a recording surface, with the drawing
+// counters back at the program's start: the common ground of the layout tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "geometry/draw_counters.h"
+#include "geometry/layout_units.h"
+#include "model/rug.h"
+#include "recording_dc.h"
+#include "scripted_window.h"
+
+class LayoutTest : public ::testing::Test {
+protected:
+    TScriptedWindow win;
+    std::unique_ptr<TRug> rug;
+
+    void SetUp() override {
+        TDrawCounters::Program().Reset();
+        win.size = {640, 480};
+        rug = std::make_unique<TRug>(&win);
+    }
+
+    // A solid design of the given shape and size (inches) and product, applied to its series.
+    void Design(int shape, float width, float height, int design = 0) {
+        rug->Rug.shape = static_cast<int16_t>(shape);
+        rug->Rug.width = width;
+        rug->Rug.height = height;
+        rug->Rug.design = static_cast<int16_t>(design);
+        rug->Asigna(0);
+    }
+
+    // The magnified view with no offset: zoom 0.8, so that a layout coordinate that is a multiple
+    // of 5 lands exactly on 4/5 of itself.
+    void Magnify(TPoint at = TPoint(0, 0)) { rug->Zoom(2, at); }
+
+    TRecordingDC Draw() {
+        TRecordingDC dc;
+        rug->Paint(&dc, 0, TRect());
+        return dc;
+    }
+
+    // The counting pass: no surface, nothing drawn.
+    int32_t Count() {
+        rug->pinta = 0;
+        rug->Paint(nullptr, 0, TRect());
+        rug->pinta = 1;
+        return rug->totalPlacas;
+    }
+
+    // Layout point p as drawn at zoom 0.8 with no offset (coordinates multiples of 5).
+    static TPoint At08(int x, int y) { return TPoint(x * 4 / 5, y * 4 / 5); }
+
+    static std::vector<TPoint> Points(std::initializer_list<TPoint> p) { return std::vector<TPoint>(p); }
+};

@@ -1,0 +1,237 @@
+// Braid loops: strand and series colours, the multicolour rows, the straight braid, the scale
+// fit, the view offset and the integer point.
+#include <vector>
+
+#include "geometry/braid.h"
+#include "layout_fixture.h"
+
+namespace {
+
+const TColor kStrand[3] = {TColor(127, 0, 0), TColor(191, 191, 191), TColor(0, 0, 127)};
+
+// A loop outline anchored at x: the standard lower loop.
+void Loop(TPunto* P, int x) {
+    const int o[5][2] = {{0, 0}, {50, 0}, {65, -20}, {40, -30}, {15, -20}};
+    for (int n = 0; n < 5; ++n) P[n].Asigna(x + o[n][0], 100 + o[n][1]);
+}
+
+std::vector<TColor> Pens(const TRecordingDC& dc) {
+    std::vector<TColor> out;
+    for (const auto& p : dc.polygons) out.push_back(p.pen);
+    return out;
+}
+
+}  // namespace
+
+class LoopsTest : public LayoutTest {
+protected:
+    // Draws loops numbered first, first + 1, ... on dc.
+    void Loops(TRecordingDC& dc, int first, int count) {
+        TPunto P[5];
+        Loop(P, 0);
+        for (int placa = first; placa < first + count; ++placa) rug->Dibuja(&dc, P, placa, 1, 0, 0);
+    }
+};
+
+TEST_F(LoopsTest, StrandsRunFromTheFirstLoopOfEachDrawing) {
+    struct Case {
+        int shape, first, count;
+        std::vector<int> strands;
+    } cases[] = {
+        {0, 2, 5, {0, 1, 2, 0, 1}},  // spiral shapes start at loop 2
+        {2, 2, 5, {0, 1, 2, 0, 1}},
+        {3, 0, 4, {0, 1, 2, 0}},  // fringed: loop 2 does not restart the strands
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        TDrawCounters::Program().Reset();
+        Design(c.shape, 31, 50);
+        for (int pass = 0; pass < 2; ++pass) {  // the second drawing starts from what the first left
+            TRecordingDC dc;
+            Loops(dc, c.first, c.count);
+            std::vector<TColor> want;
+            for (int s : c.strands) want.push_back(kStrand[s]);
+            EXPECT_EQ(Pens(dc), want);
+            for (const auto& p : dc.polygons) EXPECT_EQ(p.brush, p.pen);
+        }
+    }
+}
+
+TEST_F(LoopsTest, TurnTakesTheSeriesWhoseRunningTotalReachesIt) {
+    struct Case {
+        std::vector<int> counts;
+        int vuelta, series;
+    } cases[] = {
+        {{24, 16}, 1, 0},  {{24, 16}, 12, 0},    {{24, 16}, 13, 1},
+        {{24, 16}, 20, 1}, {{24, 0, 16}, 12, 0}, {{24, 0, 16}, 13, 2},  // a series of no turns is passed over
+        {{24, 16}, 21, 1},                                              // beyond the list: the last series
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vuelta);
+        rug = std::make_unique<TRug>(&win);
+        TObjetoColor* s = rug->Color.get();
+        for (size_t i = 0; i < c.counts.size(); ++i) {
+            if (i > 0) s = rug->Color->Agrega();
+            s->vueltas = static_cast<int16_t>(c.counts[i]);
+            rug->Color->CambiaColor(static_cast<int>(i), 0, TColor(static_cast<int>(10 + i), 0, 0));
+        }
+        TRecordingDC dc;
+        TPunto P[5];
+        Loop(P, 0);
+        rug->Dibuja(&dc, P, 2, c.vuelta, 0, 0);
+        ASSERT_EQ(dc.polygons.size(), 1u);
+        EXPECT_EQ(dc.polygons[0].pen, TColor(10 + c.series, 0, 0));
+    }
+}
+
+TEST_F(LoopsTest, TweedStrandFillsWithItsPattern) {
+    TBitmap tile;
+    tile.SetPixel(1, 2, TColor(9, 9, 9));
+    rug->Color->Bmp[0] = std::make_unique<TBitmap>(tile);
+    TRecordingDC dc;
+    Loops(dc, 2, 2);
+    ASSERT_EQ(dc.polygons.size(), 2u);
+    EXPECT_TRUE(dc.polygons[0].pattern);
+    EXPECT_EQ(dc.polygons[0].bitmap, tile);
+    EXPECT_EQ(dc.polygons[0].pen, kStrand[0]);
+    EXPECT_FALSE(dc.polygons[1].pattern);
+}
+
+TEST_F(LoopsTest, MulticolourTakesOneTableRowPerTwentyFourLoops) {
+    rug->Rug.coloring = 1;
+    rug->Multi = std::make_unique<TMultiColor>(&win, 0);
+    for (int i = 1; i < 5; ++i) rug->Multi->Agrega();
+    for (int i = 0; i < 5; ++i) rug->Multi->CambiaColor(i, 0, TColor(0, 20 + i, 0));
+    const int16_t rows[2][3] = {{0, 1, 2}, {3, 4, 0}};
+    for (int r = 0; r < 2; ++r)
+        for (int e = 0; e < 3; ++e) rug->multiColor[r][e] = rows[r][e];
+    rug->nMultiColor = 2;
+    // Positions 0 to 23 use row 0 by strand; position 24 starts row 1 with its entry 0.
+    const int series[25] = {0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 3};
+    for (int pass = 0; pass < 2; ++pass) {
+        TRecordingDC dc;
+        Loops(dc, 2, 25);
+        ASSERT_EQ(dc.polygons.size(), 25u);
+        for (int n = 0; n < 25; ++n) EXPECT_EQ(dc.polygons[n].pen, TColor(0, 20 + series[n], 0)) << n;
+    }
+}
+
+TEST_F(LoopsTest, CountingPassDrawsNothingAndLeavesTheCounters) {
+    for (int coloring = 0; coloring < 2; ++coloring) {
+        rug->Rug.coloring = static_cast<int16_t>(coloring);
+        if (coloring) rug->Multi = std::make_unique<TMultiColor>(&win, 0);
+        TDrawCounters& k = TDrawCounters::Program();
+        k.colSolid = 1;
+        k.colMulti = 2;
+        k.tira = 3;
+        k.stira = 4;
+        TPunto P[5];
+        Loop(P, 0);
+        rug->Dibuja(nullptr, P, 2, 1, 0, 0);
+        rug->Dibuja(nullptr, P, 3, 1, 0, 0);
+        if (coloring) {  // a surface with pinta 0 draws no multicolour loop either
+            TRecordingDC dc;
+            rug->pinta = 0;
+            rug->Dibuja(&dc, P, 2, 1, 0, 0);
+            rug->pinta = 1;
+            EXPECT_TRUE(dc.ops.empty());
+        }
+        EXPECT_EQ(k.colSolid, 1);
+        EXPECT_EQ(k.colMulti, 2);
+        EXPECT_EQ(k.tira, 3);
+        EXPECT_EQ(k.stira, 4);
+    }
+}
+
+TEST_F(LoopsTest, LoopPointsReachPixelsThroughTheScale) {
+    rug->zoom = 0.3f;
+    TPunto P[5] = {TPunto(15, 30), TPunto(65, 30), TPunto(-7, 7), TPunto(0, 0), TPunto(100, 100)};
+    TRecordingDC dc;
+    rug->Dibuja(&dc, P, 2, 1, 0, 0);
+    rug->Dibuja(&dc, P, 3, 1, 2, -3);  // the view offset is subtracted
+    ASSERT_EQ(dc.polygons.size(), 2u);
+    EXPECT_EQ(dc.polygons[0].points, Points({{4, 9}, {19, 9}, {-2, 2}, {0, 0}, {30, 30}}));
+    EXPECT_EQ(dc.polygons[1].points, Points({{2, 12}, {17, 12}, {-4, 5}, {-2, 3}, {28, 33}}));
+    EXPECT_EQ(P[2], TPunto(-7, 7));  // the outline itself is left as it was
+}
+
+TEST_F(LoopsTest, StraightBraidTilesWithoutGaps) {
+    rug->zoom = 0.8f;
+    Design(3, 31, 50);
+    TRecordingDC dc;
+    int32_t placa = 0;
+    rug->Trenza(&dc, TPoint(5, 5), 0, placa, 1, 0, 0);
+    EXPECT_EQ(placa, 0);
+    EXPECT_TRUE(dc.ops.empty());
+
+    rug->Trenza(&dc, TPoint(5, 5), 3, placa, 1, 0, 0);
+    EXPECT_EQ(placa, 6);
+    ASSERT_EQ(dc.polygons.size(), 6u);
+    EXPECT_EQ(dc.polygons[0].points, Points({At08(5, 55), At08(55, 55), At08(70, 35), At08(45, 25), At08(20, 35)}));
+    EXPECT_EQ(dc.polygons[1].points, Points({At08(30, 5), At08(80, 5), At08(95, 25), At08(70, 35), At08(45, 25)}));
+    EXPECT_EQ(dc.polygons[5].points, Points({At08(130, 5), At08(180, 5), At08(195, 25), At08(170, 35), At08(145, 25)}));
+    // Every loop's points 3 and 4 are points 2 and 3 of the loop before it.
+    for (size_t i = 1; i < 6; ++i) {
+        EXPECT_EQ(dc.polygons[i].points[3], dc.polygons[i - 1].points[2]) << i;
+        EXPECT_EQ(dc.polygons[i].points[4], dc.polygons[i - 1].points[3]) << i;
+    }
+    EXPECT_EQ(Pens(dc), (std::vector<TColor>{kStrand[0], kStrand[1], kStrand[2], kStrand[0], kStrand[1], kStrand[2]}));
+}
+
+TEST_F(LoopsTest, ScaleFitsTheDesignIntoTheClient) {
+    struct Case {
+        int cw, ch, A, B;
+        float zoom;
+    } cases[] = {
+        {500, 480, 20, 2, 0.3f},                                   // 500 / 1040 is above 0.3
+        {500, 480, 50, 2, static_cast<float>(500.0L / 2540.0L)},   // 0.1968...
+        {640, 480, 10, 48, static_cast<float>(480.0L / 2450.0L)},  // limited by the height
+        {500, 480, 50, 48, static_cast<float>(480.0L / 2450.0L)},  // the smaller of the two
+        {5000, 5000, 41, 24, 0.3f},                                // never more than 0.3
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.A * 100 + c.B);
+        win.size = {c.cw, c.ch};
+        int ox = -1, oy = -1;
+        EXPECT_EQ(rug->FitScale(c.A, c.B, ox, oy), c.zoom);
+        EXPECT_EQ(rug->zoom, c.zoom);
+        EXPECT_EQ(ox, 0);
+        EXPECT_EQ(oy, 0);
+    }
+}
+
+TEST_F(LoopsTest, MagnifiedViewBringsTheClickedPointToTheCorner) {
+    win.size = {260, 5000};  // 260 / (20 × 50 + 40) = 0.25 exactly
+    Magnify(TPoint(100, 60));
+    int ox = 0, oy = 0;
+    EXPECT_EQ(rug->FitScale(20, 2, ox, oy), 0.25f);
+    EXPECT_EQ(rug->zoom, 0.8f);
+    EXPECT_EQ(ox, 320);
+    EXPECT_EQ(oy, 192);
+    int vx = 0, vy = 0;
+    rug->ViewOffset(0.25f, vx, vy);
+    EXPECT_EQ(vx, 320);
+    EXPECT_EQ(vy, 192);
+}
+
+TEST_F(LoopsTest, PuntoScalesInPlaceByTruncation) {
+    struct Case {
+        TPunto p;
+        float f;
+        TPunto want;
+    } cases[] = {
+        {TPunto(-7, 7), 0.3f, TPunto(-2, 2)}, {TPunto(3, -5), 0.5f, TPunto(1, -2)}, {TPunto(), 0.3f, TPunto()}};
+    for (Case c : cases) {
+        const TPunto r = c.p * c.f;
+        EXPECT_EQ(r, c.want);
+        EXPECT_EQ(c.p, c.want);
+    }
+}
+
+TEST(SizeCounts, ExtendedPrecisionTruncation) {
+    EXPECT_EQ(braid::CountHRound(21.0f, 0), 19);  // 1.05 as a double lies above 1.05
+    EXPECT_EQ(braid::CountW(31.0f, 0), 24);
+    EXPECT_EQ(braid::CountH(50.0f, 0), 41);
+    EXPECT_EQ(braid::CountW(20.0f, 1), 40);
+    EXPECT_EQ(braid::CountW(12.0f, 3), 32);
+}

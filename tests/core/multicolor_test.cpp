@@ -1,0 +1,252 @@
+// The multicolour design: the program's generator, a new multicolour design, the rows of the
+// table, applying and remixing, and the refusal of designs too large for the table.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "color/random.h"
+#include "geometry/draw_counters.h"
+#include "model/rug.h"
+#include "multi_rug.h"
+#include "scripted_window.h"
+
+namespace {
+
+using namespace multi_rug;
+
+// Everything a refused operation must leave as it found it.
+struct Snapshot {
+    std::vector<int> solid, multi;
+    std::vector<TColor> multiColours;
+    bool hasMulti;
+    int16_t nMultiColor;
+    std::vector<Row> fullTable;
+    int32_t totalPlacas;
+    int16_t pinta;
+    uint32_t generator;
+
+    explicit Snapshot(TRug& rug)
+        : solid(Counts(rug.Color.get())),
+          multi(Counts(rug.Multi.get())),
+          hasMulti(rug.Multi != nullptr),
+          nMultiColor(rug.nMultiColor),
+          totalPlacas(rug.totalPlacas),
+          pinta(rug.pinta),
+          generator(TRandom::Program().state) {
+        for (TObjetoColor* p = rug.Multi.get(); p; p = p->Siguiente()) multiColours.push_back(*p->color[0]);
+        for (int j = 0; j < TRug::kMultiRows; ++j)
+            fullTable.push_back({rug.multiColor[j][0], rug.multiColor[j][1], rug.multiColor[j][2]});
+    }
+    void ExpectSame(TRug& rug) const {
+        Snapshot now(rug);
+        EXPECT_EQ(now.solid, solid);
+        EXPECT_EQ(now.hasMulti, hasMulti);
+        EXPECT_EQ(now.multi, multi);
+        EXPECT_EQ(now.multiColours, multiColours);
+        EXPECT_EQ(now.nMultiColor, nMultiColor);
+        EXPECT_TRUE(now.fullTable == fullTable) << "the table changed";
+        EXPECT_EQ(now.totalPlacas, totalPlacas);
+        EXPECT_EQ(now.pinta, pinta);
+        EXPECT_EQ(now.generator, generator) << "a refused remix must draw nothing";
+    }
+};
+
+class Multicolour : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TRandom::Program().Reset();
+        TDrawCounters::Program().Reset();
+    }
+    TScriptedWindow win;
+};
+
+TEST(Random, FirstDrawsFromAProgramStart) {
+    TRandom::Program().Reset();
+    const int expected[] = {346, 130, 10982, 1090, 11656, 7117, 17595, 6415};
+    for (int e : expected) EXPECT_EQ(TRandom::Program().Next(), e);
+    // The high bit of the state never shows: values stay below 32768 over a long run.
+    Lcg lcg;
+    for (int i = 0; i < 8; ++i) lcg.Next();
+    for (int i = 0; i < 100000; ++i) ASSERT_EQ(TRandom::Program().Next(), lcg.Next()) << "draw " << i + 8;
+    TRandom::Program().Reset();
+    EXPECT_EQ(TRandom::Program().Next(), 346);
+}
+
+TEST_F(Multicolour, NewDesignIsOneColourAtFullShareAndAZeroTable) {
+    TRug rug(&win);
+    rug.Rug.coloring = 1;
+    ASSERT_TRUE(rug.Asigna(0));
+    ASSERT_NE(rug.Multi, nullptr);
+    EXPECT_EQ(rug.TotalColoresMulti(), 1);
+    EXPECT_EQ(rug.Multi->Vueltas(0), 200);
+    int16_t d[25];
+    rug.DatosMulti(0, d);
+    EXPECT_EQ((std::vector<int>{d[0], d[1], d[2], d[9], d[10], d[11], d[18], d[24]}),
+              (std::vector<int>{127, 0, 0, -1, -1, -1, 0, 100}));
+    EXPECT_EQ(*rug.MultiDatos(), 0);
+    for (int j = 0; j < TRug::kMultiRows; ++j)
+        for (int s = 0; s < 3; ++s) ASSERT_EQ(rug.MultiDatos2()[j][s], 0);
+}
+
+TEST_F(Multicolour, RowsCoverEveryLoopAndOnlyThose) {
+    struct Case {
+        int32_t placas;
+        int rows;
+    };
+    const Case cases[] = {{0, 0}, {1, 1}, {24, 1}, {25, 2}, {48, 2}, {49, 3}, {24 * 4999, 4999}};
+    for (const Case& c : cases) {
+        auto rug = MultiRug(&win, {100, 100});
+        for (auto& row : rug->multiColor) row[0] = row[1] = row[2] = -7;
+        rug->totalPlacas = c.placas;
+        ASSERT_TRUE(rug->CalculaMulticolor()) << c.placas;
+        EXPECT_EQ(rug->nMultiColor, c.rows) << c.placas;
+        for (int j = 0; j < c.rows; ++j)
+            for (int s = 0; s < 3; ++s) ASSERT_TRUE(rug->multiColor[j][s] == 0 || rug->multiColor[j][s] == 1);
+        EXPECT_EQ(rug->multiColor[c.rows][0], -7) << "a row beyond the loops was written";
+    }
+}
+
+TEST_F(Multicolour, TooManyRowsAreRefusedWithoutChangingAnything) {
+    for (int32_t placas : {24 * 4999 + 1, 24 * 5000, 2000000000}) {
+        auto rug = MultiRug(&win, {100, 60, 40});
+        rug->totalPlacas = 48;
+        ASSERT_TRUE(rug->Remix());
+        rug->totalPlacas = placas;
+        const Snapshot before(*rug);
+        EXPECT_FALSE(rug->CalculaMulticolor()) << placas;
+        before.ExpectSame(*rug);
+        EXPECT_FALSE(rug->Remix()) << placas;
+        before.ExpectSame(*rug);
+    }
+    EXPECT_TRUE(win.messages.empty()) << "the caller shows the refusal, once the record is back";
+
+    // A design whose layout leaves the 16-bit range is not even counted.
+    auto rug = MultiRug(&win, {200});
+    rug->Rug.design = 3;
+    rug->Rug.width = 250.0f;
+    const Snapshot before(*rug);
+    EXPECT_FALSE(rug->Remix());
+    before.ExpectSame(*rug);
+}
+
+// A fringed rug of 325 by 400 inches has 171,080 loops: 7,129 rows.
+void MakeHuge(SRug& r) {
+    r.shape = 3;
+    r.design = 0;
+    r.width = 325.0f;
+    r.height = 400.0f;
+}
+
+TEST_F(Multicolour, OversizeDesignIsRefusedAndTheRugKeptAsItWas) {
+    struct Case {
+        const char* name;
+        bool multiBefore;  // the design was multicolour before the dialog
+    };
+    for (const Case c : {Case{"solid before", false}, Case{"multicolour before", true}}) {
+        TScriptedWindow w;
+        auto rug = std::make_unique<TRug>(&w);
+        rug->Rug.shape = 3;
+        if (c.multiBefore) {
+            rug->Rug.coloring = 1;
+            ASSERT_TRUE(rug->Asigna(1));
+            rug->Multi->Agrega()->color[0] = std::make_unique<TColor>(0, 200, 0);
+            rug->Multi->vueltas = 120;
+            rug->Multi->Siguiente()->vueltas = 80;
+            ASSERT_TRUE(rug->Remix());
+        }
+        const SRug antes = rug->Rug;
+        const Snapshot before(*rug);
+        MakeHuge(rug->Rug);
+        rug->Rug.coloring = 1;
+        EXPECT_FALSE(rug->AsignaDiseno(antes, 1)) << c.name;
+        before.ExpectSame(*rug);
+        EXPECT_EQ(rug->Rug.width, antes.width);
+        EXPECT_EQ(rug->Rug.height, antes.height);
+        EXPECT_EQ(rug->Rug.coloring, antes.coloring);
+        ASSERT_EQ(w.messages.size(), 1u) << c.name;
+        EXPECT_EQ(w.messages[0].caption, "Warning");
+        EXPECT_EQ(w.messages[0].icon, TMsgIcon::Question);
+        EXPECT_EQ(w.messages[0].buttons, TMsgButtons::Ok);
+        const std::string& text = w.messages[0].text;
+        EXPECT_EQ(text.rfind("Rug to Big! Maximun size allowed 200\"x300\"\n", 0), 0u) << text;
+        EXPECT_NE(text.find("left as it was"), std::string::npos) << text;
+    }
+}
+
+TEST_F(Multicolour, AsignaCreatesTheListAndRemixesOnlyWhenAsked) {
+    TRug rug(&win);
+    rug.Rug.coloring = 1;
+    rug.Rug.shape = 3;  // fringed, 31 by 50 inches: 12 pairs of braids of 41 periods
+    ASSERT_TRUE(rug.Asigna(0));
+    EXPECT_NE(rug.Multi, nullptr);
+    EXPECT_EQ(rug.totalPlacas, 0) << "Asigna(0) counts no loops";
+    EXPECT_EQ(rug.nMultiColor, 0);
+    EXPECT_EQ(TRandom::Program().state, 1u) << "Asigna(0) draws no distribution";
+    EXPECT_EQ(Counts(rug.Color.get()), std::vector<int>{24}) << "the solid list is not touched";
+
+    rug.Multi->vueltas = 150;
+    rug.Multi->Agrega()->vueltas = 50;
+    ASSERT_TRUE(rug.Asigna(1));
+    EXPECT_EQ(rug.totalPlacas, 4 * 12 * 41);
+    EXPECT_EQ(rug.nMultiColor, (4 * 12 * 41 + 23) / 24);
+    EXPECT_NE(TRandom::Program().state, 1u);
+    EXPECT_EQ(Counts(rug.Multi.get()), (std::vector<int>{150, 50})) << "an existing list is kept";
+    EXPECT_EQ(rug.pinta, 1);
+
+    // A solid design leaves the multicolour list for a later switch back.
+    rug.Rug.coloring = 0;
+    rug.Rug.width = 20.0f;
+    ASSERT_TRUE(rug.Asigna(1));
+    EXPECT_EQ(Counts(rug.Color.get()), std::vector<int>{16});
+    EXPECT_EQ(Counts(rug.Multi.get()), (std::vector<int>{150, 50}));
+}
+
+TEST_F(Multicolour, RemixCountsOnlyUncountedLayoutsAndAlwaysDrawsAgain) {
+    auto rug = MultiRug(&win, {200});
+    rug->Rug.shape = 3;
+    rug->totalPlacas = 48;
+    ASSERT_TRUE(rug->Remix());
+    EXPECT_EQ(rug->totalPlacas, 48) << "a counted layout is not run again";
+    EXPECT_EQ(rug->nMultiColor, 2);
+
+    // The counting pass: every shape code, also one that has no layout, ends with pinta 1 and
+    // leaves the drawing counters alone.
+    for (int shape : {0, 1, 2, 3, 9}) {
+        auto r = MultiRug(&win, {200});
+        r->Rug.shape = static_cast<int16_t>(shape);
+        TDrawCounters& k = TDrawCounters::Program();
+        k.colMulti = 2;
+        k.tira = 17;
+        k.stira = 5;
+        ASSERT_TRUE(r->Remix()) << shape;
+        EXPECT_EQ(r->pinta, 1) << shape;
+        EXPECT_EQ(r->nMultiColor, TRug::FilasMulticolor(r->totalPlacas)) << shape;
+        EXPECT_EQ(k.colMulti, 2);
+        EXPECT_EQ(k.tira, 17);
+        EXPECT_EQ(k.stira, 5);
+        if (shape == 3) {
+            EXPECT_EQ(r->totalPlacas, 4 * 12 * 41);
+        }
+        if (shape == 9) {
+            EXPECT_EQ(r->totalPlacas, 0);
+        }
+    }
+}
+TEST_F(Multicolour, SameDesignSameRemixesSameTables) {
+    std::vector<std::vector<Row>> runs[2];
+    for (auto& run : runs) {
+        TRandom::Program().Reset();
+        auto rug = MultiRug(&win, {80, 70, 50});
+        rug->totalPlacas = 24 * 40 + 5;
+        for (int remix = 0; remix < 2; ++remix) {
+            ASSERT_TRUE(rug->Remix());
+            run.push_back(Table(*rug));
+        }
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_NE(runs[0][0], runs[0][1]) << "the generator is not reseeded between remixes";
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// Multicolour rugs for tests: a rug with given colour counts, its table, its colour counts, and
+// the program's generator rule written out once more so that tests do not trust the one they test.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/rug.h"
+#include "scripted_window.h"
+
+namespace multi_rug {
+
+using Row = std::array<int16_t, 3>;
+
+// The generator's rule, written out once more so that the tests do not trust the one they test.
+struct Lcg {
+    uint32_t state = 1;
+    int Next() {
+        state = state * 22695477u + 1u;
+        return static_cast<int>((state >> 16) & 0x7fffu);
+    }
+};
+
+inline std::vector<Row> Table(TRug& rug) {
+    std::vector<Row> rows;
+    for (int j = 0; j < rug.nMultiColor; ++j)
+        rows.push_back({rug.multiColor[j][0], rug.multiColor[j][1], rug.multiColor[j][2]});
+    return rows;
+}
+
+// A multicolour rug whose colours have the given counts (twice their percentages).
+inline std::unique_ptr<TRug> MultiRug(TScriptedWindow* win, const std::vector<int>& counts) {
+    auto rug = std::make_unique<TRug>(win);
+    rug->Rug.coloring = 1;
+    rug->Multi = std::make_unique<TMultiColor>(win, 0);
+    rug->Multi->vueltas = static_cast<int16_t>(counts[0]);
+    for (size_t i = 1; i < counts.size(); ++i) rug->Multi->Agrega()->vueltas = static_cast<int16_t>(counts[i]);
+    return rug;
+}
+
+inline std::vector<int> Counts(TObjetoColor* head) {
+    std::vector<int> out;
+    for (TObjetoColor* p = head; p; p = p->Siguiente()) out.push_back(p->vueltas);
+    return out;
+}
+
+}  // namespace multi_rug
