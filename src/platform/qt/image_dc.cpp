@@ -25,7 +25,10 @@ bool TImageDC::Direct() const {
     return rasterOk_ && painter_.deviceTransform().type() == QTransform::TxNone && !painter_.hasClipping();
 }
 
+// The base surface may build one selection from another (a stock pen from a colour pen); while
+// it is being told, such calls go straight to it.
 void TImageDC::SyncPainter() {
+    syncing_ = true;
     if (penStale_) {
         if (penChoice_ == PenChoice::Colour)
             TQtDC::SelectPen(penColour_);
@@ -45,9 +48,11 @@ void TImageDC::SyncPainter() {
         }
         brushStale_ = false;
     }
+    syncing_ = false;
 }
 
 void TImageDC::SelectPen(TColor c) {
+    if (syncing_) return TQtDC::SelectPen(c);
     penChoice_ = PenChoice::Colour;
     penColour_ = c;
     penStale_ = true;
@@ -55,6 +60,7 @@ void TImageDC::SelectPen(TColor c) {
 }
 
 void TImageDC::SelectStockPen(TStockPen p) {
+    if (syncing_) return TQtDC::SelectStockPen(p);
     penChoice_ = PenChoice::Stock;
     stockPen_ = p;
     penStale_ = true;
@@ -62,6 +68,7 @@ void TImageDC::SelectStockPen(TStockPen p) {
 }
 
 void TImageDC::SelectBrush(TColor c) {
+    if (syncing_) return TQtDC::SelectBrush(c);
     brushChoice_ = BrushChoice::Colour;
     brushColour_ = c;
     brushStale_ = true;
@@ -70,6 +77,7 @@ void TImageDC::SelectBrush(TColor c) {
 }
 
 void TImageDC::SelectPatternBrush(const TBitmap& b) {
+    if (syncing_) return TQtDC::SelectPatternBrush(b);
     brushChoice_ = BrushChoice::Pattern;
     brushStale_ = true;
     brush_.kind = raster::Brush::Pattern;
@@ -77,6 +85,7 @@ void TImageDC::SelectPatternBrush(const TBitmap& b) {
 }
 
 void TImageDC::SelectStockBrush(TStockBrush b) {
+    if (syncing_) return TQtDC::SelectStockBrush(b);
     brushChoice_ = BrushChoice::Stock;
     stockBrush_ = b;
     brushStale_ = true;

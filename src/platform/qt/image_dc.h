@@ -44,5 +44,5 @@ private:
     BrushChoice brushChoice_ = BrushChoice::Stock;
     TColor brushColour_;
     TStockBrush stockBrush_ = TStockBrush::White;
-    bool penStale_ = false, brushStale_ = false;
+    bool penStale_ = false, brushStale_ = false, syncing_ = false;
 };
