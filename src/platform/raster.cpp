@@ -110,17 +110,17 @@ void Border(const Target& t, const TPoint* p, int n, const Pen& pen) {
     for (int64_t i : hit) t.pixels[i] ^= kRgb;
 }
 
-// An edge of the fill, from its upper end (ax, ay) down to by, dy > 0. It crosses rows ay to by − 1.
-// Its crossing with row y leaves the pixels left of ax + ⌈((2·(y − ay) + 1)·dx − dy) / (2·dy)⌉
-// with the crossing to their right. Over more than two rows the crossing is stepped row by row
-// (k and its remainder r), so that only its start and its step cost a division.
+// An edge of the fill, from its upper end (ax, ay) down to by, dy > 0. It spans rows ay to by − 1
+// and crosses row y at ax + (y − ay)·dx / dy; the pixels from ⌈that⌉ on lie right of it. Over more
+// than two rows the crossing is stepped row by row (k and its remainder r modulo dy), so that
+// only its start and its step cost a division.
 struct FillEdge {
     int64_t ax, ay, by, dx, dy;
     bool stepped;
-    int64_t k, r, dk, dr;  // while stepped: crossing and remainder modulo 2·dy, and their step
+    int64_t k, r, dk, dr;  // while stepped: first pixel right of the crossing, remainder, steps
 };
 
-int64_t Crossing(const FillEdge& e, int64_t y) { return e.ax + CeilDiv((2 * (y - e.ay) + 1) * e.dx - e.dy, 2 * e.dy); }
+int64_t Crossing(const FillEdge& e, int64_t y) { return e.ax + CeilDiv((y - e.ay) * e.dx, e.dy); }
 
 void Fill(const Target& t, const TPoint* p, int n, int yFirst, int yLast, const Brush& brush) {
     FillEdge few[16];
@@ -150,14 +150,13 @@ void Fill(const Target& t, const TPoint* p, int n, int yFirst, int yLast, const 
         const int64_t y0 = std::max<int64_t>(e.ay, yFirst), rows = std::min<int64_t>(e.by, yLast + 1) - y0;
         e.stepped = rows > 2;
         if (e.stepped) {
-            // k = ax + ⌊A / 2dy⌋ with A = (2·(y − ay) + 1)·dx + dy − 1; a row down adds 2·dx to A.
-            const int64_t den = 2 * e.dy;
-            const int64_t A = (2 * (y0 - e.ay) + 1) * e.dx + e.dy - 1;
-            const int64_t q = FloorDiv(A, den);
+            // k = ax + ⌊A / dy⌋ with A = (y − ay)·dx + dy − 1; a row down adds dx to A.
+            const int64_t A = (y0 - e.ay) * e.dx + e.dy - 1;
+            const int64_t q = FloorDiv(A, e.dy);
             e.k = e.ax + q;
-            e.r = A - q * den;
-            e.dk = FloorDiv(2 * e.dx, den);
-            e.dr = 2 * e.dx - e.dk * den;
+            e.r = A - q * e.dy;
+            e.dk = FloorDiv(e.dx, e.dy);
+            e.dr = e.dx - e.dk * e.dy;
         }
     }
     for (int y = yFirst; y <= yLast; ++y) {
@@ -172,8 +171,8 @@ void Fill(const Target& t, const TPoint* p, int n, int yFirst, int yLast, const 
             ks[c++] = e.k;
             e.k += e.dk;
             e.r += e.dr;
-            if (e.r >= 2 * e.dy) {
-                e.r -= 2 * e.dy;
+            if (e.r >= e.dy) {
+                e.r -= e.dy;
                 ++e.k;
             }
         }
@@ -206,7 +205,7 @@ void Polygon(const Target& t, const TPoint* p, int n, const Pen& pen, const Brus
     }
     // Fill and border both stay within the points' bounding box.
     if (xmax < 0 || ymax < 0 || xmin >= t.width || ymin >= t.height) return;
-    // The rows whose centre lies between the outline's top and bottom vertex rows.
+    // The rows from the outline's top vertex row, included, to its bottom one, excluded.
     if (brush.kind != Brush::Hollow && n >= 3 && xmin < xmax) {
         const int y0 = std::max(ymin, 0), y1 = std::min(ymax - 1, t.height - 1);
         if (y0 <= y1) Fill(t, p, n, y0, y1, brush);

@@ -55,15 +55,15 @@ bool OnEdge(int64_t x, int64_t y, TPoint a, TPoint b) {
     return lo <= v && v < lo + 2 * dy;
 }
 
+// The centre (x, y) is inside when an odd number of edges spanning its row cross the row at x or
+// left of it: the crossing's x·dy is ax·dy + (y − ay)·dx.
 bool Inside(int64_t x, int64_t y, const std::vector<TPoint>& p) {
-    const int64_t X2 = 2 * x + 1, Y2 = 2 * y + 1;
     bool in = false;
     for (size_t i = 0; i < p.size(); ++i) {
         int64_t ax = p[i].x, ay = p[i].y, bx = p[(i + 1) % p.size()].x, by = p[(i + 1) % p.size()].y;
-        if ((2 * ay < Y2) == (2 * by < Y2)) continue;
         if (by < ay) std::swap(ax, bx), std::swap(ay, by);
-        // The crossing's doubled x is (2·ax·dy + (Y2 − 2·ay)·dx) / dy; it counts when right of X2.
-        if (2 * ax * (by - ay) + (Y2 - 2 * ay) * (bx - ax) > X2 * (by - ay)) in = !in;
+        if (y < ay || y >= by) continue;
+        if (ax * (by - ay) + (y - ay) * (bx - ax) <= x * (by - ay)) in = !in;
     }
     return in;
 }
@@ -131,6 +131,28 @@ TEST(Raster, RandomPolygonsMatchTheReference) {
         Reference(slow, p, pen, brush);
         ASSERT_EQ(fast.block, slow.block) << "polygon " << iter;
         ASSERT_TRUE(fast.GuardIntact()) << "polygon " << iter;
+    }
+}
+
+// The border closes round the fill: no filled pixel has a neighbour that is neither filled nor
+// border, whatever the outline (self-crossing, folded back, repeated points).
+TEST(Raster, FillNeverTouchesThePixelsOutsideTheBorder) {
+    std::mt19937 rng(4242);
+    auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    constexpr uint32_t kPen = 0xFFAA0000u, kFill = 0xFF00BB00u;
+    for (int iter = 0; iter < 20000; ++iter) {
+        std::vector<TPoint> p;
+        const int n = coord(3, 9);
+        for (int i = 0; i < n; ++i) p.emplace_back(coord(1, 22), coord(1, 22));
+        Buffer buf(24, 24);
+        raster::Polygon(buf.Target(), p.data(), n, raster::Pen{raster::Pen::Solid, kPen},
+                        raster::Brush{raster::Brush::Solid, kFill, {}});
+        for (int y = 1; y < 23; ++y)
+            for (int x = 1; x < 23; ++x) {
+                if (buf.At(x, y) != kFill) continue;
+                for (auto [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}})
+                    ASSERT_NE(buf.At(nx, ny), kBack) << "polygon " << iter << ", pixel " << x << "," << y;
+            }
     }
 }
 

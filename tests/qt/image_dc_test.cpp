@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,44 @@ TEST(ImageDC, ShapesOnAnImageAreTheRasterisers) {
     raster::Rectangle(t, 22, 24, 38, 36, white, hollow);
     raster::Rectangle(t, 26, 27, 34, 33, black, whiteBrush);
     EXPECT_EQ(got, want);
+}
+
+// Random shapes of every kind leave the same pixels as the Qt surface, on a 32-bit image and
+// through its painter on a premultiplied one: every image target keeps one set of pixel rules.
+TEST(ImageDC, SamePixelsAsTheQtSurface) {
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage got(96, 80, QImage::Format_RGB32), want(96, 80, format);
+        got.fill(QColor(16, 32, 48));
+        want.fill(QColor(16, 32, 48));
+        QPainter gp(&got), wp(&want);
+        TImageDC image(gp, got);
+        TQtDC qt(wp, &want);
+        std::mt19937 random(777);
+        auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+        for (int shape = 0; shape < 400; ++shape) {
+            const TColor pen(coord(0, 255), coord(0, 255), coord(0, 255)), brush(coord(0, 255), coord(0, 255), coord(0, 255));
+            const bool invert = shape % 5 == 4;
+            const int kind = invert ? 2 : coord(0, 3), n = coord(1, 7);
+            std::vector<TPoint> pts;
+            for (int i = 0; i < n; ++i) pts.emplace_back(coord(-20, 115), coord(-20, 100));
+            const int l = coord(-10, 100), t = coord(-10, 85), r = l + coord(0, 40), b = t + coord(0, 40);
+            for (TDC* dc : {static_cast<TDC*>(&image), static_cast<TDC*>(&qt)}) {
+                dc->SelectPen(pen);
+                if (kind == 0) dc->SelectBrush(brush);
+                if (kind == 1) dc->SelectPatternBrush(Tile());
+                if (kind == 2) dc->SelectStockBrush(TStockBrush::Hollow);
+                if (kind == 3) dc->SelectStockBrush(TStockBrush::White);
+                dc->SetRop(invert ? TRop::Invert : TRop::CopyPen);
+                if (shape % 2 == 0)
+                    dc->Polygon(pts.data(), n);
+                else
+                    dc->Rectangle(l, t, r, b);
+            }
+        }
+        gp.end();
+        wp.end();
+        EXPECT_EQ(got, want.convertToFormat(QImage::Format_RGB32)) << format;
+    }
 }
 
 // Whenever the rasteriser cannot serve the image, the picture is the QPainter surface's, drawn
