@@ -60,9 +60,7 @@ std::unique_ptr<TRug> Design(TScriptedWindow& win, int which) {
     return which == 0 ? LargestMulticolour(win) : DefaultDesign(win);
 }
 
-void Designs(benchmark::internal::Benchmark* b) {
-    b->ArgName("largest_multicolour_0_default_1")->Arg(0)->Arg(1);
-}
+void Designs(benchmark::internal::Benchmark* b) { b->ArgName("largest_multicolour_0_default_1")->Arg(0)->Arg(1); }
 
 // A surface that draws nothing: what is left is the layout and the loop colouring.
 class TNullDC : public TDC {

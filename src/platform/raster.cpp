@@ -1,6 +1,7 @@
 #include "platform/raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace raster {
@@ -187,6 +188,101 @@ void Fill(const Target& t, const TPoint* p, int n, int yFirst, int yLast, const 
     }
 }
 
+// An outline whose box is at most 64 by 64 pixels (every braid loop at the scales the layouts
+// fit) is drawn through bit masks of its box, one word per row for the fill and one for the
+// border: no crossing needs sorting, nothing needs clipping until the pixels are written, and
+// each border pixel is in the mask once however many edges cover it.
+constexpr int kMaskSize = 64;
+
+int FloorDiv32(int a, int b) {  // b > 0
+    return a >= 0 ? a / b : -((b - 1 - a) / b);
+}
+
+// The border of the edge (a0, b0)–(a1, b1) along its major axis a, into the mask rows along b
+// (AlongX) or a.
+template <bool AlongX>
+void MaskEdge(uint64_t* border, int a0, int b0, int a1, int b1) {
+    if (a1 < a0) {
+        std::swap(a0, a1);
+        std::swap(b0, b1);
+    }
+    const int den = 2 * (a1 - a0), step = 2 * (b1 - b0);
+    int b = b0, r = a1 - a0;
+    for (int a = a0; a <= a1; ++a) {
+        if (AlongX)
+            border[b] |= uint64_t{1} << a;
+        else
+            border[a] |= uint64_t{1} << b;
+        r += step;
+        if (r >= den) {
+            r -= den;
+            ++b;
+        } else if (r < 0) {
+            r += den;
+            --b;
+        }
+    }
+}
+
+void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, int w, int h, const Pen& pen,
+                  const Brush& brush) {
+    uint64_t fill[kMaskSize], border[kMaskSize];
+    for (int i = 0; i < h; ++i) fill[i] = border[i] = 0;
+    const bool filled = brush.kind != Brush::Hollow && n >= 3;
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        int ax = p[j].x - xmin, ay = p[j].y - ymin, bx = p[i].x - xmin, by = p[i].y - ymin;
+        if (std::abs(bx - ax) >= std::abs(by - ay))
+            MaskEdge<true>(border, ax, ay, bx, by);
+        else
+            MaskEdge<false>(border, ay, ax, by, bx);
+        if (!filled || ay == by) continue;
+        // Each row the edge spans flips the pixels from its crossing on: k = ax + ⌈(y − ay)·dx / dy⌉,
+        // stepped as ax + ⌊A / dy⌋ with A = (y − ay)·dx + dy − 1.
+        if (by < ay) {
+            std::swap(ax, bx);
+            std::swap(ay, by);
+        }
+        const int dx = bx - ax, dy = by - ay, dk = FloorDiv32(dx, dy), dr = dx - dk * dy;
+        int k = ax, r = dy - 1;
+        for (int y = ay; y < by; ++y) {
+            fill[y] ^= ~uint64_t{0} << k;
+            k += dk;
+            r += dr;
+            if (r >= dy) {
+                r -= dy;
+                ++k;
+            }
+        }
+    }
+    // The part of the box inside the buffer.
+    const int x0 = std::max(0, -xmin), x1 = std::min(w, t.width - xmin);
+    const int y0 = std::max(0, -ymin), y1 = std::min(h, t.height - ymin);
+    const uint64_t inside = (x1 - x0 == 64 ? ~uint64_t{0} : (uint64_t{1} << (x1 - x0)) - 1) << x0;
+    const uint32_t c = Opaque(pen.colour), b = Opaque(brush.colour);
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = t.pixels + static_cast<int64_t>(ymin + y) * t.stride;
+        uint64_t f = filled ? fill[y] & inside : 0;
+        // Runs of filled pixels: s, the first, and len, how many.
+        while (f) {
+            const int s = std::countr_zero(f), len = std::countr_one(f >> s);
+            const int from = xmin + s, to = from + len;
+            if (brush.kind == Brush::Pattern) {
+                const uint32_t* tile = brush.pattern + ((ymin + y) & 7) * 8;
+                for (int x = from; x < to; ++x) row[x] = Opaque(tile[x & 7]);
+            } else {
+                for (int x = from; x < to; ++x) row[x] = b;
+            }
+            if (s + len >= 64) break;
+            f &= ~uint64_t{0} << (s + len);
+        }
+        uint64_t e = border[y] & inside;
+        if (pen.kind == Pen::Invert)
+            for (; e; e &= e - 1) row[xmin + std::countr_zero(e)] ^= kRgb;
+        else
+            for (; e; e &= e - 1) row[xmin + std::countr_zero(e)] = c;
+    }
+}
+
 }  // namespace
 
 int64_t EdgeMinor(int64_t a0, int64_t b0, int64_t da, int64_t db, int64_t a) {
@@ -205,6 +301,11 @@ void Polygon(const Target& t, const TPoint* p, int n, const Pen& pen, const Brus
     }
     // Fill and border both stay within the points' bounding box.
     if (xmax < 0 || ymax < 0 || xmin >= t.width || ymin >= t.height) return;
+    const int64_t w = int64_t(xmax) - xmin + 1, h = int64_t(ymax) - ymin + 1;
+    if (w <= kMaskSize && h <= kMaskSize) {
+        SmallPolygon(t, p, n, xmin, ymin, int(w), int(h), pen, brush);
+        return;
+    }
     // The rows from the outline's top vertex row, included, to its bottom one, excluded.
     if (brush.kind != Brush::Hollow && n >= 3 && xmin < xmax) {
         const int y0 = std::max(ymin, 0), y1 = std::min(ymax - 1, t.height - 1);

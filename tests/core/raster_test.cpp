@@ -1,11 +1,11 @@
 // The rasteriser against a reference written the slow, obvious way: every pixel tested against
 // the outline's edges.
+#include "platform/raster.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
-
-#include "platform/raster.h"
 
 namespace {
 
@@ -97,41 +97,49 @@ TEST(Raster, RandomPolygonsMatchTheReference) {
         const int k = coord(0, 19);
         return k < 14 ? 5 : k < 18 ? coord(1, 8) : coord(9, 24);
     };
-    for (int iter = 0; iter < kRandomPolygons; ++iter) {
-        const int n = count();
-        // A wide and a tall buffer beside the square one, so that width and height cannot be
-        // taken for each other.
-        const int shape = coord(0, 3);
-        const int w = shape == 1 ? 19 : shape == 2 ? 7 : 16, h = shape == 1 ? 6 : shape == 2 ? 18 : 16;
-        std::vector<TPoint> p;
-        for (int i = 0; i < n; ++i) {
-            const int kind = coord(0, 19);
-            if (kind == 0 && !p.empty())
-                p.push_back(p.back());  // repeated point
-            else if (kind == 1)
-                p.emplace_back(coord(0, 1) ? 32767 : -32768, coord(-4, h + 4));  // 16-bit extremes
-            else if (kind == 2)
-                p.emplace_back(coord(-4, w + 4), coord(0, 1) ? 32767 : -32768);
-            else
-                p.emplace_back(coord(-6, w + 6), coord(-6, h + 6));
-        }
-        raster::Pen pen;
-        pen.kind = coord(0, 3) == 0 ? raster::Pen::Invert : raster::Pen::Solid;
-        pen.colour = 0xFFAA0000u;
-        raster::Brush brush = pattern;
-        const int b = coord(0, 2);
-        if (b == 0) brush.kind = raster::Brush::Hollow;
-        if (b == 1) {
-            brush.kind = raster::Brush::Solid;
-            brush.colour = 0xFF00BB00u;
-        }
+    // A wide and a tall buffer beside the square one, so that width and height cannot be taken
+    // for each other; on the small ones outlines stay within small boxes, on the large one most
+    // boxes are wider or taller than 64 pixels.
+    struct Size {
+        int w, h, polygons;
+    };
+    const Size sizes[] = {{16, 16, kRandomPolygons / 2},
+                          {19, 6, kRandomPolygons / 4},
+                          {7, 18, kRandomPolygons / 4},
+                          {90, 75, kRandomPolygons / 50}};
+    for (const Size& size : sizes)
+        for (int iter = 0; iter < size.polygons; ++iter) {
+            const int n = count();
+            const int w = size.w, h = size.h;
+            std::vector<TPoint> p;
+            for (int i = 0; i < n; ++i) {
+                const int kind = coord(0, 19);
+                if (kind == 0 && !p.empty())
+                    p.push_back(p.back());  // repeated point
+                else if (kind == 1)
+                    p.emplace_back(coord(0, 1) ? 32767 : -32768, coord(-4, h + 4));  // 16-bit extremes
+                else if (kind == 2)
+                    p.emplace_back(coord(-4, w + 4), coord(0, 1) ? 32767 : -32768);
+                else
+                    p.emplace_back(coord(-w / 3 - 1, w + w / 3 + 1), coord(-h / 3 - 1, h + h / 3 + 1));
+            }
+            raster::Pen pen;
+            pen.kind = coord(0, 3) == 0 ? raster::Pen::Invert : raster::Pen::Solid;
+            pen.colour = 0xFFAA0000u;
+            raster::Brush brush = pattern;
+            const int b = coord(0, 2);
+            if (b == 0) brush.kind = raster::Brush::Hollow;
+            if (b == 1) {
+                brush.kind = raster::Brush::Solid;
+                brush.colour = 0xFF00BB00u;
+            }
 
-        Buffer fast(w, h), slow(w, h);
-        raster::Polygon(fast.Target(), p.data(), n, pen, brush);
-        Reference(slow, p, pen, brush);
-        ASSERT_EQ(fast.block, slow.block) << "polygon " << iter;
-        ASSERT_TRUE(fast.GuardIntact()) << "polygon " << iter;
-    }
+            Buffer fast(w, h), slow(w, h);
+            raster::Polygon(fast.Target(), p.data(), n, pen, brush);
+            Reference(slow, p, pen, brush);
+            ASSERT_EQ(fast.block, slow.block) << w << " by " << h << ", polygon " << iter;
+            ASSERT_TRUE(fast.GuardIntact()) << w << " by " << h << ", polygon " << iter;
+        }
 }
 
 // The border closes round the fill: no filled pixel has a neighbour that is neither filled nor
@@ -181,10 +189,9 @@ TEST(Raster, RectangleIsHalfOpenAndInvertingTwiceRestores) {
     struct Case {
         TRect r;
     };
-    const Case cases[] = {{{2, 3, 7, 9}},          {{-5, -5, 3, 3}},           {{4, 4, 5, 5}},
-                          {{4, 4, 5, 10}},         {{0, 0, 16, 16}},           {{6, 6, 6, 9}},
-                          {{-32768, 2, 32767, 5}}, {{3, -32768, 9, 32767}},    {{-40, -40, 60, 60}},
-                          {{10, 12, 30, 40}},      {{16, 0, 20, 16}},          {{0, 16, 16, 20}}};
+    const Case cases[] = {{{2, 3, 7, 9}},       {{-5, -5, 3, 3}},   {{4, 4, 5, 5}},          {{4, 4, 5, 10}},
+                          {{0, 0, 16, 16}},     {{6, 6, 6, 9}},     {{-32768, 2, 32767, 5}}, {{3, -32768, 9, 32767}},
+                          {{-40, -40, 60, 60}}, {{10, 12, 30, 40}}, {{16, 0, 20, 16}},       {{0, 16, 16, 20}}};
     for (const Case& c : cases) {
         Buffer buf(16, 16);
         raster::Pen pen{raster::Pen::Solid, 0xFF0000FFu};
@@ -194,7 +201,8 @@ TEST(Raster, RectangleIsHalfOpenAndInvertingTwiceRestores) {
         int ringPixels = 0;
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
-                const bool ring = in(x, y) && (x == c.r.left || x == c.r.right - 1 || y == c.r.top || y == c.r.bottom - 1);
+                const bool ring =
+                    in(x, y) && (x == c.r.left || x == c.r.right - 1 || y == c.r.top || y == c.r.bottom - 1);
                 ringPixels += ring;
                 const uint32_t want = !in(x, y) ? kBack : ring ? 0xFF0000FFu : 0xFFFF0000u;
                 ASSERT_EQ(buf.At(x, y), want) << x << "," << y;

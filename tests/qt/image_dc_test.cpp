@@ -1,5 +1,7 @@
 // The image surface: shapes reach the rasteriser while the painter maps one to one, and the
 // painter draws them, with the latest pen and brush, whenever it does not.
+#include "platform/qt/image_dc.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/image_dc.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/raster.h"
 
@@ -88,7 +89,8 @@ TEST(ImageDC, SamePixelsAsTheQtSurface) {
         std::mt19937 random(777);
         auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
         for (int shape = 0; shape < 400; ++shape) {
-            const TColor pen(coord(0, 255), coord(0, 255), coord(0, 255)), brush(coord(0, 255), coord(0, 255), coord(0, 255));
+            const TColor pen(coord(0, 255), coord(0, 255), coord(0, 255)),
+                brush(coord(0, 255), coord(0, 255), coord(0, 255));
             const bool invert = shape % 5 == 4;
             const int kind = invert ? 2 : coord(0, 3), n = coord(1, 7);
             std::vector<TPoint> pts;

@@ -143,7 +143,8 @@ protected:
         std::vector<TPoint> p;
         for (const auto& q : kLoop) {
             const double u = q[0] * zoom, v = q[1] * zoom * flip;
-            p.emplace_back(int(ax + u * std::cos(turn) - v * std::sin(turn)), int(ay + u * std::sin(turn) + v * std::cos(turn)));
+            p.emplace_back(int(ax + u * std::cos(turn) - v * std::sin(turn)),
+                           int(ay + u * std::sin(turn) + v * std::cos(turn)));
         }
         return p;
     }
