@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "color/random.h"
 #include "model/rug.h"
 #include "platform/qt/image_dc.h"
 #include "platform/qt/qt_dc.h"
@@ -19,9 +20,8 @@
 
 namespace {
 
-// The oval rug of 250 by 413.8 inches in five colours: 119,970 loops, nearly every row of the
-// multicolour table. The table is filled with a fixed pseudo-random sequence, so that neighbouring
-// loops change colour as in a mixed design.
+// The oval rug of 250 by 413.8 inches in five colours of 20 percent: 119,972 loops, all 4,999
+// rows of the multicolour table, drawn by the program's own mix from its fixed starting state.
 std::unique_ptr<TRug> LargestMulticolour(TScriptedWindow& win) {
     auto rug = std::make_unique<TRug>(&win);
     rug->Rug.coloring = 1;
@@ -34,17 +34,8 @@ std::unique_ptr<TRug> LargestMulticolour(TScriptedWindow& win) {
         c->vueltas = 40;
         c->color[0] = std::make_unique<TColor>(40 * i % 256, 90 * i % 256, 150 * i % 256);
     }
-    rug->Paint(nullptr, 0, TRect());  // counts the loops
-    const int32_t loops = rug->totalPlacas - rug->PrimeraPlaca();
-    const int rows = (loops + 23) / 24;
-    if (rows >= TRug::kMultiRows) return nullptr;
-    uint32_t seed = 12345;
-    for (int r = 0; r < rows; ++r)
-        for (int s = 0; s < 3; ++s) {
-            seed = seed * 1103515245u + 12345u;
-            rug->multiColor[r][s] = static_cast<int16_t>((seed >> 16) % 5);
-        }
-    rug->nMultiColor = static_cast<int16_t>(rows);
+    TRandom::Program().Reset();
+    if (!rug->Remix() || rug->nMultiColor != 4999) return nullptr;
     return rug;
 }
 
@@ -84,20 +75,59 @@ public:
     void SetPixel(int, int, TColor) override {}
 };
 
+// QPainter as it is plainly used for a loop: a cosmetic one-pixel pen and a solid brush, one
+// drawPolygon. This is the cost the rasteriser is measured against.
+class TPainterDC : public TNullDC {
+public:
+    explicit TPainterDC(QPainter& p) : p_(p) { p_.setRenderHint(QPainter::Antialiasing, false); }
+    void SelectPen(TColor c) override {
+        QPen pen(TQtDC::ToQColor(c));
+        pen.setWidth(1);
+        pen.setCosmetic(true);
+        p_.setPen(pen);
+    }
+    void SelectStockPen(TStockPen s) override { SelectPen(s == TStockPen::White ? TColor(255, 255, 255) : TColor()); }
+    void SelectBrush(TColor c) override { p_.setBrush(TQtDC::ToQColor(c)); }
+    void SelectStockBrush(TStockBrush b) override {
+        p_.setBrush(b == TStockBrush::White ? QBrush(Qt::white) : QBrush());
+    }
+    void Polygon(const TPoint* points, int n) override {
+        poly_.resize(n);
+        for (int i = 0; i < n; ++i) poly_.setPoint(i, points[i].x, points[i].y);
+        p_.drawPolygon(poly_, Qt::OddEvenFill);
+    }
+    void Rectangle(int l, int t, int r, int b) override { p_.drawRect(QRect(l, t, r - l - 1, b - t - 1)); }
+
+private:
+    QPainter& p_;
+    QPolygon poly_;
+};
+
 // One repaint as the main window does it: clear the canvas, draw the design.
-enum class Path { QPainter, Raster, Nothing };
+enum class Path {
+    QPainter,    // plain QPainter calls
+    QtSurface,   // the Qt surface through its painter, as on a target it cannot write itself
+    QtDirect,    // the Qt surface on a 32-bit image, which it writes itself
+    Raster,      // the image surface: the rasteriser
+    LayoutOnly,  // a surface that draws nothing
+};
 
 void Repaint(TRug& rug, QImage& image, Path path) {
     image.fill(Qt::white);
-    if (path == Path::Nothing) {
+    if (path == Path::LayoutOnly) {
         TNullDC dc;
         rug.Paint(&dc, 0, TRect());
         return;
     }
     QPainter painter(&image);
     if (path == Path::QPainter) {
-        // Without the image, the surface has only the painter: every loop is a QPainter polygon.
-        TQtDC dc(painter);
+        TPainterDC dc(painter);
+        rug.Paint(&dc, 0, TRect());
+    } else if (path == Path::QtSurface) {
+        TQtDC dc(painter);  // without the image it has only the painter
+        rug.Paint(&dc, 0, TRect());
+    } else if (path == Path::QtDirect) {
+        TQtDC dc(painter, &image);
         rug.Paint(&dc, 0, TRect());
     } else {
         TImageDC dc(painter, image);
@@ -127,13 +157,18 @@ void RepaintBench(benchmark::State& state, Path path) {
 }
 
 void BM_RepaintQPainter(benchmark::State& state) { RepaintBench(state, Path::QPainter); }
+void BM_RepaintQtSurface(benchmark::State& state) { RepaintBench(state, Path::QtSurface); }
+void BM_RepaintQtDirect(benchmark::State& state) { RepaintBench(state, Path::QtDirect); }
 void BM_RepaintRaster(benchmark::State& state) { RepaintBench(state, Path::Raster); }
-void BM_RepaintLayoutOnly(benchmark::State& state) { RepaintBench(state, Path::Nothing); }
+void BM_RepaintLayoutOnly(benchmark::State& state) { RepaintBench(state, Path::LayoutOnly); }
 BENCHMARK(BM_RepaintQPainter)->Apply(Designs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintQtSurface)->Apply(Designs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintQtDirect)->Apply(Designs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintRaster)->Apply(Designs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintLayoutOnly)->Apply(Designs)->Unit(benchmark::kMillisecond);
 
-// Both paths in turn on the same design in the same run: their times per frame and the ratio.
+// The paths in turn on the same design in the same run: their times per frame, the ratios of the
+// QPainter paths to the rasteriser's, and the layout alone, which every path pays.
 void BM_RepaintSideBySide(benchmark::State& state) {
     TScriptedWindow win;
     auto rug = Design(win, static_cast<int>(state.range(0)));
@@ -143,26 +178,28 @@ void BM_RepaintSideBySide(benchmark::State& state) {
     }
     QImage image(640, 480, QImage::Format_RGB32);
     using Clock = std::chrono::steady_clock;
-    Clock::duration qpainter{}, raster{};
+    const Path paths[] = {Path::QPainter, Path::QtSurface, Path::Raster, Path::LayoutOnly};
+    Clock::duration spent[4] = {};
     for (auto _ : state) {
-        const auto t0 = Clock::now();
-        Repaint(*rug, image, Path::QPainter);
-        const auto t1 = Clock::now();
-        Repaint(*rug, image, Path::Raster);
-        const auto t2 = Clock::now();
-        qpainter += t1 - t0;
-        raster += t2 - t1;
+        for (int i = 0; i < 4; ++i) {
+            const auto t0 = Clock::now();
+            Repaint(*rug, image, paths[i]);
+            spent[i] += Clock::now() - t0;
+        }
         benchmark::DoNotOptimize(image.constBits());
     }
-    const double n = double(state.iterations());
-    const double q = std::chrono::duration<double, std::milli>(qpainter).count() / n;
-    const double r = std::chrono::duration<double, std::milli>(raster).count() / n;
-    state.counters["qpainter_ms"] = q;
-    state.counters["raster_ms"] = r;
-    state.counters["ratio"] = q / r;
+    double ms[4];
+    for (int i = 0; i < 4; ++i)
+        ms[i] = std::chrono::duration<double, std::milli>(spent[i]).count() / double(state.iterations());
+    state.counters["qpainter_ms"] = ms[0];
+    state.counters["qt_surface_ms"] = ms[1];
+    state.counters["raster_ms"] = ms[2];
+    state.counters["layout_ms"] = ms[3];
+    state.counters["ratio_qpainter"] = ms[0] / ms[2];
+    state.counters["ratio_qt_surface"] = ms[1] / ms[2];
     state.counters["loops"] = rug->totalPlacas - rug->PrimeraPlaca();
 }
-BENCHMARK(BM_RepaintSideBySide)->Apply(Designs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintSideBySide)->Apply(Designs)->MinTime(3.0)->Unit(benchmark::kMillisecond);
 
 // The loops of the design as drawn, replayed with no layout around them: the fills alone.
 struct Loops {
