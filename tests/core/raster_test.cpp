@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 #include <vector>
 
@@ -189,9 +190,20 @@ TEST(Raster, RectangleIsHalfOpenAndInvertingTwiceRestores) {
     struct Case {
         TRect r;
     };
-    const Case cases[] = {{{2, 3, 7, 9}},       {{-5, -5, 3, 3}},   {{4, 4, 5, 5}},          {{4, 4, 5, 10}},
-                          {{0, 0, 16, 16}},     {{6, 6, 6, 9}},     {{-32768, 2, 32767, 5}}, {{3, -32768, 9, 32767}},
-                          {{-40, -40, 60, 60}}, {{10, 12, 30, 40}}, {{16, 0, 20, 16}},       {{0, 16, 16, 20}}};
+    const Case cases[] = {{{2, 3, 7, 9}},
+                          {{-5, -5, 3, 3}},
+                          {{4, 4, 5, 5}},
+                          {{4, 4, 5, 10}},
+                          {{0, 0, 16, 16}},
+                          {{6, 6, 6, 9}},
+                          {{-32768, 2, 32767, 5}},
+                          {{3, -32768, 9, 32767}},
+                          {{-40, -40, 60, 60}},
+                          {{10, 12, 30, 40}},
+                          {{16, 0, 20, 16}},
+                          {{0, 16, 16, 20}},
+                          {{INT_MIN, 5, INT_MAX, 8}},
+                          {{2, INT_MIN, 6, INT_MAX}}};
     for (const Case& c : cases) {
         Buffer buf(16, 16);
         raster::Pen pen{raster::Pen::Solid, 0xFF0000FFu};
