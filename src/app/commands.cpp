@@ -20,6 +20,7 @@ const std::vector<TCommandInfo>& All() {
         {Instructions, "Program &Instructions", "Instructions for designing your rug", ":/icons/223.svg", "F1", true},
         {License, "&License Agreement", "", nullptr, nullptr, false},
         {Plus, "&Plexaro 2.0 Plus example", "Brading your own Rug", ":/icons/224.svg", nullptr, true},
+        {Materials, "&Materials...", "How much of each color the design needs", nullptr, nullptr, false},
     };
     return all;
 }
@@ -33,7 +34,7 @@ const TCommandInfo* Find(int id) {
 const std::vector<TMenuInfo>& Menus() {
     static const std::vector<TMenuInfo> menus = {
         {"&File", {FileNew, FileOpen, FileSave, FileSaveAs, RugOrder, 0, Print, 0, Exit}},
-        {"&Tools", {Format, Color, Zoom, 0, Remix}},
+        {"&Tools", {Format, Color, Zoom, 0, Remix, 0, Materials}},
         {"&Help", {About, Programer, Instructions, 0, License, Plus}},
     };
     return menus;

@@ -22,6 +22,7 @@ enum : int {
     Instructions = 223,
     Plus = 224,
     Exit = 226,
+    Materials = 230,
 };
 
 // What the menu, the tool bar and the status bar show for one command.

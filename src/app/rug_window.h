@@ -105,6 +105,7 @@ private:
     void CmInstructions();
     void CmPlus();
     void CmExit();
+    void CmMaterials();
     // Loads instructions page h.
     void CmInstructions(int h);
 

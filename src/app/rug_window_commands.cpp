@@ -1,23 +1,13 @@
 // The main window's command table, its enablers and the commands that change the view.
 #include <QApplication>
 #include <algorithm>
-#include <array>
 
 #include "app/commands.h"
 #include "app/rug_window.h"
 #include "dialogs/format_command.h"
 #include "dialogs/info_dialogs.h"
+#include "dialogs/materials_dialog.h"
 
-namespace {
-
-// The commands whose work is in place. The others are shown greyed until theirs is.
-constexpr std::array kReady = {cmd::Print,  cmd::RugOrder, cmd::Color,     cmd::Zoom,    cmd::Remix,
-                               cmd::Format, cmd::About,    cmd::Programer, cmd::License, cmd::Instructions,
-                               cmd::Plus,   cmd::Exit};
-
-bool Ready(int id) { return std::find(kReady.begin(), kReady.end(), id) != kReady.end(); }
-
-}  // namespace
 
 const TRugWindow::TCommandEntry* TRugWindow::FindCommand(int id) {
     static const TCommandEntry table[] = {
@@ -37,6 +27,7 @@ const TRugWindow::TCommandEntry* TRugWindow::FindCommand(int id) {
         {cmd::Instructions, &TRugWindow::CmInstructions, &TRugWindow::CeInstructions},
         {cmd::Plus, &TRugWindow::CmPlus, &TRugWindow::CePlus},
         {cmd::Exit, &TRugWindow::CmExit, nullptr},
+        {cmd::Materials, &TRugWindow::CmMaterials, nullptr},
     };
     for (const auto& e : table)
         if (e.id == id) return &e;
@@ -59,7 +50,6 @@ TCommandEnabler TRugWindow::State(int id) const {
         return ce;
     }
     if (e->enabler) (this->*e->enabler)(ce);
-    if (!Ready(id)) ce.Enable(false);
     return ce;
 }
 
@@ -112,3 +102,5 @@ void TRugWindow::CmProgramer() { RunProgramerDialog(this); }
 void TRugWindow::CmLicense() { RunLicenseDialog(this); }
 
 void TRugWindow::CmExit() { window()->close(); }
+
+void TRugWindow::CmMaterials() { RunMaterialsDialog(this, *Rug); }

@@ -10,6 +10,7 @@
 #include "cli/order.h"
 #include "cli/picture.h"
 #include "cli/report.h"
+#include "model/materials.h"
 
 namespace {
 
@@ -38,6 +39,22 @@ int Render(TCliDesign& design, const std::string& output, bool order, char* prog
     std::setlocale(LC_NUMERIC, "C");
     const std::string error = order ? WriteOrderPdf(design, output) : WritePicture(design, kind, output);
     return error.empty() ? 0 : Fail(error);
+}
+
+int Materials(TCliDesign& design, const std::string& format) {
+    const TCensus census = TakeCensus(design.Rug());
+    const TMaterialAssumptions a = TMaterialAssumptions::For(design.Rug().Rug.design, design.Rug().Rug.material);
+    const TMaterials m = Estimate(census, a);
+    if (!m.error.empty()) return Fail(m.error);
+    std::string out;
+    if (format == "csv")
+        out = MaterialsCsv(m);
+    else if (format == "json")
+        out = MaterialsJson(m, a, census);
+    else
+        out = MaterialsTitle(design.Rug().Rug, census) + "\n\n" + MaterialsText(m, a);
+    std::fputs(out.c_str(), stdout);
+    return 0;
 }
 
 int Finish() {
@@ -71,6 +88,10 @@ int main(int argc, char** argv) {
             WriteLoops(design, stdout);
             return Finish();
         case TCommand::Render: return Render(design, o.output, o.order, argv[0]);
+        case TCommand::Materials: {
+            const int status = Materials(design, o.format);
+            return status != 0 ? status : Finish();
+        }
         default: return Fail("no command given");
     }
 }

@@ -111,6 +111,9 @@ std::string Apply(const std::string& name, const std::string& value, TCliOptions
     } else if (name == "-o" || name == "--output") {
         if (value.empty()) return name + ": the file name is empty";
         o.output = value;
+    } else if (name == "--format") {
+        if (value != "text" && value != "csv" && value != "json") return bad + " is not a format (text, csv, json)";
+        o.format = value;
     } else {
         return "unknown option " + name;
     }
@@ -126,7 +129,8 @@ bool IsPdfName(const std::string& path) {
 
 bool TakesValue(const std::string& name) {
     static const char* const kNames[] = {"--shape",  "--product", "--material", "--width", "--length",
-                                         "--series", "--client",  "--magnify",  "-o",      "--output"};
+                                         "--series", "--client",  "--magnify",  "-o",      "--output",
+                                         "--format"};
     for (const char* n : kNames)
         if (name == n) return true;
     return false;
@@ -240,18 +244,22 @@ TParsed ParseCommandLine(const std::vector<std::string>& args) {
             o.command = TCommand::Loops;
         else if (a == "render")
             o.command = TCommand::Render;
+        else if (a == "materials")
+            o.command = TCommand::Materials;
         else {
-            r.error = "unknown command " + Quoted(a) + " (info, loops or render)";
+            r.error = "unknown command " + Quoted(a) + " (info, loops, render or materials)";
             return r;
         }
     }
 
     if (o.command == TCommand::None) {
-        r.error = "no command given (info, loops or render; --help for usage)";
+        r.error = "no command given (info, loops, render or materials; --help for usage)";
     } else if (o.command == TCommand::Render && o.output.empty()) {
         r.error = "render needs an output file: -o FILE";
     } else if (o.command != TCommand::Render && !o.output.empty()) {
         r.error = "-o is for render only";
+    } else if (o.command != TCommand::Materials && o.format != "text") {
+        r.error = "--format is for materials only";
     } else if (o.order && o.command != TCommand::Render) {
         r.error = "--order is for render only";
     } else if (o.order && !IsPdfName(o.output)) {
@@ -273,6 +281,9 @@ const char* UsageText() {
            "  loops     one line per loop drawn, in drawing order:\n"
            "            PLACA VUELTA STRAND RRGGBB X0,Y0 X1,Y1 X2,Y2 X3,Y3 X4,Y4\n"
            "  render    picture of the design view: -o FILE, .png, .svg or .pdf by extension\n"
+           "  materials loops, feet of strip, strips, yards of fabric and, for wool, pounds\n"
+           "            of each color, with the assumptions and the rule of thumb:\n"
+           "            --format text|csv|json, default text\n"
            "\n"
            "Design options (--name value or --name=value):\n"
            "  --shape oval|round|rect|fringe                  default oval\n"

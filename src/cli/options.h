@@ -8,7 +8,7 @@
 #include "model/rug.h"
 #include "platform/types.h"
 
-enum class TCommand { None, Info, Loops, Render, Help, Version };
+enum class TCommand { None, Info, Loops, Render, Help, Version, Materials };
 
 // One strand of a series as written on the command line: its colour and, for tweed or plaid,
 // the kind and the second colour.
@@ -34,6 +34,7 @@ struct TCliOptions {
     std::optional<TPoint> magnify;
     bool order = false;  // render the printed order page instead of the design view
     std::string output;
+    std::string format = "text";  // of the materials table: text, csv or json
 };
 
 // The options, or the message that names what is wrong with the command line.

@@ -59,15 +59,16 @@ void DrawOutline(TDC& dc, const TPunto* Poligono, float zoom, int ox, int oy, co
 
 // Tells the rug's loop observer about a loop just drawn, with the same pixels the surface got.
 void TellLoop(const std::function<void(const TLoopDrawn&)>& observer, const TPunto* Poligono, float zoom, int ox,
-              int oy, int32_t placa, int vuelta, int strand, const TColor& col, int kind) {
+              int oy, int32_t placa, int vuelta, int strand, const TColor& col, int kind, int serie) {
     TLoopDrawn d;
     d.placa = placa;
     d.vuelta = vuelta;
     d.strand = strand;
     d.colour = col;
     d.kind = kind;
+    d.serie = serie;
     for (int i = 0; i < 5; ++i)
-        d.points[i] = TPoint(num::ToPixel(Poligono[i].x, zoom, ox), num::ToPixel(Poligono[i].y, zoom, oy));
+        d.points[i] = TPoint(lay::Pixel(Poligono[i].x, zoom, ox), lay::Pixel(Poligono[i].y, zoom, oy));
     observer(d);
 }
 
@@ -94,7 +95,8 @@ void TRug::Dibuja(TDC* dc, TPunto* P, int32_t placa, int vuelta, int ox, int oy)
     const int strand = (k.colSolid >= 0 && k.colSolid <= 2) ? k.colSolid : 0;
     DrawOutline(*dc, P, zoom, ox, oy, *serie->color[strand], serie->Bmp[strand].get());
     if (loopObserver)
-        TellLoop(loopObserver, P, zoom, ox, oy, placa, vuelta, strand, *serie->color[strand], serie->extra[strand][0]);
+        TellLoop(loopObserver, P, zoom, ox, oy, placa, vuelta, strand, *serie->color[strand], serie->extra[strand][0],
+                 serie->nColor);
     k.colSolid = static_cast<int16_t>(strand + 1 > 2 ? 0 : strand + 1);
 }
 
@@ -119,7 +121,7 @@ void TRug::DibujaMulticolor(TDC* dc, TPunto* P, int32_t placa, int vuelta, int o
         DrawOutline(*dc, P, zoom, ox, oy, kDefault, nullptr);
     if (loopObserver)
         TellLoop(loopObserver, P, zoom, ox, oy, placa, vuelta, strand, serie ? *serie->color[0] : kDefault,
-                 serie ? serie->extra[0][0] : 0);
+                 serie ? serie->extra[0][0] : 0, serie ? serie->nColor : 0);
 
     k.colMulti = static_cast<int16_t>(strand + 1 > 2 ? 0 : strand + 1);
     k.stira = static_cast<int16_t>(k.stira + 1);

@@ -1,9 +1,127 @@
 #include "model/file_commands.h"
 
-bool TFileCommands::CanClose() { return true; }
-void TFileCommands::CmFileNew() {}
-void TFileCommands::CmFileOpen() {}
-void TFileCommands::CmFileSave() {}
-void TFileCommands::CmFileSaveAs() {}
-bool TFileCommands::SaveFile() { return false; }
-bool TFileCommands::OpenFile() { return false; }
+namespace {
+
+const char kFileError[] = "File Error";
+const char kUnableToOpen[] = "Unable to open file";
+
+// The first line is the program's own text; the second says which file and why.
+std::string Reason(const std::string& path, const TFileStatus& status) {
+    return std::string(kUnableToOpen) + "\n\n" + path + ": " + status.message;
+}
+
+}  // namespace
+
+void TFileCommands::Warn(const std::string& text, const std::string& caption) {
+    window_->MessageBox(text, caption, TMsgButtons::Ok, TMsgIcon::Exclamation);
+}
+
+void TFileCommands::WarnOriginal() {
+    Warn(
+        "The original internet sale archive can not be overwriten.  Please, change the name of the archive with SAVE "
+        "AS.",
+        "Warning");
+}
+
+// "Yes" gives the design up only when it was saved: a cancelled or failed save keeps it.
+bool TFileCommands::CanClose() {
+    if (canclose || !IsDirty) return true;
+    switch (window_->MessageBox("Do you want to save?", "Design has changed", TMsgButtons::YesNoCancel,
+                                TMsgIcon::Question)) {
+        case TMsgResult::Yes:
+            return Save();
+        case TMsgResult::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TFileCommands::CmFileNew() {
+    if (!CanClose()) return;
+    rug_ = std::make_unique<TRug>(window_);
+    window_->Invalidate();
+    IsDirty = 0;
+    IsNewFile = 1;
+}
+
+void TFileCommands::CmFileOpen() {
+    if (!CanClose()) return;
+    std::string path = fileName;
+    if (!window_->FileDialog(false, path)) return;
+    OpenPath(path);
+}
+
+bool TFileCommands::OpenFile() { return OpenPath(fileName); }
+
+bool TFileCommands::OpenPath(const std::string& path) {
+    auto fresh = std::make_unique<TRug>(window_);
+    const TFileStatus status = fresh->Read(path);
+    if (!status.Done()) {
+        Warn(Reason(path, status), kFileError);
+        return false;
+    }
+    rug_ = std::move(fresh);
+    fileName = path;
+    IsDirty = 0;
+    IsNewFile = 0;
+    window_->Invalidate();
+    if (status.code == TFileStatus::TCode::CutShort) Warn(path + ": " + status.message, "Warning");
+    return true;
+}
+
+void TFileCommands::CmFileSave() { Save(); }
+
+void TFileCommands::CmFileSaveAs() { SaveAs(); }
+
+bool TFileCommands::Save() {
+    if (IsNewFile) return SaveAs();
+    switch (window_->MessageBox("Do really want to overwrite?", "Design has changed", TMsgButtons::YesNoCancel,
+                                TMsgIcon::Question)) {
+        case TMsgResult::Yes:
+            if (rug_->Especial() == 1) {
+                WarnOriginal();
+                return false;
+            }
+            return SaveFile();
+        case TMsgResult::No:
+            return SaveAs();
+        default:
+            return false;
+    }
+}
+
+bool TFileCommands::SaveAs() {
+    const signed char especial = rug_->Especial();
+    const std::string remembered = fileName;
+    if (IsNewFile) fileName.clear();
+    std::string path = fileName;
+    if (!window_->FileDialog(true, path)) return false;
+    if (especial == 1) {
+        if (path == remembered) {
+            WarnOriginal();
+            return false;
+        }
+        // Written under a new name, the design is an ordinary one from then on; if the file
+        // cannot be written it stays the original it was.
+        rug_->Especial(0);
+        if (SavePath(path)) return true;
+        rug_->Especial(especial);
+        return false;
+    }
+    return SavePath(path);
+}
+
+bool TFileCommands::SaveFile() { return SavePath(fileName); }
+
+bool TFileCommands::SavePath(const std::string& path) {
+    const TFileStatus status = rug_->Write(path);
+    if (!status.Done()) {
+        Warn(Reason(path, status), kFileError);
+        return false;
+    }
+    fileName = path;
+    IsDirty = 0;
+    IsNewFile = 0;
+    return true;
+}

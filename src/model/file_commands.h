@@ -9,24 +9,39 @@
 
 class TFileCommands {
 public:
-    // window answers the questions and file dialogs; rug is the main window's design, which New
-    // and Open replace.
+    // window answers the questions and file dialogs and repaints; rug is the main window's
+    // design, which New and Open replace.
     TFileCommands(TWindow* window, std::unique_ptr<TRug>& rug) : window_(window), rug_(rug) {}
 
-    int IsDirty = 0;    // the design changed since it was created, opened or saved
-    int IsNewFile = 1;  // the design has no file name yet
-    int canclose = 0;   // the design may be given up without asking
-    std::string fileName;
+    int IsDirty = 0;       // the design changed since it was created, opened or saved
+    int IsNewFile = 1;     // the design has no file name yet
+    int canclose = 0;      // the design may be given up without asking
+    std::string fileName;  // the design's file, full path; unused while IsNewFile is 1
 
+    // Whether the design may be given up: unchanged, or saved, or the user says so.
     bool CanClose();
     void CmFileNew();
     void CmFileOpen();
     void CmFileSave();
     void CmFileSaveAs();
+    // Write or read the file named in fileName; true when it was written or read.
     bool SaveFile();
     bool OpenFile();
 
+    // Reads path into a fresh design that replaces the current one only when the file was read.
+    // On success path becomes the design's name; on failure the user is told and nothing changes.
+    bool OpenPath(const std::string& path);
+    // Writes the design to path. On success path becomes the design's name and the design is
+    // clean; on failure the user is told and nothing changes.
+    bool SavePath(const std::string& path);
+
 private:
+    // The commands, answering whether the design was written.
+    bool Save();
+    bool SaveAs();
+    void Warn(const std::string& text, const std::string& caption);
+    void WarnOriginal();
+
     TWindow* window_;
     std::unique_ptr<TRug>& rug_;
 };

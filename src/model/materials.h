@@ -8,63 +8,94 @@
 #include "platform/types.h"
 
 class TRug;
+struct SRug;
 
 // One line of the census: the loops of one colour of one series and strand (solid turns) or of
-// one multicolour colour. Tweed and plaid strands give two lines, one per colour, with the
-// loops shared by the mask (32/64 second colour for tweed, 28/64 for plaid).
+// one multicolour colour. A tweed or plaid strand gives two lines, one per colour, the loops
+// shared as its pattern shares them (the second colour covers 32 of 64 pixels of the tweed
+// tile, 28 of 64 of the plaid tile).
 struct TCensusLine {
-    int serie = 0;     // series number, or multicolour colour number
-    int strand = 0;    // 0 to 2; 0 for a multicolour colour
+    int serie = 0;        // series number, or multicolour colour number
+    int strand = 0;       // 0 to 2; 0 for a multicolour colour
+    int kind = 0;         // the strand's kind: 0 plain, 1 tweed, 2 plaid (any other value: plaid)
     bool second = false;  // the line counts the strand's second colour
     TColor colour;
-    double loops = 0;
+    double loops = 0;  // whole loops for a plain strand, a share of them for a patterned one
 };
 
 struct TCensus {
-    std::vector<TCensusLine> lines;
-    long long loops = 0;  // loops drawn
+    std::vector<TCensusLine> lines;  // by series, strand, then first colour before second
+    long long loops = 0;             // loops drawn
+    bool multicolour = false;
+    double area = 0;    // the design's finished area in square inches
+    std::string error;  // why the design has no census; empty when it has one
 };
 
-// Walks the current layout as a drawing pass does, without a surface, and counts every loop by
-// the colour the loop drawing would give it. The drawing counters, the random generator and
-// the rug's view and counts are left as they were.
+// Walks the current layout as a drawing pass does, on a surface that draws nothing, and counts
+// every loop by the colour the loop drawing gives it. The drawing counters, the layout range
+// watch and the rug's scale, outlines, loop count and draw flag are left as they were; the random
+// generator is never used.
 TCensus TakeCensus(TRug& rug);
+
+// The share of a strand's loops that its second colour covers: 0 for a plain strand, the marked
+// pixels of the tile for a tweed or plaid one.
+double SecondColourShare(int kind);
 
 // What the estimate assumes; every value can be changed by the user.
 struct TMaterialAssumptions {
-    double pitch = 1.05;        // inches per loop along the braid
-    double takeUp = 2.0;        // strip length per braid length of one strand, folded and braided
-    double stripWidth = 2.5;    // cut width of a strip in inches
-    double fabricWidth = 54.0;  // inches
-    double stripLength = 36.0;  // a strip is cut across the fabric's length of a yard...
-    double joinAllowance = 2.0; // ...and loses this much to each join
-    double woolOunces = 14.0;   // weight of a yard of flannel-weight wool 54 inches wide
+    double pitch = 1.05;         // inches of braid per period of two loops
+    double takeUp = 2.0;         // inches of strip per inch of braid, for each strand
+    double stripWidth = 2.5;     // cut width of a strip in inches
+    double fabricWidth = 54.0;   // inches; strips are cut side by side along the fabric
+    double stripLength = 36.0;   // inches; a yard cut along the fabric gives strips this long...
+    double joinAllowance = 2.0;  // ...each of which loses this much to its join with the next
+    double woolOunces = 12.0;    // weight of one yard of the fabric, for wool
     bool wool = true;
 
-    // The defaults for a product (0 rugs, 1 chair pads, 2 stair treads, 3 placemats) and material.
+    // The defaults for a product (0 rugs, 1 chair pads, 2 stair treads, 3 placemats) and a
+    // material (0 wool, 1 cotton, 2 polyester).
     static TMaterialAssumptions For(int design, int material);
+    // Why these values cannot give an estimate (naming the value), or empty when they can.
+    std::string Check() const;
+    // Inches of strip one loop takes: 1.5 × pitch × take-up (three strands over two loops a period).
+    double StripPerLoop() const { return 1.5 * pitch * takeUp; }
+    // Strips a width of fabric holds side by side: the whole strips only.
+    int StripsAcross() const;
 };
 
 struct TMaterialLine {
     TColor colour;
     double loops = 0;
-    double feet = 0;    // feet of strip, joins included
+    double feet = 0;    // feet of strip as cut, joins included
+    int strips = 0;     // strips to cut, whole ones
     double yards = 0;   // yards of fabric
     double pounds = 0;  // wool only
 };
 
 struct TMaterials {
-    std::vector<TMaterialLine> colours;  // by colour, in order of first appearance
+    std::vector<TMaterialLine> colours;  // by colour, in order of first appearance in the census
     TMaterialLine total;
+    double area = 0;              // square inches, from the census
+    double ruleOfThumbYards = 0;  // for that area
+    std::string error;            // from the census or the assumptions; empty when sound
 };
 
 TMaterials Estimate(const TCensus& census, const TMaterialAssumptions& a);
 
-// The braider's rule of thumb: about one yard of flannel-weight wool per square foot of rug,
-// for the design's finished area (an oval is a rectangle with half-circle ends).
+// The design's finished area in square inches: an oval is a rectangle with half-circle ends, a
+// round rug a circle of the width, the rectangular ones (fringes apart) width × length.
+double DesignArea(int shape, double width, double length);
+// The braider's rule of thumb: about one yard of flannel-weight wool per square foot of rug.
 double RuleOfThumbYards(int shape, double width, double length);
 
-// The table as text, CSV or JSON.
+// What the table is for, in one line: "Oval wool rug, 31 by 50 inches, solid turns: 1808 loops".
+std::string MaterialsTitle(const SRug& r, const TCensus& census);
+
+// The table as text (with the assumptions), CSV or JSON (with the assumptions and the census).
 std::string MaterialsText(const TMaterials& m, const TMaterialAssumptions& a);
+// The assumptions alone, one indented line each.
+std::string AssumptionsText(const TMaterialAssumptions& a);
 std::string MaterialsCsv(const TMaterials& m);
-std::string MaterialsJson(const TMaterials& m, const TMaterialAssumptions& a);
+std::string MaterialsJson(const TMaterials& m, const TMaterialAssumptions& a, const TCensus& census);
+// A colour as #RRGGBB.
+std::string ColourHex(TColor c);

@@ -6,10 +6,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "color/multi_color.h"
 #include "color/objeto_color.h"
 #include "geometry/punto.h"
+#include "model/design_file.h"
 #include "platform/tdc.h"
 #include "platform/types.h"
 #include "platform/window.h"
@@ -27,7 +29,8 @@ struct SRug {
 };
 
 // One braid loop as it was handed to the surface: its number, turn and strand, its colour and
-// strand kind (0 plain, 1 tweed, 2 plaid), and its outline in pixels.
+// strand kind (0 plain, 1 tweed, 2 plaid), and its outline in pixels. serie is the series whose
+// strand coloured it: a solid series, or the multicolour colour of a multicolour design.
 struct TLoopDrawn {
     int32_t placa = 0;
     int vuelta = 0;
@@ -35,6 +38,7 @@ struct TLoopDrawn {
     TColor colour;
     int kind = 0;
     TPoint points[5];
+    int serie = 0;
 };
 
 class TRug {
@@ -99,6 +103,13 @@ public:
     // Design file: 1 on success, 0 when the file cannot be written or read.
     int Save(const std::string& nombre);
     int Open(const std::string& nombre);
+    // The same with what went wrong. Write replaces the file only once all of it is written;
+    // Read leaves the rug untouched unless the file is accepted, and neither applies the design
+    // nor counts its loops. A file cut short is read as far as it goes.
+    TFileStatus Write(const std::string& nombre) const;
+    TFileStatus Read(const std::string& nombre);
+    TFileStatus Read(const uint8_t* data, std::size_t size);
+    std::vector<uint8_t> Bytes() const;  // the design file's bytes
 
     // Multicolour.
     void PaintMulticolor(TDC& dc, int estado, const TRect& rect);

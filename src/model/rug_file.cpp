@@ -1,4 +1,27 @@
+#include "model/design_file.h"
 #include "model/rug.h"
+#include "platform/file_io.h"
 
-int TRug::Save(const std::string&) { return 0; }
-int TRug::Open(const std::string&) { return 0; }
+std::vector<uint8_t> TRug::Bytes() const { return TDesignFile::Write(*this); }
+
+TFileStatus TRug::Write(const std::string& nombre) const {
+    // Nothing is written that could not be opened again.
+    const std::string unwritable = TDesignFile::Unwritable(*this);
+    if (!unwritable.empty()) return {TFileStatus::TCode::Failed, unwritable};
+    const std::string reason = file_io::Replace(nombre, Bytes());
+    if (!reason.empty()) return {TFileStatus::TCode::Failed, reason};
+    return {};
+}
+
+TFileStatus TRug::Read(const std::string& nombre) {
+    std::vector<uint8_t> bytes;
+    const std::string reason = file_io::Read(nombre, TDesignFile::kMaxFileBytes, bytes);
+    if (!reason.empty()) return {TFileStatus::TCode::Failed, reason};
+    return Read(bytes.data(), bytes.size());
+}
+
+TFileStatus TRug::Read(const uint8_t* data, std::size_t size) { return TDesignFile::Read(*this, data, size); }
+
+int TRug::Save(const std::string& nombre) { return Write(nombre).Done() ? 1 : 0; }
+
+int TRug::Open(const std::string& nombre) { return Read(nombre).Done() ? 1 : 0; }

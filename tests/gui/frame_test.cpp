@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,16 @@ TEST_F(FrameTest, CaptionAndMenusWithTheirMnemonicsAndSeparators) {
          {"&About", "About &Programer", "Program &Instructions", "---", "&License Agreement",
           "&Plexaro 2.0 Plus example"}},
     };
+    // The program's own items come after these, set off by a separator.
+    const std::vector<std::string> added[] = {{}, {"---", "&Materials..."}, {}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(S(top[i]->text()), expected[static_cast<size_t>(i)].first);
-        EXPECT_EQ(Items(Menu(i)), expected[static_cast<size_t>(i)].second) << expected[static_cast<size_t>(i)].first;
+        std::vector<std::string> items = Items(Menu(i));
+        const size_t n = std::min(items.size(), expected[static_cast<size_t>(i)].second.size());
+        const std::vector<std::string> after(items.begin() + static_cast<long>(n), items.end());
+        items.resize(n);
+        EXPECT_EQ(items, expected[static_cast<size_t>(i)].second) << expected[static_cast<size_t>(i)].first;
+        EXPECT_EQ(after, added[i]) << expected[static_cast<size_t>(i)].first;
     }
 }
 
@@ -90,6 +98,7 @@ const HintCase kHints[] = {
     {223, "Instructions for designing your rug"},
     {222, ""},
     {224, "Brading your own Rug"},
+    {230, "How much of each color the design needs"},
 };
 
 TEST_F(FrameTest, HighlightingAMenuItemShowsItsHintAndAnItemWithoutOneClearsTheBar) {

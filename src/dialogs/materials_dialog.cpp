@@ -1,0 +1,264 @@
+#include "dialogs/materials_dialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+
+#include "model/rug.h"
+
+namespace {
+
+const char* const kColumns[] = {"Color", "Loops", "Feet of strip", "Strips", "Yards", "Pounds"};
+constexpr int kPoundsColumn = 5;
+
+// A field's number: as the user's locale writes it or with a point; anything else is no number,
+// which the assumptions' check then names.
+double Number(const QLineEdit* e) {
+    const QString t = e->text().trimmed();
+    bool ok = false;
+    double v = QLocale::c().toDouble(t, &ok);
+    if (!ok) v = QLocale().toDouble(t, &ok);
+    return ok ? v : std::numeric_limits<double>::quiet_NaN();
+}
+
+QString Fixed(double v, int digits) { return QString::number(std::fabs(v) < 1e-12 ? 0.0 : v, 'f', digits); }
+
+QStringList Cells(const TMaterialLine& l) {
+    return {Fixed(l.loops, 0), Fixed(l.feet, 1), QString::number(l.strips), Fixed(l.yards, 2), Fixed(l.pounds, 2)};
+}
+
+QIcon Swatch(TColor c) {
+    QPixmap p(14, 14);
+    p.fill(QColor(c.r, c.g, c.b));
+    QPainter painter(&p);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, 13, 13);
+    return QIcon(p);
+}
+
+}  // namespace
+
+TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug)
+    : QDialog(parent),
+      census_(TakeCensus(rug)),
+      assumptions_(TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material)),
+      title_(QString::fromStdString(MaterialsTitle(rug.Rug, census_))) {
+    setWindowTitle(QStringLiteral("Materials"));
+
+    Title = new QLabel(title_, this);
+    Table = new QTableWidget(0, 6, this);
+    for (int c = 0; c < 6; ++c) Table->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(kColumns[c])));
+    Table->verticalHeader()->hide();
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionMode(QAbstractItemView::NoSelection);
+    Table->setFocusPolicy(Qt::NoFocus);
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    Table->setColumnHidden(kPoundsColumn, !assumptions_.wool);
+    Table->setMinimumSize(520, 200);
+    Rule = new QLabel(this);
+    Rule->setWordWrap(true);
+    Error = new QLabel(this);
+    Error->setStyleSheet(QStringLiteral("color: #b00000"));
+    Error->setWordWrap(true);
+
+    auto* group = new QGroupBox(QStringLiteral("Assumptions"), this);
+    auto* form = new QFormLayout(group);
+    Pitch = Field(assumptions_.pitch);
+    TakeUp = Field(assumptions_.takeUp);
+    StripWidth = Field(assumptions_.stripWidth);
+    FabricWidth = Field(assumptions_.fabricWidth);
+    StripLength = Field(assumptions_.stripLength);
+    JoinAllowance = Field(assumptions_.joinAllowance);
+    WoolOunces = Field(assumptions_.woolOunces);
+    form->addRow(QStringLiteral("Loop pitch (in):"), Pitch);
+    Pitch->setToolTip(QStringLiteral("Inches of braid that hold two loops, one on each side"));
+    form->addRow(QStringLiteral("Take-up (strip per braid length):"), TakeUp);
+    form->addRow(QStringLiteral("Strip width (in):"), StripWidth);
+    form->addRow(QStringLiteral("Fabric width (in):"), FabricWidth);
+    form->addRow(QStringLiteral("Strip length (in):"), StripLength);
+    form->addRow(QStringLiteral("Joining allowance per strip (in):"), JoinAllowance);
+    form->addRow(QStringLiteral("Wool weight per yard (oz):"), WoolOunces);
+    form->setRowVisible(WoolOunces, assumptions_.wool);
+    PerLoop = new QLabel(group);
+    PerLoop->setWordWrap(true);
+    form->addRow(PerLoop);
+
+    PrintButton = new QPushButton(QStringLiteral("&Print..."), this);
+    SaveButton = new QPushButton(QStringLiteral("&Save..."), this);
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(PrintButton);
+    buttons->addWidget(SaveButton);
+    buttons->addStretch();
+    buttons->addWidget(CloseButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Title);
+    layout->addWidget(Table, 1);
+    layout->addWidget(Rule);
+    layout->addWidget(Error);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+
+    for (QLineEdit* e : {Pitch, TakeUp, StripWidth, FabricWidth, StripLength, JoinAllowance, WoolOunces})
+        connect(e, &QLineEdit::textChanged, this, &TMaterialsDialog::Recompute);
+    connect(PrintButton, &QPushButton::clicked, this, &TMaterialsDialog::CmPrint);
+    connect(SaveButton, &QPushButton::clicked, this, &TMaterialsDialog::CmSave);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    Recompute();
+}
+
+QLineEdit* TMaterialsDialog::Field(double value) {
+    auto* e = new QLineEdit(QString::number(value, 'g', 6), this);
+    e->setMaxLength(16);
+    return e;
+}
+
+void TMaterialsDialog::Recompute() {
+    assumptions_.pitch = Number(Pitch);
+    assumptions_.takeUp = Number(TakeUp);
+    assumptions_.stripWidth = Number(StripWidth);
+    assumptions_.fabricWidth = Number(FabricWidth);
+    assumptions_.stripLength = Number(StripLength);
+    assumptions_.joinAllowance = Number(JoinAllowance);
+    assumptions_.woolOunces = Number(WoolOunces);
+    materials_ = Estimate(census_, assumptions_);
+
+    const bool ok = materials_.error.empty();
+    Error->setText(QString::fromStdString(materials_.error));
+    Error->setVisible(!ok);
+    PrintButton->setEnabled(ok);
+    SaveButton->setEnabled(ok);
+    PerLoop->setText(ok ? QStringLiteral("One loop takes %1 in of strip; the fabric holds %2 strips side by side.")
+                              .arg(Fixed(assumptions_.StripPerLoop(), 3))
+                              .arg(assumptions_.StripsAcross())
+                        : QString());
+    Rule->setText(QStringLiteral("Rule of thumb, about 1 yard of flannel-weight wool per square foot: %1 sq ft, "
+                                 "%2 yards. This estimate: %3 yards.")
+                      .arg(Fixed(materials_.area / 144, 2), Fixed(materials_.ruleOfThumbYards, 2),
+                           ok ? Fixed(materials_.total.yards, 2) : QStringLiteral("none")));
+    FillTable();
+}
+
+void TMaterialsDialog::FillTable() {
+    Table->setRowCount(0);
+    if (!materials_.error.empty()) return;
+    const int rows = static_cast<int>(materials_.colours.size()) + 1;
+    Table->setRowCount(rows);
+    for (int r = 0; r < rows; ++r) {
+        const bool total = r == rows - 1;
+        const TMaterialLine& l = total ? materials_.total : materials_.colours[static_cast<size_t>(r)];
+        auto* name =
+            new QTableWidgetItem(total ? QStringLiteral("Total") : QString::fromStdString(ColourHex(l.colour)));
+        if (!total) name->setIcon(Swatch(l.colour));
+        QFont f = name->font();
+        f.setBold(total);
+        name->setFont(f);
+        Table->setItem(r, 0, name);
+        const QStringList cells = Cells(l);
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setFont(f);
+            Table->setItem(r, c + 1, item);
+        }
+    }
+}
+
+void TMaterialsDialog::Document(QTextDocument& doc) const {
+    QString html =
+        QStringLiteral("<h3>Materials</h3><p>%1</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
+            .arg(title_.toHtmlEscaped());
+    for (int c = 0; c < 6; ++c)
+        if (c != kPoundsColumn || assumptions_.wool) html += QStringLiteral("<th>%1</th>").arg(kColumns[c]);
+    html += QStringLiteral("</tr>");
+    auto row = [&html, this](const QString& name, const TMaterialLine& l, bool bold) {
+        const QString b = bold ? QStringLiteral("<b>") : QString(), e = bold ? QStringLiteral("</b>") : QString();
+        html += QStringLiteral("<tr><td>%1%2%3</td>").arg(b, name, e);
+        const QStringList cells = Cells(l);
+        for (int c = 0; c < cells.size(); ++c)
+            if (c + 1 != kPoundsColumn || assumptions_.wool)
+                html += QStringLiteral("<td align=\"right\">%1%2%3</td>").arg(b, cells[c], e);
+        html += QStringLiteral("</tr>");
+    };
+    for (const TMaterialLine& l : materials_.colours) {
+        const QString hex = QString::fromStdString(ColourHex(l.colour));
+        row(QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span> %1").arg(hex), l,
+            false);
+    }
+    row(QStringLiteral("Total"), materials_.total, true);
+    html +=
+        QStringLiteral("</table><p>%1</p><p>%2</p>").arg(PerLoop->text().toHtmlEscaped(), Rule->text().toHtmlEscaped());
+    html += QStringLiteral("<pre>%1</pre>")
+                .arg(QString::fromStdString("Assumptions:\n" + AssumptionsText(assumptions_)).toHtmlEscaped());
+    doc.setHtml(html);
+}
+
+void TMaterialsDialog::PrintOn(QPagedPaintDevice& device) const {
+    QTextDocument doc;
+    Document(doc);
+    doc.print(&device);
+}
+
+QString TMaterialsDialog::SaveTo(const QString& path) const {
+    if (!materials_.error.empty()) return QString::fromStdString(materials_.error);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+    if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
+        const std::string csv = MaterialsCsv(materials_);
+        file.write(csv.data(), static_cast<qint64>(csv.size()));
+    } else {
+        // The writer finishes the file when it goes, so it must go before the file is committed.
+        QPdfWriter writer(&file);
+        writer.setTitle(QStringLiteral("Materials"));
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        PrintOn(writer);
+    }
+    if (!file.commit()) return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+    return {};
+}
+
+void TMaterialsDialog::CmPrint() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    PrintOn(printer);
+}
+
+void TMaterialsDialog::CmSave() {
+    const QString pdf = QStringLiteral("PDF files (*.pdf)"), csv = QStringLiteral("CSV files (*.csv)");
+    QString filter = pdf;
+    QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Save the materials"), QStringLiteral("materials.pdf"),
+                                     pdf + QStringLiteral(";;") + csv, &filter);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += filter == csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
+    const QString error = SaveTo(path);
+    if (!error.isEmpty()) QMessageBox::warning(this, QStringLiteral("Materials"), error);
+}
+
+void RunMaterialsDialog(QWidget* parent, TRug& rug) {
+    TMaterialsDialog dialog(parent, rug);
+    dialog.exec();
+}

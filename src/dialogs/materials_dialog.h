@@ -1,0 +1,67 @@
+// How much of each colour the design needs: the table, its assumptions and its printing.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "model/materials.h"
+
+class QLabel;
+class QLineEdit;
+class QPagedPaintDevice;
+class QPushButton;
+class QTableWidget;
+class QTextDocument;
+class TRug;
+
+// The "Materials" dialog: the strip, fabric and weight of each colour of the design, worked out
+// again at once whenever an assumption is edited, and printed or saved as PDF or CSV.
+class TMaterialsDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Takes the census of the rug's design as it stands; the rug is not kept.
+    TMaterialsDialog(QWidget* parent, TRug& rug);
+
+    const TMaterials& Materials() const { return materials_; }
+    const TMaterialAssumptions& Assumptions() const { return assumptions_; }
+
+    // Writes the table to path: CSV when the name ends in .csv, else PDF. Returns why it could
+    // not, or an empty string. A failed save leaves an existing file as it was.
+    QString SaveTo(const QString& path) const;
+    // Lays the table out as a document on a page.
+    void PrintOn(QPagedPaintDevice& device) const;
+
+    QLabel* Title = nullptr;
+    QTableWidget* Table = nullptr;
+    QLabel* Rule = nullptr;
+    QLabel* Error = nullptr;
+    QLineEdit* Pitch = nullptr;
+    QLineEdit* TakeUp = nullptr;
+    QLineEdit* StripWidth = nullptr;
+    QLineEdit* FabricWidth = nullptr;
+    QLineEdit* StripLength = nullptr;
+    QLineEdit* JoinAllowance = nullptr;
+    QLineEdit* WoolOunces = nullptr;
+    QLabel* PerLoop = nullptr;
+    QPushButton* PrintButton = nullptr;
+    QPushButton* SaveButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+private:
+    QLineEdit* Field(double value);
+    // Reads the fields, works the estimate out again and shows it.
+    void Recompute();
+    void FillTable();
+    void CmPrint();
+    void CmSave();
+    // The title, table, assumptions and rule of thumb as a document for printing.
+    void Document(QTextDocument& doc) const;
+
+    TCensus census_;
+    TMaterialAssumptions assumptions_;
+    TMaterials materials_;
+    QString title_;
+};
+
+// Runs the dialog modally over parent for the rug's design.
+void RunMaterialsDialog(QWidget* parent, TRug& rug);

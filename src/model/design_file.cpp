@@ -1,0 +1,128 @@
+#include "model/design_file.h"
+
+#include <algorithm>
+
+#include "color/series_records.h"
+#include "model/rug.h"
+#include "platform/byte_stream.h"
+
+namespace {
+
+using std::to_string;
+
+TFileStatus Damaged(const std::string& why) { return {TFileStatus::TCode::Damaged, "damaged design file: " + why}; }
+
+TFileStatus CutShort(const std::string& where) {
+    return {TFileStatus::TCode::CutShort, "the design file is cut short: it ends inside " + where +
+                                              "; what it does not hold keeps the values of a new design"};
+}
+
+TFileStatus FromList(const TSeriesRecords::TResult& r, int maxSeries, const std::string& list,
+                     const std::string& items) {
+    switch (r.end) {
+        case TSeriesRecords::TEnd::Complete:
+            return {};
+        case TSeriesRecords::TEnd::CutShort:
+            return CutShort("record " + to_string(r.records) + " of the " + list);
+        case TSeriesRecords::TEnd::TooMany:
+            return Damaged("it holds more than " + to_string(maxSeries) + " " + items);
+    }
+    return {};
+}
+
+void WriteRecord(const SRug& r, TByteWriter& out) {
+    out.I8(r.especial);
+    out.I16(r.shape);
+    out.I16(r.material);
+    out.I16(r.coloring);
+    out.I16(r.design);
+    out.F32(r.width);
+    out.F32(r.height);
+}
+
+void ReadRecord(SRug& r, TByteReader& in) {
+    int8_t especial = 0;
+    in.I8(especial);
+    r.especial = especial;
+    in.I16(r.shape);
+    in.I16(r.material);
+    in.I16(r.coloring);
+    in.I16(r.design);
+    in.F32(r.width);
+    in.F32(r.height);
+}
+
+}  // namespace
+
+std::vector<uint8_t> TDesignFile::Write(const TRug& rug) {
+    TByteWriter out;
+    WriteRecord(rug.Rug, out);
+    if (rug.Rug.coloring == 0) {
+        TSeriesRecords::Write(*rug.Color, out);
+        return out.Take();
+    }
+    // The table never holds more than its capacity; a count outside it is written as what the
+    // reader will accept.
+    const int rows = std::clamp<int>(rug.nMultiColor, 0, TRug::kMultiRows);
+    out.I16(static_cast<int16_t>(rows));
+    for (int r = 0; r < rows; ++r)
+        for (int s = 0; s < 3; ++s) out.I16(rug.multiColor[r][s]);
+    // A design made multicolour but never applied has no list yet: the reader then builds the
+    // one-colour list that applying it would.
+    if (rug.Multi) TSeriesRecords::Write(*rug.Multi, out);
+    return out.Take();
+}
+
+std::string TDesignFile::Unwritable(const TRug& rug) {
+    if (rug.Rug.coloring == 0 || !rug.Multi) return {};
+    int colours = 0;
+    for (const TObjetoColor* p = rug.Multi.get(); p; p = p->Siguiente()) ++colours;
+    if (colours <= kMaxMultiColours) return {};
+    return "the design has " + to_string(colours) + " multicolour colours; a design file holds at most " +
+           to_string(kMaxMultiColours);
+}
+
+TFileStatus TDesignFile::Read(TRug& rug, const uint8_t* data, std::size_t size) {
+    if (size < kHeaderBytes)
+        return Damaged("the file is " + to_string(size) + " bytes long, shorter than the " + to_string(kHeaderBytes) +
+                       " bytes of the design record");
+    TByteReader in(data, size);
+    SRug record;
+    ReadRecord(record, in);
+
+    if (record.coloring == 0) {
+        auto head = std::make_unique<TObjetoColor>(rug.Window, 0);
+        const auto list = TSeriesRecords::Read(*head, in, TObjetoColor::kMaxSeries);
+        TFileStatus status = FromList(list, TObjetoColor::kMaxSeries, "series list", "colour series");
+        if (!status.Done()) return status;
+        rug.Rug = record;
+        rug.Color = std::move(head);
+        return status;
+    }
+
+    TFileStatus status;
+    int16_t rows = 0;
+    const std::size_t got = in.I16(rows);
+    if (got == 1) status = CutShort("the row count of the multicolour table");
+    if (rows < 0 || rows > TRug::kMultiRows)
+        return Damaged("the multicolour table has " + to_string(rows) + " rows; it holds at most " +
+                       to_string(TRug::kMultiRows));
+    std::vector<int16_t> table(static_cast<std::size_t>(rows) * 3, 0);
+    for (std::size_t i = 0; i < table.size() && status.code == TFileStatus::TCode::Ok; ++i)
+        if (in.I16(table[i]) < 2)
+            status = CutShort("row " + to_string(i / 3 + 1) + " of the " + to_string(rows) +
+                              " rows of the multicolour table");
+
+    auto head = std::make_unique<TMultiColor>(rug.Window, 0);
+    head->AsignaVueltas(200);
+    if (status.code == TFileStatus::TCode::Ok) {
+        const auto list = TSeriesRecords::Read(*head, in, kMaxMultiColours);
+        status = FromList(list, kMaxMultiColours, "multicolour list", "multicolour colours");
+        if (!status.Done()) return status;
+    }
+    rug.Rug = record;
+    rug.Multi = std::move(head);
+    rug.nMultiColor = rows;
+    std::copy(table.begin(), table.end(), &rug.multiColor[0][0]);
+    return status;
+}

@@ -1,0 +1,45 @@
+// The design file (.RUG): the 17-byte design record, then the solid series records, or the
+// multicolour table and the multicolour series records, all little-endian.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TRug;
+
+// What became of reading or writing a design file.
+struct TFileStatus {
+    enum class TCode {
+        Ok,
+        CutShort,  // read, but the file ends early: what it lacks kept its default values
+        Damaged,   // refused: the file cannot be a design
+        Failed,    // the system could not read or write the file
+    };
+    TCode code = TCode::Ok;
+    std::string message;  // for the user, empty when Ok; it does not name the file
+
+    // The design was read or written (a file cut short counts: it was read as far as it goes).
+    bool Done() const { return code == TCode::Ok || code == TCode::CutShort; }
+};
+
+class TDesignFile {
+public:
+    static constexpr std::size_t kHeaderBytes = 17;
+    // The multicolour remix keeps a share per colour for at most this many colours.
+    static constexpr int kMaxMultiColours = 100;
+    // Past this many bytes every file holds more series than a list may have, so reading no
+    // further than this decides any file as reading all of it would.
+    static constexpr std::size_t kMaxFileBytes = kHeaderBytes + 32767u * 32u + 2u;
+
+    // The file's bytes for the rug's design.
+    static std::vector<uint8_t> Write(const TRug& rug);
+    // Empty when the design can be stored; otherwise why a file could not be read back.
+    static std::string Unwritable(const TRug& rug);
+
+    // Reads a design from bytes into rug. The record and the list of its colouring mode are
+    // built aside and replace the rug's only when the data is accepted: a refused file leaves
+    // the rug untouched. Reading neither applies the design nor counts its loops.
+    static TFileStatus Read(TRug& rug, const uint8_t* data, std::size_t size);
+};

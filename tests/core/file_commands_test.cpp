@@ -1,0 +1,382 @@
+// The file commands: the questions they ask, when they read and write, what they protect, and
+// what the design, its name and its flags are afterwards.
+#include "model/file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "design_fixtures.h"
+#include "scripted_window.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using R = TMsgResult;
+
+const char kOriginalWarning[] =
+    "The original internet sale archive can not be overwriten.  Please, change the name of the archive with SAVE AS.";
+
+class FileCommands : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.Ok()); }
+
+    // A design file on disk, read by the commands as the current design.
+    void OpenDesign(const std::string& path, std::unique_ptr<TRug> design) {
+        ASSERT_TRUE(design->Write(path).Done());
+        ASSERT_TRUE(fc.OpenPath(path));
+        win.messages.clear();
+        win.invalidations = 0;
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> out;
+        for (const auto& m : win.messages) out.push_back(m.text);
+        return out;
+    }
+
+    TTempDir dir;
+    TScriptedWindow win;
+    std::unique_ptr<TRug> rug = std::make_unique<TRug>(&win);
+    TFileCommands fc{&win, rug};
+};
+
+TEST_F(FileCommands, AnUnchangedDesignIsGivenUpWithoutAQuestion) {
+    TRug* before = rug.get();
+    fc.CmFileNew();
+    EXPECT_TRUE(win.messages.empty());
+    EXPECT_NE(rug.get(), before);
+    EXPECT_EQ(win.invalidations, 1);
+    EXPECT_EQ(fc.IsDirty, 0);
+    EXPECT_EQ(fc.IsNewFile, 1);
+
+    fc.CmFileOpen();  // the open dialog is cancelled
+    EXPECT_TRUE(win.messages.empty());
+    ASSERT_EQ(win.fileCalls.size(), 1u);
+    EXPECT_FALSE(win.fileCalls[0].save);
+
+    fc.IsDirty = 1;
+    fc.canclose = 1;
+    EXPECT_TRUE(fc.CanClose());
+    EXPECT_TRUE(win.messages.empty());
+}
+
+// New after a change: the answer to "Do you want to save?" and what the save then does decide
+// whether the design is given up. A "Yes" whose save is cancelled or fails keeps it.
+TEST_F(FileCommands, NewAfterAChangeGivesTheDesignUpOnlyWhenAllowed) {
+    struct Case {
+        const char* name;
+        TMsgResult answer;
+        std::optional<std::string> saveAs;  // answer of the save dialog
+        bool replaced;
+        int dirty;
+    };
+    const Case cases[] = {
+        {"cancel", R::Cancel, std::nullopt, false, 1},
+        {"no", R::No, std::nullopt, true, 0},
+        {"yes, save dialog cancelled", R::Yes, std::nullopt, false, 1},
+        {"yes, save fails", R::Yes, std::string("/nonexistent-dir/x.rug"), false, 1},
+        {"yes, saved", R::Yes, std::string("saved.rug"), true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TScriptedWindow w;
+        auto design = std::make_unique<TRug>(&w);
+        TFileCommands f{&w, design};
+        design->Rug.width = 40.0f;
+        f.IsDirty = 1;
+        TRug* before = design.get();
+        w.messageAnswers = {c.answer};
+        if (c.saveAs) w.fileAnswers = {c.saveAs->find('/') == 0 ? *c.saveAs : dir.Path(*c.saveAs)};
+
+        f.CmFileNew();
+        ASSERT_GE(w.messages.size(), 1u);
+        EXPECT_EQ(w.messages[0].text, "Do you want to save?");
+        EXPECT_EQ(w.messages[0].caption, "Design has changed");
+        EXPECT_EQ(w.messages[0].buttons, TMsgButtons::YesNoCancel);
+        EXPECT_EQ(w.messages[0].icon, TMsgIcon::Question);
+        EXPECT_EQ(design.get() != before, c.replaced);
+        EXPECT_EQ(f.IsDirty, c.dirty);
+        EXPECT_EQ(w.invalidations, c.replaced ? 1 : 0);
+        if (!c.replaced) {
+            EXPECT_EQ(design->Rug.width, 40.0f);
+        }
+        if (c.answer == R::Yes) {
+            ASSERT_EQ(w.fileCalls.size(), 1u);  // a new design goes straight to the save dialog
+            EXPECT_TRUE(w.fileCalls[0].save);
+        }
+    }
+    EXPECT_EQ(TRug(nullptr).Open(dir.Path("saved.rug")), 1);
+}
+
+TEST_F(FileCommands, TheFirstSaveAsksForANameWithAnEmptyField) {
+    fc.fileName = dir.Path("old.rug");  // a name left from an earlier design
+    fc.IsDirty = 1;
+    win.fileAnswers = {dir.Path("first.rug")};
+    fc.CmFileSave();
+    EXPECT_TRUE(win.messages.empty());
+    ASSERT_EQ(win.fileCalls.size(), 1u);
+    EXPECT_TRUE(win.fileCalls[0].save);
+    EXPECT_EQ(win.fileCalls[0].initial, "");
+    EXPECT_EQ(TTempDir::ReadBytes(dir.Path("first.rug")), rug->Bytes());
+    EXPECT_EQ(fc.fileName, dir.Path("first.rug"));
+    EXPECT_EQ(fc.IsDirty, 0);
+    EXPECT_EQ(fc.IsNewFile, 0);
+}
+
+// Save of a named design always asks before overwriting, changed or not.
+TEST_F(FileCommands, SaveOfANamedDesignAsksBeforeOverwriting) {
+    struct Case {
+        const char* name;
+        TMsgResult answer;
+        std::optional<std::string> saveAs;
+        bool namedWritten;  // the design's own file was overwritten
+        std::string nameAfter;
+    };
+    const Case cases[] = {
+        {"yes", R::Yes, std::nullopt, true, "named.rug"},
+        {"no, then save as", R::No, std::string("other.rug"), false, "other.rug"},
+        {"no, save as cancelled", R::No, std::nullopt, false, "named.rug"},
+        {"cancel", R::Cancel, std::nullopt, false, "named.rug"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTempDir d;
+        TScriptedWindow w;
+        auto design = std::make_unique<TRug>(&w);
+        TFileCommands f{&w, design};
+        const std::string named = d.Path("named.rug");
+        ASSERT_TRUE(design->Write(named).Done());
+        ASSERT_TRUE(f.OpenPath(named));
+        const Bytes before = TTempDir::ReadBytes(named);
+        design->Rug.height = 77.0f;  // in memory only; the question comes all the same
+        w.messageAnswers = {c.answer};
+        if (c.saveAs) w.fileAnswers = {d.Path(*c.saveAs)};
+
+        f.CmFileSave();
+        ASSERT_EQ(w.messages.size(), 1u);
+        EXPECT_EQ(w.messages[0].text, "Do really want to overwrite?");
+        EXPECT_EQ(w.messages[0].caption, "Design has changed");
+        EXPECT_EQ(w.messages[0].buttons, TMsgButtons::YesNoCancel);
+        EXPECT_EQ(w.messages[0].icon, TMsgIcon::Question);
+        EXPECT_EQ(TTempDir::ReadBytes(named) != before, c.namedWritten);
+        EXPECT_EQ(f.fileName, d.Path(c.nameAfter));
+        if (c.answer == R::No) {
+            ASSERT_EQ(w.fileCalls.size(), 1u);
+            EXPECT_EQ(w.fileCalls[0].initial, named);
+        }
+        if (c.saveAs) {
+            EXPECT_EQ(TTempDir::ReadBytes(d.Path(*c.saveAs)), design->Bytes());
+        }
+    }
+
+    // An unchanged design is asked too.
+    OpenDesign(dir.Path("same.rug"), SolidDesign(nullptr));
+    rug->Especial(0);
+    fc.CmFileSave();
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Do really want to overwrite?"});
+}
+
+TEST_F(FileCommands, OpenReplacesTheDesignWithTheFile) {
+    const std::string path = dir.Path("design.rug");
+    ASSERT_TRUE(SolidDesign(nullptr)->Write(path).Done());
+    fc.IsDirty = 1;
+    win.messageAnswers = {R::No};
+    win.fileAnswers = {path};
+    fc.CmFileOpen();
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Do you want to save?"});
+    EXPECT_EQ(rug->Bytes(), TTempDir::ReadBytes(path));
+    EXPECT_EQ(rug->Window, &win);
+    EXPECT_EQ(fc.fileName, path);
+    EXPECT_EQ(fc.IsDirty, 0);
+    EXPECT_EQ(fc.IsNewFile, 0);
+    EXPECT_EQ(win.invalidations, 1);
+}
+
+TEST_F(FileCommands, OpenCancelledInTheDialogKeepsTheChangedDesign) {
+    rug->Rug.width = 45.0f;
+    fc.IsDirty = 1;
+    TRug* before = rug.get();
+    win.messageAnswers = {R::No};
+    fc.CmFileOpen();
+    EXPECT_EQ(rug.get(), before);
+    EXPECT_EQ(rug->Rug.width, 45.0f);
+    EXPECT_EQ(fc.IsDirty, 1);
+    EXPECT_EQ(win.invalidations, 0);
+}
+
+// A file that cannot be read leaves the design, its name and its flags as they were, and the
+// message names the file and the problem.
+TEST_F(FileCommands, AFailedOpenKeepsTheDesign) {
+    TTempDir::WriteBytes(dir.Path("short.rug"), Bytes(16, 0));
+    struct Case {
+        std::string path;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {dir.Path("missing.rug"), "No such file or directory"},
+        {dir.Path("short.rug"), "damaged design file: the file is 16 bytes long"},
+        {dir.Dir(), "Is a directory"},
+    };
+    OpenDesign(dir.Path("current.rug"), SolidDesign(nullptr));
+    fc.IsDirty = 1;
+    const Bytes design = rug->Bytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        win.messages.clear();
+        win.messageAnswers = {R::No};
+        win.fileAnswers = {c.path};
+        TRug* before = rug.get();
+        fc.CmFileOpen();
+        ASSERT_EQ(win.messages.size(), 2u);
+        const auto& m = win.messages[1];
+        EXPECT_EQ(m.text.rfind("Unable to open file\n", 0), 0u) << m.text;
+        EXPECT_NE(m.text.find(c.path + ": " + c.problem), std::string::npos) << m.text;
+        EXPECT_EQ(m.caption, "File Error");
+        EXPECT_EQ(m.buttons, TMsgButtons::Ok);
+        EXPECT_EQ(m.icon, TMsgIcon::Exclamation);
+        EXPECT_EQ(rug.get(), before);
+        EXPECT_EQ(rug->Bytes(), design);
+        EXPECT_EQ(fc.fileName, dir.Path("current.rug"));
+        EXPECT_EQ(fc.IsDirty, 1);
+        EXPECT_EQ(fc.IsNewFile, 0);
+        EXPECT_EQ(win.invalidations, 0);
+    }
+}
+
+TEST_F(FileCommands, AFileCutShortOpensWithAWarning) {
+    Bytes file = TRug(nullptr).Bytes();
+    file.resize(30);
+    const std::string path = dir.Path("cut.rug");
+    TTempDir::WriteBytes(path, file);
+    win.fileAnswers = {path};
+    fc.CmFileOpen();
+    ASSERT_EQ(win.messages.size(), 1u);
+    EXPECT_NE(win.messages[0].text.find(path), std::string::npos);
+    EXPECT_NE(win.messages[0].text.find("cut short"), std::string::npos);
+    EXPECT_EQ(win.messages[0].caption, "Warning");
+    EXPECT_EQ(fc.fileName, path);
+    EXPECT_EQ(fc.IsDirty, 0);
+    EXPECT_EQ(fc.IsNewFile, 0);
+}
+
+// A failed save keeps the old file, the design's name and its changed flag, and says why.
+TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndTheFlags) {
+    const std::string named = dir.Path("named.rug");
+    OpenDesign(named, SolidDesign(nullptr));
+    rug->Especial(0);
+    const Bytes old = TTempDir::ReadBytes(named);
+    TTempDir::WriteBytes(dir.Path("plain"), Bytes{1});
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {dir.Path("nodir/a.rug"), "No such file or directory"},
+        {dir.Path("plain/a.rug"), "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        win.messages.clear();
+        fc.IsDirty = 1;
+        win.fileAnswers = {c.path};
+        fc.CmFileSaveAs();
+        ASSERT_EQ(win.messages.size(), 1u);
+        EXPECT_EQ(win.messages[0].text, "Unable to open file\n\n" + c.path + ": " + c.reason);
+        EXPECT_EQ(win.messages[0].caption, "File Error");
+        EXPECT_EQ(win.messages[0].buttons, TMsgButtons::Ok);
+        EXPECT_EQ(win.messages[0].icon, TMsgIcon::Exclamation);
+        EXPECT_EQ(fc.IsDirty, 1);
+        EXPECT_EQ(fc.IsNewFile, 0);
+        EXPECT_EQ(fc.fileName, named);
+        EXPECT_EQ(TTempDir::ReadBytes(named), old);
+    }
+
+    // Its own file taken away from under it: Save fails and tells so.
+    std::filesystem::remove(named);
+    std::filesystem::create_directory(named);
+    win.messages.clear();
+    win.messageAnswers = {R::Yes};
+    fc.CmFileSave();
+    ASSERT_EQ(win.messages.size(), 2u);
+    EXPECT_EQ(win.messages[1].text, "Unable to open file\n\n" + named + ": Is a directory");
+    EXPECT_EQ(fc.IsDirty, 1);
+}
+
+// An original design file may be written under another name only; written so, it is an
+// ordinary design. especial 2 is an ordinary design for both rules.
+TEST_F(FileCommands, OriginalDesignFilesAreNotOverwritten) {
+    const std::string original = dir.Path("original.rug");
+    OpenDesign(original, SolidDesign(nullptr));  // especial 1
+    ASSERT_EQ(rug->Especial(), 1);
+    const Bytes old = TTempDir::ReadBytes(original);
+    rug->Rug.width = 60.0f;
+    fc.IsDirty = 1;
+
+    win.messageAnswers = {R::Yes};
+    fc.CmFileSave();
+    ASSERT_EQ(win.messages.size(), 2u);
+    EXPECT_EQ(win.messages[1].text, kOriginalWarning);
+    EXPECT_EQ(win.messages[1].caption, "Warning");
+    EXPECT_EQ(win.messages[1].buttons, TMsgButtons::Ok);
+    EXPECT_EQ(win.messages[1].icon, TMsgIcon::Exclamation);
+    EXPECT_EQ(TTempDir::ReadBytes(original), old);
+    EXPECT_EQ(fc.IsDirty, 1);
+
+    win.messages.clear();
+    win.fileAnswers = {original};
+    fc.CmFileSaveAs();
+    EXPECT_EQ(Texts(), std::vector<std::string>{kOriginalWarning});
+    EXPECT_EQ(fc.fileName, original);
+    EXPECT_EQ(TTempDir::ReadBytes(original), old);
+    EXPECT_EQ(rug->Especial(), 1);
+
+    // A save under a new name that fails leaves the design an original one.
+    win.messages.clear();
+    win.fileAnswers = {dir.Path("nodir/copy.rug")};
+    fc.CmFileSaveAs();
+    EXPECT_EQ(rug->Especial(), 1);
+    EXPECT_EQ(fc.fileName, original);
+    win.messages.clear();
+    win.messageAnswers = {R::Yes};
+    fc.CmFileSave();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Do really want to overwrite?", kOriginalWarning}));
+
+    win.messages.clear();
+    const std::string copy = dir.Path("copy.rug");
+    win.fileAnswers = {copy};
+    fc.CmFileSaveAs();
+    EXPECT_TRUE(win.messages.empty());
+    EXPECT_EQ(rug->Especial(), 0);
+    EXPECT_EQ(TTempDir::ReadBytes(copy)[0], 0);
+    EXPECT_EQ(fc.fileName, copy);
+    EXPECT_EQ(fc.IsDirty, 0);
+    EXPECT_EQ(TTempDir::ReadBytes(original), old);
+
+    // especial 2: Save and Save As under the same name write, and the file keeps its 2.
+    auto two = SolidDesign(nullptr);
+    two->Especial(2);
+    const std::string second = dir.Path("two.rug");
+    OpenDesign(second, std::move(two));
+    rug->Rug.width = 61.0f;
+    win.messageAnswers = {R::Yes};
+    fc.CmFileSave();
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Do really want to overwrite?"});
+    EXPECT_EQ(TTempDir::ReadBytes(second), rug->Bytes());
+    EXPECT_EQ(TTempDir::ReadBytes(second)[0], 2);
+    rug->Rug.width = 62.0f;
+    win.messages.clear();
+    win.fileAnswers = {second};
+    fc.CmFileSaveAs();
+    EXPECT_TRUE(win.messages.empty());
+    EXPECT_EQ(TTempDir::ReadBytes(second), rug->Bytes());
+}
+
+TEST_F(FileCommands, ClosingAChangedDesignAsks) {
+    fc.IsDirty = 1;
+    win.messageAnswers = {R::Cancel};
+    EXPECT_FALSE(fc.CanClose());
+    win.messageAnswers = {R::No};
+    EXPECT_TRUE(fc.CanClose());
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Do you want to save?", "Do you want to save?"}));
+    EXPECT_EQ(fc.IsDirty, 1);
+}
+
+}  // namespace

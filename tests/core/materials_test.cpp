@@ -1,0 +1,309 @@
+// The materials census and estimate: every loop drawn is counted once, by the colour the drawing
+// gives it, without disturbing the next drawing; the estimate's arithmetic, its checks, its
+// formats and its agreement with the braider's rule of thumb.
+#include "model/materials.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "color/multi_color.h"
+#include "color/random.h"
+#include "geometry/braid.h"
+#include "geometry/draw_counters.h"
+#include "geometry/layout_units.h"
+#include "model/rug.h"
+#include "recording_dc.h"
+#include "scripted_window.h"
+
+namespace {
+
+const char* const kShapes[] = {"oval", "round", "rectangular", "fringed"};
+const char* const kProducts[] = {"rugs", "chair pads", "stair treads", "placemats"};
+
+// A size of each product that gives a few hundred to a few thousand loops.
+struct Size {
+    float width, length;
+};
+const Size kSizes[] = {{31, 50}, {14, 18}, {9, 28}, {10, 15}};
+
+// Makes strand s of series n tweed or plaid with the given second colour.
+void Pattern(TObjetoColor& series, int s, signed char kind, TColor second) {
+    series.extra[s][0] = kind;
+    series.tweed[s] = std::make_unique<TColor>(second);
+    series.ActualizaTweed(s);
+}
+
+enum class Colouring { OneSeries, Series, Multicolour };
+const char* const kColourings[] = {"one series", "series with tweed and plaid", "multicolour"};
+
+// Colours the rug: one series as built; three series, every strand in its own colour, two of them
+// patterned, the last series short so that the outer turns fall past the list; or three
+// multicolour colours, one of them tweed, in a table of rows that repeat them.
+void Colour(TRug& rug, Colouring c) {
+    if (c == Colouring::Series) {
+        const int w = braid::CountW(rug.Rug.width, rug.Rug.design);
+        TObjetoColor* s1 = rug.Color->Agrega();
+        TObjetoColor* s2 = rug.Color->Agrega();
+        rug.Color->vueltas = static_cast<int16_t>(w / 3);
+        s1->vueltas = static_cast<int16_t>(w / 3);
+        s2->vueltas = 1;
+        int k = 0;
+        for (TObjetoColor* p = rug.Color.get(); p; p = p->Siguiente())
+            for (int s = 0; s < 3; ++s, ++k) *p->color[s] = TColor(20 * k, 200 - 10 * k, 7 * k);
+        Pattern(*s1, 1, kTweed, TColor(250, 250, 0));
+        Pattern(*s2, 2, kPlaid, TColor(0, 250, 250));
+    }
+    if (c == Colouring::Multicolour) {
+        rug.Rug.coloring = 1;
+        rug.Multi = std::make_unique<TMultiColor>(rug.Window, 0);
+        TObjetoColor* c1 = rug.Multi->Agrega();
+        TObjetoColor* c2 = rug.Multi->Agrega();
+        *c1->color[0] = TColor(0, 128, 0);
+        *c2->color[0] = TColor(200, 180, 20);
+        Pattern(*c2, 0, kTweed, TColor(10, 10, 10));
+        // Fewer rows than the loops need: the rows past the table take the first colour.
+        rug.nMultiColor = 40;
+        for (int r = 0; r < rug.nMultiColor; ++r)
+            for (int s = 0; s < 3; ++s) rug.multiColor[r][s] = static_cast<int16_t>((r + s) % 3);
+    }
+}
+
+// What the surface was given, colour by colour: a plain fill counts one loop for its colour, a
+// pattern fill shares the loop among its tile's pixels.
+std::map<uint32_t, double> DrawnByColour(TRug& rug) {
+    TRecordingDC dc;
+    rug.Paint(&dc, 0, TRect());
+    std::map<uint32_t, double> out;
+    for (const TDrawnPolygon& p : dc.polygons) {
+        if (!p.pattern) {
+            out[p.pen.Rgb()] += 1;
+            continue;
+        }
+        for (const TColor& px : p.bitmap.pixels) out[px.Rgb()] += 1.0 / 64;
+    }
+    return out;
+}
+
+struct CensusCase {
+    int shape, product;
+    Colouring colouring;
+};
+
+std::string Name(const CensusCase& c) {
+    return std::string(kShapes[c.shape]) + ", " + kProducts[c.product] + ", " + kColourings[int(c.colouring)];
+}
+
+class CensusTest : public ::testing::TestWithParam<CensusCase> {
+protected:
+    void SetUp() override {
+        TDrawCounters::Program().Reset();
+        const CensusCase& c = GetParam();
+        rug.Rug.shape = static_cast<int16_t>(c.shape);
+        rug.Rug.design = static_cast<int16_t>(c.product);
+        rug.Rug.width = kSizes[c.product].width;
+        rug.Rug.height = c.shape == 1 ? rug.Rug.width : kSizes[c.product].length;
+        rug.Asigna(0);
+        Colour(rug, c.colouring);
+    }
+    TScriptedWindow window;
+    TRug rug{&window};
+};
+
+TEST_P(CensusTest, CountsEveryLoopDrawnOnceByTheColourItIsDrawnIn) {
+    const TCensus census = TakeCensus(rug);
+    ASSERT_EQ(census.error, "") << Name(GetParam());
+
+    // As many loops as the layout numbers past its first one.
+    rug.Paint(nullptr, 0, TRect());
+    EXPECT_GT(census.loops, 100) << Name(GetParam());
+    EXPECT_EQ(census.loops, rug.totalPlacas - rug.PrimeraPlaca()) << Name(GetParam());
+    double lines = 0;
+    for (const TCensusLine& l : census.lines) lines += l.loops;
+    EXPECT_NEAR(lines, static_cast<double>(census.loops), 1e-6) << Name(GetParam());
+
+    // Colour by colour, the loops the surface was given.
+    std::map<uint32_t, double> counted;
+    for (const TCensusLine& l : census.lines) counted[l.colour.Rgb()] += l.loops;
+    const std::map<uint32_t, double> drawn = DrawnByColour(rug);
+    ASSERT_EQ(counted.size(), drawn.size()) << Name(GetParam());
+    for (const auto& [rgb, loops] : drawn)
+        EXPECT_NEAR(counted[rgb], loops, 1e-6) << Name(GetParam()) << " colour " << std::hex << rgb;
+}
+
+std::vector<CensusCase> AllCases() {
+    std::vector<CensusCase> out;
+    for (int shape = 0; shape < 4; ++shape)
+        for (int product = 0; product < 4; ++product)
+            for (Colouring c : {Colouring::OneSeries, Colouring::Series, Colouring::Multicolour})
+                out.push_back({shape, product, c});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, CensusTest, ::testing::ValuesIn(AllCases()), [](const auto& info) {
+    std::string n = Name(info.param);
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
+
+class Census : public ::testing::Test {
+protected:
+    void SetUp() override { TDrawCounters::Program().Reset(); }
+    TScriptedWindow window;
+    TRug rug{&window};
+};
+
+TEST_F(Census, LinesFollowTheSeriesAndStrandsAndShareAPatternedStrand) {
+    // Counts 24 and 16 half-turns on a rug of 32 braid widths: turns 1 to 12 and 13 to 16.
+    rug.Rug.width = 40;
+    rug.Asigna(0);
+    rug.Color->vueltas = 24;
+    TObjetoColor* s1 = rug.Color->Agrega();
+    s1->vueltas = 8;
+    *s1->color[0] = TColor(1, 2, 3);
+    Pattern(*s1, 2, kPlaid, TColor(9, 9, 9));
+    const TCensus census = TakeCensus(rug);
+    ASSERT_EQ(census.lines.size(), 7u);
+
+    // The loops of the turns each series colours, strands taken in turn.
+    std::map<int, long long> perSeries;
+    rug.loopObserver = [&perSeries](const TLoopDrawn& d) { ++perSeries[d.vuelta <= 12 ? 0 : 1]; };
+    TRecordingDC dc;
+    rug.Paint(&dc, 0, TRect());
+    const double plaid = 28.0 / 64;
+    struct Expected {
+        int serie, strand;
+        bool second;
+        TColor colour;
+    };
+    const Expected expected[] = {
+        {0, 0, false, TColor(127, 0, 0)}, {0, 1, false, TColor(191, 191, 191)}, {0, 2, false, TColor(0, 0, 127)},
+        {1, 0, false, TColor(1, 2, 3)},   {1, 1, false, TColor(191, 191, 191)}, {1, 2, false, TColor(0, 0, 127)},
+        {1, 2, true, TColor(9, 9, 9)},
+    };
+    double bySeries[2] = {0, 0};
+    for (size_t i = 0; i < 7; ++i) {
+        const TCensusLine& l = census.lines[i];
+        EXPECT_EQ(l.serie, expected[i].serie) << i;
+        EXPECT_EQ(l.strand, expected[i].strand) << i;
+        EXPECT_EQ(l.second, expected[i].second) << i;
+        EXPECT_EQ(l.colour, expected[i].colour) << i;
+        bySeries[l.serie] += l.loops;
+    }
+    EXPECT_DOUBLE_EQ(bySeries[0], static_cast<double>(perSeries[0]));
+    EXPECT_DOUBLE_EQ(bySeries[1], static_cast<double>(perSeries[1]));
+    EXPECT_DOUBLE_EQ(census.lines[6].loops / (census.lines[5].loops + census.lines[6].loops), plaid);
+    EXPECT_EQ(census.lines[5].kind, kPlaid);
+}
+
+TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
+    struct Case {
+        const char* name;
+        int shape;
+        int coloring;
+        bool magnified;
+    };
+    const Case cases[] = {
+        {"oval", 0, 0, false},
+        {"fringed", 3, 0, true},
+        {"rectangular multicolour", 2, 1, false},
+        {"round multicolour, magnified", 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        TScriptedWindow w;
+        TRug r(&w);
+        r.Rug.shape = static_cast<int16_t>(c.shape);
+        r.Rug.height = c.shape == 1 ? r.Rug.width : r.Rug.height;
+        if (c.coloring) Colour(r, Colouring::Multicolour);
+        if (c.magnified) r.Zoom(2, TPoint(100, 60));
+
+        // A drawing stopped part way leaves the counters mid-pass; a counting pass clears pinta.
+        TDrawCounters& k = TDrawCounters::Program();
+        k.colSolid = 2;
+        k.colMulti = 1;
+        k.tira = 7;
+        k.stira = 13;
+        const TDrawCounters before = k;
+        TLayoutRange::Program().wraps = 3;
+        TRandom::Program().state = 987654321u;
+        r.zoom = 0.125f;
+        r.totalPlacas = 12345;
+        r.pinta = 0;
+        r.primerMulti = 1;
+        r.Poligono[1][3] = TPunto(-7, 99);
+        int heard = 0;
+        r.loopObserver = [&heard](const TLoopDrawn&) { ++heard; };
+
+        const TCensus census = TakeCensus(r);
+        EXPECT_GT(census.loops, 0) << c.name;
+        EXPECT_EQ(k.colSolid, before.colSolid) << c.name;
+        EXPECT_EQ(k.colMulti, before.colMulti) << c.name;
+        EXPECT_EQ(k.tira, before.tira) << c.name;
+        EXPECT_EQ(k.stira, before.stira) << c.name;
+        EXPECT_EQ(TLayoutRange::Program().wraps, 3) << c.name;
+        EXPECT_EQ(TRandom::Program().state, 987654321u) << c.name;
+        EXPECT_EQ(r.zoom, 0.125f) << c.name;
+        EXPECT_EQ(r.totalPlacas, 12345) << c.name;
+        EXPECT_EQ(r.pinta, 0) << c.name;
+        EXPECT_EQ(r.primerMulti, 1) << c.name;
+        EXPECT_EQ(r.Poligono[1][3], TPunto(-7, 99)) << c.name;
+        EXPECT_EQ(r.zoomGrande, c.magnified ? 2 : 0) << c.name;
+        EXPECT_EQ(heard, 0) << c.name;
+        ASSERT_TRUE(r.loopObserver) << c.name;
+
+        // The drawing that follows is the one it would have been without the census.
+        r.pinta = 1;
+        TRecordingDC after;
+        r.Paint(&after, 0, TRect());
+        EXPECT_GT(heard, 0) << c.name;
+        TScriptedWindow w2;
+        TRug fresh(&w2);
+        fresh.Rug = r.Rug;
+        if (c.coloring) Colour(fresh, Colouring::Multicolour);
+        if (c.magnified) fresh.Zoom(2, TPoint(100, 60));
+        fresh.primerMulti = 1;
+        TRecordingDC alone;
+        fresh.Paint(&alone, 0, TRect());
+        ASSERT_EQ(after.polygons.size(), alone.polygons.size()) << c.name;
+        for (size_t i = 0; i < alone.polygons.size(); ++i) {
+            EXPECT_EQ(after.polygons[i].pen, alone.polygons[i].pen) << c.name << " loop " << i;
+            EXPECT_EQ(after.polygons[i].points, alone.polygons[i].points) << c.name << " loop " << i;
+        }
+    }
+}
+
+TEST_F(Census, ADesignThatCannotBeLaidOutHasNoCensus) {
+    struct Case {
+        const char* name;
+        int shape;
+        float width, length;
+    };
+    const Case cases[] = {{"shape from a damaged file", 9, 31, 50}, {"beyond the layout range", 0, 900, 1200}};
+    for (const Case& c : cases) {
+        rug.Rug.shape = static_cast<int16_t>(c.shape);
+        rug.Rug.width = c.width;
+        rug.Rug.height = c.length;
+        const TCensus census = TakeCensus(rug);
+        EXPECT_NE(census.error, "") << c.name;
+        EXPECT_EQ(census.loops, 0) << c.name;
+        const TMaterials m = Estimate(census, TMaterialAssumptions::For(0, 0));
+        EXPECT_EQ(m.error, census.error) << c.name;
+        EXPECT_TRUE(m.colours.empty()) << c.name;
+        EXPECT_EQ(MaterialsText(m, TMaterialAssumptions::For(0, 0)), census.error + "\n") << c.name;
+    }
+}
+
+TEST(SecondColourShare, IsTheMarkedPartOfTheTile) {
+    EXPECT_EQ(SecondColourShare(kPlain), 0);
+    EXPECT_EQ(SecondColourShare(kTweed), 32.0 / 64);
+    EXPECT_EQ(SecondColourShare(kPlaid), 28.0 / 64);
+    EXPECT_EQ(SecondColourShare(5), 28.0 / 64);  // any other kind is drawn as plaid
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// The Materials dialog: the table it shows for the design, the assumptions that work it out
+// again as they are edited, its files, and the menu item that opens it.
+#include "dialogs/materials_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+
+#include "app/commands.h"
+#include "app/frame.h"
+#include "color/multi_color.h"
+#include "model/rug.h"
+#include "platform/fixed_window.h"
+#include "test_services.h"
+
+namespace {
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+// The three-colour multicolour design: 40, 30 and 30 percent in green, gold and dark red.
+void ThreeColours(TRug& rug) {
+    rug.Rug.coloring = 1;
+    ASSERT_TRUE(rug.Asigna(1));
+    rug.Multi->TObjetoColor::Asigna(0, 40);
+    rug.Multi->TObjetoColor::Asigna(1, 30);
+    ASSERT_EQ(rug.Multi->TotalColores(), 3);
+    rug.Multi->CambiaColor(0, 0, TColor(0, 128, 0));
+    rug.Multi->CambiaColor(1, 0, TColor(200, 160, 0));
+    ASSERT_TRUE(rug.Remix());
+}
+
+class MaterialsDialogTest : public ::testing::Test {
+protected:
+    TFixedWindow window;
+    TRug rug{&window};
+
+    // The rows of the table as text, the colour column by its name.
+    static std::vector<std::vector<std::string>> Rows(const TMaterialsDialog& d) {
+        std::vector<std::vector<std::string>> out;
+        for (int r = 0; r < d.Table->rowCount(); ++r) {
+            out.emplace_back();
+            for (int c = 0; c < d.Table->columnCount(); ++c) out.back().push_back(S(d.Table->item(r, c)->text()));
+        }
+        return out;
+    }
+};
+
+TEST_F(MaterialsDialogTest, ShowsEachColourOfTheDesignAndTheTotal) {
+    struct Case {
+        const char* name;
+        bool multicolour;
+        std::vector<std::string> colours;
+    };
+    const Case cases[] = {
+        {"default design", false, {"#7F0000", "#BFBFBF", "#00007F"}},
+        {"three-colour multicolour", true, {"#008000", "#C8A000", "#7F0000"}},
+    };
+    for (const Case& c : cases) {
+        TFixedWindow w;
+        TRug r(&w);
+        if (c.multicolour) ThreeColours(r);
+        const TMaterials expected = Estimate(TakeCensus(r), TMaterialAssumptions::For(0, 0));
+        TMaterialsDialog d(nullptr, r);
+        EXPECT_EQ(S(d.windowTitle()), "Materials");
+        EXPECT_EQ(S(d.Title->text()), MaterialsTitle(r.Rug, TakeCensus(r))) << c.name;
+        const std::vector<std::string> header = {"Color", "Loops", "Feet of strip", "Strips", "Yards", "Pounds"};
+        for (int col = 0; col < 6; ++col)
+            EXPECT_EQ(S(d.Table->horizontalHeaderItem(col)->text()), header[static_cast<size_t>(col)]) << c.name;
+        EXPECT_FALSE(d.Table->isColumnHidden(5)) << c.name;
+
+        const auto rows = Rows(d);
+        ASSERT_EQ(rows.size(), c.colours.size() + 1) << c.name;
+        for (size_t i = 0; i < c.colours.size(); ++i) {
+            EXPECT_EQ(rows[i][0], c.colours[i]) << c.name;
+            EXPECT_FALSE(d.Table->item(static_cast<int>(i), 0)->icon().isNull()) << c.name;
+            EXPECT_EQ(rows[i][4], S(QString::number(expected.colours[i].yards, 'f', 2))) << c.name;
+        }
+        EXPECT_EQ(rows.back()[0], "Total");
+        EXPECT_EQ(rows.back()[1], S(QString::number(expected.total.loops, 'f', 0))) << c.name;
+        EXPECT_EQ(rows.back()[3], std::to_string(expected.total.strips)) << c.name;
+        EXPECT_EQ(rows.back()[5], S(QString::number(expected.total.pounds, 'f', 2))) << c.name;
+        EXPECT_TRUE(d.Error->isHidden()) << c.name;
+        EXPECT_TRUE(d.Rule->text().contains(QString::number(expected.ruleOfThumbYards, 'f', 2))) << c.name;
+    }
+}
+
+TEST_F(MaterialsDialogTest, AnEditedAssumptionWorksTheTableOutAgainAtOnce) {
+    TMaterialsDialog d(nullptr, rug);
+    const double yards = d.Materials().total.yards;
+    EXPECT_EQ(S(d.TakeUp->text()), "2");
+    EXPECT_EQ(S(d.StripWidth->text()), "2.5");
+    EXPECT_EQ(S(d.FabricWidth->text()), "54");
+
+    d.TakeUp->setText(QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(d.Assumptions().takeUp, 3);
+    EXPECT_NEAR(d.Materials().total.yards, yards * 1.5, 1e-9);
+    EXPECT_EQ(Rows(d).back()[4], S(QString::number(yards * 1.5, 'f', 2)));
+    EXPECT_TRUE(d.PerLoop->text().contains(QStringLiteral("4.725 in")));
+
+    // What is no number stops the table until it is mended, and says why.
+    d.TakeUp->setText(QStringLiteral("two"));
+    EXPECT_FALSE(d.Error->isHidden());
+    EXPECT_TRUE(d.Error->text().contains(QStringLiteral("take-up")));
+    EXPECT_EQ(d.Table->rowCount(), 0);
+    EXPECT_FALSE(d.SaveButton->isEnabled());
+    EXPECT_FALSE(d.PrintButton->isEnabled());
+    EXPECT_FALSE(d.SaveTo(QStringLiteral("/tmp/never.csv")).isEmpty());
+
+    d.TakeUp->setText(QStringLiteral(" 2 "));
+    EXPECT_TRUE(d.Error->isHidden());
+    EXPECT_TRUE(d.SaveButton->isEnabled());
+    EXPECT_NEAR(d.Materials().total.yards, yards, 1e-9);
+    d.FabricWidth->setText(QStringLiteral("27"));
+    EXPECT_NEAR(d.Materials().total.yards, yards * 21 / 10, 1e-9);  // 10 strips across, not 21
+}
+
+TEST_F(MaterialsDialogTest, FabricOtherThanWoolHasNoWeight) {
+    rug.Rug.material = 1;
+    TMaterialsDialog d(nullptr, rug);
+    EXPECT_TRUE(d.Table->isColumnHidden(5));
+    EXPECT_FALSE(d.WoolOunces->isVisibleTo(&d));
+    EXPECT_EQ(d.Materials().total.pounds, 0);
+}
+
+TEST_F(MaterialsDialogTest, ADesignWithoutACensusSaysWhyAndOffersNothingToSave) {
+    rug.Rug.width = 900;
+    rug.Rug.height = 1200;
+    TMaterialsDialog d(nullptr, rug);
+    EXPECT_FALSE(d.Error->isHidden());
+    EXPECT_EQ(S(d.Error->text()), rug.Unsupported());
+    EXPECT_EQ(d.Table->rowCount(), 0);
+    EXPECT_FALSE(d.SaveButton->isEnabled());
+    EXPECT_FALSE(d.PrintButton->isEnabled());
+    d.TakeUp->setText(QStringLiteral("3"));
+    EXPECT_FALSE(d.Error->isHidden());
+    EXPECT_EQ(d.Table->rowCount(), 0);
+}
+
+TEST_F(MaterialsDialogTest, SavesTheTableAsCsvOrPdf) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TMaterialsDialog d(nullptr, rug);
+
+    const QString csv = dir.filePath(QStringLiteral("rug.CSV"));
+    ASSERT_EQ(S(d.SaveTo(csv)), "");
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), MaterialsCsv(d.Materials()));
+
+    const QString pdf = dir.filePath(QStringLiteral("rug.pdf"));
+    ASSERT_EQ(S(d.SaveTo(pdf)), "");
+    QFile p(pdf);
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    const QByteArray bytes = p.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+
+    // A file that cannot be written is named in the message.
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/rug.csv"));
+    EXPECT_TRUE(d.SaveTo(nowhere).contains(nowhere));
+}
+
+TEST_F(MaterialsDialogTest, TheToolsMenuItemOpensItForTheDesign) {
+    TRugFrame frame(TTestServices::Make);
+    QAction* item = frame.Action(cmd::Materials);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_FALSE(item->isCheckable());
+    EXPECT_EQ(frame.ToolBar()->widgetForAction(item), nullptr);
+
+    std::string shown;
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TMaterialsDialog*>(w); d && d->isVisible()) {
+                shown = S(d->Title->text());
+                d->CloseButton->click();
+            }
+    });
+    item->trigger();
+    EXPECT_EQ(shown, "Oval wool rug, 31 by 50 inches, solid turns: 1808 loops");
+}
+
+}  // namespace
