@@ -1,7 +1,6 @@
 // The main window's command table, its enablers and the commands that change the view.
 #include <QApplication>
 #include <algorithm>
-#include <array>
 
 #include "app/commands.h"
 #include "app/rug_window.h"
@@ -9,16 +8,6 @@
 #include "dialogs/info_dialogs.h"
 #include "dialogs/materials_dialog.h"
 
-namespace {
-
-// The commands whose work is in place. The others are shown greyed until theirs is.
-constexpr std::array kReady = {cmd::Print,  cmd::RugOrder, cmd::Color,     cmd::Zoom,    cmd::Remix,
-                               cmd::Format, cmd::About,    cmd::Programer, cmd::License, cmd::Instructions,
-                               cmd::Plus,   cmd::Exit,     cmd::Materials};
-
-bool Ready(int id) { return std::find(kReady.begin(), kReady.end(), id) != kReady.end(); }
-
-}  // namespace
 
 const TRugWindow::TCommandEntry* TRugWindow::FindCommand(int id) {
     static const TCommandEntry table[] = {
@@ -61,7 +50,6 @@ TCommandEnabler TRugWindow::State(int id) const {
         return ce;
     }
     if (e->enabler) (this->*e->enabler)(ce);
-    if (!Ready(id)) ce.Enable(false);
     return ce;
 }
 
