@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
         case TCommand::Version:
             std::printf("plexaro-cli %s\n", PLEXARO_VERSION);
             return Finish();
-        default: break;
+        default:
+            break;
     }
 
     TCliDesign design(o);
@@ -106,7 +107,8 @@ int main(int argc, char** argv) {
         case TCommand::Loops:
             WriteLoops(design, stdout);
             return Finish();
-        case TCommand::Render: return Render(design, o.output, o.order, argv[0]);
+        case TCommand::Render:
+            return Render(design, o.output, o.order, argv[0]);
         case TCommand::Materials: {
             const int status = Materials(design, o.format);
             return status != 0 ? status : Finish();
@@ -115,7 +117,9 @@ int main(int argc, char** argv) {
             const int status = Table(design);
             return status != 0 ? status : Finish();
         }
-        case TCommand::Save: return Save(design, o.output);
-        default: return Fail("no command given");
+        case TCommand::Save:
+            return Save(design, o.output);
+        default:
+            return Fail("no command given");
     }
 }

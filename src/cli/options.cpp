@@ -46,7 +46,7 @@ bool ParsePoint(const std::string& text, int& x, int& y) {
 
 // The options that set the design up, which a design read from a file leaves no room for.
 bool IsDesignOption(const std::string& name) {
-    static const char* const kNames[] = {"--shape",  "--product", "--material", "--width",
+    static const char* const kNames[] = {"--shape",  "--product", "--material",  "--width",
                                          "--length", "--series",  "--multicolor"};
     for (const char* n : kNames)
         if (name == n) return true;
@@ -125,8 +125,8 @@ bool IsPdfName(const std::string& path) {
 }
 
 bool TakesValue(const std::string& name) {
-    static const char* const kNames[] = {"--shape",   "--product",    "--material", "--width",   "--length",
-                                         "--series",  "--multicolor", "--remixes",  "--file",    "--client",
+    static const char* const kNames[] = {"--shape",   "--product",    "--material", "--width", "--length",
+                                         "--series",  "--multicolor", "--remixes",  "--file",  "--client",
                                          "--magnify", "-o",           "--output",   "--format"};
     for (const char* n : kNames)
         if (name == n) return true;

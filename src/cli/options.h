@@ -24,8 +24,8 @@ struct TCliOptions {
     std::string designOption;  // the first option given that sets the design up, if any
     TSize client{640, 480};
     std::optional<TPoint> magnify;
-    bool order = false;  // render the printed order page instead of the design view
-    std::string output;  // the picture of render, the design file of save
+    bool order = false;           // render the printed order page instead of the design view
+    std::string output;           // the picture of render, the design file of save
     std::string format = "text";  // of the materials table: text, csv or json
 
     int RemixCount() const { return remixes ? *remixes : (multicolor ? 1 : 0); }

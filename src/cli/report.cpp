@@ -90,23 +90,19 @@ std::string MulticolorText(const TRug& rug) {
     return out;
 }
 
-int TableRows(const TRug& rug) {
-    return rug.nMultiColor < 0 ? 0 : std::min<int>(rug.nMultiColor, TRug::kMultiRows);
-}
+int TableRows(const TRug& rug) { return rug.nMultiColor < 0 ? 0 : std::min<int>(rug.nMultiColor, TRug::kMultiRows); }
 
 void WriteTable(const TRug& rug, std::FILE* out) {
     const int rows = TableRows(rug);
     for (int row = 0; row < rows; ++row)
-        std::fprintf(out, "%d %d %d %d\n", row, rug.multiColor[row][0], rug.multiColor[row][1],
-                     rug.multiColor[row][2]);
+        std::fprintf(out, "%d %d %d %d\n", row, rug.multiColor[row][0], rug.multiColor[row][1], rug.multiColor[row][2]);
 }
 
 std::string LoopLine(const TLoopDrawn& loop) {
     char buf[160];
     int n = std::snprintf(buf, sizeof buf, "%ld %d %d %s", static_cast<long>(loop.placa), loop.vuelta, loop.strand,
                           HexColour(loop.colour).c_str());
-    for (const TPoint& p : loop.points)
-        n += std::snprintf(buf + n, sizeof buf - size_t(n), " %d,%d", p.x, p.y);
+    for (const TPoint& p : loop.points) n += std::snprintf(buf + n, sizeof buf - size_t(n), " %d,%d", p.x, p.y);
     return std::string(buf, size_t(n));
 }
 
