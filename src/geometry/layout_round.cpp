@@ -33,12 +33,12 @@ public:
         if (n >= 0 && z >= 0 && n < kMaxCurves && total_ < kMaxEntries) {
             if (rows_.size() <= static_cast<size_t>(n)) rows_.resize(static_cast<size_t>(n) + 1);
             std::vector<TEntry>& row = rows_[n];
-            if (static_cast<size_t>(z) < row.size()) {
-                row[z] = {bits, t};
-            } else if (static_cast<size_t>(z) == row.size()) {
-                row.push_back({bits, t});
-                ++total_;
+            if (row.size() <= static_cast<size_t>(z)) {
+                // Angles not asked for yet keep a pattern no float angle has.
+                total_ += static_cast<size_t>(z) + 1 - row.size();
+                row.resize(static_cast<size_t>(z) + 1, TEntry{kNone, 0.0L});
             }
+            row[z] = {bits, t};
         }
         return t;
     }
@@ -46,6 +46,7 @@ public:
 private:
     static constexpr int kMaxCurves = 4096;
     static constexpr size_t kMaxEntries = size_t(1) << 21;
+    static constexpr uint32_t kNone = 0xFFFFFFFFu;  // a NaN
     struct TEntry {
         uint32_t bits;
         long double t;
