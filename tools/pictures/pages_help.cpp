@@ -33,7 +33,7 @@ QImage Page1() {
                                       "the product."));
     page.Paragraph(kTextX, y, kTextW,
                    QStringLiteral("A round design takes its length from its width; an oval with equal sides "
-                                  "becomes round; a side of 30 inches or less makes the product Stair Treads."),
+                                  "becomes round; a rug 30 inches or less across either side becomes Stair Treads."),
                    12);
     TMockups m(page.P());
     m.FormatDialog(QRect(352, 82, 276, 172));
