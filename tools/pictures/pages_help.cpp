@@ -202,10 +202,12 @@ QImage Page6() {
                      {QStringLiteral("In the coloring view each box is one color; its number is the percentage."),
                       QStringLiteral("Click the number to change the percentage: the total stays 100%."),
                       QStringLiteral("Click the band to change the color; right-click it for tweed or plaid."),
-                      QStringLiteral("The program scatters the colors over the braid at random.")});
+                      QStringLiteral("Then choose *Color Mixer*: the program scatters the colors over the braid at "
+                                     "random, in those shares.")});
     page.Paragraph(kTextX, y, kTextW,
                    QStringLiteral("*Color Mixer* in the *Tools* menu (the rainbow and magic wand) mixes the colors "
-                                  "anew. It is offered only for multicolor designs."));
+                                  "anew each time. A new percentage shows on the rug after the next mix. It is "
+                                  "offered only for multicolor designs."));
     const QImage rug = TRugArt::Multicolor(Record(0, 31.0f, 50.0f), designs::MultiColours(), QSize(256, 200));
     page.Card(QRect(352, 84, 276, 220));
     const QRectF d = TRugArt::DrawFit(page.P(), rug, QRectF(362, 94, 256, 200));
