@@ -1,13 +1,11 @@
 // Speed of the multicolour design at the size limit of its table: the remix of the largest
 // table, and the counting pass and the drawing of the largest design that table serves.
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <memory>
 #include <vector>
 
+#include "bench_main.h"
 #include "color/random.h"
 #include "model/rug.h"
 #include "platform/qt/image_dc.h"
@@ -107,12 +105,4 @@ BENCHMARK(BM_DrawLargestDesignImageDC)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

@@ -7,14 +7,17 @@ void TPages::Load(const std::string& name) {
     Bitmap = TPicture();
     TPicture picture;
     std::string why;
+    std::string problem;
     if (loader_ && loader_(name, picture, why) && !picture.Empty()) {
         Bitmap = std::move(picture);
-        return;
+    } else {
+        if (why.empty()) why = "the file was not found";
+        problem = "The picture \"" + name + "\" could not be loaded: " + why + ".";
     }
-    if (why.empty()) why = "the file was not found";
-    if (window_)
-        window_->MessageBox("The picture \"" + name + "\" could not be loaded: " + why + ".", "Picture Error",
-                            TMsgButtons::Ok, TMsgIcon::Exclamation);
+    if (report_)
+        report_(problem);
+    else if (!problem.empty() && window_)
+        window_->MessageBox(problem, "Picture Error", TMsgButtons::Ok, TMsgIcon::Exclamation);
 }
 
 void TPages::LoadWelcome() {

@@ -27,10 +27,15 @@ public:
 
     // Reads the picture file of the bare name; on failure answers false and says why.
     using TLoader = std::function<bool(const std::string& name, TPicture& picture, std::string& why)>;
+    // Told after every picture read what went wrong, naming the file, or an empty text when the
+    // picture was read.
+    using TReport = std::function<void(const std::string& problem)>;
 
-    // window gives the client size, the repaints and the messages; loader finds the pictures.
+    // window gives the client size and the repaints; loader finds the pictures; report hears of
+    // every read, and without it a picture that cannot be read is a message box of window.
     // The welcome page is the view from the start; LoadWelcome reads its picture.
-    TPages(TWindow* window, TLoader loader) : window_(window), loader_(std::move(loader)) {}
+    TPages(TWindow* window, TLoader loader, TReport report = nullptr)
+        : window_(window), loader_(std::move(loader)), report_(std::move(report)) {}
 
     int operacion = kWelcome;
     int help = 0;      // the instructions page shown, 1 to 10, while operacion is kInstructions
@@ -71,4 +76,5 @@ private:
 
     TWindow* window_;
     TLoader loader_;
+    TReport report_;
 };
