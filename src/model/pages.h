@@ -70,6 +70,8 @@ public:
 
 private:
     void Load(const std::string& name);
+    // Opens the page view with the picture file, or goes back to the design view from it.
+    void Toggle(int view, const std::string& file);
     void Repaint() {
         if (window_) window_->Invalidate();
     }
