@@ -55,8 +55,7 @@ public:
     bool EvLButtonDown(TPoint point);
 
     // Whether Print prints the view: the design view and the order page.
-    static bool Printable(int view) { return view == kDesign || view == kOrder; }
-    bool Printable() const { return Printable(operacion); }
+    bool Printable() const { return operacion == kDesign || operacion == kOrder; }
 
     // Paints the current view over the whole client area: the design (or, with color 1, the
     // colouring panel), or the stretched picture of a page, with the order form under the order
