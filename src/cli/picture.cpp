@@ -10,6 +10,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 
+#include "platform/qt/image_dc.h"
 #include "platform/qt/qt_dc.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::string WritePng(TCliDesign& design, QIODevice& out) {
     img.fill(Qt::white);
     {
         QPainter painter(&img);
-        TQtDC dc(painter, &img);
+        TImageDC dc(painter, img);
         design.PaintView(dc);
     }
     QImageWriter writer(&out, "png");

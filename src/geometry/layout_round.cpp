@@ -1,6 +1,8 @@
 // The round rug: the spiral frame with one centre, every end a half-circle of loops; and the
 // half-circle itself, which the oval rug uses too.
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "geometry/braid.h"
 #include "geometry/layout_units.h"
@@ -15,10 +17,54 @@ constexpr double kPi = 3.14159265358979323846;
 
 float Single(long double v) { return static_cast<float>(v); }
 
+// The tangents of the angles of the half-circles, kept once computed. A half-circle's angles are
+// the same at every drawing (they follow from its number alone), and the extended-precision
+// tangent is the dearest step of the layout. Each entry keeps its angle's bits, so a lookup only
+// answers for exactly the angle it was computed for.
+class TTangents {
+public:
+    long double Tan(int n, int z, float beta) {
+        uint32_t bits;
+        std::memcpy(&bits, &beta, sizeof bits);
+        if (n >= 0 && z >= 0 && static_cast<size_t>(n) < rows_.size() && static_cast<size_t>(z) < rows_[n].size() &&
+            rows_[n][z].bits == bits)
+            return rows_[n][z].t;
+        const long double t = std::tan(static_cast<long double>(beta));
+        if (n >= 0 && z >= 0 && n < kMaxCurves && total_ < kMaxEntries) {
+            if (rows_.size() <= static_cast<size_t>(n)) rows_.resize(static_cast<size_t>(n) + 1);
+            std::vector<TEntry>& row = rows_[n];
+            if (row.size() <= static_cast<size_t>(z)) {
+                // Angles not asked for yet keep a pattern no float angle has.
+                total_ += static_cast<size_t>(z) + 1 - row.size();
+                row.resize(static_cast<size_t>(z) + 1, TEntry{kNone, 0.0L});
+            }
+            row[z] = {bits, t};
+        }
+        return t;
+    }
+
+private:
+    static constexpr int kMaxCurves = 4096;
+    static constexpr size_t kMaxEntries = size_t(1) << 21;
+    static constexpr uint32_t kNone = 0xFFFFFFFFu;  // a NaN
+    struct TEntry {
+        uint32_t bits;
+        long double t;
+    };
+    std::vector<std::vector<TEntry>> rows_;
+    size_t total_ = 0;
+};
+
+TTangents& Tangents() {
+    static TTangents tangents;
+    return tangents;
+}
+
 // The point at radius R and angle beta about (c, e), counted counter-clockwise on the screen; s
 // picks the half of the circle (1 right, -1 left). x and y are single-precision values.
-TPunto OnCircle(int c, int e, int s, float R, float beta) {
-    const long double t = std::tan(static_cast<long double>(beta));
+// t is tan(beta), in extended precision; both points of a loop share the angle, so the caller
+// takes the tangent once.
+TPunto OnCircle(int c, int e, int s, float R, long double t) {
     const long double R2 = static_cast<long double>(R) * static_cast<long double>(R);
     const float x = Single(s * std::sqrt(R2 / (t * t + 1.0L)));
     const float y = Single(static_cast<long double>(x) * t);
@@ -73,16 +119,18 @@ void TRug::Curva(int borde, int ej, int& sentido, TDC* dc, int nCurva, int32_t& 
                     beta = start;
                     if (k == 1) P[2].x = static_cast<int16_t>(c);
                 } else {
-                    if (k == 1) P[1] = OnCircle(c, e, s, static_cast<float>(BaseRadius(r, n)), beta);
-                    P[2] = OnCircle(c, e, s, static_cast<float>(FirstTipRadius(r, n)), beta);
+                    const long double t = Tangents().Tan(n, z, beta);
+                    if (k == 1) P[1] = OnCircle(c, e, s, static_cast<float>(BaseRadius(r, n)), t);
+                    P[2] = OnCircle(c, e, s, static_cast<float>(FirstTipRadius(r, n)), t);
                 }
                 break;
             }
         } else {
             TSpiralFrame::StepBack(P, Poligono[1 - r]);
             if (static_cast<double>(beta) > end) break;
-            P[1] = OnCircle(c, e, s, static_cast<float>(BaseRadius(r, n)), beta);
-            P[2] = OnCircle(c, e, s, static_cast<float>(TipRadius(r, n)), beta);
+            const long double t = Tangents().Tan(n, z, beta);
+            P[1] = OnCircle(c, e, s, static_cast<float>(BaseRadius(r, n)), t);
+            P[2] = OnCircle(c, e, s, static_cast<float>(TipRadius(r, n)), t);
         }
         Dibuja(dc, P, placa, vuelta, ox, oy);
         beta = Single(static_cast<long double>(beta) + static_cast<long double>(kPi) / deltaBeta);

@@ -45,8 +45,16 @@ inline TPunto Plus(TPoint p, long long dx, long long dy) { return P16(p.x + dx, 
 // the 16-bit range lies far outside any surface; it is held at the range's end instead of wrapping
 // round onto the drawing.
 inline int16_t Pixel(int c, float zoom, int offset) {
-    const long long v =
-        num::TruncLL(static_cast<long double>(c) * static_cast<long double>(zoom) - static_cast<long double>(offset));
+    long long v;
+    if (zoom >= 0x1p-13f && zoom <= 1.0f && c >= -32768 && c <= 32767 && offset > -65536 && offset < 65536) {
+        // Here double holds the exact value: c × zoom has at most 39 significant bits, none below
+        // 2^-36, and with the offset the difference needs fewer than 53. Truncating it therefore
+        // gives what the extended-precision form gives, at a fraction of the cost.
+        v = static_cast<long long>(static_cast<double>(c) * static_cast<double>(zoom) - static_cast<double>(offset));
+    } else {
+        v = num::TruncLL(static_cast<long double>(c) * static_cast<long double>(zoom) -
+                         static_cast<long double>(offset));
+    }
     return static_cast<int16_t>(v < INT16_MIN ? INT16_MIN : (v > INT16_MAX ? INT16_MAX : v));
 }
 

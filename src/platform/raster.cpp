@@ -1,15 +1,25 @@
 #include "platform/raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace raster {
 
 namespace {
 
-int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
-    int64_t q = a / b;
-    if ((a % b != 0) && (a < 0)) --q;
+constexpr uint32_t kRgb = 0x00FFFFFFu;
+
+// ⌊a / b⌋ for b > 0 and |a| < 2⁵³. The quotient is taken in double precision, which is never more
+// than one above the floor for such operands, and set right by its remainder: this costs a few
+// cycles where a 64-bit integer division costs tens.
+int64_t FloorDiv(int64_t a, int64_t b) {
+    int64_t q = static_cast<int64_t>(static_cast<double>(a) / static_cast<double>(b));
+    const int64_t r = a - q * b;
+    if (r < 0)
+        --q;
+    else if (r >= b)
+        ++q;
     return q;
 }
 
@@ -20,65 +30,257 @@ int64_t CeilDiv(int64_t a, int64_t b) {  // b > 0
 uint32_t Opaque(uint32_t c) { return c | 0xFF000000u; }
 
 void FillSpan(const Target& t, int y, int64_t x0, int64_t x1, const Brush& b) {
-    if (b.kind == Brush::Hollow) return;
     x0 = std::max<int64_t>(x0, 0);
     x1 = std::min<int64_t>(x1, t.width);
     if (x0 >= x1) return;
     uint32_t* row = t.pixels + static_cast<int64_t>(y) * t.stride;
     if (b.kind == Brush::Solid) {
-        std::fill(row + x0, row + x1, Opaque(b.colour));
+        const uint32_t c = Opaque(b.colour);
+        for (int64_t x = x0; x < x1; ++x) row[x] = c;
         return;
     }
     const uint32_t* tile = b.pattern + (y & 7) * 8;
     for (int64_t x = x0; x < x1; ++x) row[x] = Opaque(tile[x & 7]);
 }
 
-// Calls plot(x, y) for every pixel of the edge's line, inside the buffer or not.
-template <typename F>
-void ForEachEdgePixel(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Target& t, F&& plot) {
-    const int64_t adx = x1 > x0 ? x1 - x0 : x0 - x1;
-    const int64_t ady = y1 > y0 ? y1 - y0 : y0 - y1;
-    if (adx >= ady) {
-        if (x1 < x0) {
-            std::swap(x0, x1);
-            std::swap(y0, y1);
-        }
-        const int64_t dx = x1 - x0, dy = y1 - y0;
-        const int64_t from = std::max<int64_t>(x0, 0), to = std::min<int64_t>(x1, t.width - 1);
-        for (int64_t x = from; x <= to; ++x) plot(x, EdgeMinor(x0, y0, dx, dy, x));
-    } else {
-        if (y1 < y0) {
-            std::swap(x0, x1);
-            std::swap(y0, y1);
-        }
-        const int64_t dx = x1 - x0, dy = y1 - y0;
-        const int64_t from = std::max<int64_t>(y0, 0), to = std::min<int64_t>(y1, t.height - 1);
-        for (int64_t y = from; y <= to; ++y) plot(EdgeMinor(y0, x0, dy, dx, y), y);
+// Calls plot(x, y) for every pixel of the edge's line that lies inside the buffer. The edge is
+// walked along its major axis a, from its smaller end; the minor coordinate b is carried with its
+// remainder, so that a pixel costs no division.
+template <bool AlongX, typename F>
+void Walk(const Target& t, int64_t a0, int64_t b0, int64_t a1, int64_t b1, F& plot) {
+    if (a1 < a0) {
+        std::swap(a0, a1);
+        std::swap(b0, b1);
     }
+    const int64_t aEnd = AlongX ? t.width : t.height, bEnd = AlongX ? t.height : t.width;
+    // The minor coordinate stays between the two ends': an edge wholly beside the buffer has no
+    // pixel in it.
+    if (std::max(b0, b1) < 0 || std::min(b0, b1) >= bEnd) return;
+    const int64_t from = std::max<int64_t>(a0, 0), to = std::min<int64_t>(a1, aEnd - 1);
+    if (from > to) return;
+    const int64_t da = a1 - a0, db = b1 - b0;
+    if (da == 0) {
+        AlongX ? plot(a0, b0) : plot(b0, a0);
+        return;
+    }
+    // b = b0 + ⌊v / den⌋ with v = 2·(a − a0)·db + da; each step adds 2·db to v, never more than den.
+    const int64_t den = 2 * da, step = 2 * db;
+    int64_t b = b0, r = da;
+    if (from != a0) {
+        const int64_t v = 2 * (from - a0) * db + da;
+        const int64_t q = FloorDiv(v, den);
+        b = b0 + q;
+        r = v - q * den;
+    }
+    for (int64_t a = from; a <= to; ++a) {
+        if (b >= 0 && b < bEnd) AlongX ? plot(a, b) : plot(b, a);
+        r += step;
+        if (r >= den) {
+            r -= den;
+            ++b;
+        } else if (r < 0) {
+            r += den;
+            --b;
+        }
+    }
+}
+
+template <typename F>
+void ForEachEdgePixel(const Target& t, TPoint p, TPoint q, F&& plot) {
+    const int64_t adx = p.x > q.x ? p.x - q.x : q.x - p.x;
+    const int64_t ady = p.y > q.y ? p.y - q.y : q.y - p.y;
+    if (adx >= ady)
+        Walk<true>(t, p.x, p.y, q.x, q.y, plot);
+    else
+        Walk<false>(t, p.y, p.x, q.y, q.x, plot);
 }
 
 void Border(const Target& t, const TPoint* p, int n, const Pen& pen) {
     if (pen.kind == Pen::Solid) {
         const uint32_t c = Opaque(pen.colour);
-        for (int i = 0; i < n; ++i) {
-            const TPoint a = p[i], b = p[(i + 1) % n];
-            ForEachEdgePixel(a.x, a.y, b.x, b.y, t, [&](int64_t x, int64_t y) {
-                if (x >= 0 && x < t.width && y >= 0 && y < t.height) t.pixels[y * t.stride + x] = c;
-            });
-        }
+        auto plot = [&](int64_t x, int64_t y) { t.pixels[y * t.stride + x] = c; };
+        for (int i = 0, j = n - 1; i < n; j = i++) ForEachEdgePixel(t, p[j], p[i], plot);
         return;
     }
     // Inverting: each pixel once, however many edges cover it.
     std::vector<int64_t> hit;
-    for (int i = 0; i < n; ++i) {
-        const TPoint a = p[i], b = p[(i + 1) % n];
-        ForEachEdgePixel(a.x, a.y, b.x, b.y, t, [&](int64_t x, int64_t y) {
-            if (x >= 0 && x < t.width && y >= 0 && y < t.height) hit.push_back(y * t.stride + x);
-        });
-    }
+    auto plot = [&](int64_t x, int64_t y) { hit.push_back(y * t.stride + x); };
+    for (int i = 0, j = n - 1; i < n; j = i++) ForEachEdgePixel(t, p[j], p[i], plot);
     std::sort(hit.begin(), hit.end());
     hit.erase(std::unique(hit.begin(), hit.end()), hit.end());
-    for (int64_t i : hit) t.pixels[i] ^= 0x00FFFFFFu;
+    for (int64_t i : hit) t.pixels[i] ^= kRgb;
+}
+
+// An edge of the fill, from its upper end (ax, ay) down to by, dy > 0. It spans rows ay to by − 1
+// and crosses row y at ax + (y − ay)·dx / dy; the pixels from ⌈that⌉ on lie right of it. Over more
+// than two rows the crossing is stepped row by row (k and its remainder r modulo dy), so that
+// only its start and its step cost a division.
+struct FillEdge {
+    int64_t ax, ay, by, dx, dy;
+    bool stepped;
+    int64_t k, r, dk, dr;  // while stepped: first pixel right of the crossing, remainder, steps
+};
+
+int64_t Crossing(const FillEdge& e, int64_t y) { return e.ax + CeilDiv((y - e.ay) * e.dx, e.dy); }
+
+void Fill(const Target& t, const TPoint* p, int n, int yFirst, int yLast, const Brush& brush) {
+    FillEdge few[16];
+    int64_t fewK[16];
+    std::vector<FillEdge> many;
+    std::vector<int64_t> manyK;
+    FillEdge* edges = few;
+    int64_t* ks = fewK;
+    if (n > 16) {
+        many.resize(static_cast<size_t>(n));
+        manyK.resize(static_cast<size_t>(n));
+        edges = many.data();
+        ks = manyK.data();
+    }
+    int m = 0;
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        TPoint a = p[j], b = p[i];
+        if (a.y == b.y) continue;  // a level edge crosses no row centre
+        if (b.y < a.y) std::swap(a, b);
+        if (b.y <= yFirst || a.y > yLast) continue;
+        FillEdge& e = edges[m++];
+        e.ax = a.x;
+        e.ay = a.y;
+        e.by = b.y;
+        e.dx = b.x - a.x;
+        e.dy = b.y - a.y;
+        const int64_t y0 = std::max<int64_t>(e.ay, yFirst), rows = std::min<int64_t>(e.by, yLast + 1) - y0;
+        e.stepped = rows > 2;
+        if (e.stepped) {
+            // k = ax + ⌊A / dy⌋ with A = (y − ay)·dx + dy − 1; a row down adds dx to A.
+            const int64_t A = (y0 - e.ay) * e.dx + e.dy - 1;
+            const int64_t q = FloorDiv(A, e.dy);
+            e.k = e.ax + q;
+            e.r = A - q * e.dy;
+            e.dk = FloorDiv(e.dx, e.dy);
+            e.dr = e.dx - e.dk * e.dy;
+        }
+    }
+    for (int y = yFirst; y <= yLast; ++y) {
+        int c = 0;
+        for (int i = 0; i < m; ++i) {
+            FillEdge& e = edges[i];
+            if (y < e.ay || y >= e.by) continue;
+            if (!e.stepped) {
+                ks[c++] = Crossing(e, y);
+                continue;
+            }
+            ks[c++] = e.k;
+            e.k += e.dk;
+            e.r += e.dr;
+            if (e.r >= e.dy) {
+                e.r -= e.dy;
+                ++e.k;
+            }
+        }
+        // Few crossings per row: insertion sort.
+        for (int i = 1; i < c; ++i) {
+            const int64_t v = ks[i];
+            int j = i;
+            for (; j > 0 && ks[j - 1] > v; --j) ks[j] = ks[j - 1];
+            ks[j] = v;
+        }
+        for (int i = 0; i + 1 < c; i += 2) FillSpan(t, y, ks[i], ks[i + 1], brush);
+    }
+}
+
+// An outline whose box is at most 64 by 64 pixels (every braid loop at the scales the layouts
+// fit) is drawn through bit masks of its box, one word per row for the fill and one for the
+// border: no crossing needs sorting, nothing needs clipping until the pixels are written, and
+// each border pixel is in the mask once however many edges cover it.
+constexpr int kMaskSize = 64;
+
+int FloorDiv32(int a, int b) {  // b > 0
+    return a >= 0 ? a / b : -((b - 1 - a) / b);
+}
+
+// The border of the edge (a0, b0)–(a1, b1) along its major axis a, into the mask rows along b
+// (AlongX) or a.
+template <bool AlongX>
+void MaskEdge(uint64_t* border, int a0, int b0, int a1, int b1) {
+    if (a1 < a0) {
+        std::swap(a0, a1);
+        std::swap(b0, b1);
+    }
+    const int den = 2 * (a1 - a0), step = 2 * (b1 - b0);
+    int b = b0, r = a1 - a0;
+    for (int a = a0; a <= a1; ++a) {
+        if (AlongX)
+            border[b] |= uint64_t{1} << a;
+        else
+            border[a] |= uint64_t{1} << b;
+        r += step;
+        if (r >= den) {
+            r -= den;
+            ++b;
+        } else if (r < 0) {
+            r += den;
+            --b;
+        }
+    }
+}
+
+void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, int w, int h, const Pen& pen,
+                  const Brush& brush) {
+    uint64_t fill[kMaskSize], border[kMaskSize];
+    for (int i = 0; i < h; ++i) fill[i] = border[i] = 0;
+    const bool filled = brush.kind != Brush::Hollow && n >= 3;
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        int ax = p[j].x - xmin, ay = p[j].y - ymin, bx = p[i].x - xmin, by = p[i].y - ymin;
+        if (std::abs(bx - ax) >= std::abs(by - ay))
+            MaskEdge<true>(border, ax, ay, bx, by);
+        else
+            MaskEdge<false>(border, ay, ax, by, bx);
+        if (!filled || ay == by) continue;
+        // Each row the edge spans flips the pixels from its crossing on: k = ax + ⌈(y − ay)·dx / dy⌉,
+        // stepped as ax + ⌊A / dy⌋ with A = (y − ay)·dx + dy − 1.
+        if (by < ay) {
+            std::swap(ax, bx);
+            std::swap(ay, by);
+        }
+        const int dx = bx - ax, dy = by - ay, dk = FloorDiv32(dx, dy), dr = dx - dk * dy;
+        int k = ax, r = dy - 1;
+        for (int y = ay; y < by; ++y) {
+            fill[y] ^= ~uint64_t{0} << k;
+            k += dk;
+            r += dr;
+            if (r >= dy) {
+                r -= dy;
+                ++k;
+            }
+        }
+    }
+    // The part of the box inside the buffer.
+    const int x0 = std::max(0, -xmin), x1 = std::min(w, t.width - xmin);
+    const int y0 = std::max(0, -ymin), y1 = std::min(h, t.height - ymin);
+    const uint64_t inside = (x1 - x0 == 64 ? ~uint64_t{0} : (uint64_t{1} << (x1 - x0)) - 1) << x0;
+    const uint32_t c = Opaque(pen.colour), b = Opaque(brush.colour);
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = t.pixels + static_cast<int64_t>(ymin + y) * t.stride;
+        uint64_t f = filled ? fill[y] & inside : 0;
+        // Runs of filled pixels: s, the first, and len, how many.
+        while (f) {
+            const int s = std::countr_zero(f), len = std::countr_one(f >> s);
+            const int from = xmin + s, to = from + len;
+            if (brush.kind == Brush::Pattern) {
+                const uint32_t* tile = brush.pattern + ((ymin + y) & 7) * 8;
+                for (int x = from; x < to; ++x) row[x] = Opaque(tile[x & 7]);
+            } else {
+                for (int x = from; x < to; ++x) row[x] = b;
+            }
+            if (s + len >= 64) break;
+            f &= ~uint64_t{0} << (s + len);
+        }
+        uint64_t e = border[y] & inside;
+        if (pen.kind == Pen::Invert)
+            for (; e; e &= e - 1) row[xmin + std::countr_zero(e)] ^= kRgb;
+        else
+            for (; e; e &= e - 1) row[xmin + std::countr_zero(e)] = c;
+    }
 }
 
 }  // namespace
@@ -89,37 +291,25 @@ int64_t EdgeMinor(int64_t a0, int64_t b0, int64_t da, int64_t db, int64_t a) {
 }
 
 void Polygon(const Target& t, const TPoint* p, int n, const Pen& pen, const Brush& brush) {
-    if (n <= 0 || !t.pixels || t.width <= 0 || t.height <= 0) return;
-    if (brush.kind != Brush::Hollow && n >= 3) {
-        int ymin = p[0].y, ymax = p[0].y;
-        for (int i = 1; i < n; ++i) {
-            ymin = std::min<int>(ymin, p[i].y);
-            ymax = std::max<int>(ymax, p[i].y);
-        }
-        // Rows whose centre lies between the outline's top and bottom vertex rows.
+    if (!p || n <= 0 || !t.pixels || t.width <= 0 || t.height <= 0) return;
+    int xmin = p[0].x, xmax = p[0].x, ymin = p[0].y, ymax = p[0].y;
+    for (int i = 1; i < n; ++i) {
+        xmin = std::min<int>(xmin, p[i].x);
+        xmax = std::max<int>(xmax, p[i].x);
+        ymin = std::min<int>(ymin, p[i].y);
+        ymax = std::max<int>(ymax, p[i].y);
+    }
+    // Fill and border both stay within the points' bounding box.
+    if (xmax < 0 || ymax < 0 || xmin >= t.width || ymin >= t.height) return;
+    const int64_t w = int64_t(xmax) - xmin + 1, h = int64_t(ymax) - ymin + 1;
+    if (w <= kMaskSize && h <= kMaskSize) {
+        SmallPolygon(t, p, n, xmin, ymin, int(w), int(h), pen, brush);
+        return;
+    }
+    // The rows from the outline's top vertex row, included, to its bottom one, excluded.
+    if (brush.kind != Brush::Hollow && n >= 3 && xmin < xmax) {
         const int y0 = std::max(ymin, 0), y1 = std::min(ymax - 1, t.height - 1);
-        int64_t ks[64];
-        std::vector<int64_t> many;
-        for (int y = y0; y <= y1; ++y) {
-            const int64_t Y2 = 2 * static_cast<int64_t>(y) + 1;
-            int m = 0;
-            int64_t* k = n <= 64 ? ks : (many.resize(static_cast<size_t>(n)), many.data());
-            for (int i = 0; i < n; ++i) {
-                int64_t ax = p[i].x, ay = p[i].y, bx = p[(i + 1) % n].x, by = p[(i + 1) % n].y;
-                if ((2 * ay < Y2) == (2 * by < Y2)) continue;
-                if (by < ay) {
-                    std::swap(ax, bx);
-                    std::swap(ay, by);
-                }
-                const int64_t dy = by - ay, dx = bx - ax;
-                // Doubled x of the crossing is N / D; the crossing counts for pixel x while
-                // N > (2x + 1) D, that is for x below ceil((N − D) / 2D).
-                const int64_t N = 2 * ax * dy + (Y2 - 2 * ay) * dx, D = dy;
-                k[m++] = CeilDiv(N - D, 2 * D);
-            }
-            std::sort(k, k + m);
-            for (int i = 0; i + 1 < m; i += 2) FillSpan(t, y, k[i], k[i + 1], brush);
-        }
+        if (y0 <= y1) Fill(t, p, n, y0, y1, brush);
     }
     Border(t, p, n, pen);
 }
@@ -129,20 +319,21 @@ void Rectangle(const Target& t, int l, int top, int r, int b, const Pen& pen, co
     const int64_t x0 = std::max(l, 0), x1 = std::min(r, t.width);
     const int64_t y0 = std::max(top, 0), y1 = std::min(b, t.height);
     if (x0 >= x1 || y0 >= y1) return;
+    const bool invert = pen.kind == Pen::Invert;
+    const uint32_t c = Opaque(pen.colour);
     for (int64_t y = y0; y < y1; ++y) {
         uint32_t* row = t.pixels + y * t.stride;
-        const bool ring = (y == top || y == b - 1);
-        if (ring) {
-            for (int64_t x = x0; x < x1; ++x) row[x] = pen.kind == Pen::Invert ? row[x] ^ 0x00FFFFFFu : Opaque(pen.colour);
+        if (y == top || y == b - 1) {
+            for (int64_t x = x0; x < x1; ++x) row[x] = invert ? row[x] ^ kRgb : c;
             continue;
         }
-        if (l + 1 < r - 1) FillSpan(t, static_cast<int>(y), l + 1, r - 1, brush);
+        if (brush.kind != Brush::Hollow && l + 1 < r - 1) FillSpan(t, static_cast<int>(y), l + 1, r - 1, brush);
         // The two side columns, or the one column of a rectangle one pixel wide.
         const int sides = r - 1 == l ? 1 : 2;
         for (int i = 0; i < sides; ++i) {
             const int64_t x = i == 0 ? l : static_cast<int64_t>(r) - 1;
             if (x < x0 || x >= x1) continue;
-            row[x] = pen.kind == Pen::Invert ? row[x] ^ 0x00FFFFFFu : Opaque(pen.colour);
+            row[x] = invert ? row[x] ^ kRgb : c;
         }
     }
 }

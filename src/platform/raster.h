@@ -1,9 +1,13 @@
 // An exact rasteriser for the two shapes designs are made of, on a 32-bit pixel buffer.
 //
 // The pixel rules (the contract every image target keeps):
-// - Polygon fill, even-odd: pixel (x, y) is filled when the ray from its centre (x + ½, y + ½)
-//   towards +x crosses the closed outline an odd number of times; a crossing counts when it lies
-//   strictly right of the centre. Centres never lie on a vertex row, so no other tie exists.
+// - The points lie on pixel centres: point (x, y) is the centre of pixel (x, y).
+// - Polygon fill, even-odd: pixel (x, y) is filled when its centre lies inside the closed outline,
+//   that is when an odd number of the edges that span row y cross that row at x or left of it. An
+//   edge spans the rows from its upper end's, included, to its lower end's, excluded; level edges
+//   span none. So a centre exactly on an edge is filled where the edge bounds the fill on the left
+//   and not where it bounds it on the right; the border covers both. Every filled pixel lies inside
+//   the outline, so the border closes round the fill: a filled pixel never touches one outside.
 // - Polygon border: every edge, the closing one included, covers the pixels of its line: for an
 //   edge that runs more along x, one pixel per column x from one end to the other (both ends
 //   included) at row y0 + ⌊(2·(x − x0)·dy + dx) / (2·dx)⌋ with the edge taken from its smaller x

@@ -1,22 +1,40 @@
 // The rasteriser against a reference written the slow, obvious way: every pixel tested against
 // the outline's edges.
+#include "platform/raster.h"
+
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 #include <vector>
-
-#include "platform/raster.h"
 
 namespace {
 
 constexpr uint32_t kBack = 0xFF102030u;
+constexpr uint32_t kGuard = 0xDEADBEEFu;
 
+// A w by h buffer inside a larger block: the rows are longer than the buffer is wide and guard
+// rows lie above and below, so that a pixel drawn outside the buffer shows in the guard.
 struct Buffer {
-    int w, h;
-    std::vector<uint32_t> px;
-    Buffer(int width, int height, uint32_t fill = kBack) : w(width), h(height), px(size_t(width) * height, fill) {}
-    raster::Target Target() { return {px.data(), w, h, w}; }
-    uint32_t At(int x, int y) const { return px[size_t(y) * w + x]; }
+    static constexpr int kPad = 3, kGuardRows = 2;
+    int w, h, stride;
+    std::vector<uint32_t> block;
+    Buffer(int width, int height, uint32_t fill = kBack)
+        : w(width), h(height), stride(width + kPad), block(size_t(stride) * (height + 2 * kGuardRows), kGuard) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) Px(x, y) = fill;
+    }
+    uint32_t& Px(int x, int y) { return block[size_t(y + kGuardRows) * stride + x]; }
+    uint32_t At(int x, int y) const { return block[size_t(y + kGuardRows) * stride + x]; }
+    raster::Target Target() { return {&Px(0, 0), w, h, stride}; }
+    // Every pixel of the block outside the buffer still holds the guard value.
+    bool GuardIntact() const {
+        for (size_t i = 0; i < block.size(); ++i) {
+            const int y = int(i / stride) - kGuardRows, x = int(i % stride);
+            if ((y < 0 || y >= h || x >= w) && block[i] != kGuard) return false;
+        }
+        return true;
+    }
 };
 
 bool OnEdge(int64_t x, int64_t y, TPoint a, TPoint b) {
@@ -38,15 +56,15 @@ bool OnEdge(int64_t x, int64_t y, TPoint a, TPoint b) {
     return lo <= v && v < lo + 2 * dy;
 }
 
+// The centre (x, y) is inside when an odd number of edges spanning its row cross the row at x or
+// left of it: the crossing's x·dy is ax·dy + (y − ay)·dx.
 bool Inside(int64_t x, int64_t y, const std::vector<TPoint>& p) {
-    const int64_t X2 = 2 * x + 1, Y2 = 2 * y + 1;
     bool in = false;
     for (size_t i = 0; i < p.size(); ++i) {
         int64_t ax = p[i].x, ay = p[i].y, bx = p[(i + 1) % p.size()].x, by = p[(i + 1) % p.size()].y;
-        if ((2 * ay < Y2) == (2 * by < Y2)) continue;
         if (by < ay) std::swap(ax, bx), std::swap(ay, by);
-        // The crossing's doubled x is (2·ax·dy + (Y2 − 2·ay)·dx) / dy; it counts when right of X2.
-        if (2 * ax * (by - ay) + (Y2 - 2 * ay) * (bx - ax) > X2 * (by - ay)) in = !in;
+        if (y < ay || y >= by) continue;
+        if (ax * (by - ay) + (y - ay) * (bx - ax) <= x * (by - ay)) in = !in;
     }
     return in;
 }
@@ -54,7 +72,7 @@ bool Inside(int64_t x, int64_t y, const std::vector<TPoint>& p) {
 void Reference(Buffer& buf, const std::vector<TPoint>& p, const raster::Pen& pen, const raster::Brush& brush) {
     for (int y = 0; y < buf.h; ++y)
         for (int x = 0; x < buf.w; ++x) {
-            uint32_t& c = buf.px[size_t(y) * buf.w + x];
+            uint32_t& c = buf.Px(x, y);
             if (brush.kind != raster::Brush::Hollow && p.size() >= 3 && Inside(x, y, p))
                 c = brush.kind == raster::Brush::Solid ? brush.colour : brush.pattern[(y & 7) * 8 + (x & 7)];
             bool edge = false;
@@ -75,35 +93,96 @@ TEST(Raster, RandomPolygonsMatchTheReference) {
     raster::Brush pattern;
     pattern.kind = raster::Brush::Pattern;
     for (int i = 0; i < 64; ++i) pattern.pattern[i] = 0xFF000000u | uint32_t(i * 0x030507);
-    for (int iter = 0; iter < kRandomPolygons; ++iter) {
-        const int n = coord(0, 9) < 7 ? 5 : coord(1, 8);
-        std::vector<TPoint> p;
-        for (int i = 0; i < n; ++i) {
-            const int kind = coord(0, 19);
-            if (kind == 0 && !p.empty())
-                p.push_back(p.back());  // repeated point
-            else if (kind == 1)
-                p.emplace_back(coord(0, 1) ? 32767 : -32768, coord(-4, 20));  // 16-bit extremes
-            else if (kind == 2)
-                p.emplace_back(coord(-4, 20), coord(0, 1) ? 32767 : -32768);
-            else
-                p.emplace_back(coord(-6, 22), coord(-6, 22));
-        }
-        raster::Pen pen;
-        pen.kind = coord(0, 3) == 0 ? raster::Pen::Invert : raster::Pen::Solid;
-        pen.colour = 0xFFAA0000u;
-        raster::Brush brush = pattern;
-        const int b = coord(0, 2);
-        if (b == 0) brush.kind = raster::Brush::Hollow;
-        if (b == 1) {
-            brush.kind = raster::Brush::Solid;
-            brush.colour = 0xFF00BB00u;
-        }
+    // Mostly the five points of a loop; sometimes fewer, or many more than a row ever crosses.
+    auto count = [&] {
+        const int k = coord(0, 19);
+        return k < 14 ? 5 : k < 18 ? coord(1, 8) : coord(9, 24);
+    };
+    // A wide and a tall buffer beside the square one, so that width and height cannot be taken
+    // for each other; on the small ones outlines stay within small boxes, on the large one most
+    // boxes are wider or taller than 64 pixels.
+    struct Size {
+        int w, h, polygons;
+    };
+    const Size sizes[] = {{16, 16, kRandomPolygons / 2},
+                          {19, 6, kRandomPolygons / 4},
+                          {7, 18, kRandomPolygons / 4},
+                          {90, 75, kRandomPolygons / 50}};
+    for (const Size& size : sizes)
+        for (int iter = 0; iter < size.polygons; ++iter) {
+            const int n = count();
+            const int w = size.w, h = size.h;
+            std::vector<TPoint> p;
+            for (int i = 0; i < n; ++i) {
+                const int kind = coord(0, 19);
+                if (kind == 0 && !p.empty())
+                    p.push_back(p.back());  // repeated point
+                else if (kind == 1)
+                    p.emplace_back(coord(0, 1) ? 32767 : -32768, coord(-4, h + 4));  // 16-bit extremes
+                else if (kind == 2)
+                    p.emplace_back(coord(-4, w + 4), coord(0, 1) ? 32767 : -32768);
+                else
+                    p.emplace_back(coord(-w / 3 - 1, w + w / 3 + 1), coord(-h / 3 - 1, h + h / 3 + 1));
+            }
+            raster::Pen pen;
+            pen.kind = coord(0, 3) == 0 ? raster::Pen::Invert : raster::Pen::Solid;
+            pen.colour = 0xFFAA0000u;
+            raster::Brush brush = pattern;
+            const int b = coord(0, 2);
+            if (b == 0) brush.kind = raster::Brush::Hollow;
+            if (b == 1) {
+                brush.kind = raster::Brush::Solid;
+                brush.colour = 0xFF00BB00u;
+            }
 
-        Buffer fast(16, 16), slow(16, 16);
-        raster::Polygon(fast.Target(), p.data(), n, pen, brush);
+            Buffer fast(w, h), slow(w, h);
+            raster::Polygon(fast.Target(), p.data(), n, pen, brush);
+            Reference(slow, p, pen, brush);
+            ASSERT_EQ(fast.block, slow.block) << w << " by " << h << ", polygon " << iter;
+            ASSERT_TRUE(fast.GuardIntact()) << w << " by " << h << ", polygon " << iter;
+        }
+}
+
+// The border closes round the fill: no filled pixel has a neighbour that is neither filled nor
+// border, whatever the outline (self-crossing, folded back, repeated points).
+TEST(Raster, FillNeverTouchesThePixelsOutsideTheBorder) {
+    std::mt19937 rng(4242);
+    auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    constexpr uint32_t kPen = 0xFFAA0000u, kFill = 0xFF00BB00u;
+    for (int iter = 0; iter < 20000; ++iter) {
+        std::vector<TPoint> p;
+        const int n = coord(3, 9);
+        for (int i = 0; i < n; ++i) p.emplace_back(coord(1, 22), coord(1, 22));
+        Buffer buf(24, 24);
+        raster::Polygon(buf.Target(), p.data(), n, raster::Pen{raster::Pen::Solid, kPen},
+                        raster::Brush{raster::Brush::Solid, kFill, {}});
+        for (int y = 1; y < 23; ++y)
+            for (int x = 1; x < 23; ++x) {
+                if (buf.At(x, y) != kFill) continue;
+                for (auto [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}})
+                    ASSERT_NE(buf.At(nx, ny), kBack) << "polygon " << iter << ", pixel " << x << "," << y;
+            }
+    }
+}
+
+// Whole loops far larger than the buffer, mostly outside it: only the part inside is drawn.
+TEST(Raster, LargePolygonsAreClippedToTheBuffer) {
+    const std::vector<TPoint> cases[] = {
+        {{-30000, -20000}, {32767, -100}, {400, 32767}},
+        {{-32768, -32768}, {32767, -32768}, {32767, 32767}, {-32768, 32767}},
+        {{-5, 3}, {32767, 9}, {-32768, 14}, {20, -32768}, {11, 32767}},
+        {{100, 100}, {200, 100}, {200, 200}},  // wholly outside
+        {{-32768, 5}, {32767, 5}},             // one line across
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::vector<TPoint>& p = cases[i];
+        raster::Brush brush{raster::Brush::Solid, 0xFF00BB00u, {}};
+        raster::Pen pen{raster::Pen::Solid, 0xFFAA0000u};
+        Buffer fast(40, 30), slow(40, 30);
+        raster::Polygon(fast.Target(), p.data(), int(p.size()), pen, brush);
         Reference(slow, p, pen, brush);
-        ASSERT_EQ(fast.px, slow.px) << "polygon " << iter;
+        EXPECT_EQ(fast.block, slow.block) << "case " << i;
+        EXPECT_TRUE(fast.GuardIntact()) << "case " << i;
     }
 }
 
@@ -111,30 +190,48 @@ TEST(Raster, RectangleIsHalfOpenAndInvertingTwiceRestores) {
     struct Case {
         TRect r;
     };
-    const Case cases[] = {{{2, 3, 7, 9}}, {{-5, -5, 3, 3}}, {{4, 4, 5, 5}}, {{4, 4, 5, 10}}, {{0, 0, 16, 16}}, {{6, 6, 6, 9}}};
+    const Case cases[] = {{{2, 3, 7, 9}},
+                          {{-5, -5, 3, 3}},
+                          {{4, 4, 5, 5}},
+                          {{4, 4, 5, 10}},
+                          {{0, 0, 16, 16}},
+                          {{6, 6, 6, 9}},
+                          {{-32768, 2, 32767, 5}},
+                          {{3, -32768, 9, 32767}},
+                          {{-40, -40, 60, 60}},
+                          {{10, 12, 30, 40}},
+                          {{16, 0, 20, 16}},
+                          {{0, 16, 16, 20}},
+                          {{INT_MIN, 5, INT_MAX, 8}},
+                          {{2, INT_MIN, 6, INT_MAX}}};
     for (const Case& c : cases) {
         Buffer buf(16, 16);
         raster::Pen pen{raster::Pen::Solid, 0xFF0000FFu};
         raster::Brush brush{raster::Brush::Solid, 0xFFFF0000u, {}};
         raster::Rectangle(buf.Target(), c.r.left, c.r.top, c.r.right, c.r.bottom, pen, brush);
+        auto in = [&](int x, int y) { return c.r.left <= x && x < c.r.right && c.r.top <= y && y < c.r.bottom; };
+        int ringPixels = 0;
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
-                const bool in = c.r.Contains(TPoint(x, y));
-                const bool ring = in && (x == c.r.left || x == c.r.right - 1 || y == c.r.top || y == c.r.bottom - 1);
-                const uint32_t want = !in ? kBack : ring ? 0xFF0000FFu : 0xFFFF0000u;
+                const bool ring =
+                    in(x, y) && (x == c.r.left || x == c.r.right - 1 || y == c.r.top || y == c.r.bottom - 1);
+                ringPixels += ring;
+                const uint32_t want = !in(x, y) ? kBack : ring ? 0xFF0000FFu : 0xFFFF0000u;
                 ASSERT_EQ(buf.At(x, y), want) << x << "," << y;
             }
+        EXPECT_TRUE(buf.GuardIntact());
         Buffer inv(16, 16);
-        for (size_t i = 0; i < inv.px.size(); ++i) inv.px[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
-        const std::vector<uint32_t> before = inv.px;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) inv.Px(x, y) = 0xFF000000u | uint32_t((y * 16 + x) * 2654435761u >> 8);
+        const std::vector<uint32_t> before = inv.block;
         raster::Pen invert{raster::Pen::Invert, 0};
         raster::Brush hollow{raster::Brush::Hollow, 0, {}};
         raster::Rectangle(inv.Target(), c.r.left, c.r.top, c.r.right, c.r.bottom, invert, hollow);
-        if (c.r.Width() > 0 && c.r.Height() > 0) {
-            EXPECT_NE(inv.px, before);
+        if (ringPixels > 0) {
+            EXPECT_NE(inv.block, before);
         }
         raster::Rectangle(inv.Target(), c.r.left, c.r.top, c.r.right, c.r.bottom, invert, hollow);
-        EXPECT_EQ(inv.px, before);
+        EXPECT_EQ(inv.block, before);
     }
 }
 

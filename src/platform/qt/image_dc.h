@@ -10,8 +10,9 @@
 
 class TImageDC : public TQtDC {
 public:
-    // painter paints on image; both stay owned by the caller. The image must be in
-    // Format_RGB32 or Format_ARGB32 and not shared.
+    // painter paints on image; both stay owned by the caller. Shapes reach the pixels directly
+    // when the image is in Format_RGB32 or Format_ARGB32 and the painter maps logical units one to
+    // one without clipping; otherwise they go through the painter.
     TImageDC(QPainter& painter, QImage& image);
 
     void SelectPen(TColor c) override;
@@ -24,11 +25,24 @@ public:
     void Rectangle(int left, int top, int right, int bottom) override;
 
 private:
-    // The rasteriser serves the image only while the painter maps logical units one to one.
     bool Direct() const;
+    // A design selects a pen and a brush for every loop; the painter only hears of the latest
+    // ones, and only when it is to draw a shape itself.
+    void SyncPainter();
+
     QPainter& painter_;
     raster::Target target_;
     raster::Pen pen_;
     raster::Brush brush_;
     bool rasterOk_ = false;
+
+    enum class PenChoice { Colour, Stock };
+    enum class BrushChoice { Colour, Pattern, Stock };
+    PenChoice penChoice_ = PenChoice::Stock;
+    TColor penColour_;
+    TStockPen stockPen_ = TStockPen::Black;
+    BrushChoice brushChoice_ = BrushChoice::Stock;
+    TColor brushColour_;
+    TStockBrush stockBrush_ = TStockBrush::White;
+    bool penStale_ = false, brushStale_ = false, syncing_ = false;
 };
