@@ -13,24 +13,92 @@ public:
 
 }  // namespace
 
-// The record takes the options as given: none of the design dialog's rules applies, except that
-// the options already made a round design's length its width.
 TCliDesign::TCliDesign(const TCliOptions& o) : window_(o.client), rug_(std::make_unique<TRug>(&window_)) {
+    if (o.file.empty())
+        SetUp(o);
+    else
+        ReadFile(o.file);
+    if (!error_.empty()) return;
+    if (o.RemixCount() > 0) Remix(o.RemixCount(), o.file);
+    if (o.magnify) rug_->Zoom(2, *o.magnify);
+}
+
+// The record takes the options as given: none of the design dialog's rules applies, except that
+// the options already made a round design's length its width. A multicolour design is left as
+// the design dialog leaves it: its braid's free end shows, and the remixes come after.
+void TCliDesign::SetUp(const TCliOptions& o) {
     TRug& r = *rug_;
     *r.Shape() = o.design.shape;
     *r.Material() = o.design.material;
     *r.Design() = o.design.design;
-    *r.Coloring() = 0;
+    *r.Coloring() = o.multicolor ? 1 : 0;
     *r.Width() = o.design.width;
     *r.Height() = o.design.height;
-    r.PrimerMulti(0);
+    r.PrimerMulti(o.multicolor ? 1 : 0);
     error_ = r.Unsupported();
     if (!error_.empty()) return;
-    if (o.series)
-        SetSeries(*o.series);
-    else
+    if (o.multicolor) {
+        SetMulticolor(*o.multicolor);
         r.Asigna(0);
-    if (o.magnify) r.Zoom(2, *o.magnify);
+    } else if (o.series) {
+        SetSeries(*o.series);
+    } else {
+        r.Asigna(0);
+    }
+}
+
+// Opening a design takes it as the file holds it: nothing is applied or remixed.
+void TCliDesign::ReadFile(const std::string& path) {
+    const TFileStatus status = rug_->Read(path);
+    switch (status.code) {
+        case TFileStatus::TCode::Ok:
+            break;
+        case TFileStatus::TCode::CutShort:
+            warning_ = path + ": " + status.message;
+            break;
+        case TFileStatus::TCode::Damaged:
+            error_ = path + ": " + status.message;
+            return;
+        case TFileStatus::TCode::Failed:
+            error_ = "cannot read " + path + ": " + status.message;
+            return;
+    }
+    const std::string unsupported = rug_->Unsupported();
+    if (!unsupported.empty()) error_ = path + ": " + unsupported;
+}
+
+// Each remix is a press of Color Mixer, which only a multicolour design offers.
+void TCliDesign::Remix(int times, const std::string& file) {
+    TRug& r = *rug_;
+    if (!r.Multicolor()) {
+        error_ = "--remixes: " + file + " holds no multicolour design";
+        return;
+    }
+    for (int i = 0; i < times; ++i) {
+        if (r.Remix()) continue;
+        CountLoops();
+        error_ = "the design is too large for a multicolour distribution: its table would need " +
+                 std::to_string(TRug::FilasMulticolor(r.totalPlacas)) + " rows and holds at most " +
+                 std::to_string(TRug::kMultiRows - 1);
+        return;
+    }
+}
+
+// The colours exactly as written, the head colour first; each count is twice the percentage.
+void TCliDesign::SetMulticolor(const std::vector<TColourSpec>& colours) {
+    TRug& r = *rug_;
+    r.Multi = std::make_unique<TMultiColor>(&window_, 0);
+    TObjetoColor* node = r.Multi.get();
+    for (size_t i = 0; i < colours.size(); ++i) {
+        if (i > 0) node = r.Multi->Agrega();
+        const TColourSpec& c = colours[i];
+        node->vueltas = static_cast<int16_t>(2 * c.percent);
+        *node->color[0] = c.strand.colour;
+        node->extra[0][0] = c.strand.kind;
+        if (c.strand.kind == kPlain) continue;
+        node->tweed[0] = std::make_unique<TColor>(c.strand.second);
+        node->ActualizaTweed(0);
+    }
 }
 
 // The list exactly as written: the head series takes the first entry, each further entry a new

@@ -1,5 +1,5 @@
 // The design plexaro-cli works on: a rug on a window of the chosen client size, set up from the
-// command line.
+// command line or read from a design file.
 #pragma once
 
 #include <memory>
@@ -11,11 +11,16 @@
 
 class TCliDesign {
 public:
-    // Sets the record, the series and the view from the options. Check Error() before use.
+    // Sets the record, the series or the multicolour list and the view from the options, or
+    // reads the design of --file; then remixes it as often as the options ask. Check Error()
+    // before use.
     explicit TCliDesign(const TCliOptions& o);
 
     // Why the design cannot be laid out, or empty.
     const std::string& Error() const { return error_; }
+    // What the user should know about a design that was read all the same (a file cut short),
+    // or empty.
+    const std::string& Warning() const { return warning_; }
 
     TRug& Rug() { return *rug_; }
     TSize Client() const { return window_.size; }
@@ -28,9 +33,14 @@ public:
     void PaintView(TDC& dc);
 
 private:
+    void SetUp(const TCliOptions& o);
     void SetSeries(const std::vector<TSeriesSpec>& series);
+    void SetMulticolor(const std::vector<TColourSpec>& colours);
+    void ReadFile(const std::string& path);
+    void Remix(int times, const std::string& file);
 
     TFixedWindow window_;
     std::unique_ptr<TRug> rug_;
     std::string error_;
+    std::string warning_;
 };

@@ -1,4 +1,4 @@
-// plexaro-cli: figures, loops and pictures of a design, without a display.
+// plexaro-cli: figures, loops, pictures and files of a design, without a display.
 #include <QGuiApplication>
 #include <clocale>
 #include <cstdio>
@@ -14,11 +14,16 @@
 
 namespace {
 
-// Every failure is one line on stderr and exit status 2.
-int Fail(std::string message) {
+// Every message is one line on stderr.
+void Tell(std::string message) {
     for (char& c : message)
         if (c == '\n' || c == '\r') c = ' ';
     std::fprintf(stderr, "plexaro-cli: %s\n", message.c_str());
+}
+
+// Every failure is one message and exit status 2.
+int Fail(const std::string& message) {
+    Tell(message);
     return 2;
 }
 
@@ -57,6 +62,19 @@ int Materials(TCliDesign& design, const std::string& format) {
     return 0;
 }
 
+// The table of a solid design is never drawn or stored; asking for it is a mistake.
+int Table(TCliDesign& design) {
+    if (design.Rug().Rug.coloring == 0) return Fail("table: the design is solid and has no multicolour table");
+    WriteTable(design.Rug(), stdout);
+    return 0;
+}
+
+int Save(TCliDesign& design, const std::string& path) {
+    const TFileStatus status = design.Rug().Write(path);
+    if (!status.Done()) return Fail("cannot write " + path + ": " + status.message);
+    return 0;
+}
+
 int Finish() {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Fail("cannot write to the standard output");
     return 0;
@@ -75,11 +93,13 @@ int main(int argc, char** argv) {
         case TCommand::Version:
             std::printf("plexaro-cli %s\n", PLEXARO_VERSION);
             return Finish();
-        default: break;
+        default:
+            break;
     }
 
     TCliDesign design(o);
     if (!design.Error().empty()) return Fail(design.Error());
+    if (!design.Warning().empty()) Tell("warning: " + design.Warning());
     switch (o.command) {
         case TCommand::Info:
             std::fputs(InfoText(design).c_str(), stdout);
@@ -87,11 +107,19 @@ int main(int argc, char** argv) {
         case TCommand::Loops:
             WriteLoops(design, stdout);
             return Finish();
-        case TCommand::Render: return Render(design, o.output, o.order, argv[0]);
+        case TCommand::Render:
+            return Render(design, o.output, o.order, argv[0]);
         case TCommand::Materials: {
             const int status = Materials(design, o.format);
             return status != 0 ? status : Finish();
         }
-        default: return Fail("no command given");
+        case TCommand::Table: {
+            const int status = Table(design);
+            return status != 0 ? status : Finish();
+        }
+        case TCommand::Save:
+            return Save(design, o.output);
+        default:
+            return Fail("no command given");
     }
 }

@@ -5,27 +5,16 @@
 #include <cmath>
 #include <map>
 
+using spec::ParseInt;
+using spec::Split;
+
 namespace {
 
 // The largest client size the view is fitted to.
 constexpr int kMaxClient = 10000;
-
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = s.find(sep, start);
-        parts.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
-bool ParseInt(const std::string& s, int& out) {
-    const char* end = s.data() + s.size();
-    const auto r = std::from_chars(s.data(), end, out);
-    return !s.empty() && r.ec == std::errc() && r.ptr == end;
-}
+// The most remixes asked for at once: enough for any use, and a bound on the time they take
+// (each is well under a millisecond).
+constexpr int kMaxRemixes = 10000;
 
 // A decimal number, read the same in every locale.
 bool ParseNumber(const std::string& s, double& out) {
@@ -44,21 +33,6 @@ bool ParseChoice(const std::string& s, const std::map<std::string, int16_t>& nam
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 
-bool ParseStrand(const std::string& text, TStrandSpec& out, std::string& error) {
-    const std::vector<std::string> parts = Split(text, '/');
-    if (parts.size() == 1 && ParseColour(parts[0], out.colour)) return true;
-    if (parts.size() == 3 && ParseColour(parts[0], out.colour) && ParseColour(parts[2], out.second)) {
-        if (parts[1] == "tweed" || parts[1] == "plaid") {
-            out.kind = parts[1] == "tweed" ? kTweed : kPlaid;
-            return true;
-        }
-        error = "strand kind " + Quoted(parts[1]) + " is neither tweed nor plaid";
-        return false;
-    }
-    error = "strand " + Quoted(text) + " is not RRGGBB, RRGGBB/tweed/RRGGBB or RRGGBB/plaid/RRGGBB";
-    return false;
-}
-
 bool ParseSize(const std::string& text, TSize& out) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
@@ -70,6 +44,15 @@ bool ParsePoint(const std::string& text, int& x, int& y) {
     return parts.size() == 2 && ParseInt(parts[0], x) && ParseInt(parts[1], y);
 }
 
+// The options that set the design up, which a design read from a file leaves no room for.
+bool IsDesignOption(const std::string& name) {
+    static const char* const kNames[] = {"--shape",  "--product", "--material",  "--width",
+                                         "--length", "--series",  "--multicolor"};
+    for (const char* n : kNames)
+        if (name == n) return true;
+    return false;
+}
+
 // Applies one option with its value; returns the error, empty when the value is good.
 std::string Apply(const std::string& name, const std::string& value, TCliOptions& o) {
     static const std::map<std::string, int16_t> kShapes{{"oval", 0}, {"round", 1}, {"rect", 2}, {"fringe", 3}};
@@ -77,6 +60,7 @@ std::string Apply(const std::string& name, const std::string& value, TCliOptions
         {"rugs", 0}, {"chairpads", 1}, {"stairtreads", 2}, {"placemats", 3}};
     static const std::map<std::string, int16_t> kMaterials{{"wool", 0}, {"cotton", 1}, {"polyester", 2}};
     const std::string bad = name + ": " + Quoted(value);
+    if (IsDesignOption(name) && o.designOption.empty()) o.designOption = name;
     if (name == "--shape") {
         if (!ParseChoice(value, kShapes, o.design.shape)) return bad + " is not a shape (oval, round, rect, fringe)";
     } else if (name == "--product") {
@@ -95,8 +79,21 @@ std::string Apply(const std::string& name, const std::string& value, TCliOptions
     } else if (name == "--series") {
         std::vector<TSeriesSpec> series;
         std::string why;
-        if (!ParseSeries(value, series, why)) return name + ": " + why;
+        if (!spec::ParseSeries(value, series, why)) return name + ": " + why;
         o.series = std::move(series);
+    } else if (name == "--multicolor") {
+        std::vector<TColourSpec> colours;
+        std::string why;
+        if (!spec::ParseMulticolor(value, colours, why)) return name + ": " + why;
+        o.multicolor = std::move(colours);
+    } else if (name == "--remixes") {
+        int n = 0;
+        if (!ParseInt(value, n) || n < 0 || n > kMaxRemixes)
+            return bad + " is not a number of remixes from 0 to " + std::to_string(kMaxRemixes);
+        o.remixes = n;
+    } else if (name == "--file") {
+        if (value.empty()) return name + ": the file name is empty";
+        o.file = value;
     } else if (name == "--client") {
         TSize s;
         if (!ParseSize(value, s)) return bad + " is not a size WxH";
@@ -128,70 +125,49 @@ bool IsPdfName(const std::string& path) {
 }
 
 bool TakesValue(const std::string& name) {
-    static const char* const kNames[] = {"--shape",  "--product", "--material", "--width", "--length",
-                                         "--series", "--client",  "--magnify",  "-o",      "--output",
-                                         "--format"};
+    static const char* const kNames[] = {"--shape",   "--product",    "--material", "--width", "--length",
+                                         "--series",  "--multicolor", "--remixes",  "--file",  "--client",
+                                         "--magnify", "-o",           "--output",   "--format"};
     for (const char* n : kNames)
         if (name == n) return true;
     return false;
 }
 
+const char* const kCommandNames = "info, loops, render, table, materials or save";
+
+TCommand CommandNamed(const std::string& name) {
+    static const std::map<std::string, TCommand> kCommands{
+        {"info", TCommand::Info},           {"loops", TCommand::Loops}, {"render", TCommand::Render},
+        {"materials", TCommand::Materials}, {"table", TCommand::Table}, {"save", TCommand::Save}};
+    const auto it = kCommands.find(name);
+    return it == kCommands.end() ? TCommand::None : it->second;
+}
+
+// What is wrong with the options taken together, or empty.
+std::string Conflicts(const TCliOptions& o) {
+    const bool writes = o.command == TCommand::Render || o.command == TCommand::Save;
+    if (o.command == TCommand::None) return std::string("no command given (") + kCommandNames + "; --help for usage)";
+    if (o.command == TCommand::Render && o.output.empty()) return "render needs an output file: -o FILE";
+    if (o.command == TCommand::Save && o.output.empty()) return "save needs a design file: -o FILE.RUG";
+    if (!writes && !o.output.empty()) return "-o is for render and save only";
+    if (o.command != TCommand::Materials && o.format != "text") return "--format is for materials only";
+    if (o.order && o.command != TCommand::Render) return "--order is for render only";
+    if (o.order && !IsPdfName(o.output)) return "--order writes a PDF: -o FILE.pdf";
+    if (o.magnify && (o.magnify->x >= o.client.cx || o.magnify->y >= o.client.cy))
+        return "--magnify: the point must lie in the client area (" + std::to_string(o.client.cx) + "x" +
+               std::to_string(o.client.cy) + ")";
+    if (o.series && o.multicolor)
+        return "--series and --multicolor cannot be combined: a design is solid or multicolour";
+    if (!o.file.empty() && o.command == TCommand::Save)
+        return "save writes the design the options set up; it takes no --file";
+    if (!o.file.empty() && !o.designOption.empty())
+        return o.designOption + " cannot be combined with --file: the design is the one the file holds";
+    if (o.remixes && !o.multicolor && o.file.empty())
+        return "--remixes is for a multicolour design (--multicolor or --file)";
+    return {};
+}
+
 }  // namespace
-
-bool ParseColour(const std::string& text, TColor& out) {
-    if (text.size() != 6) return false;
-    unsigned v = 0;
-    for (char c : text) {
-        unsigned d = 0;
-        if (c >= '0' && c <= '9')
-            d = unsigned(c - '0');
-        else if (c >= 'a' && c <= 'f')
-            d = unsigned(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F')
-            d = unsigned(c - 'A' + 10);
-        else
-            return false;
-        v = v * 16 + d;
-    }
-    out = TColor(int(v >> 16) & 255, int(v >> 8) & 255, int(v) & 255);
-    return true;
-}
-
-bool ParseSeries(const std::string& text, std::vector<TSeriesSpec>& out, std::string& error) {
-    out.clear();
-    long total = 0;
-    for (const std::string& item : Split(text, ';')) {
-        TSeriesSpec spec;
-        const size_t colon = item.find(':');
-        const std::string count = item.substr(0, colon);
-        if (!ParseInt(count, spec.count) || spec.count < 0 || spec.count > 32767) {
-            error = "series " + std::to_string(out.size()) + ": count " + Quoted(count) +
-                    " is not a number of half-turns from 0 to 32767";
-            return false;
-        }
-        total += spec.count;
-        if (colon != std::string::npos) {
-            const std::vector<std::string> strands = Split(item.substr(colon + 1), ',');
-            if (strands.size() != 3) {
-                error = "series " + std::to_string(out.size()) + ": give three strands, not " +
-                        std::to_string(strands.size());
-                return false;
-            }
-            for (int s = 0; s < 3; ++s)
-                if (!ParseStrand(strands[size_t(s)], spec.strands[s], error)) {
-                    error = "series " + std::to_string(out.size()) + ": " + error;
-                    return false;
-                }
-            spec.coloured = true;
-        }
-        out.push_back(spec);
-        if (out.size() > size_t(TObjetoColor::kMaxSeries) || total > 32767) {
-            error = "more series or half-turns than a design can hold";
-            return false;
-        }
-    }
-    return true;
-}
 
 TParsed ParseCommandLine(const std::vector<std::string>& args) {
     TParsed r;
@@ -238,36 +214,13 @@ TParsed ParseCommandLine(const std::vector<std::string>& args) {
             r.error = "unexpected argument " + Quoted(a);
             return r;
         }
-        if (a == "info")
-            o.command = TCommand::Info;
-        else if (a == "loops")
-            o.command = TCommand::Loops;
-        else if (a == "render")
-            o.command = TCommand::Render;
-        else if (a == "materials")
-            o.command = TCommand::Materials;
-        else {
-            r.error = "unknown command " + Quoted(a) + " (info, loops, render or materials)";
+        o.command = CommandNamed(a);
+        if (o.command == TCommand::None) {
+            r.error = "unknown command " + Quoted(a) + " (" + kCommandNames + ")";
             return r;
         }
     }
-
-    if (o.command == TCommand::None) {
-        r.error = "no command given (info, loops, render or materials; --help for usage)";
-    } else if (o.command == TCommand::Render && o.output.empty()) {
-        r.error = "render needs an output file: -o FILE";
-    } else if (o.command != TCommand::Render && !o.output.empty()) {
-        r.error = "-o is for render only";
-    } else if (o.command != TCommand::Materials && o.format != "text") {
-        r.error = "--format is for materials only";
-    } else if (o.order && o.command != TCommand::Render) {
-        r.error = "--order is for render only";
-    } else if (o.order && !IsPdfName(o.output)) {
-        r.error = "--order writes a PDF: -o FILE.pdf";
-    } else if (o.magnify && (o.magnify->x >= o.client.cx || o.magnify->y >= o.client.cy)) {
-        r.error = "--magnify: the point must lie in the client area (" + std::to_string(o.client.cx) + "x" +
-                  std::to_string(o.client.cy) + ")";
-    }
+    r.error = Conflicts(o);
     // A round design takes its length from its width.
     if (o.design.shape == 1) o.design.height = o.design.width;
     return r;
@@ -281,9 +234,12 @@ const char* UsageText() {
            "  loops     one line per loop drawn, in drawing order:\n"
            "            PLACA VUELTA STRAND RRGGBB X0,Y0 X1,Y1 X2,Y2 X3,Y3 X4,Y4\n"
            "  render    picture of the design view: -o FILE, .png, .svg or .pdf by extension\n"
+           "  table     the multicolour table, one row per line: ROW E0 E1 E2, the colour\n"
+           "            numbers of the row's three strands\n"
            "  materials loops, feet of strip, strips, yards of fabric and, for wool, pounds\n"
            "            of each color, with the assumptions and the rule of thumb:\n"
            "            --format text|csv|json, default text\n"
+           "  save      the design file (.RUG) of the design: -o FILE\n"
            "\n"
            "Design options (--name value or --name=value):\n"
            "  --shape oval|round|rect|fringe                  default oval\n"
@@ -295,17 +251,28 @@ const char* UsageText() {
            "                              counts in half-turns; a strand is RRGGBB,\n"
            "                              RRGGBB/tweed/RRGGBB or RRGGBB/plaid/RRGGBB.\n"
            "                              Without it the series fill the design's width.\n"
+           "  --multicolor SPEC           a multicolour design, PCT:COLOR separated by ';':\n"
+           "                              whole percentages adding up to 100, at most 100\n"
+           "                              colours; a colour is RRGGBB, RRGGBB/tweed/RRGGBB or\n"
+           "                              RRGGBB/plaid/RRGGBB\n"
+           "  --remixes N                 remix the multicolour design N times (Color Mixer),\n"
+           "                              0 to 10000; default 1 with --multicolor, 0 with --file\n"
+           "  --file FILE.RUG             the design of a design file, taken as read; only\n"
+           "                              --client, --magnify, --remixes and the options of\n"
+           "                              the command go with it\n"
            "  --client WxH                client size the view is fitted to, default 640x480\n"
            "  --magnify X,Y               the magnified view about client point (X, Y)\n"
            "  --order                     render the printed order page (RUGORDER.BMP with\n"
            "                              the design's order form under it) into a PDF\n"
-           "  -o FILE, --output FILE      the picture written by render\n"
+           "  -o FILE, --output FILE      the picture written by render, the file by save\n"
            "\n"
            "  --help                      this text\n"
            "  --version                   the version\n"
            "\n"
            "Example:\n"
            "  plexaro-cli render --shape round --width 40 --series \"24:7F0000,BFBFBF,00007F;8\" -o rug.png\n"
+           "  plexaro-cli save --multicolor \"60:7F0000;40:BFBFBF/tweed/00007F\" -o rug.RUG\n"
+           "  plexaro-cli table --file rug.RUG\n"
            "\n"
            "Exit status: 0 on success, 2 on any error (the message names it).\n";
 }

@@ -1,16 +1,18 @@
 #include "cli/report.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "geometry/braid.h"
 
 namespace {
 
-const char* Name(int value, std::initializer_list<const char*> names) {
+// A code outside the names comes only from a design file, which keeps it as read.
+std::string Name(int value, std::initializer_list<const char*> names) {
     int i = 0;
     for (const char* n : names)
         if (i++ == value) return n;
-    return "unknown";
+    return "unknown (" + std::to_string(value) + ")";
 }
 
 void Line(std::string& out, const char* key, const std::string& value) {
@@ -68,15 +70,39 @@ std::string InfoText(TCliDesign& design) {
         for (int c = 0; c < 3; ++c) out += " " + StrandText(*s, c);
         out += '\n';
     }
+    // A multicolour design adds its table and its colours after the series of the solid list
+    // (which it keeps for a later return to solid turns).
+    if (r.coloring != 0) out += MulticolorText(rug);
     return out;
+}
+
+std::string MulticolorText(const TRug& rug) {
+    const int rows = TableRows(rug);
+    std::string out = "rows: " + std::to_string(rug.nMultiColor) + "\n";
+    int n = 0;
+    for (const TObjetoColor* s = rug.Multi.get(); s; s = s->Siguiente(), ++n) {
+        long entries = 0;
+        for (int row = 0; row < rows; ++row)
+            for (int e = 0; e < 3; ++e) entries += rug.multiColor[row][e] == n;
+        out += "colour " + std::to_string(n) + ": " + std::to_string(s->vueltas / 2) + " " + StrandText(*s, 0) +
+               " entries " + std::to_string(entries) + "\n";
+    }
+    return out;
+}
+
+int TableRows(const TRug& rug) { return rug.nMultiColor < 0 ? 0 : std::min<int>(rug.nMultiColor, TRug::kMultiRows); }
+
+void WriteTable(const TRug& rug, std::FILE* out) {
+    const int rows = TableRows(rug);
+    for (int row = 0; row < rows; ++row)
+        std::fprintf(out, "%d %d %d %d\n", row, rug.multiColor[row][0], rug.multiColor[row][1], rug.multiColor[row][2]);
 }
 
 std::string LoopLine(const TLoopDrawn& loop) {
     char buf[160];
     int n = std::snprintf(buf, sizeof buf, "%ld %d %d %s", static_cast<long>(loop.placa), loop.vuelta, loop.strand,
                           HexColour(loop.colour).c_str());
-    for (const TPoint& p : loop.points)
-        n += std::snprintf(buf + n, sizeof buf - size_t(n), " %d,%d", p.x, p.y);
+    for (const TPoint& p : loop.points) n += std::snprintf(buf + n, sizeof buf - size_t(n), " %d,%d", p.x, p.y);
     return std::string(buf, size_t(n));
 }
 

@@ -1,4 +1,5 @@
-// The text output of plexaro-cli: the design's figures and the list of its loops.
+// The text output of plexaro-cli: the design's figures, the list of its loops and its
+// multicolour table.
 #pragma once
 
 #include <cstdio>
@@ -15,6 +16,16 @@ std::string StrandText(const TObjetoColor& series, int strand);
 
 // The figures of the design, one "key: value" per line; lays the design out to count its loops.
 std::string InfoText(TCliDesign& design);
+
+// The multicolour lines of the figures: the table's row count, then per colour its percentage,
+// its colour and the number of table entries that name it.
+std::string MulticolorText(const TRug& rug);
+
+// The rows of the table in use, within its capacity.
+int TableRows(const TRug& rug);
+
+// One line per row of the table in use: ROW E0 E1 E2.
+void WriteTable(const TRug& rug, std::FILE* out);
 
 // Lays the design out and writes one line per loop drawn, in drawing order, to out.
 void WriteLoops(TCliDesign& design, std::FILE* out);

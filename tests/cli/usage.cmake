@@ -13,7 +13,7 @@ foreach(args "--help" "-h" "info<sc>--help" "render<sc>--width<sc>abc<sc>--help"
   run_cli(r ${args})
   expect_ok(r "${args}")
   foreach(word "Usage: plexaro-cli" "info" "loops" "render" "--shape" "--product" "--material" "--width"
-               "--length" "--series" "--client" "--magnify" "-o FILE" "--version")
+               "--length" "--series" "--multicolor" "--remixes" "--file" "table" "save" "--client" "--magnify" "-o FILE" "--version")
     string(FIND "${r_out}" "${word}" at)
     if(at LESS 0)
       fail("${args}: the usage does not mention ${word}")
