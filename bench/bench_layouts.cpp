@@ -1,12 +1,10 @@
 // Layout and drawing speed of the shapes: the counting pass (no surface) and the drawing of every
 // loop on a 1600 by 1000 image through the Qt surface, in loops per second.
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <memory>
 
+#include "bench_main.h"
 #include "model/rug.h"
 #include "platform/fixed_window.h"
 #include "platform/qt/qt_dc.h"
@@ -93,14 +91,4 @@ BENCHMARK_CAPTURE(ImagePass, largest_fringe, kLargestFringe)->Unit(benchmark::kM
 
 }  // namespace
 
-// Text and painters need an application object; the offscreen platform needs no display.
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qargc = 1;
-    QGuiApplication app(qargc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

@@ -1,14 +1,13 @@
 // The cost of moving the magnifier outline one step (erase, draw, copy to the screen) against a
 // full repaint, for the default design and for a very large one. Moving the outline never
 // redraws the design, so its cost must not grow with the design.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
 
 #include "app/rug_window.h"
+#include "bench_main.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ struct Window {
         w->setGeometry(0, 0, 640, 480);
         host.show();
         QApplication::processEvents();
-        w->operacion = 0;
+        w->Pages.operacion = 0;
         w->Repaint();
     }
 };
@@ -69,12 +68,4 @@ BENCHMARK(BM_FullRepaint)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

@@ -1,13 +1,11 @@
 // Speed of the multicolour design at the size limit of its table: the remix of the largest
 // table, and the counting pass and the drawing of the largest design that table serves.
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <memory>
 #include <vector>
 
+#include "bench_main.h"
 #include "color/random.h"
 #include "model/rug.h"
 #include "platform/qt/image_dc.h"
@@ -31,15 +29,16 @@ std::unique_ptr<TRug> Rug(TScriptedWindow& win, int colours) {
 }
 
 // The oval rug of 250 by 413.8 inches: 119,972 loops numbered from 2, which take all 4,999 rows
-// of the table.
-std::unique_ptr<TRug> LargestDesign(TScriptedWindow& win) {
+// of the table. Null, with the benchmark marked failed, when the design is refused.
+std::unique_ptr<TRug> LargestDesign(TScriptedWindow& win, benchmark::State& state) {
     auto rug = Rug(win, 5);
     rug->Rug.shape = 0;
     rug->Rug.width = 250.0f;
     rug->Rug.height = 413.8f;
     TRandom::Program().Reset();
-    if (!rug->Remix() || rug->nMultiColor != 4999) return nullptr;
-    return rug;
+    if (rug->Remix() && rug->nMultiColor == 4999) return rug;
+    state.SkipWithError("the largest design was refused");
+    return nullptr;
 }
 
 void BM_RemixLargestTable(benchmark::State& state) {
@@ -58,11 +57,8 @@ BENCHMARK(BM_RemixLargestTable)->Arg(1)->Arg(5)->Arg(100)->Unit(benchmark::kMicr
 
 void BM_CountLargestDesign(benchmark::State& state) {
     TScriptedWindow win;
-    auto rug = LargestDesign(win);
-    if (!rug) {
-        state.SkipWithError("the largest design was refused");
-        return;
-    }
+    auto rug = LargestDesign(win, state);
+    if (!rug) return;
     for (auto _ : state) {
         rug->pinta = 0;
         rug->PaintOvalada(nullptr);
@@ -78,11 +74,8 @@ BENCHMARK(BM_CountLargestDesign)->Unit(benchmark::kMicrosecond);
 template <typename Surface>
 void DrawLargestDesign(benchmark::State& state) {
     TScriptedWindow win;
-    auto rug = LargestDesign(win);
-    if (!rug) {
-        state.SkipWithError("the largest design was refused");
-        return;
-    }
+    auto rug = LargestDesign(win, state);
+    if (!rug) return;
     QImage image(640, 480, QImage::Format_RGB32);
     for (auto _ : state) {
         image.fill(Qt::white);
@@ -107,12 +100,4 @@ BENCHMARK(BM_DrawLargestDesignImageDC)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

@@ -3,6 +3,9 @@
 // with the layout alone and the bare polygon fills beside them, to show what bounds a repaint.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+#include "platform/null_dc.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -53,26 +56,11 @@ std::unique_ptr<TRug> Design(TScriptedWindow& win, int which) {
 
 void Designs(benchmark::internal::Benchmark* b) { b->ArgName("largest_multicolour_0_default_1")->Arg(0)->Arg(1); }
 
-// A surface that draws nothing: what is left is the layout and the loop colouring.
-class TNullDC : public TDC {
+// A surface that draws nothing, but lets no polygon be optimised away: what is left is the
+// layout and the loop colouring.
+class TLayoutOnlyDC : public TNullDC {
 public:
-    void SelectPen(TColor) override {}
-    void SelectStockPen(TStockPen) override {}
-    void SelectBrush(TColor) override {}
-    void SelectPatternBrush(const TBitmap&) override {}
-    void SelectStockBrush(TStockBrush) override {}
-    void SetRop(TRop) override {}
     void Polygon(const TPoint* p, int) override { benchmark::DoNotOptimize(p); }
-    void Rectangle(int, int, int, int) override {}
-    void SetTextColor(TColor) override {}
-    void SetBkTransparent() override {}
-    void SetTextAlign(TTextAlign) override {}
-    void TextOut(int, int, const std::string&) override {}
-    void SelectFont(const std::string&, int) override {}
-    void RestoreFont() override {}
-    void StretchPicture(const TPicture&, const TRect&) override {}
-    TColor GetPixel(int, int) override { return {}; }
-    void SetPixel(int, int, TColor) override {}
 };
 
 // QPainter as it is plainly used for a loop: a cosmetic one-pixel pen and a solid brush, one
@@ -115,7 +103,7 @@ enum class Path {
 void Repaint(TRug& rug, QImage& image, Path path) {
     image.fill(Qt::white);
     if (path == Path::LayoutOnly) {
-        TNullDC dc;
+        TLayoutOnlyDC dc;
         rug.Paint(&dc, 0, TRect());
         return;
     }
@@ -266,12 +254,4 @@ BENCHMARK(BM_FillsRaster)->Apply(Designs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

@@ -32,20 +32,22 @@ QString Find(const QString& name, const QString& startDir) {
     return {};
 }
 
-std::unique_ptr<TPicture> Load(const QString& name, const QString& startDir, QString& error) {
-    error.clear();
-    const QString path = Find(name, startDir);
-    if (path.isEmpty()) {
-        error = QStringLiteral("The picture %1 was not found.").arg(name);
-        return nullptr;
-    }
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        error = QStringLiteral("The picture %1 could not be read: %2.").arg(path, reader.errorString());
-        return nullptr;
-    }
-    return std::make_unique<TPicture>(TQtDC::ToPicture(image));
+TPages::TLoader Loader(const QString& startDir) {
+    return [startDir](const std::string& name, TPicture& picture, std::string& why) {
+        const QString path = Find(QString::fromStdString(name), startDir);
+        if (path.isEmpty()) {
+            why = "the file was not found";
+            return false;
+        }
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            why = QStringLiteral("%1 could not be read (%2)").arg(path, reader.errorString()).toStdString();
+            return false;
+        }
+        picture = TQtDC::ToPicture(image);
+        return true;
+    };
 }
 
 }  // namespace pictures

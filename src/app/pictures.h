@@ -2,9 +2,8 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 
-#include "platform/types.h"
+#include "model/pages.h"
 
 namespace pictures {
 
@@ -14,8 +13,8 @@ namespace pictures {
 // of an installation beside it (../share/plexaro), and the installed data directory.
 QString Find(const QString& name, const QString& startDir);
 
-// Reads the picture file name found as above. On failure returns null and error says which file
-// could not be found or read.
-std::unique_ptr<TPicture> Load(const QString& name, const QString& startDir, QString& error);
+// The pages' picture reader: finds each picture as above and reads it; on failure it says
+// whether the file is nowhere or why the file found could not be read.
+TPages::TLoader Loader(const QString& startDir);
 
 }  // namespace pictures

@@ -72,32 +72,26 @@ namespace {
 
 // imprimir is 1 only while the order page is being printed, whatever way the print ends.
 struct TPrintingFlag {
-    int* flag;
-    TPrintingFlag(int* f, bool on) : flag(f) {
-        if (flag) *flag = on ? 1 : 0;
-    }
-    ~TPrintingFlag() {
-        if (flag) *flag = 0;
-    }
+    int& flag;
+    TPrintingFlag(int& f, bool on) : flag(f) { flag = on ? 1 : 0; }
+    ~TPrintingFlag() { flag = 0; }
     TPrintingFlag(const TPrintingFlag&) = delete;
     TPrintingFlag& operator=(const TPrintingFlag&) = delete;
 };
 
-TPrinting::TView PagesView(TPages& pages, TRug& rug, int color, QSize client) {
-    return {pages.operacion, &pages.imprimir, client, [&pages, &rug, color](TDC& dc) { pages.Paint(dc, rug, color); }};
-}
-
 }  // namespace
 
-TPrinting::TResult TPrinting::CmPrint(const TView& view, QPrinter& printer, const TAsk& ask) {
+TPrinting::TResult TPrinting::CmPrint(TPages& pages, TRug& rug, int color, QSize client, QPrinter& printer,
+                                      const TAsk& ask) {
     TResult result;
-    if (!TPages::Printable(view.operacion)) return result;
-    const bool order = view.operacion == TPages::kOrder;
-    TPrintingFlag flag(view.imprimir, order);
+    if (!pages.Printable()) return result;
+    const bool order = pages.operacion == TPages::kOrder;
+    TPrintingFlag flag(pages.imprimir, order);
     printer.setDocName(QString::fromLatin1(TWindowPrintout::kTitle));
     if (ask && !ask(printer)) return result;
-    const TWindowPrintout printout(view.client, view.paint,
-                                   order ? TWindowPrintout::OrderTextPixels(view.client.width()) : 0);
+    const TWindowPrintout printout(
+        client, [&pages, &rug, color](TDC& dc) { pages.Paint(dc, rug, color); },
+        order ? TWindowPrintout::OrderTextPixels(client.width()) : 0);
     const QString why = printout.Print(printer);
     if (why.isEmpty())
         result.printed = true;
@@ -106,20 +100,11 @@ TPrinting::TResult TPrinting::CmPrint(const TView& view, QPrinter& printer, cons
     return result;
 }
 
-TPrinting::TResult TPrinting::CmPrint(TPages& pages, TRug& rug, int color, QSize client, QPrinter& printer,
-                                      const TAsk& ask) {
-    return CmPrint(PagesView(pages, rug, color, client), printer, ask);
-}
-
-TPrinting::TResult TPrinting::PrintToPdf(const TView& view, const QString& path) {
+TPrinting::TResult TPrinting::PrintToPdf(TPages& pages, TRug& rug, int color, QSize client, const QString& path) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    return CmPrint(view, printer, nullptr);
-}
-
-TPrinting::TResult TPrinting::PrintToPdf(TPages& pages, TRug& rug, int color, QSize client, const QString& path) {
-    return PrintToPdf(PagesView(pages, rug, color, client), path);
+    return CmPrint(pages, rug, color, client, printer, nullptr);
 }
 
 QString TPrinting::ErrorText(const QString& why) {

@@ -52,28 +52,18 @@ public:
     using TAsk = std::function<bool(QPrinter&)>;
     static bool AskDialog(QPrinter& printer, QWidget* parent);
 
-    // What the window hands over to be printed.
-    struct TView {
-        int operacion;                  // the view shown
-        int* imprimir;                  // 1 while the order page is printed, for the paint routine
-        QSize client;                   // the screen window's client size
-        TWindowPrintout::TPaint paint;  // the window's paint routine
-    };
-
     struct TResult {
         bool printed = false;  // a page went to the printer
         QString error;         // why printing failed; empty when it did not fail
     };
 
-    // Prints the design view or the order page, the latter with the order form under its
-    // picture; on any other view nothing happens and ask is not called. ask may be null: the
-    // printer is then used as configured, without a dialog.
-    static TResult CmPrint(const TView& view, QPrinter& printer, const TAsk& ask);
-    // The same for a window whose views are kept by pages.
+    // Prints the view that pages shows, as pages paints it for a screen client area of the given
+    // size: the design view, or the order page with the order form under its picture; on any
+    // other view nothing happens and ask is not called. ask may be null: the printer is then
+    // used as configured, without a dialog.
     static TResult CmPrint(TPages& pages, TRug& rug, int color, QSize client, QPrinter& printer, const TAsk& ask);
 
     // The same page as Print makes, into a PDF file.
-    static TResult PrintToPdf(const TView& view, const QString& path);
     static TResult PrintToPdf(TPages& pages, TRug& rug, int color, QSize client, const QString& path);
 
     // The message of a failed print job.

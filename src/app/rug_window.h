@@ -1,5 +1,5 @@
-// The main window: owns the design, holds the view state, answers the commands and the mouse,
-// and paints the current view.
+// The main window: owns the design and the pages, holds the colouring and magnifier state,
+// answers the commands and the mouse, and paints the current view.
 #pragma once
 
 #include <QString>
@@ -8,6 +8,7 @@
 
 #include "app/canvas.h"
 #include "model/file_commands.h"
+#include "model/pages.h"
 #include "model/rug.h"
 #include "platform/types.h"
 #include "platform/window.h"
@@ -38,7 +39,8 @@ public:
     TCommandEnabler State(int id) const;
     bool CanClose();
 
-    // The last line for the status bar: what went wrong when a picture was read.
+    // The last line for the status bar: what went wrong when a picture was read, or what the
+    // product, shape and size command had to say.
     const QString& StatusText() const { return statusText_; }
 
     // Mouse, in client pixels.
@@ -47,22 +49,10 @@ public:
     void EvMouseMove(unsigned int ui, TPoint point);
     void Paint(TDC& dc, int erase, const TRect& rect);
 
-    // The picture point of a client point, for a client area of w by h pixels.
-    static TPoint PicturePoint(TPoint client, TSize size);
-
-    // Picture space: the pages are 640 by 480 with their buttons at these rectangles.
-    static constexpr TRect kEntryArea{525, 391, 615, 475};
-    static constexpr TRect kPreviousPage{425, 425, 505, 475};
-    static constexpr TRect kNextPage{540, 425, 620, 475};
     // The colouring panel, in client pixels.
     static constexpr TRect kPanelArea{40, 25, 500, 180};
 
-    // View state.
-    int help = 0;                             // instructions page shown, 1 to 10, while operacion is 223
-    int imprimir = 0;                         // 1 only while the order page is printed
-    int operacion = 1;                        // 1 welcome, 0 design, 204 order page, 223 instructions, 224 example
-    QString directorio;                       // where the program was started: the pictures are looked up there first
-    std::unique_ptr<TPicture> Bitmap;         // picture of the current or last page
+    // The colouring and magnifier state; the view shown is kept by Pages.
     int color = 0;                            // 1: the design view shows the colouring panel
     int fantasma = 0;                         // 1 while the pointer is in the client area
     int zoom = 0;                             // magnifier: 0 off, 1 armed, 2 magnified
@@ -71,6 +61,7 @@ public:
     std::unique_ptr<TWindow> WindowServices;  // declared before the design, which uses them
     std::unique_ptr<TRug> Rug;                // the design, never null
     TFileCommands Files;                      // IsDirty, IsNewFile, canclose and the file name
+    TPages Pages;                             // the view shown, the page commands and their pictures
     std::unique_ptr<QPrinter> Printer;        // made at the first print and kept for the next ones
     // The print dialog; answers false when cancelled. Tests put a printer to a file in its place.
     std::function<bool(QPrinter&)> PrintDialog;
@@ -106,8 +97,6 @@ private:
     void CmPlus();
     void CmExit();
     void CmMaterials();
-    // Loads instructions page h.
-    void CmInstructions(int h);
 
     // Enablers.
     void CeRugOrder(TCommandEnabler& ce) const;
@@ -130,10 +119,9 @@ private:
     void DrawOutline(TDC& dc) const;
     // The outline's width and height for the current client size and scale.
     TPoint OutlineSize() const;
-    void PaintOrderForm(TDC& dc, int w, int h);
 
-    // Replaces Bitmap by the picture file name; tells the user when it cannot be read.
-    void LoadPicture(const QString& name);
+    // Puts text on the status bar, when it is not there already.
+    void SetStatus(const QString& text);
 
     QString statusText_;
     bool outlineOn_ = false;  // the magnifier outline is on the canvas now, at P1 with size Fant

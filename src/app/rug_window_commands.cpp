@@ -8,7 +8,6 @@
 #include "dialogs/info_dialogs.h"
 #include "dialogs/materials_dialog.h"
 
-
 const TRugWindow::TCommandEntry* TRugWindow::FindCommand(int id) {
     static const TCommandEntry table[] = {
         {cmd::FileNew, &TRugWindow::CmFileNew, nullptr},
@@ -53,12 +52,12 @@ TCommandEnabler TRugWindow::State(int id) const {
     return ce;
 }
 
-void TRugWindow::CeRugOrder(TCommandEnabler& ce) const { ce.SetCheck(operacion == cmd::RugOrder); }
+void TRugWindow::CeRugOrder(TCommandEnabler& ce) const { ce.SetCheck(Pages.operacion == TPages::kOrder); }
 void TRugWindow::CeColor(TCommandEnabler& ce) const { ce.SetCheck(color == 1); }
 void TRugWindow::CeZoom(TCommandEnabler& ce) const { ce.SetCheck(zoom != 0); }
 void TRugWindow::CeRemix(TCommandEnabler& ce) const { ce.Enable(Rug->Rug.coloring == 1); }
-void TRugWindow::CeInstructions(TCommandEnabler& ce) const { ce.SetCheck(operacion == cmd::Instructions); }
-void TRugWindow::CePlus(TCommandEnabler& ce) const { ce.SetCheck(operacion == cmd::Plus); }
+void TRugWindow::CeInstructions(TCommandEnabler& ce) const { ce.SetCheck(Pages.operacion == TPages::kInstructions); }
+void TRugWindow::CePlus(TCommandEnabler& ce) const { ce.SetCheck(Pages.operacion == TPages::kExample); }
 
 void TRugWindow::CmFileNew() { Files.CmFileNew(); }
 void TRugWindow::CmFileOpen() { Files.CmFileOpen(); }
@@ -91,10 +90,7 @@ void TRugWindow::CmFormat() {
         WindowServices->Invalidate();
         Files.IsDirty = 1;
     }
-    if (!status.empty()) {
-        statusText_ = QString::fromStdString(status);
-        emit StatusMessage(statusText_);
-    }
+    if (!status.empty()) SetStatus(QString::fromStdString(status));
 }
 
 void TRugWindow::CmAbout() { RunAboutDialog(this); }

@@ -3,13 +3,10 @@
 #include <QRegion>
 #include <algorithm>
 
-#include "app/commands.h"
 #include "app/rug_window.h"
 
 namespace {
 
-// A widget position as a client point; positions beyond the 16-bit range (a drag far outside
-// the window) stay outside the client area instead of wrapping into it.
 // The pixels the outline at p with size s covers: its four sides.
 QRegion OutlineRegion(TPoint p, TPoint s) {
     if (s.x <= 0 || s.y <= 0) return {};
@@ -20,6 +17,8 @@ QRegion OutlineRegion(TPoint p, TPoint s) {
     return r;
 }
 
+// A widget position as a client point; positions beyond the 16-bit range (a drag far outside
+// the window) stay outside the client area instead of wrapping into it.
 TPoint ClientPoint(const QPoint& p) {
     return TPoint(std::clamp(p.x(), -32768, 32767), std::clamp(p.y(), -32768, 32767));
 }
@@ -54,38 +53,18 @@ void TRugWindow::leaveEvent(QEvent* event) {
     EvMouseMove(0, TPoint(-1, -1));
 }
 
+// The pages take the clicks on their own buttons; in the design view a click magnifies or goes
+// to the colouring panel.
 void TRugWindow::EvLButtonDown(unsigned int ui, TPoint point) {
-    switch (operacion) {
-        case 0:
-            if (zoom == 1) {
-                Fantasma();
-                zoom = 2;
-                Rug->Zoom(2, point);
-                WindowServices->Invalidate();
-            } else if (color == 1) {
-                Rug->EvLButtonDown(ui, point);
-                Files.IsDirty = 1;
-            }
-            break;
-        case 1:
-            if (kEntryArea.Contains(PicturePoint(point, WindowServices->ClientSize()))) {
-                operacion = 0;
-                WindowServices->Invalidate();
-            }
-            break;
-        case cmd::Instructions: {
-            const TPoint p = PicturePoint(point, WindowServices->ClientSize());
-            if (kNextPage.Contains(p) && help < 10) {
-                ++help;
-                CmInstructions(help);
-            } else if (kPreviousPage.Contains(p) && help > 1) {
-                --help;
-                CmInstructions(help);
-            }
-            break;
-        }
-        default:
-            break;
+    if (Pages.EvLButtonDown(point)) return;
+    if (zoom == 1) {
+        Fantasma();
+        zoom = 2;
+        Rug->Zoom(2, point);
+        WindowServices->Invalidate();
+    } else if (color == 1) {
+        Rug->EvLButtonDown(ui, point);
+        Files.IsDirty = 1;
     }
 }
 

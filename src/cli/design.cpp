@@ -1,29 +1,14 @@
 #include "cli/design.h"
 
+#include "platform/null_dc.h"
+
 namespace {
 
 // A surface that draws nothing and counts the polygons handed to it: the loops of a layout.
-class TCountingDC : public TDC {
+class TCountingDC : public TNullDC {
 public:
     long polygons = 0;
-
-    void SelectPen(TColor) override {}
-    void SelectStockPen(TStockPen) override {}
-    void SelectBrush(TColor) override {}
-    void SelectPatternBrush(const TBitmap&) override {}
-    void SelectStockBrush(TStockBrush) override {}
-    void SetRop(TRop) override {}
     void Polygon(const TPoint*, int) override { ++polygons; }
-    void Rectangle(int, int, int, int) override {}
-    void SetTextColor(TColor) override {}
-    void SetBkTransparent() override {}
-    void SetTextAlign(TTextAlign) override {}
-    void TextOut(int, int, const std::string&) override {}
-    void SelectFont(const std::string&, int) override {}
-    void RestoreFont() override {}
-    void StretchPicture(const TPicture&, const TRect&) override {}
-    TColor GetPixel(int, int) override { return TColor(); }
-    void SetPixel(int, int, TColor) override {}
 };
 
 }  // namespace

@@ -14,23 +14,12 @@
 std::string WriteOrderPdf(TCliDesign& design, const std::string& path) {
     const QString target = QString::fromStdString(path);
     TFixedWindow window(design.Client());
-    TPages pages(&window, [](const std::string& name, TPicture& picture, std::string& why) {
-        QString error;
-        std::unique_ptr<TPicture> p = pictures::Load(QString::fromStdString(name), QDir::currentPath(), error);
-        if (!p) {
-            why = error.toStdString();
-            return false;
-        }
-        picture = std::move(*p);
-        return true;
-    });
+    std::string problem;
+    TPages pages(&window, pictures::Loader(QDir::currentPath()),
+                 [&problem](const std::string& text) { problem = text; });
     pages.operacion = TPages::kDesign;
     pages.CmRugOrder();
-    if (pages.Bitmap.Empty()) {
-        QString error;
-        pictures::Load(QString::fromLatin1(TPages::kOrderFile), QDir::currentPath(), error);
-        return error.toStdString();
-    }
+    if (pages.Bitmap.Empty()) return problem;
 
     // The printer writes its file as it goes: print beside the target, then put it in place.
     const QFileInfo info(target);

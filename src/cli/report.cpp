@@ -64,18 +64,18 @@ std::string InfoText(TCliDesign& design) {
     Line(out, "zoom", Format("%.9g", rug.Zoom()));
     Line(out, "loops", std::to_string(loops));
     Line(out, "totalPlacas", std::to_string(rug.totalPlacas));
-    if (r.coloring != 0) return out + MulticolorText(rug);
     int n = 0;
     for (const TObjetoColor* s = rug.Color.get(); s; s = s->Siguiente(), ++n) {
         out += "series " + std::to_string(n) + ": " + std::to_string(s->vueltas);
         for (int c = 0; c < 3; ++c) out += " " + StrandText(*s, c);
         out += '\n';
     }
+    // A multicolour design adds its table and its colours after the series of the solid list
+    // (which it keeps for a later return to solid turns).
+    if (r.coloring != 0) out += MulticolorText(rug);
     return out;
 }
 
-// The solid list of a multicolour design is neither drawn nor stored, so only the table and the
-// colours describe it.
 std::string MulticolorText(const TRug& rug) {
     const int rows = TableRows(rug);
     std::string out = "rows: " + std::to_string(rug.nMultiColor) + "\n";

@@ -58,36 +58,10 @@ void TMultiColor::Asigna(int yo) {
 int TMultiColor::Mostrar(int x, int y, TDC& dc, int nc, TWindow*) {
     TObjetoColor* serie = Nodo(nc);
     if (!serie) return 0;
-
     char title[16];
     std::snprintf(title, sizeof title, "%c - %d", '%', serie->nColor + 1);
-    dc.SelectPen(TColor(0, 0, 0));
-    dc.SelectBrush(TColor(255, 255, 255));
-    dc.Rectangle(x, y, x + 80, y + 95);
-    dc.SelectStockBrush(TStockBrush::Hollow);
-    dc.SetBkTransparent();
-    dc.SetTextAlign(TTextAlign::CenterTop);
-    dc.TextOut(x + 40, y + 2, title);
-    dc.Rectangle(x + 3, y + 20, x + 77, y + 35);
-    dc.TextOut(x + 40, y + 20, std::to_string(serie->vueltas / 2));
-
-    const TColor& colour = *serie->color[0];
-    const TColor* second = serie->tweed[0].get();
-    const TBitmap* pattern = serie->Bmp[0].get();
-    const bool patterned = serie->extra[0][0] != kPlain && second && pattern;
-    if (patterned) {
-        dc.SelectPen(*second);
-        dc.SelectPatternBrush(*pattern);
-    } else {
-        dc.SelectPen(colour);
-        dc.SelectBrush(colour);
-    }
-    dc.Rectangle(x + 3, y + 40, x + 77, y + 89);
-    if (patterned) {
-        dc.SelectPen(*second);
-        dc.SelectBrush(*second);
-        dc.Rectangle(x + 62, y + 74, x + 77, y + 89);
-    }
+    MostrarMarco(dc, x, y, title, serie->vueltas / 2);
+    MostrarBanda(dc, *serie, 0, TRect(x + 3, y + 40, x + 77, y + 89));
     dc.SetTextAlign(TTextAlign::LeftTop);
     return serie->Siguiente() ? 1 : 0;
 }

@@ -73,6 +73,12 @@ public:
     static std::optional<int> LeeNumero(const std::string& text);
 
 protected:
+    // The parts of a series box of the colouring panel: the frame at (x, y) with its title and
+    // number, drawn with the text centred; and the band of strand s of serie, with the swatch of
+    // the second colour over the band's right end for a tweed or plaid strand.
+    static void MostrarMarco(TDC& dc, int x, int y, const std::string& title, int numero);
+    static void MostrarBanda(TDC& dc, const TObjetoColor& serie, int s, const TRect& band);
+
     // The prompt of the turns dialog.
     virtual const char* PromptAsigna() const { return "Number of Turns:"; }
     // Why the number read from the turns dialog is refused (nothing read: no digit was typed),

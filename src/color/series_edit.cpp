@@ -82,11 +82,7 @@ void TObjetoColor::CambiaColor(int yo, int n, TWindow* Window, int tw) {
     Window->Invalidate();
 }
 
-int TObjetoColor::Mostrar(int x, int y, TDC& dc, int nc, TWindow*) {
-    TObjetoColor* p = Nodo(nc);
-    if (!p) return 0;
-    const std::string title = p->nColor == 0 ? std::string("CENTER") : "SERIES " + std::to_string(p->nColor);
-
+void TObjetoColor::MostrarMarco(TDC& dc, int x, int y, const std::string& title, int numero) {
     dc.SelectPen(TColor(0, 0, 0));
     dc.SelectBrush(TColor(255, 255, 255));
     dc.Rectangle(x, y, x + 80, y + 95);
@@ -95,25 +91,35 @@ int TObjetoColor::Mostrar(int x, int y, TDC& dc, int nc, TWindow*) {
     dc.SetTextAlign(TTextAlign::CenterTop);
     dc.TextOut(x + 40, y + 2, title);
     dc.Rectangle(x + 3, y + 20, x + 77, y + 35);
-    dc.TextOut(x + 40, y + 20, std::to_string(p->vueltas / 2));
+    dc.TextOut(x + 40, y + 20, std::to_string(numero));
+}
 
+void TObjetoColor::MostrarBanda(TDC& dc, const TObjetoColor& serie, int s, const TRect& band) {
+    const TColor& own = *serie.color[s];
+    const TColor* second = serie.extra[s][0] != kPlain ? serie.tweed[s].get() : nullptr;
+    if (second && serie.Bmp[s]) {
+        dc.SelectPen(*second);
+        dc.SelectPatternBrush(*serie.Bmp[s]);
+    } else {
+        dc.SelectPen(second ? *second : own);
+        dc.SelectBrush(own);
+    }
+    dc.Rectangle(band.left, band.top, band.right, band.bottom);
+    if (second) {
+        dc.SelectPen(*second);
+        dc.SelectBrush(*second);
+        dc.Rectangle(band.right - 15, band.bottom - 15, band.right, band.bottom);
+    }
+}
+
+int TObjetoColor::Mostrar(int x, int y, TDC& dc, int nc, TWindow*) {
+    TObjetoColor* p = Nodo(nc);
+    if (!p) return 0;
+    MostrarMarco(dc, x, y, p->nColor == 0 ? std::string("CENTER") : "SERIES " + std::to_string(p->nColor),
+                 p->vueltas / 2);
     for (int s = 0; s < 3; ++s) {
         const int top = y + 40 + 17 * s;
-        const TColor& own = *p->color[s];
-        const TColor* second = p->extra[s][0] != kPlain ? p->tweed[s].get() : nullptr;
-        if (second && p->Bmp[s]) {
-            dc.SelectPen(*second);
-            dc.SelectPatternBrush(*p->Bmp[s]);
-        } else {
-            dc.SelectPen(second ? *second : own);
-            dc.SelectBrush(own);
-        }
-        dc.Rectangle(x + 3, top, x + 77, top + 15);
-        if (second) {
-            dc.SelectPen(*second);
-            dc.SelectBrush(*second);
-            dc.Rectangle(x + 62, top, x + 77, top + 15);
-        }
+        MostrarBanda(dc, *p, s, TRect(x + 3, top, x + 77, top + 15));
     }
     dc.SetTextAlign(TTextAlign::LeftTop);
     return p->siguiente ? 1 : 0;

@@ -31,6 +31,28 @@ QRadioButton* AddButton(QButtonGroup* group, int code, const QString& text, QWid
     return b;
 }
 
+// One radio button of a group box: where the dialog keeps it, and its text.
+struct TChoice {
+    QRadioButton** button;
+    const char* text;
+};
+
+// A group box of radio buttons one under the other, coded from 0 in the order given; stretch
+// keeps them at the top of a box taller than they need.
+QGroupBox* ChoiceBox(QWidget* parent, const QString& title, QButtonGroup*& group,
+                     std::initializer_list<TChoice> choices, bool stretch) {
+    auto* box = new QGroupBox(title, parent);
+    group = new QButtonGroup(box);
+    auto* v = new QVBoxLayout(box);
+    int code = 0;
+    for (const TChoice& c : choices) {
+        *c.button = AddButton(group, code++, QString::fromLatin1(c.text), box);
+        v->addWidget(*c.button);
+    }
+    if (stretch) v->addStretch(1);
+    return box;
+}
+
 // Checks the button of code, or none when the group has no button of that code.
 void Check(QButtonGroup* group, int code) {
     group->setExclusive(false);
@@ -128,14 +150,8 @@ QGroupBox* TDialogo::BuildShape() {
 }
 
 QGroupBox* TDialogo::BuildMaterial() {
-    auto* box = new QGroupBox(QStringLiteral("Material"), this);
-    Material = new QButtonGroup(box);
-    Wo = AddButton(Material, 0, QStringLiteral("Wool"), box);
-    Co = AddButton(Material, 1, QStringLiteral("Cotton"), box);
-    Po = AddButton(Material, 2, QStringLiteral("Polyester"), box);
-    auto* v = new QVBoxLayout(box);
-    for (QRadioButton* b : {Wo, Co, Po}) v->addWidget(b);
-    return box;
+    return ChoiceBox(this, QStringLiteral("Material"), Material, {{&Wo, "Wool"}, {&Co, "Cotton"}, {&Po, "Polyester"}},
+                     false);
 }
 
 QGroupBox* TDialogo::BuildSize() {
@@ -169,26 +185,12 @@ QGroupBox* TDialogo::BuildSize() {
 }
 
 QGroupBox* TDialogo::BuildColoring() {
-    auto* box = new QGroupBox(QStringLiteral("Coloring"), this);
-    Coloring = new QButtonGroup(box);
-    So = AddButton(Coloring, 0, QStringLiteral("Solid Turns"), box);
-    Mu = AddButton(Coloring, 1, QStringLiteral("Multicolor"), box);
-    auto* v = new QVBoxLayout(box);
-    for (QRadioButton* b : {So, Mu}) v->addWidget(b);
-    return box;
+    return ChoiceBox(this, QStringLiteral("Coloring"), Coloring, {{&So, "Solid Turns"}, {&Mu, "Multicolor"}}, false);
 }
 
 QGroupBox* TDialogo::BuildProduct() {
-    auto* box = new QGroupBox(QStringLiteral("Product to design:"), this);
-    Product = new QButtonGroup(box);
-    Ru = AddButton(Product, 0, QStringLiteral("Rugs"), box);
-    Ch = AddButton(Product, 1, QStringLiteral("Chair Pads"), box);
-    St = AddButton(Product, 2, QStringLiteral("Stair Treads"), box);
-    Pl = AddButton(Product, 3, QStringLiteral("Placemats"), box);
-    auto* v = new QVBoxLayout(box);
-    for (QRadioButton* b : {Ru, Ch, St, Pl}) v->addWidget(b);
-    v->addStretch(1);
-    return box;
+    return ChoiceBox(this, QStringLiteral("Product to design:"), Product,
+                     {{&Ru, "Rugs"}, {&Ch, "Chair Pads"}, {&St, "Stair Treads"}, {&Pl, "Placemats"}}, true);
 }
 
 // The keyboard goes through the controls in the order of the dialog's template: the two

@@ -5,10 +5,8 @@
 #include "model/rug.h"
 
 void TRug::PaintOvalada(TDC* dc) {
-    TSpiralShape shape;
-    shape.h = braid::CountH(Rug.height, Rug.design);
-    shape.alongLength = true;
-    shape.curvesPerTurn = 2;
-    shape.End = HalfCircleEnd;
-    TSpiralFrame(*this, dc, shape).Run();
+    TSpiralFrame(
+        *this, dc,
+        {.h = braid::CountH(Rug.height, Rug.design), .alongLength = true, .curvesPerTurn = 2, .End = HalfCircleEnd})
+        .Run();
 }

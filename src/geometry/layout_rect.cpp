@@ -38,13 +38,13 @@ void Corner(TRug& rug, TDC* dc, int endLine, bool alongY, int nCurva, int32_t& p
 }  // namespace
 
 void TRug::PaintRectangular(TDC* dc) {
-    TSpiralShape shape;
-    shape.h = braid::CountH(Rug.height, Rug.design);
-    shape.alongLength = true;
-    shape.curvesPerTurn = 4;
-    shape.rectangular = true;
-    shape.End = SquareEnd;
-    TSpiralFrame(*this, dc, shape).Run();
+    TSpiralFrame(*this, dc,
+                 {.h = braid::CountH(Rug.height, Rug.design),
+                  .alongLength = true,
+                  .curvesPerTurn = 4,
+                  .rectangular = true,
+                  .End = SquareEnd})
+        .Run();
 }
 
 // One end of the design: the arriving corner on the end line borde, then the run across the end

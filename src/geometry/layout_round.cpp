@@ -85,11 +85,8 @@ void HalfCircleEnd(TRug& rug, TDC* dc, TSpiralState& s) {
 }
 
 void TRug::PaintRedonda(TDC* dc) {
-    TSpiralShape shape;
-    shape.h = braid::CountHRound(Rug.height, Rug.design);
-    shape.curvesPerTurn = 2;
-    shape.End = HalfCircleEnd;
-    TSpiralFrame(*this, dc, shape).Run();
+    TSpiralFrame(*this, dc, {.h = braid::CountHRound(Rug.height, Rug.design), .curvesPerTurn = 2, .End = HalfCircleEnd})
+        .Run();
 }
 
 // Lays the half-circle that turns the braid about (borde, ej) going up on the right (sentido 1),

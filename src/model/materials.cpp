@@ -10,31 +10,13 @@
 #include "geometry/draw_counters.h"
 #include "geometry/layout_units.h"
 #include "model/rug.h"
+#include "platform/null_dc.h"
 
 namespace {
 
-// A surface that takes every operation and keeps nothing: the loop drawing runs in full, the
-// observer hears every loop, and no pixel is touched.
-class TNothingDC final : public TDC {
-public:
-    void SelectPen(TColor) override {}
-    void SelectStockPen(TStockPen) override {}
-    void SelectBrush(TColor) override {}
-    void SelectPatternBrush(const TBitmap&) override {}
-    void SelectStockBrush(TStockBrush) override {}
-    void SetRop(TRop) override {}
-    void Polygon(const TPoint*, int) override {}
-    void Rectangle(int, int, int, int) override {}
-    void SetTextColor(TColor) override {}
-    void SetBkTransparent() override {}
-    void SetTextAlign(TTextAlign) override {}
-    void TextOut(int, int, const std::string&) override {}
-    void SelectFont(const std::string&, int) override {}
-    void RestoreFont() override {}
-    void StretchPicture(const TPicture&, const TRect&) override {}
-    TColor GetPixel(int, int) override { return TColor(); }
-    void SetPixel(int, int, TColor) override {}
-};
+// A surface that keeps nothing: the loop drawing runs in full, the observer hears every loop,
+// and no pixel is touched.
+using TNothingDC = TNullDC;
 
 // Everything a layout pass writes, taken when the census starts and put back when it ends, so
 // that the census leaves no trace on the next drawing.

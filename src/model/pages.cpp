@@ -7,14 +7,17 @@ void TPages::Load(const std::string& name) {
     Bitmap = TPicture();
     TPicture picture;
     std::string why;
+    std::string problem;
     if (loader_ && loader_(name, picture, why) && !picture.Empty()) {
         Bitmap = std::move(picture);
-        return;
+    } else {
+        if (why.empty()) why = "the file was not found";
+        problem = "The picture \"" + name + "\" could not be loaded: " + why + ".";
     }
-    if (why.empty()) why = "the file was not found";
-    if (window_)
-        window_->MessageBox("The picture \"" + name + "\" could not be loaded: " + why + ".", "Picture Error",
-                            TMsgButtons::Ok, TMsgIcon::Exclamation);
+    if (report_)
+        report_(problem);
+    else if (!problem.empty() && window_)
+        window_->MessageBox(problem, "Picture Error", TMsgButtons::Ok, TMsgIcon::Exclamation);
 }
 
 void TPages::LoadWelcome() {
@@ -22,36 +25,25 @@ void TPages::LoadWelcome() {
     Load(kWelcomeFile);
 }
 
-void TPages::CmRugOrder() {
-    if (operacion == kOrder) {
+void TPages::Toggle(int view, const std::string& file) {
+    if (operacion == view) {
         operacion = kDesign;
     } else {
-        operacion = kOrder;
-        Load(kOrderFile);
+        operacion = view;
+        Load(file);
     }
     Repaint();
 }
 
-void TPages::CmPlus() {
-    if (operacion == kExample) {
-        operacion = kDesign;
-    } else {
-        operacion = kExample;
-        Load(kExampleFile);
-    }
-    Repaint();
-}
+void TPages::CmRugOrder() { Toggle(kOrder, kOrderFile); }
 
+void TPages::CmPlus() { Toggle(kExample, kExampleFile); }
+
+// Every visit to the instructions starts on their first page.
 void TPages::CmInstructions() {
-    if (operacion == kInstructions) {
-        operacion = kDesign;
-        Repaint();
-        return;
-    }
-    operacion = kInstructions;
-    Load(InstructionsFile(1));
-    Repaint();
-    help = 1;
+    const bool opening = operacion != kInstructions;
+    Toggle(kInstructions, InstructionsFile(1));
+    if (opening) help = 1;
 }
 
 void TPages::CmInstructions(int h) {

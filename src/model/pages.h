@@ -27,10 +27,15 @@ public:
 
     // Reads the picture file of the bare name; on failure answers false and says why.
     using TLoader = std::function<bool(const std::string& name, TPicture& picture, std::string& why)>;
+    // Told after every picture read what went wrong, naming the file, or an empty text when the
+    // picture was read.
+    using TReport = std::function<void(const std::string& problem)>;
 
-    // window gives the client size, the repaints and the messages; loader finds the pictures.
+    // window gives the client size and the repaints; loader finds the pictures; report hears of
+    // every read, and without it a picture that cannot be read is a message box of window.
     // The welcome page is the view from the start; LoadWelcome reads its picture.
-    TPages(TWindow* window, TLoader loader) : window_(window), loader_(std::move(loader)) {}
+    TPages(TWindow* window, TLoader loader, TReport report = nullptr)
+        : window_(window), loader_(std::move(loader)), report_(std::move(report)) {}
 
     int operacion = kWelcome;
     int help = 0;      // the instructions page shown, 1 to 10, while operacion is kInstructions
@@ -50,8 +55,7 @@ public:
     bool EvLButtonDown(TPoint point);
 
     // Whether Print prints the view: the design view and the order page.
-    static bool Printable(int view) { return view == kDesign || view == kOrder; }
-    bool Printable() const { return Printable(operacion); }
+    bool Printable() const { return operacion == kDesign || operacion == kOrder; }
 
     // Paints the current view over the whole client area: the design (or, with color 1, the
     // colouring panel), or the stretched picture of a page, with the order form under the order
@@ -65,10 +69,13 @@ public:
 
 private:
     void Load(const std::string& name);
+    // Opens the page view with the picture file, or goes back to the design view from it.
+    void Toggle(int view, const std::string& file);
     void Repaint() {
         if (window_) window_->Invalidate();
     }
 
     TWindow* window_;
     TLoader loader_;
+    TReport report_;
 };

@@ -68,14 +68,7 @@ PlainResult PlainRemix(const std::vector<int>& counts, int32_t placas, uint32_t 
     out.state = lcg.state;
     return out;
 }
-class Distribution : public ::testing::Test {
-protected:
-    void SetUp() override {
-        TRandom::Program().Reset();
-        TDrawCounters::Program().Reset();
-    }
-    TScriptedWindow win;
-};
+class Distribution : public FromProgramStart {};
 
 TEST_F(Distribution, TwoEqualSharesSplitTheTableWithinOnePick) {
     for (int rows : {1, 2, 7, 100, 1000, 3010, 4249, 4999}) {

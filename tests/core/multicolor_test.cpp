@@ -53,14 +53,7 @@ struct Snapshot {
     }
 };
 
-class Multicolour : public ::testing::Test {
-protected:
-    void SetUp() override {
-        TRandom::Program().Reset();
-        TDrawCounters::Program().Reset();
-    }
-    TScriptedWindow win;
-};
+class Multicolour : public FromProgramStart {};
 
 TEST(Random, FirstDrawsFromAProgramStart) {
     TRandom::Program().Reset();

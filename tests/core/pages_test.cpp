@@ -174,6 +174,30 @@ TEST_F(PagesTest, MissingPictureGivesAWhitePageAndNamesTheFile) {
     EXPECT_NE(win.messages[1].text.find("WELCOME.BMP"), std::string::npos);
 }
 
+// With a report the problems go there instead of a message box, and a good read clears them.
+TEST(PagesReport, HearsEveryReadInsteadOfAMessageBox) {
+    TScriptedWindow win;
+    std::vector<std::string> heard;
+    TPages pages{&win,
+                 [](const std::string& name, TPicture& p, std::string& why) {
+                     if (name == "RUGORDER.BMP") {
+                         why = "damaged";
+                         return false;
+                     }
+                     p.width = p.height = 1;
+                     p.pixels = {0};
+                     return true;
+                 },
+                 [&heard](const std::string& problem) { heard.push_back(problem); }};
+    pages.CmRugOrder();
+    pages.CmPlus();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_NE(heard[0].find("RUGORDER.BMP"), std::string::npos);
+    EXPECT_NE(heard[0].find("damaged"), std::string::npos);
+    EXPECT_EQ(heard[1], "");
+    EXPECT_TRUE(win.messages.empty());
+}
+
 TEST_F(PagesTest, PicturePagesPaintWhiteThenTheStretchedPicture) {
     win.size = {800, 300};
     for (auto open : {&TPages::CmRugOrder, &TPages::CmPlus, &TPages::CmInstructions}) {

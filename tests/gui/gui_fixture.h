@@ -36,7 +36,7 @@ protected:
     // Leaves the welcome page by its entry area.
     void EnterDesign() {
         Click(560, 430);
-        ASSERT_EQ(w->operacion, 0);
+        ASSERT_EQ(w->Pages.operacion, 0);
     }
 };
 

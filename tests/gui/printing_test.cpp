@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -18,15 +17,6 @@ namespace {
 const QRgb kRed = qRgb(200, 0, 0);
 
 struct PrintingTest : ::testing::Test {
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "gui_tests";
-        static char* argv[] = {name, nullptr};
-        if (QApplication::instance()) return;
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-
     TScriptedWindow win;
     TPages pages{&win, [](const std::string&, TPicture& p, std::string&) {
                      p = TQtDC::ToPicture([] {
@@ -203,7 +193,7 @@ struct WindowPrintTest : WindowTest {
         path = dir.filePath(QStringLiteral("print.pdf"));
         w->PrintDialog = [this](QPrinter& p) {
             ++asked;
-            flagDuringDialog = w->imprimir;
+            flagDuringDialog = w->Pages.imprimir;
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(path);
             return confirm;
@@ -232,7 +222,7 @@ TEST_F(WindowPrintTest, OrderPagePrintsOnePageWithTheFormFlagOnlyMeanwhile) {
     w->Command(106);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(flagDuringDialog, 1);
-    EXPECT_EQ(w->imprimir, 0);
+    EXPECT_EQ(w->Pages.imprimir, 0);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("/Count 1"));
@@ -256,7 +246,7 @@ TEST_F(WindowPrintTest, CancelledDialogPrintsNothing) {
     w->Command(204);
     w->Command(106);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(w->imprimir, 0);
+    EXPECT_EQ(w->Pages.imprimir, 0);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(Services().messages.empty());
 }
@@ -268,24 +258,24 @@ TEST_F(WindowPrintTest, FailedJobIsReported) {
     ASSERT_EQ(Services().messages.size(), 1u);
     EXPECT_EQ(Services().messages[0].caption, "Print Error");
     EXPECT_EQ(Services().messages[0].text.rfind("'Braided Rug by Orvane' not printed.", 0), 0u);
-    EXPECT_EQ(w->imprimir, 0);
+    EXPECT_EQ(w->Pages.imprimir, 0);
 }
 
 // The window's own paint routine on a page 600 wide: the order picture on top, the three lines
 // of the default design under it.
 TEST_F(WindowPrintTest, WindowPaintsTheOrderFormUnderThePicture) {
     w->Command(204);
-    ASSERT_TRUE(w->Bitmap) << w->StatusText().toStdString();
+    ASSERT_FALSE(w->Pages.Bitmap.Empty()) << w->StatusText().toStdString();
     QImage page(600, 1200, QImage::Format_RGB32);
     page.fill(Qt::white);
-    w->imprimir = 1;
+    w->Pages.imprimir = 1;
     const TWindowPrintout printout(
         QSize(640, 480), [this](TDC& dc) { w->Paint(dc, 0, TRect()); }, TWindowPrintout::OrderTextPixels(640));
     {
         QPainter painter(&page);
         printout.PrintPage(painter, page.size());
     }
-    w->imprimir = 0;
+    w->Pages.imprimir = 0;
     EXPECT_NE(page.pixel(300, 10), qRgb(255, 255, 255));
     EXPECT_GT(PrintingTest::DarkPixels(page, 450, 450 + 14), 20);
     EXPECT_GT(PrintingTest::DarkPixels(page, 450 + 28, 450 + 42), 20);

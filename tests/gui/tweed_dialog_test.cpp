@@ -14,15 +14,6 @@
 namespace {
 
 struct TweedDialogTest : ::testing::Test {
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "gui_tests";
-        static char* argv[] = {name, nullptr};
-        if (QApplication::instance()) return;
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-
     // Runs the modal dialog on kind, letting user act on it once it is shown.
     static bool RunWith(signed char& kind, const std::function<void(TTweed&)>& user) {
         QTimer::singleShot(0, [user] {
@@ -117,12 +108,3 @@ TEST_F(TweedDialogTest, EnterConfirms) {
 }
 
 }  // namespace
-
-// The Qt tests share one entry point that creates the application; this one stands in while
-// the suite has no other. Weak, so that a shared one takes its place.
-__attribute__((weak)) int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -36,7 +36,7 @@ TEST(Views, EachViewCommandChecksItsItemAndHoldsItsButtonDown) {
     };
     for (const Step& s : steps) {
         if (s.command) w.Command(s.command);
-        EXPECT_EQ(w.operacion, s.operacion) << "after " << s.command;
+        EXPECT_EQ(w.Pages.operacion, s.operacion) << "after " << s.command;
         for (int id : {204, 207, 208, 223, 224}) {
             const bool on = s.checked.count(id) > 0;
             EXPECT_EQ(frame.Action(id)->isChecked(), on) << id << " after " << s.command;
@@ -45,7 +45,7 @@ TEST(Views, EachViewCommandChecksItsItemAndHoldsItsButtonDown) {
             EXPECT_EQ(button->isChecked(), on) << id << " after " << s.command;
         }
     }
-    EXPECT_EQ(w.help, 1) << "the instructions open on their first page";
+    EXPECT_EQ(w.Pages.help, 1) << "the instructions open on their first page";
 }
 
 TEST(Views, ZoomFromTheToolBarAndTheMixerOnlyForMulticolour) {
@@ -73,7 +73,7 @@ TEST(Views, ZoomFromTheToolBarAndTheMixerOnlyForMulticolour) {
 TEST(Views, StartShowsTheWelcomePageWithAnUnchangedUnnamedDesign) {
     TRugFrame frame(TTestServices::Make);
     const TRugWindow& w = frame.RugWindow();
-    EXPECT_EQ(w.operacion, 1);
+    EXPECT_EQ(w.Pages.operacion, 1);
     EXPECT_EQ(w.color, 0);
     EXPECT_EQ(w.zoom, 0);
     EXPECT_EQ(w.Files.IsDirty, 0);

@@ -20,13 +20,13 @@ TEST_F(WindowTest, WelcomeEntryAreaIsFoundInPictureSpaceAtAnySize) {
         {640, 480, 530, 475, false}, {640, 480, 530, 390, false}, {1280, 960, 1229, 949, true},
     };
     for (const WelcomeClick& c : cases) {
-        w->operacion = 1;
+        w->Pages.operacion = 1;
         w->setGeometry(0, 0, c.w, c.h);
         ASSERT_EQ(w->size(), QSize(c.w, c.h));
         Click(c.x, c.y);
-        EXPECT_EQ(w->operacion, c.enters ? 0 : 1) << c.w << "x" << c.h << " at " << c.x << "," << c.y;
+        EXPECT_EQ(w->Pages.operacion, c.enters ? 0 : 1) << c.w << "x" << c.h << " at " << c.x << "," << c.y;
     }
-    EXPECT_EQ(TRugWindow::PicturePoint(TPoint(263, 196), TSize{320, 240}), TPoint(526, 392));
+    EXPECT_EQ(TPages::ToPicture(TPoint(263, 196), TSize{320, 240}), TPoint(526, 392));
 }
 
 struct PageClick {
@@ -40,10 +40,10 @@ TEST_F(WindowTest, InstructionsTurnOnePageAtATimeWithinOneToTen) {
     };
     w->Command(223);
     for (const PageClick& c : cases) {
-        w->help = c.page;
+        w->Pages.help = c.page;
         Click(c.x, c.y);
-        EXPECT_EQ(w->help, c.after) << "page " << c.page << " at " << c.x << "," << c.y;
-        EXPECT_EQ(w->operacion, 223);
+        EXPECT_EQ(w->Pages.help, c.after) << "page " << c.page << " at " << c.x << "," << c.y;
+        EXPECT_EQ(w->Pages.operacion, 223);
     }
 }
 
@@ -62,14 +62,14 @@ TEST_F(WindowTest, PaintClearsToWhiteThenDrawsTheView) {
     picture.width = 2;
     picture.height = 2;
     picture.pixels.assign(4, 0xFF00FF00u);
-    w->Bitmap = std::make_unique<TPicture>(picture);
+    w->Pages.Bitmap = picture;
     struct Row {
         int operacion;
         bool polygons, stretched;
     };
     for (const Row& r : {Row{0, true, false}, Row{1, false, true}, Row{223, false, true}, Row{224, false, true},
                          Row{204, false, true}}) {
-        w->operacion = r.operacion;
+        w->Pages.operacion = r.operacion;
         TRecordingDC dc;
         w->Paint(dc, 0, TRect());
         ASSERT_GE(dc.ops.size(), 3u);
@@ -147,7 +147,7 @@ TEST(Pictures, WelcomePictureIsShownStretchedOrTheUserIsToldWhyNot) {
             EXPECT_EQ(img.pixel(10, 245) & 0xFFFFFFu, 0x0000FFu);
             EXPECT_EQ(img.pixel(630, 470) & 0xFFFFFFu, 0x0000FFu);
         } else {
-            EXPECT_EQ(w->Bitmap, nullptr);
+            EXPECT_TRUE(w->Pages.Bitmap.Empty());
             EXPECT_TRUE(w->StatusText().contains(QStringLiteral("WELCOME.BMP"))) << w->StatusText().toStdString();
             EXPECT_EQ(img.pixel(10, 10) & 0xFFFFFFu, 0xFFFFFFu);
             EXPECT_EQ(img.pixel(630, 470) & 0xFFFFFFu, 0xFFFFFFu);

@@ -2,11 +2,15 @@
 // the program's generator rule written out once more so that tests do not trust the one they test.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "color/random.h"
+#include "geometry/draw_counters.h"
 #include "model/rug.h"
 #include "scripted_window.h"
 
@@ -45,5 +49,16 @@ inline std::vector<int> Counts(TObjetoColor* head) {
     for (TObjetoColor* p = head; p; p = p->Siguiente()) out.push_back(p->vueltas);
     return out;
 }
+
+// A test that starts from the program's state at start-up: the generator and the drawing
+// counters as they are before the first remix.
+class FromProgramStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TRandom::Program().Reset();
+        TDrawCounters::Program().Reset();
+    }
+    TScriptedWindow win;
+};
 
 }  // namespace multi_rug

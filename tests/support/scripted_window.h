@@ -67,44 +67,33 @@ public:
     }
     bool InputDialog(const std::string& caption, const std::string& prompt, std::string& text, int maxLength) override {
         inputs.push_back({caption, prompt, text, maxLength});
-        if (inputAnswers.empty() || !inputAnswers.front()) {
-            if (!inputAnswers.empty()) inputAnswers.pop_front();
-            return false;
-        }
-        text = *inputAnswers.front();
-        inputAnswers.pop_front();
+        if (!Answer(inputAnswers, text)) return false;
         if (static_cast<int>(text.size()) > maxLength) text.resize(static_cast<size_t>(maxLength));
         return true;
     }
     bool ColorDialog(TColor& c, std::array<TColor, 16>& custom) override {
         colourCalls.push_back({c, custom});
         if (editCustom) editCustom(custom);
-        if (colourAnswers.empty() || !colourAnswers.front()) {
-            if (!colourAnswers.empty()) colourAnswers.pop_front();
-            return false;
-        }
-        c = *colourAnswers.front();
-        colourAnswers.pop_front();
-        return true;
+        return Answer(colourAnswers, c);
     }
     bool TweedDialog(signed char& kind) override {
         tweedCalls.push_back(kind);
-        if (tweedAnswers.empty() || !tweedAnswers.front()) {
-            if (!tweedAnswers.empty()) tweedAnswers.pop_front();
-            return false;
-        }
-        kind = *tweedAnswers.front();
-        tweedAnswers.pop_front();
-        return true;
+        return Answer(tweedAnswers, kind);
     }
     bool FileDialog(bool save, std::string& path) override {
         fileCalls.push_back({save, path});
-        if (fileAnswers.empty() || !fileAnswers.front()) {
-            if (!fileAnswers.empty()) fileAnswers.pop_front();
-            return false;
-        }
-        path = *fileAnswers.front();
-        fileAnswers.pop_front();
+        return Answer(fileAnswers, path);
+    }
+
+private:
+    // Takes the next scripted answer into value; none left, or nullopt, is Cancel.
+    template <typename T>
+    static bool Answer(std::deque<std::optional<T>>& answers, T& value) {
+        if (answers.empty()) return false;
+        const std::optional<T> answer = std::move(answers.front());
+        answers.pop_front();
+        if (!answer) return false;
+        value = *answer;
         return true;
     }
 };
