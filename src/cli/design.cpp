@@ -111,11 +111,11 @@ void TCliDesign::SetSeries(const std::vector<TSeriesSpec>& series) {
             error_ = "the series list is full";
             return;
         }
-        const TSeriesSpec& spec = series[i];
-        node->vueltas = static_cast<int16_t>(spec.count);
-        if (!spec.coloured) continue;
+        const TSeriesSpec& entry = series[i];
+        node->vueltas = static_cast<int16_t>(entry.count);
+        if (!entry.coloured) continue;
         for (int s = 0; s < 3; ++s) {
-            const TStrandSpec& st = spec.strands[s];
+            const TStrandSpec& st = entry.strands[s];
             *node->color[s] = st.colour;
             node->extra[s][0] = st.kind;
             if (st.kind == kPlain) continue;

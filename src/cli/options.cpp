@@ -5,8 +5,8 @@
 #include <cmath>
 #include <map>
 
-using spec::ParseInt;
-using spec::Split;
+using designtext::ParseInt;
+using designtext::Split;
 
 namespace {
 
@@ -79,12 +79,12 @@ std::string Apply(const std::string& name, const std::string& value, TCliOptions
     } else if (name == "--series") {
         std::vector<TSeriesSpec> series;
         std::string why;
-        if (!spec::ParseSeries(value, series, why)) return name + ": " + why;
+        if (!designtext::ParseSeries(value, series, why)) return name + ": " + why;
         o.series = std::move(series);
     } else if (name == "--multicolor") {
         std::vector<TColourSpec> colours;
         std::string why;
-        if (!spec::ParseMulticolor(value, colours, why)) return name + ": " + why;
+        if (!designtext::ParseMulticolor(value, colours, why)) return name + ": " + why;
         o.multicolor = std::move(colours);
     } else if (name == "--remixes") {
         int n = 0;
@@ -247,11 +247,11 @@ const char* UsageText() {
            "  --material wool|cotton|polyester                default wool\n"
            "  --width IN, --length IN     size in inches, defaults 31 and 50;\n"
            "                              a round design's length is its width\n"
-           "  --series SPEC               the solid series, COUNT[:C0,C1,C2] separated by ';',\n"
+           "  --series LIST               the solid series, COUNT[:C0,C1,C2] separated by ';',\n"
            "                              counts in half-turns; a strand is RRGGBB,\n"
            "                              RRGGBB/tweed/RRGGBB or RRGGBB/plaid/RRGGBB.\n"
            "                              Without it the series fill the design's width.\n"
-           "  --multicolor SPEC           a multicolour design, PCT:COLOR separated by ';':\n"
+           "  --multicolor LIST           a multicolour design, PCT:COLOR separated by ';':\n"
            "                              whole percentages adding up to 100, at most 100\n"
            "                              colours; a colour is RRGGBB, RRGGBB/tweed/RRGGBB or\n"
            "                              RRGGBB/plaid/RRGGBB\n"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/specs.h"
+#include "cli/design_text.h"
 #include "model/rug.h"
 #include "platform/types.h"
 

@@ -1,10 +1,10 @@
-#include "cli/specs.h"
+#include "cli/design_text.h"
 
 #include <charconv>
 
 #include "color/multi_color.h"
 
-namespace spec {
+namespace designtext {
 
 namespace {
 
@@ -67,15 +67,15 @@ bool ParseSeries(const std::string& text, std::vector<TSeriesSpec>& out, std::st
     out.clear();
     long total = 0;
     for (const std::string& item : Split(text, ';')) {
-        TSeriesSpec spec;
+        TSeriesSpec entry;
         const size_t colon = item.find(':');
         const std::string count = item.substr(0, colon);
-        if (!ParseInt(count, spec.count) || spec.count < 0 || spec.count > 32767) {
+        if (!ParseInt(count, entry.count) || entry.count < 0 || entry.count > 32767) {
             error = "series " + std::to_string(out.size()) + ": count " + Quoted(count) +
                     " is not a number of half-turns from 0 to 32767";
             return false;
         }
-        total += spec.count;
+        total += entry.count;
         if (colon != std::string::npos) {
             const std::vector<std::string> strands = Split(item.substr(colon + 1), ',');
             if (strands.size() != 3) {
@@ -84,13 +84,13 @@ bool ParseSeries(const std::string& text, std::vector<TSeriesSpec>& out, std::st
                 return false;
             }
             for (int s = 0; s < 3; ++s)
-                if (!ParseStrand(strands[size_t(s)], spec.strands[s], error)) {
+                if (!ParseStrand(strands[size_t(s)], entry.strands[s], error)) {
                     error = "series " + std::to_string(out.size()) + ": " + error;
                     return false;
                 }
-            spec.coloured = true;
+            entry.coloured = true;
         }
-        out.push_back(spec);
+        out.push_back(entry);
         if (out.size() > size_t(TObjetoColor::kMaxSeries) || total > 32767) {
             error = "more series or half-turns than a design can hold";
             return false;
@@ -115,18 +115,18 @@ bool ParseMulticolor(const std::string& text, std::vector<TColourSpec>& out, std
             error = where + Quoted(item) + " is not PCT:RRGGBB";
             return false;
         }
-        TColourSpec spec;
+        TColourSpec entry;
         const std::string percent = item.substr(0, colon);
-        if (!ParseInt(percent, spec.percent) || spec.percent < 1 || spec.percent > 100) {
+        if (!ParseInt(percent, entry.percent) || entry.percent < 1 || entry.percent > 100) {
             error = where + "percentage " + Quoted(percent) + " is not a whole number from 1 to 100";
             return false;
         }
-        if (!ParseStrand(item.substr(colon + 1), spec.strand, error)) {
+        if (!ParseStrand(item.substr(colon + 1), entry.strand, error)) {
             error = where + error;
             return false;
         }
-        total += spec.percent;
-        out.push_back(spec);
+        total += entry.percent;
+        out.push_back(entry);
     }
     if (total != 100) {
         error = "the percentages add up to " + std::to_string(total) + ", not 100";
@@ -135,4 +135,4 @@ bool ParseMulticolor(const std::string& text, std::vector<TColourSpec>& out, std
     return true;
 }
 
-}  // namespace spec
+}  // namespace designtext

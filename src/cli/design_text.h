@@ -28,7 +28,7 @@ struct TColourSpec {
     TStrandSpec strand;
 };
 
-namespace spec {
+namespace designtext {
 
 // The pieces of s between the separators; an empty s is one empty piece.
 std::vector<std::string> Split(const std::string& s, char sep);
@@ -49,4 +49,4 @@ bool ParseSeries(const std::string& text, std::vector<TSeriesSpec>& out, std::st
 // to 100, at most as many colours as a multicolour design holds.
 bool ParseMulticolor(const std::string& text, std::vector<TColourSpec>& out, std::string& error);
 
-}  // namespace spec
+}  // namespace designtext
