@@ -70,43 +70,6 @@ constexpr QPainter::CompositionMode kInvertMode = QPainter::CompositionMode_Diff
 
 uint32_t Argb(TColor c) { return 0xFF000000u | c.Rgb(); }
 
-int64_t CeilDiv(int64_t a, int64_t b) {  // b > 0
-    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
-}
-
-// Even-odd fill on a 32-bit image, the design's points on pixel centres: pixel (x, y) is filled
-// when the point (x, y) lies inside the outline. A point on a left or top edge counts as inside,
-// one on a right or bottom edge as outside; the border covers both.
-void FillDirect(const raster::Target& t, const TPoint* p, int n, const raster::Brush& b, std::vector<int64_t>& xs) {
-    int top = p[0].y, bottom = p[0].y;
-    for (int i = 1; i < n; ++i) {
-        top = std::min<int>(top, p[i].y);
-        bottom = std::max<int>(bottom, p[i].y);
-    }
-    for (int y = std::max(top, 0); y < std::min(bottom, t.height); ++y) {
-        xs.clear();
-        for (int i = 0; i < n; ++i) {
-            int64_t ax = p[i].x, ay = p[i].y, bx = p[(i + 1) % n].x, by = p[(i + 1) % n].y;
-            if (ay > by) {
-                std::swap(ax, bx);
-                std::swap(ay, by);
-            }
-            if (y < ay || y >= by) continue;
-            // The first pixel at or right of the crossing.
-            xs.push_back(CeilDiv(ax * (by - ay) + (y - ay) * (bx - ax), by - ay));
-        }
-        std::sort(xs.begin(), xs.end());
-        uint32_t* row = t.pixels + static_cast<int64_t>(y) * t.stride;
-        for (size_t k = 0; k + 1 < xs.size(); k += 2) {
-            const int64_t x0 = std::max<int64_t>(xs[k], 0), x1 = std::min<int64_t>(xs[k + 1], t.width);
-            if (b.kind == raster::Brush::Solid)
-                for (int64_t x = x0; x < x1; ++x) row[x] = b.colour;
-            else
-                for (int64_t x = x0; x < x1; ++x) row[x] = b.pattern[(y & 7) * 8 + (x & 7)];
-        }
-    }
-}
-
 }  // namespace
 
 void TQtDC::SelectPen(TColor c) {
@@ -151,10 +114,7 @@ bool TQtDC::Direct() const {
 }
 
 void TQtDC::PolygonDirect(const TPoint* points, int count) {
-    if (rasterBrush_.kind != raster::Brush::Hollow && count >= 3) FillDirect(target_, points, count, rasterBrush_, crossings_);
-    raster::Brush hollow;
-    hollow.kind = raster::Brush::Hollow;
-    raster::Polygon(target_, points, count, rasterPen_, hollow);
+    raster::Polygon(target_, points, count, rasterPen_, rasterBrush_);
 }
 
 bool TQtDC::Visible(const QRect& box) const {

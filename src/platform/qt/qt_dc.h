@@ -93,5 +93,4 @@ private:
     std::vector<QFont> fonts_;
     std::vector<QPoint> pixels_;  // scratch of the outline, kept to save allocations
     std::vector<QRect> runs_;
-    std::vector<int64_t> crossings_;
 };
