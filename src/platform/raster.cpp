@@ -242,7 +242,14 @@ void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, i
             std::swap(ax, bx);
             std::swap(ay, by);
         }
-        const int dx = bx - ax, dy = by - ay, dk = FloorDiv32(dx, dy), dr = dx - dk * dy;
+        const int dx = bx - ax, dy = by - ay;
+        if (dy == 1) {
+            // One row, crossed at its start: the common case of a loop at a small scale, with no
+            // division.
+            fill[ay] ^= ~uint64_t{0} << ax;
+            continue;
+        }
+        const int dk = FloorDiv32(dx, dy), dr = dx - dk * dy;
         int k = ax, r = dy - 1;
         for (int y = ay; y < by; ++y) {
             fill[y] ^= ~uint64_t{0} << k;
