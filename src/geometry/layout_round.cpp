@@ -17,57 +17,85 @@ constexpr double kPi = 3.14159265358979323846;
 
 float Single(long double v) { return static_cast<float>(v); }
 
-// The tangents of the angles of the half-circles, kept once computed. A half-circle's angles are
-// the same at every drawing (they follow from its number alone), and the extended-precision
-// tangent is the dearest step of the layout. Each entry keeps its angle's bits, so a lookup only
-// answers for exactly the angle it was computed for.
-class TTangents {
+// The point at radius R and angle beta, as single-precision offsets (x, y) from the centre: x =
+// s × √(R² / (tan²β + 1)) and y = x × tan β, each rounded to single precision; s picks the half of
+// the circle (1 right, -1 left).
+void CircleOffset(int s, float R, long double t, float& x, float& y) {
+    const long double R2 = static_cast<long double>(R) * static_cast<long double>(R);
+    x = Single(s * std::sqrt(R2 / (t * t + 1.0L)));
+    y = Single(static_cast<long double>(x) * t);
+}
+
+// The offsets of the loop points of the half-circles, kept once computed. A half-circle's angles
+// and radii are the same at every drawing (they follow from its number alone), and the
+// extended-precision tangent and square root are the dearest steps of the layout. An entry, one
+// per loop z of half-circle n, answers only for exactly the angle, side and radius it was
+// computed for: anything else is computed afresh, so the layout gives the same points either way.
+class TCircleOffsets {
 public:
-    long double Tan(int n, int z, float beta) {
+    // slot 0 is the loop's base point, 1 its tip.
+    void Offset(int n, int z, float beta, int s, int slot, float R, float& x, float& y) {
         uint32_t bits;
         std::memcpy(&bits, &beta, sizeof bits);
-        if (n >= 0 && z >= 0 && static_cast<size_t>(n) < rows_.size() && static_cast<size_t>(z) < rows_[n].size() &&
-            rows_[n][z].bits == bits)
-            return rows_[n][z].t;
-        const long double t = std::tan(static_cast<long double>(beta));
-        if (n >= 0 && z >= 0 && n < kMaxCurves && total_ < kMaxEntries) {
-            if (rows_.size() <= static_cast<size_t>(n)) rows_.resize(static_cast<size_t>(n) + 1);
-            std::vector<TEntry>& row = rows_[n];
-            if (row.size() <= static_cast<size_t>(z)) {
-                // Angles not asked for yet keep a pattern no float angle has.
-                total_ += static_cast<size_t>(z) + 1 - row.size();
-                row.resize(static_cast<size_t>(z) + 1, TEntry{kNone, 0.0L});
-            }
-            row[z] = {bits, t};
+        TEntry* e = Entry(n, z);
+        if (!e) {
+            CircleOffset(s, R, std::tan(static_cast<long double>(beta)), x, y);
+            return;
         }
-        return t;
+        if (!e->angle || e->bits != bits || e->s != s) {
+            *e = TEntry{};
+            e->angle = true;
+            e->bits = bits;
+            e->s = s;
+            e->t = std::tan(static_cast<long double>(beta));
+        }
+        if (!e->has[slot] || e->R[slot] != R) {
+            e->has[slot] = true;
+            e->R[slot] = R;
+            CircleOffset(s, R, e->t, e->x[slot], e->y[slot]);
+        }
+        x = e->x[slot];
+        y = e->y[slot];
     }
 
 private:
     static constexpr int kMaxCurves = 4096;
     static constexpr size_t kMaxEntries = size_t(1) << 21;
-    static constexpr uint32_t kNone = 0xFFFFFFFFu;  // a NaN
     struct TEntry {
-        uint32_t bits;
-        long double t;
+        bool angle = false;
+        uint32_t bits = 0;
+        int s = 0;
+        long double t = 0;
+        bool has[2] = {false, false};
+        float R[2] = {0, 0}, x[2] = {0, 0}, y[2] = {0, 0};
     };
+
+    TEntry* Entry(int n, int z) {
+        if (n < 0 || z < 0 || n >= kMaxCurves) return nullptr;
+        if (rows_.size() <= static_cast<size_t>(n)) rows_.resize(static_cast<size_t>(n) + 1);
+        std::vector<TEntry>& row = rows_[n];
+        if (row.size() <= static_cast<size_t>(z)) {
+            if (total_ + (static_cast<size_t>(z) + 1 - row.size()) > kMaxEntries) return nullptr;
+            total_ += static_cast<size_t>(z) + 1 - row.size();
+            row.resize(static_cast<size_t>(z) + 1);
+        }
+        return &row[z];
+    }
+
     std::vector<std::vector<TEntry>> rows_;
     size_t total_ = 0;
 };
 
-TTangents& Tangents() {
-    static TTangents tangents;
-    return tangents;
+TCircleOffsets& Offsets() {
+    static TCircleOffsets offsets;
+    return offsets;
 }
 
-// The point at radius R and angle beta about (c, e), counted counter-clockwise on the screen; s
-// picks the half of the circle (1 right, -1 left). x and y are single-precision values.
-// t is tan(beta), in extended precision; both points of a loop share the angle, so the caller
-// takes the tangent once.
-TPunto OnCircle(int c, int e, int s, float R, long double t) {
-    const long double R2 = static_cast<long double>(R) * static_cast<long double>(R);
-    const float x = Single(s * std::sqrt(R2 / (t * t + 1.0L)));
-    const float y = Single(static_cast<long double>(x) * t);
+// The loop point z of half-circle n at radius R and angle beta about (c, e), counted
+// counter-clockwise on the screen.
+TPunto OnCircle(int c, int e, int s, float R, int n, int z, int slot, float beta) {
+    float x, y;
+    Offsets().Offset(n, z, beta, s, slot, R, x, y);
     return TPunto(lay::T16(c + static_cast<long double>(x)), lay::T16(e - static_cast<long double>(y)));
 }
 
@@ -119,18 +147,16 @@ void TRug::Curva(int borde, int ej, int& sentido, TDC* dc, int nCurva, int32_t& 
                     beta = start;
                     if (k == 1) P[2].x = static_cast<int16_t>(c);
                 } else {
-                    const long double t = Tangents().Tan(n, z, beta);
-                    if (k == 1) P[1] = OnCircle(c, e, s, static_cast<float>(BaseRadius(r, n)), t);
-                    P[2] = OnCircle(c, e, s, static_cast<float>(FirstTipRadius(r, n)), t);
+                    if (k == 1) P[1] = OnCircle(c, e, s, static_cast<float>(BaseRadius(r, n)), n, z, 0, beta);
+                    P[2] = OnCircle(c, e, s, static_cast<float>(FirstTipRadius(r, n)), n, z, 1, beta);
                 }
                 break;
             }
         } else {
             TSpiralFrame::StepBack(P, Poligono[1 - r]);
             if (static_cast<double>(beta) > end) break;
-            const long double t = Tangents().Tan(n, z, beta);
-            P[1] = OnCircle(c, e, s, static_cast<float>(BaseRadius(r, n)), t);
-            P[2] = OnCircle(c, e, s, static_cast<float>(TipRadius(r, n)), t);
+            P[1] = OnCircle(c, e, s, static_cast<float>(BaseRadius(r, n)), n, z, 0, beta);
+            P[2] = OnCircle(c, e, s, static_cast<float>(TipRadius(r, n)), n, z, 1, beta);
         }
         Dibuja(dc, P, placa, vuelta, ox, oy);
         beta = Single(static_cast<long double>(beta) + static_cast<long double>(kPi) / deltaBeta);
