@@ -2,8 +2,10 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPen>
+#include <QSvgGenerator>
 #include <algorithm>
 #include <cstdlib>
 
@@ -118,8 +120,38 @@ void TQtDC::PolygonDirect(const TPoint* points, int count) {
 }
 
 bool TQtDC::Visible(const QRect& box) const {
-    if (!raster_ || p_.combinedTransform().type() != QTransform::TxNone || !p_.device()) return true;
-    return box.intersects(QRect(0, 0, p_.device()->width(), p_.device()->height()));
+    if (!p_.device()) return true;
+    if (raster_ && p_.combinedTransform().type() == QTransform::TxNone)
+        return box.intersects(QRect(0, 0, p_.device()->width(), p_.device()->height()));
+    const std::optional<QRectF> area = VisibleArea();
+    if (!area) return true;
+    // The hairline border of a vector target is centred on the outline and may reach half a
+    // pixel beyond the points.
+    return QRectF(box.adjusted(-1, -1, 1, 1)).intersects(*area);
+}
+
+std::optional<QRectF> TQtDC::VisibleArea() const {
+    QPaintDevice* device = p_.device();
+    QRectF shown(0, 0, device->width(), device->height());
+    if (p_.paintEngine() && p_.paintEngine()->type() == QPaintEngine::SVG) {
+        // The picture shows its view box, in the units the painter draws in.
+        if (const auto* svg = dynamic_cast<const QSvgGenerator*>(device); svg && svg->viewBoxF().isValid())
+            shown = svg->viewBoxF();
+    } else if (const auto* paged = dynamic_cast<const QPagedPaintDevice*>(device)) {
+        // Device coordinates start at the page's printable area; the margins show too.
+        const QPageLayout layout = paged->pageLayout();
+        const int dpi = device->logicalDpiX();
+        const QRect full = layout.fullRectPixels(dpi);
+        const QRect paint = layout.paintRectPixels(dpi);
+        if (full.isValid()) shown = QRectF(full.translated(-paint.topLeft())) | shown;
+    }
+    if (shown.isEmpty()) return std::nullopt;  // a target of no set size shows whatever is drawn
+    bool invertible = false;
+    const QTransform back = p_.combinedTransform().inverted(&invertible);
+    if (!invertible) return std::nullopt;
+    QRectF area = back.mapRect(shown.adjusted(-2, -2, 2, 2));
+    if (p_.hasClipping()) area &= p_.clipBoundingRect().adjusted(-1, -1, 1, 1);
+    return area;
 }
 
 void TQtDC::Fill(const QRect& r, const QBrush& brush) {

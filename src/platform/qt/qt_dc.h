@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QRect>
+#include <optional>
 #include <vector>
 
 #include "platform/raster.h"
@@ -63,8 +64,14 @@ private:
     bool Direct() const;
     void PolygonDirect(const TPoint* points, int count);
     bool Hollow() const { return brush_.style() == Qt::NoBrush; }
-    // Whether a shape with this bounding box can touch the target at all.
+    // Whether a shape with this bounding box can touch the target at all. A shape wholly outside
+    // what the target shows is not drawn: a picture or page of a magnified view holds only the
+    // loops that can be seen.
     bool Visible(const QRect& box) const;
+    // The part of the painter's coordinates that the target shows: its device area (the whole
+    // page of a printer, the view box of an SVG picture) mapped back through the painter's
+    // transform, within its clipping, with a little to spare; none when it cannot be worked out.
+    std::optional<QRectF> VisibleArea() const;
     // Fills r (device-exact on a raster target) with brush, and no border, whatever the pen does.
     void Fill(const QRect& r, const QBrush& brush);
     // Fills a polygon with the current brush, even-odd, without a border.

@@ -1,0 +1,103 @@
+// The design view written as SVG and as a PDF page, fitted and magnified, into memory: the time,
+// and the bytes written as the counter "bytes". A magnified view writes only the loops that meet
+// the client area, so its picture is far smaller than the fitted view of the same design.
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <algorithm>
+
+#include "bench_main.h"
+#include "model/rug.h"
+#include "platform/fixed_window.h"
+#include "platform/qt/qt_dc.h"
+
+namespace {
+
+constexpr TSize kClient{640, 480};
+
+struct TView {
+    float width, height;
+    bool magnified;
+};
+
+struct TBenchRug {
+    explicit TBenchRug(const TView& v) : window(kClient), rug(&window) {
+        *rug.Width() = v.width;
+        *rug.Height() = v.height;
+        rug.Asigna(0);
+        if (v.magnified) rug.Zoom(2, TPoint(kClient.cx / 2, kClient.cy / 2));
+    }
+    void Paint(TDC& dc) {
+        dc.SelectStockPen(TStockPen::White);
+        dc.SelectStockBrush(TStockBrush::White);
+        dc.Rectangle(0, 0, kClient.cx, kClient.cy);
+        rug.Paint(&dc, 0, TRect(0, 0, kClient.cx, kClient.cy));
+    }
+    TFixedWindow window;
+    TRug rug;
+};
+
+void Svg(benchmark::State& state, TView v) {
+    TBenchRug b(v);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&out);
+        svg.setSize(QSize(kClient.cx, kClient.cy));
+        svg.setViewBox(QRect(0, 0, kClient.cx, kClient.cy));
+        {
+            QPainter painter(&svg);
+            TQtDC dc(painter);
+            b.Paint(dc);
+        }
+        bytes = out.size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// As plexaro-cli writes a page: the view scaled onto a Letter page from its top-left corner.
+void Pdf(benchmark::State& state, TView v) {
+    TBenchRug b(v);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&out);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+        {
+            QPainter painter(&pdf);
+            const QRect page = painter.viewport();
+            const double scale = std::min(double(page.width()) / kClient.cx, double(page.height()) / kClient.cy);
+            painter.setViewport(0, 0, int(kClient.cx * scale), int(kClient.cy * scale));
+            painter.setWindow(0, 0, kClient.cx, kClient.cy);
+            TQtDC dc(painter);
+            b.Paint(dc);
+        }
+        bytes = out.size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// The default rug, and the largest oval the layouts take. The fitted largest oval as SVG writes
+// about 394 MB and is left out; its figure comes from plexaro-cli under /usr/bin/time -v.
+const TView kDefault{31.0f, 50.0f, false};
+const TView kDefaultMagnified{31.0f, 50.0f, true};
+const TView kLargest{819.99f, 795.94f, false};
+const TView kLargestMagnified{819.99f, 795.94f, true};
+
+BENCHMARK_CAPTURE(Svg, default_oval, kDefault)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Svg, default_oval_magnified, kDefaultMagnified)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Svg, largest_oval_magnified, kLargestMagnified)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Pdf, default_oval, kDefault)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Pdf, default_oval_magnified, kDefaultMagnified)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Pdf, largest_oval, kLargest)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Pdf, largest_oval_magnified, kLargestMagnified)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }
