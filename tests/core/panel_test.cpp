@@ -1,10 +1,12 @@
 // The colouring panel: what it draws, how clicks on it reach the series, and its scrolling.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "color/custom_colors.h"
+#include "color/multi_color.h"
 #include "model/rug.h"
 #include "recording_dc.h"
 #include "scripted_window.h"
@@ -343,6 +345,62 @@ TEST_F(Panel, NumberBoxEditAlwaysRemovesTrailingEmptySeries) {
         std::vector<int> counts;
         for (TObjetoColor* p = r.Color.get(); p; p = p->Siguiente()) counts.push_back(p->vueltas);
         EXPECT_EQ(counts, c.after) << c.answer.value_or("cancel");
+    }
+}
+
+// A window whose repaint draws the panel, as the program's window does.
+struct TPaintingWindow : TScriptedWindow {
+    TRug* rug = nullptr;
+    TRecordingDC painted;  // what the last repaint drew
+    void Invalidate() override {
+        ++invalidations;
+        painted.ops.clear();
+        if (rug) rug->PaintColor(painted, 1, TRect());
+    }
+};
+
+TEST_F(Panel, NumberBoxEditRepaintsThePanelAsTheListStays) {
+    struct Case {
+        const char* name;
+        bool multicolour;
+        std::vector<int> before;  // the counts
+        std::optional<std::string> answer;
+        bool repaints;
+    };
+    const Case cases[] = {
+        {"CENTER given its own turns", false, {24}, std::string("12"), true},
+        {"CENTER given 999", false, {20, 4}, std::string("999"), true},
+        {"CENTER given fewer", false, {24}, std::string("10"), true},
+        {"cancelled", false, {24}, std::nullopt, false},
+        {"cancelled with an empty series left", false, {24, 0}, std::nullopt, true},
+        {"first colour given 100", true, {120, 80}, std::string("100"), true},
+        {"first colour given less", true, {120, 80}, std::string("30"), true},
+    };
+    for (const Case& c : cases) {
+        TPaintingWindow w;
+        TRug r(&w);
+        w.rug = &r;
+        TObjetoColor* list = r.Color.get();
+        if (c.multicolour) {
+            r.Rug.coloring = 1;
+            r.Multi = std::make_unique<TMultiColor>(&w, 0);
+            list = r.Multi.get();
+        }
+        list->vueltas = static_cast<int16_t>(c.before[0]);
+        for (size_t i = 1; i < c.before.size(); ++i) list->Agrega()->vueltas = static_cast<int16_t>(c.before[i]);
+        w.inputAnswers.push_back(c.answer);
+        r.EvLButtonDown(0, TPoint(60, 65));
+        if (!c.repaints) {
+            EXPECT_EQ(w.invalidations, 0) << c.name;
+            continue;
+        }
+        if (w.invalidations == 0) {
+            ADD_FAILURE() << c.name << ": the panel was not repainted";
+            continue;
+        }
+        TRecordingDC fresh;
+        r.PaintColor(fresh, 1, TRect());
+        EXPECT_EQ(Describe(w.painted.ops), Describe(fresh.ops)) << c.name;
     }
 }
 
