@@ -348,6 +348,49 @@ TEST_F(Panel, NumberBoxEditAlwaysRemovesTrailingEmptySeries) {
     }
 }
 
+TEST_F(Panel, RightClickAnswersWhetherTheDesignChanged) {
+    struct Case {
+        const char* name;
+        bool multicolour;
+        signed char kind;  // of the strand before the click; a tweed or plaid one on yellow
+        std::optional<signed char> answer;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"plain made tweed", false, kPlain, kTweed, true},
+        {"plain kept", false, kPlain, kPlain, false},
+        {"cancelled", false, kTweed, std::nullopt, false},
+        {"tweed made plaid", false, kTweed, kPlaid, true},
+        {"tweed on yellow again: black", false, kTweed, kTweed, true},
+        {"multicolour made plaid", true, kPlain, kPlaid, true},
+        {"multicolour kept", true, kPlain, kPlain, false},
+    };
+    for (const Case& c : cases) {
+        TScriptedWindow w;
+        TRug r(&w);
+        TObjetoColor* list = r.Color.get();
+        if (c.multicolour) {
+            r.Rug.coloring = 1;
+            r.Multi = std::make_unique<TMultiColor>(&w, 0);
+            list = r.Multi.get();
+        }
+        const int strand = c.multicolour ? 0 : 1;
+        if (c.kind != kPlain) {
+            list->extra[strand][0] = c.kind;
+            list->tweed[strand] = std::make_unique<TColor>(255, 255, 0);
+            list->ActualizaTweed(strand);
+        }
+        w.tweedAnswers.push_back(c.answer);
+        const TPoint band(60, 100);
+        const bool changed = c.multicolour ? r.EvRButtonDownMulti(0, band) : r.EvRButtonDown(0, band);
+        EXPECT_EQ(w.tweedCalls.size(), 1u) << c.name;
+        EXPECT_EQ(changed, c.changed) << c.name;
+    }
+    // A click beside every band asks nothing and changes nothing.
+    EXPECT_FALSE(rug.EvRButtonDown(0, TPoint(20, 100)));
+    EXPECT_TRUE(win.tweedCalls.empty());
+}
+
 // A window whose repaint draws the panel, as the program's window does.
 struct TPaintingWindow : TScriptedWindow {
     TRug* rug = nullptr;
