@@ -1,6 +1,7 @@
 // The main window's command table, its enablers and the commands that change the view.
 #include <QApplication>
 #include <algorithm>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/rug_window.h"
@@ -79,8 +80,13 @@ void TRugWindow::CmZoom() {
 }
 
 void TRugWindow::CmRemix() {
-    // A design too large for the table is refused and left as it was, with a warning.
-    if (!Rug->Remix()) Rug->AvisoRugGrande();
+    // A design too large for the table is refused and left as it was, with a warning. The table
+    // is stored with the design, so a new spread is a change to save.
+    const std::vector<uint8_t> before = Rug->Bytes();
+    if (!Rug->Remix())
+        Rug->AvisoRugGrande();
+    else if (Rug->Bytes() != before)
+        Files.IsDirty = 1;
     WindowServices->Invalidate();
 }
 

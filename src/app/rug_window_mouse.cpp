@@ -68,12 +68,16 @@ void TRugWindow::EvLButtonDown(unsigned int ui, TPoint point) {
     }
 }
 
+// A strand made plain, tweed or plaid is part of the design: only a choice that changed it
+// makes the design unsaved.
 void TRugWindow::EvRButtonDown(unsigned int ui, TPoint point) {
     if (color != 1) return;
+    bool changed = false;
     if (Rug->Rug.coloring == 0)
-        Rug->EvRButtonDown(ui, point);
+        changed = Rug->EvRButtonDown(ui, point);
     else if (Rug->Rug.coloring == 1)
-        Rug->EvRButtonDownMulti(ui, point);
+        changed = Rug->EvRButtonDownMulti(ui, point);
+    if (changed) Files.IsDirty = 1;
 }
 
 void TRugWindow::EvMouseMove(unsigned int, TPoint point) {

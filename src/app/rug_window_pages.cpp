@@ -18,4 +18,6 @@ void TRugWindow::CmPrint() {
         TPrinting::CmPrint(Pages, *Rug, color, QSize(client.cx, client.cy), *Printer, PrintDialog);
     if (!result.error.isEmpty())
         WindowServices->MessageBox(result.error.toStdString(), "Print Error", TMsgButtons::Ok, TMsgIcon::Exclamation);
+    else if (!Pages.Printable())
+        SetStatus(QStringLiteral("This page does not print: Print prints the design and the rug order form."));
 }

@@ -37,7 +37,15 @@ void TCliDesign::SetUp(const TCliOptions& o) {
     r.PrimerMulti(o.multicolor ? 1 : 0);
     error_ = r.Unsupported();
     if (!error_.empty()) return;
-    if (o.multicolor) {
+    if (o.multicolor && o.mixer) {
+        // As the program gets there: the dialog's spread of its one colour at 100 %, then the
+        // colours as the user sets them; the presses of Color Mixer follow.
+        if (!r.Asigna(1)) {
+            TooLarge();
+            return;
+        }
+        SetMulticolor(*o.multicolor);
+    } else if (o.multicolor) {
         SetMulticolor(*o.multicolor);
         r.Asigna(0);
     } else if (o.series) {
@@ -76,12 +84,16 @@ void TCliDesign::Remix(int times, const std::string& file) {
     }
     for (int i = 0; i < times; ++i) {
         if (r.Remix()) continue;
-        CountLoops();
-        error_ = "the design is too large for a multicolour distribution: its table would need " +
-                 std::to_string(TRug::FilasMulticolor(r.totalPlacas)) + " rows and holds at most " +
-                 std::to_string(TRug::kMultiRows - 1);
+        TooLarge();
         return;
     }
+}
+
+void TCliDesign::TooLarge() {
+    CountLoops();
+    error_ = "the design is too large for a multicolour distribution: its table would need " +
+             std::to_string(TRug::FilasMulticolor(rug_->totalPlacas)) + " rows and holds at most " +
+             std::to_string(TRug::kMultiRows - 1);
 }
 
 // The colours exactly as written, the head colour first; each count is twice the percentage.

@@ -38,6 +38,8 @@ private:
     void SetMulticolor(const std::vector<TColourSpec>& colours);
     void ReadFile(const std::string& path);
     void Remix(int times, const std::string& file);
+    // Counts the loops and sets the error of a design too large for a multicolour table.
+    void TooLarge();
 
     TFixedWindow window_;
     std::unique_ptr<TRug> rug_;

@@ -91,6 +91,11 @@ std::string Apply(const std::string& name, const std::string& value, TCliOptions
         if (!ParseInt(value, n) || n < 0 || n > kMaxRemixes)
             return bad + " is not a number of remixes from 0 to " + std::to_string(kMaxRemixes);
         o.remixes = n;
+    } else if (name == "--mixer") {
+        int n = 0;
+        if (!ParseInt(value, n) || n < 0 || n > kMaxRemixes)
+            return bad + " is not a number of Color Mixer presses from 0 to " + std::to_string(kMaxRemixes);
+        o.mixer = n;
     } else if (name == "--file") {
         if (value.empty()) return name + ": the file name is empty";
         o.file = value;
@@ -127,7 +132,7 @@ bool IsPdfName(const std::string& path) {
 bool TakesValue(const std::string& name) {
     static const char* const kNames[] = {"--shape",   "--product",    "--material", "--width", "--length",
                                          "--series",  "--multicolor", "--remixes",  "--file",  "--client",
-                                         "--magnify", "-o",           "--output",   "--format"};
+                                         "--magnify", "-o",           "--output",   "--format",  "--mixer"};
     for (const char* n : kNames)
         if (name == n) return true;
     return false;
@@ -164,6 +169,8 @@ std::string Conflicts(const TCliOptions& o) {
         return o.designOption + " cannot be combined with --file: the design is the one the file holds";
     if (o.remixes && !o.multicolor && o.file.empty())
         return "--remixes is for a multicolour design (--multicolor or --file)";
+    if (o.mixer && !o.multicolor) return "--mixer is for a multicolour design set up with --multicolor";
+    if (o.mixer && o.remixes) return "--mixer and --remixes cannot be combined: they are two routes to the table";
     return {};
 }
 
@@ -257,6 +264,9 @@ const char* UsageText() {
            "                              RRGGBB/plaid/RRGGBB\n"
            "  --remixes N                 remix the multicolour design N times (Color Mixer),\n"
            "                              0 to 10000; default 1 with --multicolor, 0 with --file\n"
+           "  --mixer N                   the program's route instead: the design dialog spreads\n"
+           "                              one colour at 100 %, the --multicolor colours are set,\n"
+           "                              then Color Mixer is pressed N times (0 to 10000)\n"
            "  --file FILE.RUG             the design of a design file, taken as read; only\n"
            "                              --client, --magnify, --remixes and the options of\n"
            "                              the command go with it\n"

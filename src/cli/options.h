@@ -20,6 +20,10 @@ struct TCliOptions {
     // How many times the design is remixed after it is set up; unset, 1 for --multicolor and 0
     // for --file.
     std::optional<int> remixes;
+    // The program's own route to a multicolour design instead: the design dialog spreads one
+    // colour at 100 %, the colours of --multicolor are then set as on the colouring panel, and
+    // Color Mixer is pressed this many times.
+    std::optional<int> mixer;
     std::string file;          // the design file to read instead of setting the design up
     std::string designOption;  // the first option given that sets the design up, if any
     TSize client{640, 480};
@@ -28,7 +32,7 @@ struct TCliOptions {
     std::string output;           // the picture of render, the design file of save
     std::string format = "text";  // of the materials table: text, csv or json
 
-    int RemixCount() const { return remixes ? *remixes : (multicolor ? 1 : 0); }
+    int RemixCount() const { return mixer ? *mixer : remixes ? *remixes : (multicolor ? 1 : 0); }
 };
 
 // The options, or the message that names what is wrong with the command line.

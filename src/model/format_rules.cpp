@@ -90,7 +90,13 @@ void MakeConsistent(SRug& r, std::string* status) {
 
 TFormatOutcome ApplyFormatRules(const SRug& before, SRug& rug) {
     TFormatOutcome out;
+    const int16_t chosen = rug.design;
     MakeConsistent(rug, &out.status);
+    if (chosen == 0 && rug.design == 2) {
+        if (!out.status.empty()) out.status += ' ';
+        out.status +=
+            "Product changed to stair treads: a rug 30 inches or less on either side is made as stair treads.";
+    }
     out.flag = rug.width != before.width || rug.height != before.height || rug.coloring != before.coloring ||
                rug.shape != before.shape || rug.design != before.design;
     return out;

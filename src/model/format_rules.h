@@ -24,7 +24,8 @@ struct TFormatOutcome {
 void MakeConsistent(SRug& rug, std::string* status = nullptr);
 
 // Applies the rules to rug, the record as the dialog left it, and compares it with before, the
-// record as it was before the dialog.
+// record as it was before the dialog. The status tells of the exchange and of a rug the rules
+// made stair treads.
 TFormatOutcome ApplyFormatRules(const SRug& before, SRug& rug);
 
 // Why a choice cannot be accepted, naming the field and the range it allows.

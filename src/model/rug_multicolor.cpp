@@ -92,7 +92,7 @@ void TRug::EvLButtonDownMulti(unsigned int, TPoint point) {
     for (int k = 0; k < 4 && colorInicial + k < Multi->TotalColores(); ++k) {
         if (NumberBox(k).Contains(point)) {
             Multi->Asigna(colorInicial + k);
-            Multi->BorraNulo();
+            QuitaNulos(*Multi, Window);
             return;
         }
     }
@@ -104,14 +104,16 @@ void TRug::EvLButtonDownMulti(unsigned int, TPoint point) {
     }
 }
 
-void TRug::EvRButtonDownMulti(unsigned int, TPoint point) {
-    if (!Multi) return;
+bool TRug::EvRButtonDownMulti(unsigned int, TPoint point) {
+    if (!Multi) return false;
     for (int k = 0; k < 4 && colorInicial + k < Multi->TotalColores(); ++k) {
         if (ColourBand(k).Contains(point)) {
+            const std::vector<uint8_t> antes = Bytes();
             Multi->CambiaColorTweed(colorInicial + k, 0, Window);
-            return;
+            return Bytes() != antes;
         }
     }
+    return false;
 }
 
 void TRug::DatosMulti(int c, int16_t* d) {

@@ -61,7 +61,7 @@ void TRug::EvLButtonDown(unsigned int uin, TPoint point) {
     for (int k = 0; k < kColumns && colorInicial + k < Color->TotalColores(); ++k) {
         if (RectT(k).Contains(point)) {
             Color->Asigna(colorInicial + k);
-            Color->BorraNulo();
+            QuitaNulos(*Color, Window);
             return;
         }
     }
@@ -75,15 +75,23 @@ void TRug::EvLButtonDown(unsigned int uin, TPoint point) {
     }
 }
 
-void TRug::EvRButtonDown(unsigned int, TPoint point) {
+bool TRug::EvRButtonDown(unsigned int, TPoint point) {
     for (int k = 0; k < kColumns && colorInicial + k < Color->TotalColores(); ++k) {
         for (int s = 0; s < 3; ++s) {
             if (Rect(k, s).Contains(point)) {
+                const std::vector<uint8_t> antes = Bytes();
                 Color->CambiaColorTweed(colorInicial + k, s, Window);
-                return;
+                return Bytes() != antes;
             }
         }
     }
+    return false;
+}
+
+void TRug::QuitaNulos(TObjetoColor& lista, TWindow* window) {
+    const int antes = lista.TotalColores();
+    lista.BorraNulo();
+    if (window && lista.TotalColores() != antes) window->Invalidate();
 }
 
 void TRug::BotonIzquierda() {

@@ -94,6 +94,15 @@ expect_error(remixes_word "--remixes: 'two'" info --multicolor 100:7F0000 --remi
 expect_error(remixes_too_many "--remixes: '10001'" info --multicolor 100:7F0000 --remixes 10001)
 expect_error(remixes_solid "--remixes is for a multicolour design" info --remixes 1)
 expect_error(table_solid "table: the design is solid and has no multicolour table" table --series 24)
+expect_error(mixer_negative "--mixer: '-1' is not a number of Color Mixer presses from 0 to 10000"
+  table --multicolor 100:7F0000 --mixer -1)
+expect_error(mixer_too_many "--mixer: '10001'" table --multicolor 100:7F0000 --mixer 10001)
+expect_error(mixer_solid "--mixer is for a multicolour design set up with --multicolor" table --mixer 1)
+expect_error(mixer_file "--mixer is for a multicolour design" table --file some.RUG --mixer 1)
+expect_error(mixer_with_remixes "--mixer and --remixes cannot be combined"
+  table --multicolor 100:7F0000 --mixer 1 --remixes 1)
+expect_error(mixer_too_large "too large for a multicolour distribution: its table would need 5083 rows"
+  table --multicolor 100:7F0000 --width 250 --length 420 --mixer 1)
 # The table holds 4999 rows: an oval rug of 250 by 420 inches would need 5083.
 expect_error(multi_too_large "too large for a multicolour distribution: its table would need 5083 rows and holds at most 4999"
   table --multicolor 100:7F0000 --width 250 --length 420)

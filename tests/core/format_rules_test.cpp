@@ -107,6 +107,29 @@ TEST(FormatRulesFlag, ExchangeIsReported) {
     EXPECT_NE(out.status.find("exchanged"), std::string::npos) << out.status;
 }
 
+TEST(FormatRulesFlag, RugMadeStairTreadsIsReported) {
+    struct Case {
+        const char* name;
+        SRug before, chosen;
+        bool exchanged, stairs;
+    } cases[] = {
+        {"narrow rug", Record(0, 0, 31, 50), Record(0, 0, 20, 40), false, true},
+        {"short fringed rug", Record(0, 0, 31, 50), Record(3, 0, 40, 30), false, true},
+        {"wide and small", Record(0, 0, 31, 50), Record(0, 0, 20, 14), true, true},
+        {"rugs chosen again on stair treads", Record(0, 2, 20, 40), Record(0, 0, 20, 40), false, true},
+        {"stair treads chosen", Record(0, 0, 31, 50), Record(0, 2, 20, 40), false, false},
+        {"chair pads stay", Record(0, 0, 31, 50), Record(0, 1, 14, 20), false, false},
+        {"wide rug only exchanged", Record(0, 0, 31, 50), Record(0, 0, 60, 40), true, false},
+    };
+    for (const Case& c : cases) {
+        SRug r = c.chosen;
+        const std::string status = format::ApplyFormatRules(c.before, r).status;
+        EXPECT_EQ(status.find("exchanged") != std::string::npos, c.exchanged) << c.name << ": " << status;
+        EXPECT_EQ(status.find("stair treads") != std::string::npos, c.stairs) << c.name << ": " << status;
+        EXPECT_EQ(status.empty(), !c.exchanged && !c.stairs) << c.name << ": " << status;
+    }
+}
+
 TEST(SizeCheck, RefusesSizesThatAreNotPositiveNumbers) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();

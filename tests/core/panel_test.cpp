@@ -1,10 +1,12 @@
 // The colouring panel: what it draws, how clicks on it reach the series, and its scrolling.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "color/custom_colors.h"
+#include "color/multi_color.h"
 #include "model/rug.h"
 #include "recording_dc.h"
 #include "scripted_window.h"
@@ -343,6 +345,105 @@ TEST_F(Panel, NumberBoxEditAlwaysRemovesTrailingEmptySeries) {
         std::vector<int> counts;
         for (TObjetoColor* p = r.Color.get(); p; p = p->Siguiente()) counts.push_back(p->vueltas);
         EXPECT_EQ(counts, c.after) << c.answer.value_or("cancel");
+    }
+}
+
+TEST_F(Panel, RightClickAnswersWhetherTheDesignChanged) {
+    struct Case {
+        const char* name;
+        bool multicolour;
+        signed char kind;  // of the strand before the click; a tweed or plaid one on yellow
+        std::optional<signed char> answer;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"plain made tweed", false, kPlain, kTweed, true},
+        {"plain kept", false, kPlain, kPlain, false},
+        {"cancelled", false, kTweed, std::nullopt, false},
+        {"tweed made plaid", false, kTweed, kPlaid, true},
+        {"tweed on yellow again: black", false, kTweed, kTweed, true},
+        {"multicolour made plaid", true, kPlain, kPlaid, true},
+        {"multicolour kept", true, kPlain, kPlain, false},
+    };
+    for (const Case& c : cases) {
+        TScriptedWindow w;
+        TRug r(&w);
+        TObjetoColor* list = r.Color.get();
+        if (c.multicolour) {
+            r.Rug.coloring = 1;
+            r.Multi = std::make_unique<TMultiColor>(&w, 0);
+            list = r.Multi.get();
+        }
+        const int strand = c.multicolour ? 0 : 1;
+        if (c.kind != kPlain) {
+            list->extra[strand][0] = c.kind;
+            list->tweed[strand] = std::make_unique<TColor>(255, 255, 0);
+            list->ActualizaTweed(strand);
+        }
+        w.tweedAnswers.push_back(c.answer);
+        const TPoint band(60, 100);
+        const bool changed = c.multicolour ? r.EvRButtonDownMulti(0, band) : r.EvRButtonDown(0, band);
+        EXPECT_EQ(w.tweedCalls.size(), 1u) << c.name;
+        EXPECT_EQ(changed, c.changed) << c.name;
+    }
+    // A click beside every band asks nothing and changes nothing.
+    EXPECT_FALSE(rug.EvRButtonDown(0, TPoint(20, 100)));
+    EXPECT_TRUE(win.tweedCalls.empty());
+}
+
+// A window whose repaint draws the panel, as the program's window does.
+struct TPaintingWindow : TScriptedWindow {
+    TRug* rug = nullptr;
+    TRecordingDC painted;  // what the last repaint drew
+    void Invalidate() override {
+        ++invalidations;
+        painted.ops.clear();
+        if (rug) rug->PaintColor(painted, 1, TRect());
+    }
+};
+
+TEST_F(Panel, NumberBoxEditRepaintsThePanelAsTheListStays) {
+    struct Case {
+        const char* name;
+        bool multicolour;
+        std::vector<int> before;  // the counts
+        std::optional<std::string> answer;
+        bool repaints;
+    };
+    const Case cases[] = {
+        {"CENTER given its own turns", false, {24}, std::string("12"), true},
+        {"CENTER given 999", false, {20, 4}, std::string("999"), true},
+        {"CENTER given fewer", false, {24}, std::string("10"), true},
+        {"cancelled", false, {24}, std::nullopt, false},
+        {"cancelled with an empty series left", false, {24, 0}, std::nullopt, true},
+        {"first colour given 100", true, {120, 80}, std::string("100"), true},
+        {"first colour given less", true, {120, 80}, std::string("30"), true},
+    };
+    for (const Case& c : cases) {
+        TPaintingWindow w;
+        TRug r(&w);
+        w.rug = &r;
+        TObjetoColor* list = r.Color.get();
+        if (c.multicolour) {
+            r.Rug.coloring = 1;
+            r.Multi = std::make_unique<TMultiColor>(&w, 0);
+            list = r.Multi.get();
+        }
+        list->vueltas = static_cast<int16_t>(c.before[0]);
+        for (size_t i = 1; i < c.before.size(); ++i) list->Agrega()->vueltas = static_cast<int16_t>(c.before[i]);
+        w.inputAnswers.push_back(c.answer);
+        r.EvLButtonDown(0, TPoint(60, 65));
+        if (!c.repaints) {
+            EXPECT_EQ(w.invalidations, 0) << c.name;
+            continue;
+        }
+        if (w.invalidations == 0) {
+            ADD_FAILURE() << c.name << ": the panel was not repainted";
+            continue;
+        }
+        TRecordingDC fresh;
+        r.PaintColor(fresh, 1, TRect());
+        EXPECT_EQ(Describe(w.painted.ops), Describe(fresh.ops)) << c.name;
     }
 }
 

@@ -336,6 +336,7 @@ TEST_F(FormatCommand, AppliesTheRulesAndTheSize) {
         {"chair pads", [](TDialogo* d) { d->Ch->click(), Size(d, "14", "20"); }, 0, 1, 14, 20, false},
         {"wide oval", [](TDialogo* d) { Size(d, "60", "40"); }, 0, 0, 40, 60, true},
         {"equal counts", [](TDialogo* d) { Size(d, "20", "19.5"); }, 0, 2, 20, 19.5f, false},
+        {"small wide oval", [](TDialogo* d) { Size(d, "20", "14"); }, 0, 2, 14, 20, true},
     };
     for (const Case& c : cases) {
         rug.Rug = SRug();
@@ -345,7 +346,10 @@ TEST_F(FormatCommand, AppliesTheRulesAndTheSize) {
         EXPECT_EQ(rug.Rug.design, c.design) << c.name;
         EXPECT_EQ(rug.Rug.width, c.width) << c.name;
         EXPECT_EQ(rug.Rug.height, c.height) << c.name;
-        EXPECT_EQ(!status.empty(), c.exchanged) << c.name << ": " << status;
+        EXPECT_EQ(status.find("exchanged") != std::string::npos, c.exchanged) << c.name << ": " << status;
+        // Every case chooses Rugs but the chair pads: the status tells when the rules made them stair treads.
+        EXPECT_EQ(status.find("stair treads") != std::string::npos, c.design == 2) << c.name << ": " << status;
+        EXPECT_EQ(status.empty(), !c.exchanged && c.design != 2) << c.name << ": " << status;
         EXPECT_EQ(rug.primerMulti, 0) << c.name;
         EXPECT_EQ(HalfTurns(), braid::CountW(c.width, c.design)) << c.name;
     }
