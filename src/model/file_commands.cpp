@@ -120,9 +120,7 @@ bool TFileCommands::SaveAs() {
     return SavePath(path);
 }
 
-bool TFileCommands::IsOwnFile(const std::string& path) const {
-    return !IsNewFile && file_io::SameFile(path, fileName);
-}
+bool TFileCommands::IsOwnFile(const std::string& path) const { return !IsNewFile && file_io::SameFile(path, fileName); }
 
 // Another file that is already there is replaced only when the user says so; "No" goes back to
 // the dialog on the same name, as a save dialog does.
