@@ -3,10 +3,13 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "dialogs/tweed_dialog.h"
@@ -15,15 +18,24 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The user's documents folder, or the home folder where there is none.
+QString StartFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
 }  // namespace
 
 TMsgResult TQtWindowServices::MessageBox(const std::string& text, const std::string& caption, TMsgButtons buttons,
                                          TMsgIcon icon) {
-    const QMessageBox::StandardButtons qbuttons = buttons == TMsgButtons::Ok
-                                                      ? QMessageBox::StandardButtons(QMessageBox::Ok)
-                                                      : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    QMessageBox::StandardButtons qbuttons = QMessageBox::Ok;
+    if (buttons == TMsgButtons::YesNoCancel) qbuttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    if (buttons == TMsgButtons::YesNo) qbuttons = QMessageBox::Yes | QMessageBox::No;
     QMessageBox box(icon == TMsgIcon::Question ? QMessageBox::Question : QMessageBox::Warning, Q(caption), Q(text),
                     qbuttons, DialogParent());
+    // A Yes/No question is one of replacing something: Enter keeps it, as Esc does.
+    if (buttons == TMsgButtons::YesNo) box.setDefaultButton(QMessageBox::No);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return TMsgResult::Yes;
@@ -32,6 +44,7 @@ TMsgResult TQtWindowServices::MessageBox(const std::string& text, const std::str
         case QMessageBox::Ok:
             return TMsgResult::Ok;
         default:
+            if (buttons == TMsgButtons::YesNo) return TMsgResult::No;
             return buttons == TMsgButtons::Ok ? TMsgResult::Ok : TMsgResult::Cancel;
     }
 }
@@ -85,13 +98,22 @@ bool TQtWindowServices::FileDialog(bool save, std::string& path) {
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        // The program asks its own question before it overwrites a design.
+        // The program asks its own questions: whether to overwrite the design's own file, and
+        // whether to replace another one.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    if (!path.empty()) dialog.selectFile(Q(path));
+    // The design's folder with its name chosen, or, for a design without a file, the user's
+    // documents; never the folder the program happens to run in.
+    if (path.empty()) {
+        dialog.setDirectory(StartFolder());
+    } else {
+        const QFileInfo file(Q(path));
+        dialog.setDirectory(file.absolutePath());
+        dialog.selectFile(file.fileName());
+    }
     if (dialog.exec() != QDialog::Accepted) return false;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return false;

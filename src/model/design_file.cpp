@@ -1,6 +1,9 @@
 #include "model/design_file.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
 
 #include "color/series_records.h"
 #include "model/rug.h"
@@ -11,6 +14,33 @@ namespace {
 using std::to_string;
 
 TFileStatus Damaged(const std::string& why) { return {TFileStatus::TCode::Damaged, "damaged design file: " + why}; }
+
+// Why a record that was read whole cannot be a design's, or empty when it can be: a shape and a
+// colouring the program knows, and a size it can draw. Any other bytes, a text for one, land
+// here as codes in the thousands and sizes that are no number at all.
+std::string NotADesign(const SRug& r) {
+    char text[160];
+    if (r.shape < 0 || r.shape > 3) {
+        std::snprintf(text, sizeof text, "its shape code is %d, not 0 to 3", r.shape);
+        return text;
+    }
+    if (r.coloring != 0 && r.coloring != 1) {
+        std::snprintf(text, sizeof text, "its colouring code is %d, not 0 or 1", r.coloring);
+        return text;
+    }
+    if (!(r.width > 0) || !(r.height > 0) || !std::isfinite(r.width) || !std::isfinite(r.height)) {
+        std::snprintf(text, sizeof text, "its width and length, %g and %g inches, are not sizes greater than 0",
+                      static_cast<double>(r.width), static_cast<double>(r.height));
+        return text;
+    }
+    std::string tooLarge = TRug::Unsupported(r);
+    if (!tooLarge.empty()) tooLarge[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(tooLarge[0])));
+    return tooLarge;
+}
+
+TFileStatus NotADesignFile(const std::string& why) {
+    return {TFileStatus::TCode::Damaged, "not a Plexaro design file: " + why};
+}
 
 TFileStatus CutShort(const std::string& where) {
     return {TFileStatus::TCode::CutShort, "the design file is cut short: it ends inside " + where +
@@ -74,6 +104,8 @@ std::vector<uint8_t> TDesignFile::Write(const TRug& rug) {
 }
 
 std::string TDesignFile::Unwritable(const TRug& rug) {
+    const std::string notADesign = NotADesign(rug.Rug);
+    if (!notADesign.empty()) return "the file would not open again as a design: " + notADesign;
     if (rug.Rug.coloring == 0 || !rug.Multi) return {};
     int colours = 0;
     for (const TObjetoColor* p = rug.Multi.get(); p; p = p->Siguiente()) ++colours;
@@ -89,6 +121,8 @@ TFileStatus TDesignFile::Read(TRug& rug, const uint8_t* data, std::size_t size) 
     TByteReader in(data, size);
     SRug record;
     ReadRecord(record, in);
+    const std::string notADesign = NotADesign(record);
+    if (!notADesign.empty()) return NotADesignFile(notADesign);
 
     if (record.coloring == 0) {
         auto head = std::make_unique<TObjetoColor>(rug.Window, 0);

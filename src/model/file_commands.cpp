@@ -1,5 +1,7 @@
 #include "model/file_commands.h"
 
+#include "platform/file_io.h"
+
 namespace {
 
 const char kFileError[] = "File Error";
@@ -8,6 +10,11 @@ const char kUnableToOpen[] = "Unable to open file";
 // The first line is the program's own text; the second says which file and why.
 std::string Reason(const std::string& path, const TFileStatus& status) {
     return std::string(kUnableToOpen) + "\n\n" + path + ": " + status.message;
+}
+
+std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -47,7 +54,8 @@ void TFileCommands::CmFileNew() {
 
 void TFileCommands::CmFileOpen() {
     if (!CanClose()) return;
-    std::string path = fileName;
+    // A new design's old name would start the dialog in a folder that has nothing to do with it.
+    std::string path = IsNewFile ? std::string() : fileName;
     if (!window_->FileDialog(false, path)) return;
     OpenPath(path);
 }
@@ -96,9 +104,9 @@ bool TFileCommands::SaveAs() {
     const std::string remembered = fileName;
     if (IsNewFile) fileName.clear();
     std::string path = fileName;
-    if (!window_->FileDialog(true, path)) return false;
+    if (!ChooseSaveName(path)) return false;
     if (especial == 1) {
-        if (path == remembered) {
+        if (file_io::SameFile(path, remembered)) {
             WarnOriginal();
             return false;
         }
@@ -110,6 +118,20 @@ bool TFileCommands::SaveAs() {
         return false;
     }
     return SavePath(path);
+}
+
+bool TFileCommands::IsOwnFile(const std::string& path) const { return !IsNewFile && file_io::SameFile(path, fileName); }
+
+// Another file that is already there is replaced only when the user says so; "No" goes back to
+// the dialog on the same name, as a save dialog does.
+bool TFileCommands::ChooseSaveName(std::string& path) {
+    for (;;) {
+        if (!window_->FileDialog(true, path)) return false;
+        if (!file_io::Exists(path) || IsOwnFile(path)) return true;
+        if (window_->MessageBox(BaseName(path) + " already exists.\nDo you want to replace it?", "Save As",
+                                TMsgButtons::YesNo, TMsgIcon::Exclamation) == TMsgResult::Yes)
+            return true;
+    }
 }
 
 bool TFileCommands::SaveFile() { return SavePath(fileName); }

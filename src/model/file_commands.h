@@ -39,6 +39,10 @@ private:
     // The commands, answering whether the design was written.
     bool Save();
     bool SaveAs();
+    // Runs the save dialog on path until the user chooses a name that may be written or cancels.
+    bool ChooseSaveName(std::string& path);
+    // Whether path is the file the design was read from or last written to.
+    bool IsOwnFile(const std::string& path) const;
     void Warn(const std::string& text, const std::string& caption);
     void WarnOriginal();
 

@@ -118,3 +118,19 @@ std::string Replace(const std::string& path, const std::vector<uint8_t>& bytes) 
 }
 
 }  // namespace file_io
+
+namespace file_io {
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return !path.empty() && stat(path.c_str(), &st) == 0;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    if (!a.empty() && !b.empty() && stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return a == b;
+}
+
+}  // namespace file_io

@@ -20,3 +20,14 @@ std::string Read(const std::string& path, std::size_t limit, std::vector<uint8_t
 std::string Replace(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace file_io
+
+namespace file_io {
+
+// Whether a file is there under path, the target of a symbolic link counting as the file.
+bool Exists(const std::string& path);
+
+// Whether a and b name one file: when both are there, by the file itself (its device and inode),
+// whatever the names, links or relative paths; otherwise by the names as text.
+bool SameFile(const std::string& a, const std::string& b);
+
+}  // namespace file_io

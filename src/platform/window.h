@@ -8,7 +8,7 @@
 #include "platform/tdc.h"
 #include "platform/types.h"
 
-enum class TMsgButtons { Ok, YesNoCancel };
+enum class TMsgButtons { Ok, YesNoCancel, YesNo };
 enum class TMsgIcon { Exclamation, Question };
 enum class TMsgResult { Ok, Yes, No, Cancel };
 
@@ -34,6 +34,7 @@ public:
     virtual bool TweedDialog(signed char& kind) = 0;
     // Modal file dialog for design files: open (the file must exist) or save (no overwrite
     // question of its own; the suffix RUG is added to a name without one). path holds the
-    // initial name and, on OK, the full path chosen.
+    // initial name, the dialog starting in its folder (empty: in the user's documents), and, on
+    // OK, the full path chosen.
     virtual bool FileDialog(bool save, std::string& path) = 0;
 };

@@ -94,11 +94,19 @@ run_cli(r save --shape round --width 20 -o old.RUG)
 expect_ok(r "save over a file")
 expect_same_output("replaced file" info --shape round --width 20 -- info --file old.RUG)
 
-# A file cut short is used as far as it goes, with a warning: here a multicolour record of 257
-# rows holds two bytes of its table; the codes it holds are kept as read.
-string(ASCII 1 one)
-string(REPEAT "${one}" 21 cut)
-file(WRITE "${WORK}/cut.RUG" "${cut}")
+# write_bytes(<file> <bytes>): writes bytes a CMake string cannot hold, NUL among them, given
+# as printf's \xHH escapes.
+function(write_bytes file bytes)
+  execute_process(COMMAND printf "${bytes}" OUTPUT_FILE "${WORK}/${file}" RESULT_VARIABLE rc)
+  if(NOT rc STREQUAL "0")
+    message(FATAL_ERROR "printf could not write ${file}")
+  endif()
+endfunction()
+
+# A file cut short is used as far as it goes, with a warning: here a round multicolour record of
+# 257 rows holds two bytes of its table; the material and product codes it holds are kept as
+# read.
+write_bytes(cut.RUG "\\x00\\x01\\x00\\x07\\x01\\x01\\x00\\x04\\x09\\x00\\x00\\xF8\\x41\\x00\\x00\\xF8\\x41\\x01\\x01\\x05\\x05")
 run_cli(r info --file cut.RUG)
 if(NOT r_rc STREQUAL "0")
   fail("a file cut short: exit ${r_rc}: ${r_err}")
@@ -106,16 +114,32 @@ endif()
 if(NOT r_err MATCHES "^plexaro-cli: warning: cut.RUG: the design file is cut short: it ends inside row 1 of the 257 rows[^\n]*\n$")
   fail("a file cut short: stderr '${r_err}'")
 endif()
-foreach(line "shape: unknown (257)" "coloring: unknown (257)" "rows: 257")
+foreach(line "shape: round" "material: unknown (263)" "product: unknown (2308)" "coloring: multicolor" "rows: 257")
   string(FIND "${r_out}" "${line}\n" at)
   if(at LESS 0)
     fail("a file cut short: no '${line}' in\n${r_out}")
   endif()
 endforeach()
 
+# Files whose record no design has are refused, named, whatever else they hold.
+string(ASCII 1 one)
+string(REPEAT "${one}" 21 ones)
+file(WRITE "${WORK}/ones.RUG" "${ones}")
+file(WRITE "${WORK}/notes.txt" "This is a plain text file and not a design at all.\n")
+foreach(case
+    "ones.RUG|its shape code is 257, not 0 to 3"
+    "notes.txt|its shape code is 26984, not 0 to 3")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 name)
+  list(GET case 1 why)
+  run_cli(r info --file ${name})
+  if(NOT r_rc STREQUAL "2" OR NOT r_err STREQUAL "plexaro-cli: ${name}: not a Plexaro design file: ${why}\n")
+    fail("not a design: ${name}: exit ${r_rc}, stderr '${r_err}'")
+  endif()
+endforeach()
+
 # A multicolour table longer than any design can have is refused: the file is damaged.
-string(ASCII 127 del)
-file(WRITE "${WORK}/long.RUG" "${one}${one}${one}${one}${one}${one}${one}${one}${one}${one}${one}${one}${one}${one}${one}${one}${one}${del}${del}")
+write_bytes(long.RUG "\\x00\\x00\\x00\\x00\\x00\\x01\\x00\\x00\\x00\\x00\\x00\\xF8\\x41\\x00\\x00\\x48\\x42\\x7F\\x7F")
 run_cli(r table --file long.RUG)
 if(NOT r_rc STREQUAL "2" OR NOT r_err MATCHES "^plexaro-cli: long.RUG: damaged design file: the multicolour table has 32639 rows[^\n]*\n$")
   fail("a table too long: exit ${r_rc}, stderr '${r_err}'")

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 #include "design_fixtures.h"
 #include "model/rug.h"
@@ -72,7 +74,6 @@ TEST(DesignFile, RecordsHaveTheirLengthsAndRoundTrip) {
         {"solid", [](TWindow* w) { return SolidDesign(w); }, 17 + 3 * 20 + 3 * 4},
         // row count, three rows, records of 8, 12 and 12 bytes
         {"multicolour", [](TWindow* w) { return MulticolourDesign(w, 1); }, 17 + 2 + 18 + 8 + 12 + 12},
-        {"coloring 2", [](TWindow* w) { return MulticolourDesign(w, 2); }, 17 + 2 + 18 + 8 + 12 + 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,9 +232,9 @@ TEST(DesignFile, ValuesTheProgramDoesNotWriteAreReadAsTheRulesSay) {
         // multicolour records of 8 bytes (kind 0) and 12 bytes, one after the other
         {"multicolour 8 and 12", Cat({kMultiHeader, Hex("0000 7800 11223300 0000 5000 44556600 0200 77889900")}),
          Cat({kMultiHeader, Hex("0000 7800 11223300 0000 5000 44556600 0200 77889900")})},
-        // codes outside their ranges are taken as read
-        {"odd codes", Hex("02 0900 0700 0000 0400 000080BF 0000C07F"),
-         Cat({Hex("02 0900 0700 0000 0400 000080BF 0000C07F"), kDefaultRecord})},
+        // especial 2 and material and product codes outside their ranges are taken as read
+        {"odd codes", Hex("02 0300 0700 0000 0400 0000F841 00004842"),
+         Cat({Hex("02 0300 0700 0000 0400 0000F841 00004842"), kDefaultRecord})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,6 +265,83 @@ TEST(DesignFile, ValuesTheProgramDoesNotWriteAreReadAsTheRulesSay) {
     EXPECT_EQ(m1->extra[0][0], kPlaid);
     EXPECT_EQ(*m1->tweed[0], TColor(0x77, 0x88, 0x99));
     EXPECT_EQ(m1->Siguiente(), nullptr);
+}
+
+// A design record with the given codes and size, the others 0.
+Bytes Record(int16_t shape, int16_t coloring, int16_t design, float width, float height) {
+    Bytes b(TDesignFile::kHeaderBytes, 0);
+    auto i16 = [&b](size_t at, int16_t v) {
+        b[at] = static_cast<uint8_t>(v & 0xFF);
+        b[at + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
+    };
+    auto f32 = [&b](size_t at, float v) { std::memcpy(&b[at], &v, 4); };
+    i16(1, shape);
+    i16(5, coloring);
+    i16(7, design);
+    f32(9, width);
+    f32(13, height);
+    return b;
+}
+
+// A record that no design has is refused, whatever follows it, and the rug stays as it was; the
+// codes and sizes of every design the program can draw are read.
+TEST(DesignFile, FilesThatAreNotDesignsAreRefused) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::string text = "This is a plain text file and not a design at all.\n";
+    struct Case {
+        const char* name;
+        Bytes file;
+        const char* says;  // part of the message; empty: the file is a design
+    };
+    const Case cases[] = {
+        {"a text file", Bytes(text.begin(), text.end()), "its shape code is 26984, not 0 to 3"},
+        {"shape -1", Record(-1, 0, 0, 31, 50), "its shape code is -1, not 0 to 3"},
+        {"shape 4", Record(4, 0, 0, 31, 50), "its shape code is 4, not 0 to 3"},
+        {"coloring 2", Cat({Record(0, 2, 0, 31, 50), Hex("0000")}), "its colouring code is 2, not 0 or 1"},
+        {"coloring -1", Record(0, -1, 0, 31, 50), "its colouring code is -1, not 0 or 1"},
+        {"width 0", Record(0, 0, 0, 0, 50), "its width and length, 0 and 50 inches, are not sizes greater than 0"},
+        {"length -1", Record(2, 0, 0, 31, -1), "its width and length, 31 and -1 inches"},
+        {"width not a number", Record(1, 0, 0, nan, 50), "are not sizes greater than 0"},
+        {"length infinite", Record(3, 1, 0, 31, inf), "are not sizes greater than 0"},
+        {"oval rug 820 wide", Record(0, 0, 0, 820, 50), "too large to draw: an oval design of rugs"},
+        {"oval rug 796 long", Record(0, 0, 0, 31, 796), "too large to draw"},
+        {"placemat 247 wide", Record(3, 0, 3, 247, 50), "too large to draw: a fringed rectangular design of placemats"},
+        {"product 9 as a rug, 820 wide", Record(0, 0, 9, 820, 50), "design of rugs"},
+        {"oval rug at its largest", Record(0, 0, 0, 819.99f, 795.94f), ""},
+        {"product 9 as a rug at its largest", Record(0, 0, 9, 819.99f, 795.94f), ""},
+        {"the smallest size", Record(1, 1, 2, 0.01f, 0.01f), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto rug = SolidDesign(nullptr);
+        const Bytes before = rug->Bytes();
+        const TFileStatus st = ReadInto(*rug, c.file);
+        if (!*c.says) {
+            EXPECT_EQ(st.code, Code::Ok) << st.message;
+            EXPECT_EQ(Prefix(rug->Bytes(), TDesignFile::kHeaderBytes), Prefix(c.file, TDesignFile::kHeaderBytes));
+            continue;
+        }
+        EXPECT_EQ(st.code, Code::Damaged);
+        EXPECT_EQ(st.message.rfind("not a Plexaro design file: ", 0), 0u) << st.message;
+        EXPECT_NE(st.message.find(c.says), std::string::npos) << st.message;
+        EXPECT_EQ(rug->Bytes(), before);
+
+        // Nor is such a design written: it would not open again.
+        TTempDir dir;
+        ASSERT_TRUE(dir.Ok());
+        TRug odd(nullptr);
+        ASSERT_GE(c.file.size(), TDesignFile::kHeaderBytes);
+        odd.Rug.shape = static_cast<int16_t>(c.file[1] | c.file[2] << 8);
+        odd.Rug.coloring = static_cast<int16_t>(c.file[5] | c.file[6] << 8);
+        odd.Rug.design = static_cast<int16_t>(c.file[7] | c.file[8] << 8);
+        std::memcpy(&odd.Rug.width, &c.file[9], 4);
+        std::memcpy(&odd.Rug.height, &c.file[13], 4);
+        const TFileStatus written = odd.Write(dir.Path("odd.rug"));
+        EXPECT_EQ(written.code, Code::Failed);
+        EXPECT_NE(written.message.find(c.says), std::string::npos) << written.message;
+        EXPECT_TRUE(dir.Entries().empty());
+    }
 }
 
 // Builds a solid file of n plain series of one half-turn each.

@@ -369,6 +369,172 @@ TEST_F(FileCommands, OriginalDesignFilesAreNotOverwritten) {
     EXPECT_EQ(TTempDir::ReadBytes(second), rug->Bytes());
 }
 
+// Runs the test in dir, for names relative to it, and goes back where it was.
+class TWorkingDirectory {
+public:
+    explicit TWorkingDirectory(const std::string& dir) : old_(std::filesystem::current_path()) {
+        std::filesystem::current_path(dir);
+    }
+    ~TWorkingDirectory() { std::filesystem::current_path(old_); }
+
+private:
+    std::filesystem::path old_;
+};
+
+// The original is the file itself, however it is named: through "./", a relative name, a detour,
+// a symbolic link or a second hard link, Save As gives the warning and writes nothing, and the
+// file's own name stays the design's.
+TEST_F(FileCommands, AnOriginalFileIsKnownByItselfNotByItsName) {
+    const std::string original = dir.Path("original.rug");
+    OpenDesign(original, SolidDesign(nullptr));
+    ASSERT_EQ(rug->Especial(), 1);
+    const Bytes old = TTempDir::ReadBytes(original);
+    rug->Rug.width = 60.0f;
+    fc.IsDirty = 1;
+    std::filesystem::create_directory(dir.Path("sub"));
+    std::filesystem::create_symlink(original, dir.Path("link.rug"));
+    std::filesystem::create_symlink("../original.rug", dir.Path("sub/relative-link.rug"));
+    std::filesystem::create_hard_link(original, dir.Path("hard.rug"));
+    TWorkingDirectory here(dir.Dir());
+
+    for (const std::string& name :
+         std::vector<std::string>{"./original.rug", "original.rug", "sub/../original.rug", dir.Dir() + "//original.rug",
+                                  dir.Path("link.rug"), "link.rug", "sub/relative-link.rug", "hard.rug"}) {
+        SCOPED_TRACE(name);
+        win.messages.clear();
+        win.fileAnswers = {name};
+        fc.CmFileSaveAs();
+        EXPECT_EQ(Texts(), std::vector<std::string>{kOriginalWarning});
+        EXPECT_EQ(TTempDir::ReadBytes(original), old);
+        EXPECT_EQ(fc.fileName, original);
+        EXPECT_EQ(rug->Especial(), 1);
+        EXPECT_EQ(fc.IsDirty, 1);
+    }
+
+    // Opened through a link, the original is the same file under its real name.
+    OpenDesign(dir.Path("link.rug"), SolidDesign(nullptr));
+    win.fileAnswers = {original};
+    fc.CmFileSaveAs();
+    EXPECT_EQ(Texts(), std::vector<std::string>{kOriginalWarning});
+    EXPECT_EQ(TTempDir::ReadBytes(original), old);
+
+    // Where the file has gone, the names decide: the same name is still refused, another is
+    // written as an ordinary design.
+    std::filesystem::remove(dir.Path("hard.rug"));
+    std::filesystem::rename(original, dir.Path("moved.rug"));
+    OpenDesign(dir.Path("gone.rug"), SolidDesign(nullptr));
+    std::filesystem::remove(dir.Path("gone.rug"));
+    win.fileAnswers = {dir.Path("gone.rug")};
+    fc.CmFileSaveAs();
+    EXPECT_EQ(Texts(), std::vector<std::string>{kOriginalWarning});
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("gone.rug")));
+    win.messages.clear();
+    win.fileAnswers = {"new.rug"};
+    fc.CmFileSaveAs();
+    EXPECT_TRUE(win.messages.empty());
+    EXPECT_EQ(TTempDir::ReadBytes(dir.Path("new.rug"))[0], 0);
+}
+
+// Save As onto a file that is already there and is not the design's own asks first, naming it,
+// as a save dialog does; "No" goes back to the dialog on that name and the file stays byte for
+// byte. The design's own file, by any name, and a name that is free are written without it.
+TEST_F(FileCommands, SaveAsAsksBeforeReplacingAnotherFile) {
+    const char kQuestion[] = "other.rug already exists.\nDo you want to replace it?";
+    struct Case {
+        const char* name;
+        bool named;                                       // the design was read from own.rug
+        std::vector<std::optional<std::string>> dialogs;  // the save dialog's answers in turn
+        std::vector<TMsgResult> answers;                  // to the questions, in turn
+        int questions;
+        const char* written;  // the file written, or nullptr
+    };
+    const Case cases[] = {
+        {"no, then cancel", true, {"other.rug", std::nullopt}, {R::No}, 1, nullptr},
+        {"no, then a free name", true, {"other.rug", "free.rug"}, {R::No}, 1, "free.rug"},
+        {"no twice, then yes", true, {"other.rug", "other.rug", "other.rug"}, {R::No, R::No, R::Yes}, 3, "other.rug"},
+        {"yes", true, {"other.rug"}, {R::Yes}, 1, "other.rug"},
+        {"a new design", false, {"other.rug"}, {R::Yes}, 1, "other.rug"},
+        {"a new design, no", false, {"other.rug", std::nullopt}, {R::No}, 1, nullptr},
+        {"its own file", true, {"own.rug"}, {}, 0, "own.rug"},
+        {"its own file through a link", true, {"own-link.rug"}, {}, 0, "own.rug"},
+        {"a free name", true, {"free.rug"}, {}, 0, "free.rug"},
+        {"a link to nothing", true, {"dangling.rug"}, {}, 0, "dangling.rug"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTempDir d;
+        ASSERT_TRUE(d.Ok());
+        TScriptedWindow w;
+        auto design = std::make_unique<TRug>(&w);
+        TFileCommands f{&w, design};
+        const Bytes other = Hex("01 02 03 04");
+        TTempDir::WriteBytes(d.Path("other.rug"), other);
+        TRug(nullptr).Write(d.Path("own.rug"));
+        std::filesystem::create_symlink(d.Path("own.rug"), d.Path("own-link.rug"));
+        std::filesystem::create_symlink(d.Path("nowhere.rug"), d.Path("dangling.rug"));
+        if (c.named) {
+            ASSERT_TRUE(f.OpenPath(d.Path("own.rug")));
+        }
+        const Bytes own = TTempDir::ReadBytes(d.Path("own.rug"));
+        design->Rug.width = 44.0f;
+        f.IsDirty = 1;
+        for (const auto& name : c.dialogs) w.fileAnswers.push_back(name ? std::optional(d.Path(*name)) : std::nullopt);
+        w.messageAnswers = {c.answers.begin(), c.answers.end()};
+
+        f.CmFileSaveAs();
+        ASSERT_EQ(w.messages.size(), static_cast<size_t>(c.questions));
+        for (const auto& m : w.messages) {
+            EXPECT_EQ(m.text, kQuestion);
+            EXPECT_EQ(m.caption, "Save As");
+            EXPECT_EQ(m.buttons, TMsgButtons::YesNo);
+            EXPECT_EQ(m.icon, TMsgIcon::Exclamation);
+        }
+        ASSERT_EQ(w.fileCalls.size(), c.dialogs.size());
+        for (size_t i = 1; i < w.fileCalls.size(); ++i) EXPECT_EQ(w.fileCalls[i].initial, d.Path("other.rug"));
+        const std::string written = c.written ? d.Path(c.written) : std::string();
+        EXPECT_EQ(TTempDir::ReadBytes(d.Path("other.rug")), written == d.Path("other.rug") ? design->Bytes() : other);
+        EXPECT_EQ(TTempDir::ReadBytes(d.Path("own.rug")), written == d.Path("own.rug") ? design->Bytes() : own);
+        if (c.written) {
+            EXPECT_EQ(TTempDir::ReadBytes(written), design->Bytes());
+            EXPECT_EQ(f.IsDirty, 0);
+        } else {
+            EXPECT_EQ(f.IsDirty, 1);
+            EXPECT_EQ(f.IsNewFile, c.named ? 0 : 1);
+        }
+    }
+
+    // The program's own question on Save stays as it is, and its "No" leads to the same one.
+    OpenDesign(dir.Path("named.rug"), SolidDesign(nullptr));
+    rug->Especial(0);
+    TTempDir::WriteBytes(dir.Path("other.rug"), Hex("05 06"));
+    win.messageAnswers = {R::No, R::No};
+    win.fileAnswers = {dir.Path("other.rug")};
+    fc.CmFileSave();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Do really want to overwrite?", kQuestion}));
+    EXPECT_EQ(TTempDir::ReadBytes(dir.Path("other.rug")), Hex("05 06"));
+}
+
+// The dialogs start where the design's file is, with its name; for a design that has no file
+// they start with no name, even when an earlier design's name is left.
+TEST_F(FileCommands, TheFileDialogsStartAtTheDesignsFile) {
+    fc.CmFileOpen();
+    fc.CmFileSaveAs();
+    OpenDesign(dir.Path("named.rug"), SolidDesign(nullptr));
+    fc.CmFileOpen();
+    fc.CmFileSaveAs();
+    fc.CmFileNew();
+    fc.CmFileOpen();
+    fc.CmFileSaveAs();
+    ASSERT_EQ(win.fileCalls.size(), 6u);
+    const std::string named = dir.Path("named.rug");
+    const std::string expected[] = {"", "", named, named, "", ""};
+    for (size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(win.fileCalls[i].save, i % 2 == 1);
+        EXPECT_EQ(win.fileCalls[i].initial, expected[i]);
+    }
+}
+
 TEST_F(FileCommands, ClosingAChangedDesignAsks) {
     fc.IsDirty = 1;
     win.messageAnswers = {R::Cancel};
