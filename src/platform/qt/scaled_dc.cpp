@@ -6,7 +6,7 @@
 #include <limits>
 
 TScaledDC::TScaledDC(QPainter& painter, QImage& image, double ratio)
-    : p_(painter), inner_(painter, image), ratio_(ratio) {}
+    : p_(painter), inner_(painter, image), ratio_(ratio), thick_(std::max(1, static_cast<int>(std::ceil(ratio)))) {}
 
 // A logical pixel covers ratio image pixels; its point is the one nearest its middle, rounding
 // towards the top left (for a ratio of 2, the first of the two).
@@ -24,18 +24,53 @@ void TScaledDC::Logical(Fn fn) {
 
 void TScaledDC::SelectBrush(TColor c) {
     pattern_ = false;
+    brushChoice_ = BrushChoice::Colour;
+    brushColour_ = c;
     inner_.SelectBrush(c);
 }
 
 void TScaledDC::SelectStockBrush(TStockBrush b) {
     pattern_ = false;
+    brushChoice_ = BrushChoice::Stock;
+    stockBrush_ = b;
     inner_.SelectStockBrush(b);
+}
+
+void TScaledDC::Reselect() {
+    switch (brushChoice_) {
+        case BrushChoice::Colour: inner_.SelectBrush(brushColour_); break;
+        case BrushChoice::Pattern: inner_.SelectPatternBrush(tile_); break;
+        case BrushChoice::Stock: inner_.SelectStockBrush(stockBrush_); break;
+    }
+}
+
+void TScaledDC::ThickBorder(const TPoint* mapped, int count) {
+    if (invert_ || thick_ <= 1) return;
+    inner_.SelectStockBrush(TStockBrush::Hollow);
+    moved_.resize(static_cast<size_t>(count));
+    for (int dy = 0; dy < thick_; ++dy)
+        for (int dx = 0; dx < thick_; ++dx) {
+            if (dx == 0 && dy == 0) continue;
+            for (int i = 0; i < count; ++i)
+                moved_[static_cast<size_t>(i)] = TPoint(mapped[i].x + dx, mapped[i].y + dy);
+            inner_.Polygon(moved_.data(), count);
+        }
+    Reselect();
+}
+
+void TScaledDC::ThickRing(int left, int top, int right, int bottom) {
+    if (invert_ || thick_ <= 1) return;
+    inner_.SelectStockBrush(TStockBrush::Hollow);
+    for (int i = 1; i < thick_ && right - left > 2 * i && bottom - top > 2 * i; ++i)
+        inner_.Rectangle(left + i, top + i, right - i, bottom - i);
+    Reselect();
 }
 
 // The tile repeats from the origin at its logical size: each of its pixels covers ratio by ratio
 // image pixels, as it does on the screen at ratio 1.
 void TScaledDC::SelectPatternBrush(const TBitmap& b) {
     pattern_ = true;
+    brushChoice_ = BrushChoice::Pattern;
     inner_.SelectPatternBrush(b);
     if (!tileBrush_.textureImage().isNull() && b == tile_) return;
     tile_ = b;
@@ -77,11 +112,13 @@ void TScaledDC::Polygon(const TPoint* points, int count) {
         p_.restore();
         inner_.SelectStockBrush(TStockBrush::Hollow);
         inner_.Polygon(mapped_.data(), count);
+        ThickBorder(mapped_.data(), count);
         // The tile stays selected for the next shape.
-        inner_.SelectPatternBrush(tile_);
+        Reselect();
         return;
     }
     inner_.Polygon(mapped_.data(), count);
+    ThickBorder(mapped_.data(), count);
 }
 
 void TScaledDC::Rectangle(int left, int top, int right, int bottom) {
@@ -90,6 +127,7 @@ void TScaledDC::Rectangle(int left, int top, int right, int bottom) {
         return;
     }
     inner_.Rectangle(Edge(left), Edge(top), Edge(right), Edge(bottom));
+    ThickRing(Edge(left), Edge(top), Edge(right), Edge(bottom));
 }
 
 void TScaledDC::TextOut(int x, int y, const std::string& text) {

@@ -44,6 +44,13 @@ private:
     // what cannot be mapped point by point.
     template <typename Fn>
     void Logical(Fn fn);
+    // The border of a logical pixel's width: the outline drawn again moved by each image pixel
+    // of a logical pixel, with no fill, so that neighbouring shapes still meet. The inverting pen
+    // keeps a border of one image pixel, which drawn twice restores the picture.
+    void ThickBorder(const TPoint* mapped, int count);
+    void ThickRing(int left, int top, int right, int bottom);
+    // Selects the brush the design chose again after the borders.
+    void Reselect();
 
     QPainter& p_;
     TImageDC inner_;
@@ -52,5 +59,9 @@ private:
     TBitmap tile_{};         // the tile selected
     QBrush tileBrush_;       // the tile at the image's resolution
     bool invert_ = false;
-    std::vector<TPoint> mapped_;
+    int thick_ = 1;  // image pixels per logical pixel, rounded up
+    enum class BrushChoice { Colour, Pattern, Stock } brushChoice_ = BrushChoice::Stock;
+    TColor brushColour_;
+    TStockBrush stockBrush_ = TStockBrush::White;
+    std::vector<TPoint> mapped_, moved_;
 };
