@@ -2,8 +2,10 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "platform/qt/image_dc.h"
+#include "platform/qt/scaled_dc.h"
 
 TCanvas::TCanvas(QWidget* parent) : QWidget(parent) {
     // The image covers every pixel, so Qt need not clear the widget before each copy.
@@ -11,30 +13,50 @@ TCanvas::TCanvas(QWidget* parent) : QWidget(parent) {
     FitImage();
 }
 
+double TCanvas::Ratio() const {
+    const double r = devicePixelRatioF();
+    return r > 0.0 ? r : 1.0;
+}
+
+// The image has the screen's pixels: the client area's logical size times the device-pixel
+// ratio. When the ratio changes (the window moves to another screen), the next paint redraws.
 void TCanvas::FitImage() {
-    const QSize s(std::max(width(), 1), std::max(height(), 1));
-    if (image_.size() == s) return;
+    const double ratio = Ratio();
+    const QSize s(std::max(static_cast<int>(std::ceil(width() * ratio)), 1),
+                  std::max(static_cast<int>(std::ceil(height() * ratio)), 1));
+    if (image_.size() == s && image_.devicePixelRatio() == ratio) return;
     image_ = QImage(s, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
     image_.fill(Qt::white);
+}
+
+void TCanvas::PaintOnImage(const std::function<void(TDC&)>& fn) {
+    const double ratio = image_.devicePixelRatio();
+    if (ratio == 1.0) {
+        QPainter painter(&image_);
+        TImageDC dc(painter, image_);
+        fn(dc);
+        return;
+    }
+    // The surface maps logical pixels onto the image itself, so the painter must not.
+    image_.setDevicePixelRatio(1.0);
+    {
+        QPainter painter(&image_);
+        TScaledDC dc(painter, image_, ratio);
+        fn(dc);
+    }
+    image_.setDevicePixelRatio(ratio);
 }
 
 void TCanvas::Repaint() {
     FitImage();
-    {
-        QPainter painter(&image_);
-        TImageDC dc(painter, image_);
-        PaintView(dc);
-    }
+    PaintOnImage([this](TDC& dc) { PaintView(dc); });
     update();
 }
 
 void TCanvas::Draw(const std::function<void(TDC&)>& fn, const QRegion& dirty) {
     FitImage();
-    {
-        QPainter painter(&image_);
-        TImageDC dc(painter, image_);
-        fn(dc);
-    }
+    PaintOnImage(fn);
     if (dirty.isEmpty())
         update();
     else
@@ -42,8 +64,20 @@ void TCanvas::Draw(const std::function<void(TDC&)>& fn, const QRegion& dirty) {
 }
 
 void TCanvas::paintEvent(QPaintEvent* event) {
+    if (image_.devicePixelRatio() != Ratio()) {
+        // Moved to a screen of another ratio: drawn again at the new resolution.
+        Repaint();
+    }
     QPainter painter(this);
-    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image_, r);
+    const double ratio = image_.devicePixelRatio();
+    for (const QRect& r : event->region()) {
+        if (ratio == 1.0) {
+            painter.drawImage(r.topLeft(), image_, r);
+        } else {
+            const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+            painter.drawImage(QRectF(r), image_, source);
+        }
+    }
 }
 
 void TCanvas::resizeEvent(QResizeEvent* event) {

@@ -22,6 +22,8 @@ public:
     // Runs fn with a surface on the image as it is, then schedules the copy to the screen of
     // dirty, or of the whole image when dirty is empty.
     void Draw(const std::function<void(TDC&)>& fn, const QRegion& dirty = QRegion());
+    // The image has the screen's resolution: at a device-pixel ratio above 1 it holds more
+    // pixels than the client area, and says so by its own device-pixel ratio.
     const QImage& Image() const { return image_; }
 
     QSize sizeHint() const override { return {640, 480}; }
@@ -37,5 +39,8 @@ protected:
 
 private:
     void FitImage();
+    double Ratio() const;
+    // Runs fn with a surface on the image that takes logical pixels.
+    void PaintOnImage(const std::function<void(TDC&)>& fn);
     QImage image_;
 };

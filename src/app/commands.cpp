@@ -20,7 +20,7 @@ const std::vector<TCommandInfo>& All() {
         {Instructions, "Program &Instructions", "Instructions for designing your rug", ":/icons/223.svg", "F1", true},
         {License, "&License Agreement", "", nullptr, nullptr, false},
         {Plus, "&Plexaro 2.0 Plus example", "Brading your own Rug", ":/icons/224.svg", nullptr, true},
-        {Materials, "&Materials...", "How much of each color the design needs", nullptr, nullptr, false},
+        {Materials, "Ma&terials...", "How much of each color the design needs", nullptr, nullptr, false},
     };
     return all;
 }

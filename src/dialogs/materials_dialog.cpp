@@ -146,29 +146,44 @@ void TMaterialsDialog::Recompute() {
     materials_ = Estimate(census_, assumptions_);
 
     const bool ok = materials_.error.empty();
-    Error->setText(QString::fromStdString(materials_.error));
+    if (ok) {
+        shown_ = materials_;
+        shownAssumptions_ = assumptions_;
+        haveShown_ = true;
+    }
+    // An assumption that is not valid is named; the figures of the last valid ones stay, greyed,
+    // until it is mended.
+    Error->setText(ok ? QString()
+                      : QString::fromStdString(materials_.error) +
+                            (haveShown_ ? QStringLiteral(" The figures shown, greyed, are those of the last valid "
+                                                         "assumptions.")
+                                        : QString()));
     Error->setVisible(!ok);
     PrintButton->setEnabled(ok);
     SaveButton->setEnabled(ok);
-    PerLoop->setText(ok ? QStringLiteral("One loop takes %1 in of strip; the fabric holds %2 strips side by side.")
-                              .arg(Fixed(assumptions_.StripPerLoop(), 3))
-                              .arg(assumptions_.StripsAcross())
-                        : QString());
-    Rule->setText(QStringLiteral("Rule of thumb, about 1 yard of flannel-weight wool per square foot: %1 sq ft, "
-                                 "%2 yards. This estimate: %3 yards.")
-                      .arg(Fixed(materials_.area / 144, 2), Fixed(materials_.ruleOfThumbYards, 2),
-                           ok ? Fixed(materials_.total.yards, 2) : QStringLiteral("none")));
+    PerLoop->setText(haveShown_ ? QStringLiteral("One loop takes %1 in of strip; the fabric holds %2 strips side by side.")
+                                      .arg(Fixed(shownAssumptions_.StripPerLoop(), 3))
+                                      .arg(shownAssumptions_.StripsAcross())
+                                : QString());
+    Rule->setText(haveShown_ ? QStringLiteral("Rule of thumb, about 1 yard of flannel-weight wool per square foot: %1 sq ft, "
+                                              "%2 yards. This estimate: %3 yards.")
+                                   .arg(Fixed(shown_.area / 144, 2), Fixed(shown_.ruleOfThumbYards, 2),
+                                        Fixed(shown_.total.yards, 2))
+                             : QString());
+    Rule->setVisible(haveShown_);
+    for (QWidget* w : {static_cast<QWidget*>(Table), static_cast<QWidget*>(Rule), static_cast<QWidget*>(PerLoop)})
+        w->setEnabled(ok);
     FillTable();
 }
 
 void TMaterialsDialog::FillTable() {
     Table->setRowCount(0);
-    if (!materials_.error.empty()) return;
-    const int rows = static_cast<int>(materials_.colours.size()) + 1;
+    if (!haveShown_) return;
+    const int rows = static_cast<int>(shown_.colours.size()) + 1;
     Table->setRowCount(rows);
     for (int r = 0; r < rows; ++r) {
         const bool total = r == rows - 1;
-        const TMaterialLine& l = total ? materials_.total : materials_.colours[static_cast<size_t>(r)];
+        const TMaterialLine& l = total ? shown_.total : shown_.colours[static_cast<size_t>(r)];
         auto* name =
             new QTableWidgetItem(total ? QStringLiteral("Total") : QString::fromStdString(ColourHex(l.colour)));
         if (!total) name->setIcon(Swatch(l.colour));

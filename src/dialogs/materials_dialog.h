@@ -51,6 +51,7 @@ private:
     QLineEdit* Field(double value);
     // Reads the fields, works the estimate out again and shows it.
     void Recompute();
+    // The table of the figures shown.
     void FillTable();
     void CmPrint();
     void CmSave();
@@ -60,6 +61,10 @@ private:
     TCensus census_;
     TMaterialAssumptions assumptions_;
     TMaterials materials_;
+    // The figures shown: those of the last valid assumptions, kept while an edit is not valid.
+    TMaterials shown_;
+    TMaterialAssumptions shownAssumptions_;
+    bool haveShown_ = false;
     QString title_;
 };
 

@@ -49,6 +49,17 @@ std::string TwoDecimals(double v) {
     return std::string(buf, res.ptr);
 }
 
+// The choice as the size messages name it: "oval rugs", "rectangular placemats with fringes".
+std::string ChoiceName(const SRug& choice) {
+    static const char* const shapes[] = {"oval ", "round ", "rectangular ", "rectangular "};
+    if (choice.design < 0 || choice.design > 3) return ProductName(choice.design);
+    const bool known = choice.shape >= 0 && choice.shape <= 3;
+    std::string name = known ? shapes[choice.shape] : "";
+    name += ProductName(choice.design);
+    if (choice.shape == 3) name += " with fringes";
+    return name;
+}
+
 const char* FieldName(TSizeField f) { return f == TSizeField::Width ? "width" : "length"; }
 
 // The message for field: the range it allows, with the other field as it is when that gives a
@@ -60,12 +71,19 @@ std::string RangeText(const SRug& choice, TSizeField f) {
         Field(probe, Other(f)) = kStandIn;
         m = LargestSize(probe, f);
     }
-    char buf[200];
+    char buf[300];
     if (m > 0.0) {
         Field(probe, f) = static_cast<float>(m);
         MakeConsistent(probe);
-        std::snprintf(buf, sizeof buf, "The %s must be greater than 0 and at most %s inches for %s.", FieldName(f),
-                      TwoDecimals(m).c_str(), ProductName(probe.design));
+        // The product and shape the user chose; when the rules make the choice into another
+        // product, whose limit it then has, the message says so.
+        const std::string made =
+            probe.design != choice.design && probe.design == 2
+                ? std::string(" (a rug 30 inches or less across is made as stair treads)")
+                : probe.design != choice.design ? std::string(" (made as ") + ProductName(probe.design) + ")"
+                                                : std::string();
+        std::snprintf(buf, sizeof buf, "The %s must be greater than 0 and at most %s inches for %s%s.", FieldName(f),
+                      TwoDecimals(m).c_str(), ChoiceName(choice).c_str(), made.c_str());
     } else {
         std::snprintf(buf, sizeof buf, "The %s must be a number greater than 0.", FieldName(f));
     }

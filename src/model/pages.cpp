@@ -14,6 +14,7 @@ void TPages::Load(const std::string& name) {
         if (why.empty()) why = "the file was not found";
         problem = "The picture \"" + name + "\" could not be loaded: " + why + ".";
     }
+    pictureProblem_ = !problem.empty();
     if (report_)
         report_(problem);
     else if (!problem.empty() && window_)
@@ -25,9 +26,16 @@ void TPages::LoadWelcome() {
     Load(kWelcomeFile);
 }
 
+void TPages::ToDesign() {
+    operacion = kDesign;
+    // What was said about the picture belongs to its page.
+    if (pictureProblem_ && report_) report_(std::string());
+    pictureProblem_ = false;
+}
+
 void TPages::Toggle(int view, const std::string& file) {
     if (operacion == view) {
-        operacion = kDesign;
+        ToDesign();
     } else {
         operacion = view;
         Load(file);
@@ -68,7 +76,7 @@ bool TPages::EvLButtonDown(TPoint point) {
     const TPoint p = ToPicture(point, size);
     if (operacion == kWelcome) {
         if (kEntry.Contains(p)) {
-            operacion = kDesign;
+            ToDesign();
             Repaint();
         }
     } else if (operacion == kInstructions) {

@@ -28,7 +28,7 @@ public:
     // Reads the picture file of the bare name; on failure answers false and says why.
     using TLoader = std::function<bool(const std::string& name, TPicture& picture, std::string& why)>;
     // Told after every picture read what went wrong, naming the file, or an empty text when the
-    // picture was read.
+    // picture was read; told an empty text too when the view leaves a page whose picture failed.
     using TReport = std::function<void(const std::string& problem)>;
 
     // window gives the client size and the repaints; loader finds the pictures; report hears of
@@ -69,6 +69,8 @@ public:
 
 private:
     void Load(const std::string& name);
+    // Back to the design view from a page; a message about the page's picture goes with it.
+    void ToDesign();
     // Opens the page view with the picture file, or goes back to the design view from it.
     void Toggle(int view, const std::string& file);
     void Repaint() {
@@ -78,4 +80,5 @@ private:
     TWindow* window_;
     TLoader loader_;
     TReport report_;
+    bool pictureProblem_ = false;  // the last read told report_ of a problem not yet taken back
 };

@@ -2,6 +2,16 @@
 # design's order form under it; errors leave nothing behind.
 include(${SOURCE_DIR}/tests/cli/support/helpers.cmake)
 
+# Run from a directory without pictures and with no folder named for them, the program of a
+# build tree finds the pictures beside itself.
+unset(ENV{PLEXARO_PICTURES})
+run_cli(r render --order -o beside.pdf)
+expect_ok(r "render --order, pictures beside the program")
+if(NOT EXISTS "${WORK}/beside.pdf")
+  fail("render --order, pictures beside the program: no file written")
+endif()
+file(REMOVE "${WORK}/beside.pdf")
+
 set(ENV{PLEXARO_PICTURES} "${SOURCE_DIR}/resources/pictures")
 
 run_cli(r render --order --series "16<sc>8:00A000,BFBFBF,00007F" -o order.pdf)
@@ -50,4 +60,5 @@ expect_refused(value "unknown option --order" render --order=yes -o x.pdf)
 file(MAKE_DIRECTORY "${WORK}/empty")
 set(ENV{PLEXARO_PICTURES} "${WORK}/empty")
 file(REMOVE_RECURSE "${WORK}/empty")
-expect_refused(missing "RUGORDER.BMP" render --order -o missing.pdf)
+# The folder named for the pictures is the only one searched, and the message says so.
+expect_refused(missing "RUGORDER.BMP.*folders searched.*${WORK}/empty" render --order -o missing.pdf)

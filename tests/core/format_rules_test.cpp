@@ -203,6 +203,36 @@ TEST(SizeCheck, LimitsTheProductTheRulesMake) {
     EXPECT_NE(p.text.find("stair treads"), std::string::npos) << p.text;
 }
 
+// A refusal names the product and shape chosen and the limit of that choice with the other
+// side as typed; a rug the rules make into stair treads says so.
+TEST(SizeCheck, NamesTheProductAndShapeChosen) {
+    struct Case {
+        int shape, design;
+        float width, height;
+        format::TSizeField field;
+        const char* names;     // the choice as the message names it
+        bool madeTreads;       // the 30-inch rule gives the limit
+    } cases[] = {
+        {0, 0, 5000, 20, format::TSizeField::Width, "for oval rugs", true},
+        {0, 0, 20, 5000, format::TSizeField::Length, "for oval rugs", true},
+        {0, 0, 31, 5000, format::TSizeField::Length, "for oval rugs.", false},
+        {2, 0, 5000, 20, format::TSizeField::Width, "for rectangular rugs", true},
+        {1, 1, 5000, 5000, format::TSizeField::Width, "for round chair pads.", false},
+        {3, 3, 31, 5000, format::TSizeField::Length, "for rectangular placemats with fringes.", false},
+        {2, 2, 31, 5000, format::TSizeField::Length, "for rectangular stair treads.", false},
+    };
+    for (const Case& c : cases) {
+        const SRug r = Record(c.shape, c.design, c.width, c.height);
+        const format::TSizeProblem p = format::CheckSize(r);
+        EXPECT_EQ(p.field, c.field) << p.text;
+        EXPECT_NE(p.text.find(c.names), std::string::npos) << p.text;
+        EXPECT_EQ(p.text.find("made as stair treads") != std::string::npos, c.madeTreads) << p.text;
+        char figure[40];
+        std::snprintf(figure, sizeof figure, "at most %.2f inches", format::LargestSize(r, c.field));
+        EXPECT_NE(p.text.find(figure), std::string::npos) << p.text;
+    }
+}
+
 TEST(TextToReal, TakesTheLongestNumberAtTheStart) {
     struct Case {
         const char* text;

@@ -198,6 +198,52 @@ TEST(PagesReport, HearsEveryReadInsteadOfAMessageBox) {
     EXPECT_TRUE(win.messages.empty());
 }
 
+// A message about a page's picture is taken back when the view leaves that page for the design,
+// by the page's own command or by the welcome page's button; leaving a page whose picture was
+// read says nothing, so that other lines in the bar stay.
+TEST(PagesReport, PictureMessageGoesWhenTheViewLeavesItsPage) {
+    struct Case {
+        const char* name;
+        const char* broken;  // the file that cannot be read, or none
+        void (*open)(TPages&);
+        void (*leave)(TPages&);
+        std::vector<std::string> heard;  // after open: "!" for a message, "" for a clearing
+    } cases[] = {
+        {"order page", "RUGORDER.BMP", [](TPages& p) { p.CmRugOrder(); }, [](TPages& p) { p.CmRugOrder(); },
+         {"!", ""}},
+        {"example page", "20PLUS1.BMP", [](TPages& p) { p.CmPlus(); }, [](TPages& p) { p.CmPlus(); }, {"!", ""}},
+        {"instructions", "HLDE1.BMP", [](TPages& p) { p.CmInstructions(); },
+         [](TPages& p) { p.CmInstructions(); }, {"!", ""}},
+        {"welcome page", "WELCOME.BMP", [](TPages& p) { p.LoadWelcome(); },
+         [](TPages& p) { p.EvLButtonDown(TPoint(560, 430)); }, {"!", ""}},
+        {"readable page", nullptr, [](TPages& p) { p.CmPlus(); }, [](TPages& p) { p.CmPlus(); }, {""}},
+    };
+    for (const Case& c : cases) {
+        TScriptedWindow win;
+        std::vector<std::string> heard;
+        const std::string broken = c.broken ? c.broken : "";
+        TPages pages{&win,
+                     [&broken](const std::string& name, TPicture& p, std::string& why) {
+                         if (name == broken) {
+                             why = "cut off";
+                             return false;
+                         }
+                         p.width = p.height = 1;
+                         p.pixels = {0};
+                         return true;
+                     },
+                     [&heard](const std::string& problem) { heard.push_back(problem.empty() ? "" : "!"); }};
+        if (broken != "WELCOME.BMP") pages.operacion = TPages::kDesign;
+        c.open(pages);
+        c.leave(pages);
+        EXPECT_EQ(pages.operacion, TPages::kDesign) << c.name;
+        EXPECT_EQ(heard, c.heard) << c.name;
+        // Once taken back, going on in the design view says nothing more.
+        pages.EvLButtonDown(TPoint(560, 430));
+        EXPECT_EQ(heard, c.heard) << c.name;
+    }
+}
+
 TEST_F(PagesTest, PicturePagesPaintWhiteThenTheStretchedPicture) {
     win.size = {800, 300};
     for (auto open : {&TPages::CmRugOrder, &TPages::CmPlus, &TPages::CmInstructions}) {

@@ -203,6 +203,23 @@ TEST_F(DesignDialog, RefusesSizesThatCannotBeMade) {
     }
 }
 
+// Rugs chosen with a short side: the message is about oval rugs, not about the stair treads
+// such a rug becomes.
+TEST_F(DesignDialog, SizeMessageNamesTheProductAndShapeChosen) {
+    r = SRug();
+    Open();
+    dlg->Ru->click();
+    Type(dlg->Width, "5000");
+    Type(dlg->Height, "20");
+    driver.messages.clear();
+    dlg->OkButton->click();
+    ASSERT_EQ(driver.messages.size(), 1u);
+    const std::string text = driver.messages[0].text.toStdString();
+    EXPECT_NE(text.find("for oval rugs"), std::string::npos) << text;
+    EXPECT_NE(text.find("made as stair treads"), std::string::npos) << text;
+    EXPECT_TRUE(dlg->isVisible());
+}
+
 TEST_F(DesignDialog, StoredSizesOfAnySizeAreShownAndChecked) {
     const struct {
         float width;

@@ -7,11 +7,15 @@
 #include <QEnterEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTest>
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,7 +50,7 @@ TEST_F(FrameTest, CaptionAndMenusWithTheirMnemonicsAndSeparators) {
           "&Plexaro 2.0 Plus example"}},
     };
     // The program's own items come after these, set off by a separator.
-    const std::vector<std::string> added[] = {{}, {"---", "&Materials..."}, {}};
+    const std::vector<std::string> added[] = {{}, {"---", "Ma&terials..."}, {}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(S(top[i]->text()), expected[static_cast<size_t>(i)].first);
         std::vector<std::string> items = Items(Menu(i));
@@ -75,6 +79,63 @@ TEST_F(FrameTest, ToolBarHoldsThirteenPictureButtonsAndThreeSeparatorsInOrder) {
     }
     const std::vector<int> expected = {101, 102, 103, 104, 106, 0, 220, 207, 208, 209, 0, 204, 0, 224, 223, 205};
     EXPECT_EQ(order, expected);
+}
+
+// The access key of a menu text: the lower-case character after a single '&', or 0.
+QChar AccessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QChar();
+}
+
+// Every menu of the frame, the bar's own titles among them, and every submenu: within one menu
+// no two items share an access key, or the key only moves the highlight between them. The Help
+// menu keeps its two given texts that both take P; no other pair may.
+TEST_F(FrameTest, NoMenuUsesAnAccessKeyTwice) {
+    const std::set<std::pair<std::string, std::string>> given = {
+        {"About &Programer", "&Plexaro 2.0 Plus example"}};
+    std::vector<std::pair<std::string, QList<QAction*>>> menus = {{"menu bar", frame.menuBar()->actions()}};
+    for (size_t m = 0; m < menus.size(); ++m) {
+        std::map<QChar, std::string> seen;
+        for (const QAction* a : menus[m].second) {
+            if (a->isSeparator()) continue;
+            if (a->menu()) menus.emplace_back(S(a->text()), a->menu()->actions());
+            const QChar key = AccessKey(a->text());
+            EXPECT_FALSE(key.isNull()) << menus[m].first << ": " << S(a->text()) << " has no access key";
+            if (key.isNull()) continue;
+            const auto [it, fresh] = seen.emplace(key, S(a->text()));
+            if (!fresh) {
+                EXPECT_TRUE(given.count({it->second, S(a->text())}))
+                    << menus[m].first << ": " << it->second << " and " << S(a->text());
+            }
+        }
+    }
+    EXPECT_EQ(menus.size(), 4u) << "the bar and its three menus were walked";
+}
+
+// Alt+T, T on the open Tools menu chooses Materials at once, on a solid design too, where Color
+// Mixer is greyed but keeps its key.
+TEST_F(FrameTest, ToolsMenuReachesMaterialsByItsKey) {
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QAction* materials = frame.Action(230);
+    ASSERT_NE(materials, nullptr);
+    // The dialog itself is not the point here: the item is chosen or it is not.
+    QObject::disconnect(materials, &QAction::triggered, nullptr, nullptr);
+    materials->setEnabled(true);
+    QSignalSpy chosen(materials, &QAction::triggered);
+    QMenu* tools = Menu(1);
+    tools->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tools));
+    QTest::keyClick(tools, Qt::Key_T);
+    EXPECT_EQ(chosen.count(), 1);
+    EXPECT_FALSE(tools->isVisible());
 }
 
 struct HintCase {

@@ -111,7 +111,7 @@ TEST_F(MaterialsDialogTest, AnEditedAssumptionWorksTheTableOutAgainAtOnce) {
     d.TakeUp->setText(QStringLiteral("two"));
     EXPECT_FALSE(d.Error->isHidden());
     EXPECT_TRUE(d.Error->text().contains(QStringLiteral("take-up")));
-    EXPECT_EQ(d.Table->rowCount(), 0);
+    EXPECT_FALSE(d.Table->isEnabled());
     EXPECT_FALSE(d.SaveButton->isEnabled());
     EXPECT_FALSE(d.PrintButton->isEnabled());
     EXPECT_FALSE(d.SaveTo(QStringLiteral("/tmp/never.csv")).isEmpty());
@@ -122,6 +122,49 @@ TEST_F(MaterialsDialogTest, AnEditedAssumptionWorksTheTableOutAgainAtOnce) {
     EXPECT_NEAR(d.Materials().total.yards, yards, 1e-9);
     d.FabricWidth->setText(QStringLiteral("27"));
     EXPECT_NEAR(d.Materials().total.yards, yards * 21 / 10, 1e-9);  // 10 strips across, not 21
+}
+
+// Each field that is not valid is named; the table, the rule of thumb and the figure per loop
+// keep the last valid figures, greyed, until it is mended, and nothing reads "none".
+TEST_F(MaterialsDialogTest, AnInvalidAssumptionIsNamedAndTheLastValidFiguresStayGreyed) {
+    struct Case {
+        QLineEdit* TMaterialsDialog::*field;
+        const char* text;
+        const char* named;
+    } cases[] = {
+        {&TMaterialsDialog::Pitch, "0", "loop pitch"},
+        {&TMaterialsDialog::TakeUp, "two", "take-up"},
+        {&TMaterialsDialog::StripWidth, "-1", "strip width"},
+        {&TMaterialsDialog::FabricWidth, "1", "fabric width"},
+        {&TMaterialsDialog::StripLength, "", "strip length"},
+        {&TMaterialsDialog::JoinAllowance, "-2", "joining allowance"},
+        {&TMaterialsDialog::WoolOunces, "x", "weight per yard"},
+    };
+    for (const Case& c : cases) {
+        TMaterialsDialog d(nullptr, rug);
+        // The last valid figures are those of an edit, not those the dialog opened with.
+        d.TakeUp->setText(QStringLiteral("3"));
+        const auto rows = Rows(d);
+        const QString rule = d.Rule->text(), perLoop = d.PerLoop->text();
+        QLineEdit* field = d.*c.field;
+        const QString valid = field->text();
+        field->setText(QString::fromLatin1(c.text));
+        EXPECT_FALSE(d.Error->isHidden()) << c.named;
+        EXPECT_TRUE(d.Error->text().contains(QLatin1String(c.named))) << S(d.Error->text());
+        EXPECT_EQ(Rows(d), rows) << c.named;
+        EXPECT_EQ(d.Rule->text(), rule) << c.named;
+        EXPECT_EQ(d.PerLoop->text(), perLoop) << c.named;
+        for (const QWidget* w : {static_cast<QWidget*>(d.Table), static_cast<QWidget*>(d.Rule),
+                                 static_cast<QWidget*>(d.PerLoop), static_cast<QWidget*>(d.SaveButton),
+                                 static_cast<QWidget*>(d.PrintButton)})
+            EXPECT_FALSE(w->isEnabled()) << c.named;
+        for (const QLabel* l : {d.Rule, d.Error, d.PerLoop})
+            EXPECT_FALSE(l->text().contains(QStringLiteral("none"))) << S(l->text());
+        field->setText(valid);
+        EXPECT_TRUE(d.Error->isHidden()) << c.named;
+        EXPECT_TRUE(d.Table->isEnabled() && d.Rule->isEnabled() && d.SaveButton->isEnabled()) << c.named;
+        EXPECT_EQ(Rows(d), rows) << c.named;
+    }
 }
 
 TEST_F(MaterialsDialogTest, FabricOtherThanWoolHasNoWeight) {

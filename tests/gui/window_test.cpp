@@ -1,6 +1,7 @@
 // The main window's clicks on the picture pages, its pictures and its painting.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "gui_fixture.h"
@@ -119,8 +120,8 @@ TEST(Pictures, WelcomePictureIsShownStretchedOrTheUserIsToldWhyNot) {
     ASSERT_TRUE(dir.isValid());
     const QByteArray saved = qgetenv("PLEXARO_PICTURES");
     qputenv("PLEXARO_PICTURES", dir.path().toLocal8Bit());
-    enum Kind { Good, Missing, Damaged };
-    for (Kind kind : {Good, Missing, Damaged}) {
+    enum Kind { Good, Missing, Damaged, Truncated };
+    for (Kind kind : {Good, Missing, Damaged, Truncated}) {
         const QString path = QDir(dir.path()).filePath(QStringLiteral("WELCOME.BMP"));
         QFile::remove(path);
         if (kind == Good) {
@@ -133,6 +134,12 @@ TEST(Pictures, WelcomePictureIsShownStretchedOrTheUserIsToldWhyNot) {
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("BM this is not a bitmap");
+        } else if (kind == Truncated) {
+            // The image reader fills the rows that are not there with black.
+            QImage img(64, 48, QImage::Format_RGB32);
+            img.fill(QColor(255, 0, 0));
+            ASSERT_TRUE(img.save(path, "BMP"));
+            ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() / 2));
         }
         QWidget host;
         auto* w = new TRugWindow(&host, TTestServices::Make);
@@ -151,6 +158,16 @@ TEST(Pictures, WelcomePictureIsShownStretchedOrTheUserIsToldWhyNot) {
             EXPECT_TRUE(w->StatusText().contains(QStringLiteral("WELCOME.BMP"))) << w->StatusText().toStdString();
             EXPECT_EQ(img.pixel(10, 10) & 0xFFFFFFu, 0xFFFFFFu);
             EXPECT_EQ(img.pixel(630, 470) & 0xFFFFFFu, 0xFFFFFFu);
+            // The reason: where the program looked, or what is wrong with the file.
+            const char* reason = kind == Missing ? "folders searched" : kind == Damaged ? "could not be read" : "cut off";
+            EXPECT_TRUE(w->StatusText().contains(QLatin1String(reason))) << w->StatusText().toStdString();
+            if (kind == Missing) {
+                EXPECT_TRUE(w->StatusText().contains(QDir::cleanPath(dir.path()))) << w->StatusText().toStdString();
+            }
+            // The message belongs to the page: entering the design takes it away.
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(560, 430));
+            EXPECT_EQ(w->Pages.operacion, TPages::kDesign);
+            EXPECT_TRUE(w->StatusText().isEmpty()) << w->StatusText().toStdString();
         }
     }
     if (saved.isNull())

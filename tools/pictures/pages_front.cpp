@@ -131,7 +131,7 @@ QImage pages::Order() {
 
 QImage pages::Example() {
     TPagePainter page;
-    page.Banner(QStringLiteral("Brading your own Rug"), QStringLiteral("Plexaro 2.0 Plus example"));
+    page.Banner(QStringLiteral("Braiding your own Rug"), QStringLiteral("Plexaro 2.0 Plus example"));
     QPainter& p = page.P();
     const QImage rug = TRugArt::Rug(designs::HarvestRecord(), designs::Harvest(), QSize(326, 300));
     page.Card(QRect(12, 80, 334, 266));
