@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/tweed_dialog.h"
+#include "platform/printable.h"
 
 namespace {
 
@@ -22,8 +23,11 @@ TMsgResult TQtWindowServices::MessageBox(const std::string& text, const std::str
     const QMessageBox::StandardButtons qbuttons = buttons == TMsgButtons::Ok
                                                       ? QMessageBox::StandardButtons(QMessageBox::Ok)
                                                       : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    QMessageBox box(icon == TMsgIcon::Question ? QMessageBox::Question : QMessageBox::Warning, Q(caption), Q(text),
-                    qbuttons, DialogParent());
+    // A file name in a message is shown as it is spelt, never as markup, and its control
+    // characters escaped.
+    QMessageBox box(icon == TMsgIcon::Question ? QMessageBox::Question : QMessageBox::Warning, Q(Printable(caption)),
+                    Q(Printable(text)), qbuttons, DialogParent());
+    box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return TMsgResult::Yes;

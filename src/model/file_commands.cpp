@@ -1,5 +1,7 @@
 #include "model/file_commands.h"
 
+#include "platform/file_io.h"
+
 namespace {
 
 const char kFileError[] = "File Error";
@@ -112,10 +114,17 @@ bool TFileCommands::SaveAs() {
     return SavePath(path);
 }
 
-bool TFileCommands::SaveFile() { return SavePath(fileName); }
+// A read-only file is replaced only when the user says so; it stays read-only.
+bool TFileCommands::SaveFile() {
+    if (!file_io::ReadOnly(fileName)) return SavePath(fileName);
+    if (window_->MessageBox(fileName + " is read-only.\n\nDo you want to replace it?", "Read-only file",
+                            TMsgButtons::YesNoCancel, TMsgIcon::Question) != TMsgResult::Yes)
+        return false;
+    return SavePath(fileName, true);
+}
 
-bool TFileCommands::SavePath(const std::string& path) {
-    const TFileStatus status = rug_->Write(path);
+bool TFileCommands::SavePath(const std::string& path, bool replaceReadOnly) {
+    const TFileStatus status = rug_->Write(path, replaceReadOnly);
     if (!status.Done()) {
         Warn(Reason(path, status), kFileError);
         return false;
