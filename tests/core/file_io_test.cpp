@@ -44,9 +44,9 @@ TEST(FileWriter, EveryKindOfTargetIsWrittenByOneRule) {
     struct Case {
         const char* name;
         std::function<void(const TTempDir&)> setUp;
-        std::string target;     // the name written to
-        std::string written;    // the file that holds the new bytes
-        mode_t mode;            // its mode afterwards
+        std::string target;   // the name written to
+        std::string written;  // the file that holds the new bytes
+        mode_t mode;          // its mode afterwards
         std::vector<std::string> entries;
     };
     const Case cases[] = {
@@ -55,20 +55,29 @@ TEST(FileWriter, EveryKindOfTargetIsWrittenByOneRule) {
              TTempDir::WriteBytes(d.Path("a.rug"), kOld);
              chmod(d.Path("a.rug").c_str(), 0600);
          },
-         "a.rug", "a.rug", 0600, {"a.rug"}},
+         "a.rug",
+         "a.rug",
+         0600,
+         {"a.rug"}},
         {"an odd mode is kept",
          [](const TTempDir& d) {
              TTempDir::WriteBytes(d.Path("a.rug"), kOld);
              chmod(d.Path("a.rug").c_str(), 0751);
          },
-         "a.rug", "a.rug", 0751, {"a.rug"}},
+         "a.rug",
+         "a.rug",
+         0751,
+         {"a.rug"}},
         {"a link to a file: the file is written",
          [](const TTempDir& d) {
              TTempDir::WriteBytes(d.Path("real.rug"), kOld);
              chmod(d.Path("real.rug").c_str(), 0640);
              symlink(d.Path("real.rug").c_str(), d.Path("link.rug").c_str());
          },
-         "link.rug", "real.rug", 0640, {"link.rug", "real.rug"}},
+         "link.rug",
+         "real.rug",
+         0640,
+         {"link.rug", "real.rug"}},
         {"a chain of relative links into a subdirectory",
          [](const TTempDir& d) {
              fs::create_directory(d.Path("sub"));
@@ -77,22 +86,35 @@ TEST(FileWriter, EveryKindOfTargetIsWrittenByOneRule) {
              symlink("real.rug", d.Path("sub/inner").c_str());
              symlink("sub/inner", d.Path("outer.rug").c_str());
          },
-         "outer.rug", "sub/real.rug", 0604, {"outer.rug", "sub"}},
+         "outer.rug",
+         "sub/real.rug",
+         0604,
+         {"outer.rug", "sub"}},
         {"a dangling link: the file it names is made",
          [](const TTempDir& d) {
              fs::create_directory(d.Path("sub"));
              symlink("sub/new.rug", d.Path("dangling.rug").c_str());
          },
-         "dangling.rug", "sub/new.rug", 0640, {"dangling.rug", "sub"}},
-        {"a new file takes the mode the file-creation mask allows", [](const TTempDir&) {}, "new.rug", "new.rug",
-         0640, {"new.rug"}},
+         "dangling.rug",
+         "sub/new.rug",
+         0640,
+         {"dangling.rug", "sub"}},
+        {"a new file takes the mode the file-creation mask allows",
+         [](const TTempDir&) {},
+         "new.rug",
+         "new.rug",
+         0640,
+         {"new.rug"}},
         {"a name as long as the system allows, new", [](const TTempDir&) {}, longName, longName, 0640, {longName}},
         {"a name as long as the system allows, replaced",
          [longName](const TTempDir& d) {
              TTempDir::WriteBytes(d.Path(longName), kOld);
              chmod(d.Path(longName).c_str(), 0600);
          },
-         longName, longName, 0600, {longName}},
+         longName,
+         longName,
+         0600,
+         {longName}},
     };
     const mode_t mask = umask(027);
     for (const Case& c : cases) {
@@ -131,8 +153,8 @@ TEST(FileWriter, AReadOnlyFileIsRefusedUnlessItsReplacementIsAsked) {
     struct {
         std::string path;
         bool readOnly;
-    } queries[] = {{file, true},  {link, true},          {dir.Path("rw.rug"), false},
-                   {dir.Dir(), false}, {dir.Path("missing"), false}};
+    } queries[] = {
+        {file, true}, {link, true}, {dir.Path("rw.rug"), false}, {dir.Dir(), false}, {dir.Path("missing"), false}};
     for (const auto& q : queries) EXPECT_EQ(file_io::ReadOnly(q.path), q.readOnly) << q.path;
 
     for (const std::string& path : {file, link}) {
