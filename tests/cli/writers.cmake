@@ -117,8 +117,14 @@ foreach(w IN LISTS writers)
     string(REPLACE "<sc>" "\\;" a "${a}")
     list(APPEND args "${a}")
   endforeach()
-  execute_process(COMMAND unshare -m sh -c "${full}" sh "${disk}" "${WORK}/old_${w}" out.${ext_${w}} ${room_${w}}
-    "${CLI}" ${args} WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  # A user who may not mount may still have a user namespace of its own to mount in.
+  foreach(userns "" -r)
+    execute_process(COMMAND unshare ${userns} -m sh -c "${full}" sh "${disk}" "${WORK}/old_${w}" out.${ext_${w}}
+      ${room_${w}} "${CLI}" ${args} WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(rc STREQUAL "0" AND NOT out MATCHES "SKIP")
+      break()
+    endif()
+  endforeach()
   if(NOT rc STREQUAL "0" OR out MATCHES "SKIP")
     message(STATUS "${w}: no small disk can be mounted here; the full disk is not tried (${err})")
     continue()
