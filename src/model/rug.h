@@ -10,23 +10,12 @@
 
 #include "color/multi_color.h"
 #include "color/objeto_color.h"
+#include "geometry/design_record.h"
 #include "geometry/punto.h"
 #include "model/design_file.h"
 #include "platform/tdc.h"
 #include "platform/types.h"
 #include "platform/window.h"
-
-// The design record. In a file it is 17 packed bytes (see the design file); in memory it is an
-// ordinary aligned struct, so that the pointers the accessors hand out are well aligned.
-struct SRug {
-    signed char especial = 0;  // 1: an original design file that may not be overwritten under its name
-    int16_t shape = 0;         // 0 oval, 1 round, 2 rectangular, 3 rectangular with fringes
-    int16_t material = 0;      // 0 wool, 1 cotton, 2 polyester
-    int16_t coloring = 0;      // 0 solid turns, 1 multicolour
-    int16_t design = 0;        // product: 0 rugs, 1 chair pads, 2 stair treads, 3 placemats
-    float width = 31.0f;       // inches
-    float height = 50.0f;      // length in inches
-};
 
 // One braid loop as it was handed to the surface: its number, turn and strand, its colour and
 // strand kind (0 plain, 1 tweed, 2 plaid), and its outline in pixels. serie is the series whose
