@@ -28,7 +28,7 @@ using TLoopObserver = std::function<void(const TLoopDrawn&)>;
 // The drawing: each loop coloured, taken to pixels and filled on the surface with the one-pixel
 // border of its colour; the trim in white. The observer, when set, is told of each loop right
 // after it is drawn.
-class TDrawingSink : public TLoopSink {
+class TDrawingSink final : public TLoopSink {
 public:
     TDrawingSink(TDC& dc, TLoopColourer& colourer, const TColourSources& sources,
                  const TLoopObserver* observer = nullptr)
@@ -44,7 +44,7 @@ private:
 };
 
 // The listing: each loop coloured and taken to pixels, as the drawing would draw it, and told.
-class TListingSink : public TLoopSink {
+class TListingSink final : public TLoopSink {
 public:
     TListingSink(TLoopColourer& colourer, const TColourSources& sources, TLoopObserver tell)
         : colourer_(colourer), sources_(sources), tell_(std::move(tell)) {}

@@ -84,8 +84,8 @@ public:
     // and has been left as it was.
     void AvisoRugGrande();
     static const char* const kRugGrandeTexto;
-    void Datos(int c, int16_t* d);
-    int TotalColores();
+    void Datos(int c, int16_t* d);  // fills 25 slots of d (TObjetoColor::Datos)
+    int TotalColores();             // changes tempo (TObjetoColor::TotalColores)
 
     // Design file: 1 on success, 0 when the file cannot be written or read.
     int Save(const std::string& nombre);
