@@ -43,6 +43,7 @@ void CountingPass(benchmark::State& state, TDesign d) {
         state.SkipWithError(b.rug.Unsupported().c_str());
         return;
     }
+    b.rug.Paint(nullptr, 0, TRect());  // the design laid out once before: its half-circle points are kept
     for (auto _ : state) {
         b.rug.Paint(nullptr, 0, TRect());
         benchmark::DoNotOptimize(b.rug.totalPlacas);
@@ -59,6 +60,7 @@ void ImagePass(benchmark::State& state, TDesign d) {
     QImage image(kClient.cx, kClient.cy, QImage::Format_RGB32);
     QPainter painter(&image);
     TQtDC dc(painter, &image);
+    b.rug.Paint(nullptr, 0, TRect());  // a repaint: the design was laid out before, its half-circle points are kept
     for (auto _ : state) {
         // The design view: cleared to white, then the design.
         dc.SelectStockPen(TStockPen::White);

@@ -107,12 +107,9 @@ std::string LoopLine(const TLoopDrawn& loop) {
 }
 
 void WriteLoops(TCliDesign& design, std::FILE* out) {
-    TRug& rug = design.Rug();
-    rug.loopObserver = [out](const TLoopDrawn& loop) {
+    design.Rug().ListLoops([out](const TLoopDrawn& loop) {
         const std::string line = LoopLine(loop);
         std::fwrite(line.data(), 1, line.size(), out);
         std::fputc('\n', out);
-    };
-    design.CountLoops();
-    rug.loopObserver = nullptr;
+    });
 }

@@ -2,7 +2,10 @@
 
 #include "platform/numbers.h"
 
-int16_t TObjetoColor::tempo = 0;
+TSeriesWalk& TSeriesWalk::Program() {
+    static TSeriesWalk walk;
+    return walk;
+}
 
 TObjetoColor::TObjetoColor(TWindow* Win, int nc) : Window(Win), nColor(static_cast<int16_t>(nc)) {
     color[0] = std::make_unique<TColor>(127, 0, 0);

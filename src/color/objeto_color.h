@@ -10,6 +10,17 @@
 #include "platform/types.h"
 #include "platform/window.h"
 
+// The running total of the walks over the series lists: one for the whole run of the program,
+// which every list shares. A walk from a list's head starts it at 0; a walk from a later series
+// goes on from what the previous walk left.
+struct TSeriesWalk {
+    int16_t tempo = 0;
+
+    static TSeriesWalk& Program();
+    // Back to the state at program start.
+    void Reset() { tempo = 0; }
+};
+
 class TObjetoColor {
 public:
     // Series numbers, counts and the running total are 16-bit, so a list holds at most this many.
@@ -20,8 +31,9 @@ public:
     TObjetoColor(const TObjetoColor&) = delete;
     TObjetoColor& operator=(const TObjetoColor&) = delete;
 
-    // The running total of a walk over a list, shared by every list of the program.
-    static int16_t tempo;
+    // The running total of a walk over a list, shared by every list of the program: the name of
+    // TSeriesWalk::Program().tempo, where it lives.
+    static inline int16_t& tempo = TSeriesWalk::Program().tempo;
 
     // Turn bookkeeping. Every walk is a loop, so a list of any length is safe.
     int Vueltas(int yo);
@@ -33,7 +45,11 @@ public:
     // Queries.
     TColor* Color(int yo, int c);
     TBitmap* Bitmap(int yo, int c);
+    // The number of series from this one to the end of the list, added to tempo: beware, it
+    // changes tempo (it starts it at 0 only when called on the head of the list) and returns it.
     int TotalColores();
+    // Fills 25 slots of dat for series yo: the three strand colours (9), the three second colours
+    // (9, -1 for a plain strand), kind and 0 for each strand (6), and the turns (vueltas / 2).
     void Datos(int yo, int16_t* dat);
 
     // Editing of turns and colours, and the series box of the colouring panel.

@@ -1,7 +1,6 @@
 #include "geometry/curva.h"
 
 #include "geometry/layout_units.h"
-#include "model/rug.h"
 
 namespace {
 
@@ -29,34 +28,35 @@ TCurva::TCurva() {
         }
 }
 
-TPunto TCurva::Punto(int impar, int esquina, int poli, int n, int delta) const {
+TPunto TCurva::Punto(TLayoutRange& range, int impar, int esquina, int poli, int n, int delta) const {
     if (poli < 0 || poli > 5 || n < 0 || n > 4) return TPunto();
     const int a = impar == 0 ? 1 : 0;
     const int X = x[a][poli][n], Y = y[a][poli][n];
     switch (esquina) {
         case 0:
-            return lay::P16(delta + X, Y);
+            return range.P16(delta + X, Y);
         case 1:
-            return lay::P16(Y, delta - X);
+            return range.P16(Y, delta - X);
         case 2:
-            return lay::P16(-X + (poli <= 1 ? delta : 0), -Y + (poli >= 5 ? delta : 0));
+            return range.P16(-X + (poli <= 1 ? delta : 0), -Y + (poli >= 5 ? delta : 0));
         case 3:
-            return lay::P16(-Y, X + (poli <= 2 ? delta : 0));
+            return range.P16(-Y, X + (poli <= 2 ? delta : 0));
         default:
             return TPunto();
     }
 }
 
-void CornerLoop(TRug& rug, TDC* dc, const TCurva& table, int esquina, int poli, const int d[5], bool step,
-                int32_t& placa, int vuelta, int ox, int oy) {
+void CornerLoop(TLayoutEngine& engine, TLoopSink& sink, const TCurva& table, int esquina, int poli, const int d[5],
+                bool step, int32_t& placa, int vuelta, int ox, int oy) {
     const int r = static_cast<int>(placa % 2);
-    TPunto* P = rug.Poligono[r];
+    TPunto* P = engine.Poligono()[r];
+    TLayoutRange& range = engine.Range();
     if (step) P[0] = P[1];
     for (int n = 0; n < 5; ++n) {
-        const TPunto o = table.Punto(r, esquina, poli, n, d[n]);
-        P[n] = lay::Plus(P[0], o.x, o.y);
+        const TPunto o = table.Punto(range, r, esquina, poli, n, d[n]);
+        P[n] = range.Plus(P[0], o.x, o.y);
     }
-    if (rug.pinta != 0) rug.Dibuja(dc, P, placa, vuelta, ox, oy);
+    engine.Emit(sink, P, placa, vuelta, ox, oy);
     ++placa;
 }
 
@@ -64,6 +64,6 @@ void CornerShift(int poli, int delta, int d[5]) {
     for (int n = 0; n < 5; ++n) d[n] = ((poli <= 1 && (n == 1 || n == 2)) || (poli == 1 && n == 3)) ? delta : 0;
 }
 
-int EndLineY(int ej, int sentido, int nCurva) {
-    return lay::S16(ej - (sentido == 1 ? lay::S16(nCurva * 50) / 4 : lay::S16(nCurva * -50) / 4) + 11);
+int EndLineY(TLayoutRange& range, int ej, int sentido, int nCurva) {
+    return range.S16(ej - (sentido == 1 ? range.S16(nCurva * 50) / 4 : range.S16(nCurva * -50) / 4) + 11);
 }

@@ -2,15 +2,14 @@
 // line outward.
 #include "geometry/braid.h"
 #include "geometry/layout_units.h"
-#include "model/rug.h"
+#include "geometry/layout_engine.h"
 
-using lay::S16;
-
-void TRug::PaintRectang(TDC* dc) {
-    TLayoutRange& range = TLayoutRange::Program();
+void TLayoutEngine::PaintRectang(TLoopSink& sink) {
+    TLayoutRange& range = range_;
     range.Reset();
-    const int w = braid::CountW(Rug.width, Rug.design);
-    const int h = braid::CountH(Rug.height, Rug.design);
+    auto S16 = [&range](long long v) { return range.S16(v); };
+    const int w = braid::CountW(rug_.width, rug_.design);
+    const int h = braid::CountH(rug_.height, rug_.design);
     int ox = 0, oy = 0;
     FitScale(h, w, ox, oy);
 
@@ -21,8 +20,8 @@ void TRug::PaintRectang(TDC* dc) {
     for (int tempo = 0; tempo < w / 2 && range.Ok(); ++tempo) {
         const int vuelta = tempo + 1;
         const int lejos = S16(50 * tempo);
-        Trenza(dc, TPoint(5, S16(mitad + lejos)), h, placa, vuelta, ox, oy);
-        Trenza(dc, TPoint(5, S16(S16(mitad - lejos) - 50)), h, placa, vuelta, ox, oy);
+        Trenza(sink, TPoint(5, S16(mitad + lejos)), h, placa, vuelta, ox, oy);
+        Trenza(sink, TPoint(5, S16(S16(mitad - lejos) - 50)), h, placa, vuelta, ox, oy);
     }
-    totalPlacas = placa;
+    totalPlacas_ = placa;
 }

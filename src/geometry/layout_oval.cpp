@@ -2,11 +2,11 @@
 // runs between them giving the oval its length, every end a half-circle of loops.
 #include "geometry/braid.h"
 #include "geometry/spiral_frame.h"
-#include "model/rug.h"
+#include "geometry/layout_engine.h"
 
-void TRug::PaintOvalada(TDC* dc) {
+void TLayoutEngine::PaintOvalada(TLoopSink& sink) {
     TSpiralFrame(
-        *this, dc,
-        {.h = braid::CountH(Rug.height, Rug.design), .alongLength = true, .curvesPerTurn = 2, .End = HalfCircleEnd})
+        *this, sink,
+        {.h = braid::CountH(rug_.height, rug_.design), .alongLength = true, .curvesPerTurn = 2, .End = HalfCircleEnd})
         .Run();
 }

@@ -4,42 +4,41 @@
 #include "geometry/curva.h"
 #include "geometry/layout_units.h"
 #include "geometry/spiral_frame.h"
-#include "model/rug.h"
-
-using lay::S16;
+#include "geometry/layout_engine.h"
 
 namespace {
 
-void SquareEnd(TRug& rug, TDC* dc, TSpiralState& s) {
-    rug.CurvaCuadrada(s.sentido == 1 ? s.borde : s.otroBorde, s.eje, s.sentido, dc, s.nCurva, s.placa, s.zp, s.w);
+void SquareEnd(TLayoutEngine& engine, TLoopSink& sink, TSpiralState& s) {
+    engine.CurvaCuadrada(s.sentido == 1 ? s.borde : s.otroBorde, s.eje, s.sentido, sink, s.nCurva, s.placa, s.zp,
+                         s.w);
     // The next end on this side lies one braid width further out.
     if (s.sentido == 1)
-        s.otroBorde = S16(s.otroBorde - 50);
+        s.otroBorde = engine.Range().S16(s.otroBorde - 50);
     else
-        s.borde = S16(s.borde + 50);
+        s.borde = engine.Range().S16(s.borde + 50);
     --s.placa;
 }
 
 // Lays the six loops of corner nCurva mod 4, the first being the loop just stepped; its first two
 // loops stretch or shrink so that the corner starts on the end line.
-void Corner(TRug& rug, TDC* dc, int endLine, bool alongY, int nCurva, int32_t& placa, float zp) {
+void Corner(TLayoutEngine& engine, TLoopSink& sink, int endLine, bool alongY, int nCurva, int32_t& placa, float zp) {
     int ox = 0, oy = 0;
-    rug.ViewOffset(zp, ox, oy);
+    engine.ViewOffset(zp, ox, oy);
     const TCurva table;
-    const TPunto& tip = rug.Poligono[1 - static_cast<int>(placa % 2)][2];
-    const int delta = S16(endLine - (alongY ? tip.y : tip.x));
+    const TPunto& tip = engine.Poligono()[1 - static_cast<int>(placa % 2)][2];
+    const int delta = engine.Range().S16(endLine - (alongY ? tip.y : tip.x));
     for (int poli = 0; poli < 6; ++poli) {
         int d[5];
         CornerShift(poli, delta, d);
-        CornerLoop(rug, dc, table, nCurva % 4, poli, d, poli > 0, placa, nCurva / 4 + 1, ox, oy);
+        CornerLoop(engine, sink, table, nCurva % 4, poli, d, poli > 0, placa, nCurva / 4 + 1, ox, oy);
     }
 }
 
 }  // namespace
 
-void TRug::PaintRectangular(TDC* dc) {
-    TSpiralFrame(*this, dc,
-                 {.h = braid::CountH(Rug.height, Rug.design),
+void TLayoutEngine::PaintRectangular(TLoopSink& sink) {
+    TSpiralFrame(*this, sink,
+                 {.h = braid::CountH(rug_.height, rug_.design),
                   .alongLength = true,
                   .curvesPerTurn = 4,
                   .rectangular = true,
@@ -49,43 +48,45 @@ void TRug::PaintRectangular(TDC* dc) {
 
 // One end of the design: the arriving corner on the end line borde, then the run across the end
 // and the leaving corner. The two ends of the first turn have no room for that and have their own.
-void TRug::CurvaCuadrada(int borde, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w) {
+void TLayoutEngine::CurvaCuadrada(int borde, int ej, int& sentido, TLoopSink& sink, int& nCurva, int32_t& placa,
+                                  float zp, int w) {
     if (nCurva == 0) {
-        CurvaCuaCerrada(borde, ej, sentido, dc, nCurva, placa, zp, w);
+        CurvaCuaCerrada(borde, ej, sentido, sink, nCurva, placa, zp, w);
         return;
     }
     if (nCurva == 2) {
-        CurvaCuaCerrada2(borde, ej, sentido, dc, nCurva, placa, zp, w);
+        CurvaCuaCerrada2(borde, ej, sentido, sink, nCurva, placa, zp, w);
         return;
     }
-    Corner(*this, dc, borde, false, nCurva, placa, zp);
+    Corner(*this, sink, borde, false, nCurva, placa, zp);
     ++nCurva;
-    CurvaCuaVer(borde, ej, sentido, dc, nCurva, placa, zp, w);
+    CurvaCuaVer(borde, ej, sentido, sink, nCurva, placa, zp, w);
 }
 
 // The straight run across an end (up on the right, down on the left) and the corner that leaves
 // it along the length.
-void TRug::CurvaCuaVer(int, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w) {
+void TLayoutEngine::CurvaCuaVer(int, int ej, int& sentido, TLoopSink& sink, int& nCurva, int32_t& placa, float zp,
+                                int w) {
     int ox = 0, oy = 0;
     ViewOffset(zp, ox, oy);
     const int s = sentido;
-    const int bordeY = EndLineY(ej, s, nCurva);
-    const TLayoutRange& range = TLayoutRange::Program();
+    TLayoutRange& range = range_;
+    const int bordeY = EndLineY(range, ej, s, nCurva);
     while (nCurva / 4 + 1 <= w / 2 && range.Ok()) {
         const int r = static_cast<int>(placa % 2);
-        TPunto* P = Poligono[r];
-        TSpiralFrame::StepBack(P, Poligono[1 - r]);
-        P[1] = lay::Plus(P[0], 0, -50 * s);
-        P[2] = lay::Plus(P[0], (r == 0 ? -20 : 20) * s, -65 * s);
+        TPunto* P = poligono_[r];
+        TSpiralFrame::StepBack(P, poligono_[1 - r]);
+        P[1] = range.Plus(P[0], 0, -50 * s);
+        P[2] = range.Plus(P[0], (r == 0 ? -20 : 20) * s, -65 * s);
         bool crossed = false;
         for (int n = 0; n < 5; ++n)
             if (s == 1 ? P[n].y < bordeY : P[n].y > bordeY) crossed = true;
         if (!crossed) {
-            if (pinta != 0) Dibuja(dc, P, placa, nCurva / 4 + 1, ox, oy);
+            Emit(sink, P, placa, nCurva / 4 + 1, ox, oy);
             ++placa;
             continue;
         }
-        Corner(*this, dc, bordeY, true, nCurva, placa, zp);
+        Corner(*this, sink, bordeY, true, nCurva, placa, zp);
         ++nCurva;
         break;
     }

@@ -2,9 +2,7 @@
 // turnaround of ten loops on the right, two corners back to back on the left.
 #include "geometry/curva.h"
 #include "geometry/layout_units.h"
-#include "model/rug.h"
-
-using lay::S16;
+#include "geometry/layout_engine.h"
 
 namespace {
 
@@ -25,25 +23,26 @@ constexpr int kTurn[10][5][3] = {
 };
 
 // The gap along x between the end line and the tip of the latest loop on the other row.
-int GapX(const TRug& rug, int endLine, int32_t placa) {
-    return S16(endLine - rug.Poligono[1 - static_cast<int>(placa % 2)][2].x);
+int GapX(TLayoutEngine& engine, int endLine, int32_t placa) {
+    return engine.Range().S16(endLine - engine.Poligono()[1 - static_cast<int>(placa % 2)][2].x);
 }
 
 }  // namespace
 
 // The right end of the first turn.
-void TRug::CurvaCuaCerrada(int borde, int, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int) {
+void TLayoutEngine::CurvaCuaCerrada(int borde, int, int& sentido, TLoopSink& sink, int& nCurva, int32_t& placa,
+                                    float zp, int) {
     int ox = 0, oy = 0;
     ViewOffset(zp, ox, oy);
     const int delta = GapX(*this, borde, placa);
     for (int k = 0; k < 10; ++k) {
-        TPunto* P = Poligono[placa % 2];
+        TPunto* P = poligono_[placa % 2];
         if (k > 0) P[0] = P[1];
         for (int n = 0; n < 5; ++n) {
             const int* o = kTurn[k][n];
-            P[n] = lay::Plus(P[0], o[0] + (o[2] == D ? delta : 0), o[1]);
+            P[n] = range_.Plus(P[0], o[0] + (o[2] == D ? delta : 0), o[1]);
         }
-        if (pinta != 0) Dibuja(dc, P, placa, nCurva / 4 + 1, ox, oy);
+        Emit(sink, P, placa, nCurva / 4 + 1, ox, oy);
         ++placa;
     }
     sentido = -sentido;
@@ -52,9 +51,10 @@ void TRug::CurvaCuaCerrada(int borde, int, int& sentido, TDC* dc, int& nCurva, i
 
 // The left end of the first turn: the top-left corner, its last loop lifted, and the bottom-left
 // corner brought onto the line where the braid arrives going down.
-void TRug::CurvaCuaCerrada2(int borde, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w) {
+void TLayoutEngine::CurvaCuaCerrada2(int borde, int ej, int& sentido, TLoopSink& sink, int& nCurva, int32_t& placa,
+                                     float zp, int w) {
     if (nCurva == 0) {
-        CurvaCuaCerrada(borde, ej, sentido, dc, nCurva, placa, zp, w);
+        CurvaCuaCerrada(borde, ej, sentido, sink, nCurva, placa, zp, w);
         return;
     }
     int ox = 0, oy = 0;
@@ -64,19 +64,19 @@ void TRug::CurvaCuaCerrada2(int borde, int ej, int& sentido, TDC* dc, int& nCurv
     const int delta = GapX(*this, borde, placa);
     for (int poli = 0; poli < 5; ++poli) {
         CornerShift(poli, delta, d);
-        CornerLoop(*this, dc, table, 2, poli, d, poli > 0, placa, nCurva / 4 + 1, ox, oy);
+        CornerLoop(*this, sink, table, 2, poli, d, poli > 0, placa, nCurva / 4 + 1, ox, oy);
     }
     const int lift[5] = {0, -15, -15, 0, 0};
-    CornerLoop(*this, dc, table, 2, 5, lift, true, placa, nCurva / 4 + 1, ox, oy);
+    CornerLoop(*this, sink, table, 2, 5, lift, true, placa, nCurva / 4 + 1, ox, oy);
 
     ++nCurva;
-    const int bordeY = EndLineY(ej, sentido, nCurva);
-    const int deltaY = S16(bordeY - Poligono[1 - placa % 2][2].y);
-    const int first[5] = {0, S16(deltaY - 15), S16(deltaY - 15), -15, 0};
-    CornerLoop(*this, dc, table, 3, 0, first, true, placa, nCurva / 4 + 1, ox, oy);
+    const int bordeY = EndLineY(range_, ej, sentido, nCurva);
+    const int deltaY = range_.S16(bordeY - poligono_[1 - placa % 2][2].y);
+    const int first[5] = {0, range_.S16(deltaY - 15), range_.S16(deltaY - 15), -15, 0};
+    CornerLoop(*this, sink, table, 3, 0, first, true, placa, nCurva / 4 + 1, ox, oy);
     for (int poli = 1; poli < 6; ++poli) {
         CornerShift(poli, deltaY, d);
-        CornerLoop(*this, dc, table, 3, poli, d, true, placa, nCurva / 4 + 1, ox, oy);
+        CornerLoop(*this, sink, table, 3, poli, d, true, placa, nCurva / 4 + 1, ox, oy);
     }
     ++nCurva;
     sentido = -sentido;

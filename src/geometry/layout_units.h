@@ -8,38 +8,29 @@
 #include "platform/numbers.h"
 #include "platform/types.h"
 
-class TRug;
-
-// Counts the layout values that left the 16-bit range during the latest layout run. Supported
-// designs never leave it; a layout stops early once a value has, so that no size can make it run
-// without end. One instance for the whole program.
+// Counts the layout values that left the 16-bit range during a layout run, and makes them.
+// Supported designs never leave it; a layout stops early once a value has, so that no size can
+// make it run without end. Each layout engine keeps one, reset at the start of every run.
 struct TLayoutRange {
     int32_t wraps = 0;
 
-    static TLayoutRange& Program() {
-        static TLayoutRange range;
-        return range;
-    }
     void Reset() { wraps = 0; }
     bool Ok() const { return wraps == 0; }
+
+    // A layout value held in 16 bits: its low 16 bits, noting when it does not fit.
+    int16_t S16(long long v) {
+        if (v < INT16_MIN || v > INT16_MAX) ++wraps;
+        return num::Low16(v);
+    }
+    // An extended-precision value truncated toward zero and held in 16 bits.
+    int16_t T16(long double v) { return S16(num::TruncLL(v)); }
+    // The point (x, y) held in 16 bits.
+    TPunto P16(long long x, long long y) { return TPunto(S16(x), S16(y)); }
+    // Point p moved by (dx, dy).
+    TPunto Plus(TPoint p, long long dx, long long dy) { return P16(p.x + dx, p.y + dy); }
 };
 
 namespace lay {
-
-// A layout value held in 16 bits: its low 16 bits, noting when it does not fit.
-inline int16_t S16(long long v) {
-    if (v < INT16_MIN || v > INT16_MAX) ++TLayoutRange::Program().wraps;
-    return num::Low16(v);
-}
-
-// An extended-precision value truncated toward zero and held in 16 bits.
-inline int16_t T16(long double v) { return S16(num::TruncLL(v)); }
-
-// The point (x, y) held in 16 bits.
-inline TPunto P16(long long x, long long y) { return TPunto(S16(x), S16(y)); }
-
-// Point p moved by (dx, dy).
-inline TPunto Plus(TPoint p, long long dx, long long dy) { return P16(p.x + dx, p.y + dy); }
 
 // A layout coordinate in pixels: trunc(c × zoom − offset) in extended precision. A pixel beyond
 // the 16-bit range lies far outside any surface; it is held at the range's end instead of wrapping
@@ -57,8 +48,5 @@ inline int16_t Pixel(int c, float zoom, int offset) {
     }
     return static_cast<int16_t>(v < INT16_MIN ? INT16_MIN : (v > INT16_MAX ? INT16_MAX : v));
 }
-
-// The client size the layouts fit into (a rug without a window fits a 640 by 480 page).
-TSize Client(const TRug& rug);
 
 }  // namespace lay

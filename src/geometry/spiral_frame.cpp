@@ -2,17 +2,15 @@
 
 #include "geometry/braid.h"
 #include "geometry/layout_units.h"
-#include "model/rug.h"
-
-using lay::S16;
 
 void TSpiralFrame::Run() {
-    TLayoutRange& range = TLayoutRange::Program();
+    TLayoutRange& range = engine_.range_;
     range.Reset();
     TSpiralState s;
-    s.w = braid::CountW(rug_.Rug.width, rug_.Rug.design);
+    s.w = braid::CountW(engine_.rug_.width, engine_.rug_.design);
     s.h = shape_.h;
-    s.zp = rug_.FitScale(s.h, s.w, s.ox, s.oy);
+    s.zp = engine_.FitScale(s.h, s.w, s.ox, s.oy);
+    auto S16 = [&range](long long v) { return range.S16(v); };
 
     const int mitad = S16(S16(s.w * 50) / 2);
     s.otroBorde = S16(mitad + 10);
@@ -25,26 +23,26 @@ void TSpiralFrame::Run() {
     const int turns = s.w / 2;
     while (s.nCurva / shape_.curvesPerTurn + 1 <= turns && range.Ok()) {
         const int r = static_cast<int>(s.placa % 2);
-        TPunto* P = rug_.Poligono[r];
-        const TPunto* Q = rug_.Poligono[1 - r];
+        TPunto* P = engine_.poligono_[r];
+        const TPunto* Q = engine_.poligono_[1 - r];
         const int dir = s.sentido;
 
         // A straight step: the standard loop, its back shared with the loops before it.
         StepBack(P, Q);
-        P[1] = lay::Plus(P[0], 50 * dir, 0);
-        P[2] = lay::Plus(P[0], 65 * dir, (r == 0 ? -20 : 20) * dir);
+        P[1] = range.Plus(P[0], 50 * dir, 0);
+        P[2] = range.Plus(P[0], 65 * dir, (r == 0 ? -20 : 20) * dir);
 
         bool crossed = false;
         for (int n = 0; n < 5; ++n)
             if (dir == 1 ? P[n].x > s.borde : P[n].x < s.otroBorde) crossed = true;
 
         if (crossed)
-            shape_.End(rug_, dc_, s);
-        else if (!shape_.rectangular || rug_.pinta != 0)
-            rug_.Dibuja(dc_, P, s.placa, s.nCurva / shape_.curvesPerTurn + 1, s.ox, s.oy);
+            shape_.End(engine_, sink_, s);
+        else
+            engine_.Emit(sink_, P, s.placa, s.nCurva / shape_.curvesPerTurn + 1, s.ox, s.oy);
         ++s.placa;
     }
-    rug_.totalPlacas = s.placa;
+    engine_.totalPlacas_ = s.placa;
     Trim(s);
 }
 
@@ -53,28 +51,20 @@ void TSpiralFrame::Run() {
 void TSpiralFrame::Seed(TSpiralState& s) {
     static const int kLower[5][2] = {{0, 0}, {50, 0}, {65, -20}, {40, -30}, {15, -20}};
     static const int kUpper[5][2] = {{0, 0}, {50, 0}, {65, 20}, {40, 30}, {15, 20}};
-    const TPunto a0 = lay::P16(s.otroBorde - 100, S16(s.w * 50) / 2 + 40);
-    const TPunto a1 = lay::Plus(a0, 25, -50);
-    s.eje = S16(a0.y - 50);
+    TLayoutRange& range = engine_.range_;
+    const TPunto a0 = range.P16(s.otroBorde - 100, range.S16(s.w * 50) / 2 + 40);
+    const TPunto a1 = range.Plus(a0, 25, -50);
+    s.eje = range.S16(a0.y - 50);
     for (int n = 0; n < 5; ++n) {
-        rug_.Poligono[0][n] = lay::Plus(a0, kLower[n][0], kLower[n][1]);
-        rug_.Poligono[1][n] = lay::Plus(a1, kUpper[n][0], kUpper[n][1]);
+        engine_.poligono_[0][n] = range.Plus(a0, kLower[n][0], kLower[n][1]);
+        engine_.poligono_[1][n] = range.Plus(a1, kUpper[n][0], kUpper[n][1]);
     }
 }
 
 // The braid's free end hangs below the last turn: a white rectangle from the inner edge's row
 // down covers it, unless the user has just chosen multicolour and should see it.
 void TSpiralFrame::Trim(const TSpiralState& s) {
-    if (rug_.primerMulti != 0 || !dc_) return;
-    if (shape_.rectangular && rug_.pinta == 0) return;
-    const TSize client = lay::Client(rug_);
-    if (shape_.rectangular) {
-        dc_->SelectPen(TColor(255, 255, 255));
-        dc_->SelectBrush(TColor(255, 255, 255));
-    } else {
-        dc_->SelectStockPen(TStockPen::White);
-        dc_->SelectStockBrush(TStockBrush::White);
-    }
-    const int Y = lay::Pixel(rug_.Poligono[1][1].y, rug_.zoom, s.oy);
-    dc_->Rectangle(0, Y, client.cx, client.cy);
+    if (engine_.view_.primerMulti != 0) return;
+    sink_.Trim(engine_.poligono_[1][1].y, shape_.rectangular, TLayoutScale{engine_.zoom_, s.ox, s.oy},
+               engine_.view_.client);
 }

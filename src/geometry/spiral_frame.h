@@ -4,10 +4,9 @@
 
 #include <cstdint>
 
+#include "geometry/layout_engine.h"
+#include "geometry/loop_sink.h"
 #include "geometry/punto.h"
-#include "platform/tdc.h"
-
-class TRug;
 
 // The running state of a spiral layout, shared by the frame and the end routines.
 struct TSpiralState {
@@ -27,19 +26,20 @@ struct TSpiralShape {
     int h = 0;                 // length count: the scale fit and, for a long shape, the right end
     bool alongLength = false;  // the right end lies (h - w) braid widths right of the left end
     int curvesPerTurn = 2;     // two half-circles, or four square corners
-    bool rectangular = false;  // straight loops drawn only while pinta; trim with its own white pen
+    bool rectangular = false;  // the trim with its own white pen
     // Lays the end reached by the loop just stepped (the curve's first loop); on return placa
     // is the number of the end's last loop.
-    void (*End)(TRug& rug, TDC* dc, TSpiralState& s) = nullptr;
+    void (*End)(TLayoutEngine& engine, TLoopSink& sink, TSpiralState& s) = nullptr;
 };
 
-// The end routine of the round and oval rugs: a half-circle (TRug::Curva) about the end reached.
-void HalfCircleEnd(TRug& rug, TDC* dc, TSpiralState& s);
+// The end routine of the round and oval rugs: a half-circle (Curva) about the end reached.
+void HalfCircleEnd(TLayoutEngine& engine, TLoopSink& sink, TSpiralState& s);
 
 class TSpiralFrame {
 public:
-    TSpiralFrame(TRug& rug, TDC* dc, const TSpiralShape& shape) : rug_(rug), dc_(dc), shape_(shape) {}
-    // Lays out (and draws, when there is a surface) the whole design; stores totalPlacas.
+    TSpiralFrame(TLayoutEngine& engine, TLoopSink& sink, const TSpiralShape& shape)
+        : engine_(engine), sink_(sink), shape_(shape) {}
+    // Lays out the whole design, handing every loop to the sink; stores totalPlacas.
     void Run();
 
     // Moves a loop one step on: its back (points 0 and 4) is the front of the previous loop of its
@@ -54,7 +54,7 @@ private:
     void Seed(TSpiralState& s);
     void Trim(const TSpiralState& s);
 
-    TRug& rug_;
-    TDC* dc_;
+    TLayoutEngine& engine_;
+    TLoopSink& sink_;
     TSpiralShape shape_;
 };

@@ -1,65 +1,47 @@
-// The census of a design: a drawing pass on a surface that draws nothing, with every loop
-// counted by its series, strand and colour.
+// The census of a design: a layout pass whose every loop is coloured as the drawing colours it
+// and counted by its series, strand and colour.
 #include "model/materials.h"
 
 #include <algorithm>
 #include <map>
 #include <utility>
 
+#include "color/loop_colourer.h"
 #include "color/tweed_masks.h"
-#include "geometry/draw_counters.h"
-#include "geometry/layout_units.h"
+#include "geometry/layout_engine.h"
+#include "geometry/loop_sink.h"
 #include "model/rug.h"
-#include "platform/null_dc.h"
 
 namespace {
-
-// A surface that keeps nothing: the loop drawing runs in full, the observer hears every loop,
-// and no pixel is touched.
-using TNothingDC = TNullDC;
-
-// Everything a layout pass writes, taken when the census starts and put back when it ends, so
-// that the census leaves no trace on the next drawing.
-class TLayoutState {
-public:
-    explicit TLayoutState(TRug& rug)
-        : rug_(rug),
-          counters_(TDrawCounters::Program()),
-          wraps_(TLayoutRange::Program().wraps),
-          zoom_(rug.zoom),
-          totalPlacas_(rug.totalPlacas),
-          pinta_(rug.pinta),
-          observer_(std::move(rug.loopObserver)) {
-        std::copy(&rug.Poligono[0][0], &rug.Poligono[0][0] + 10, &poligono_[0][0]);
-    }
-    ~TLayoutState() {
-        TDrawCounters::Program() = counters_;
-        TLayoutRange::Program().wraps = wraps_;
-        rug_.zoom = zoom_;
-        rug_.totalPlacas = totalPlacas_;
-        rug_.pinta = pinta_;
-        rug_.loopObserver = std::move(observer_);
-        std::copy(&poligono_[0][0], &poligono_[0][0] + 10, &rug_.Poligono[0][0]);
-    }
-    TLayoutState(const TLayoutState&) = delete;
-    TLayoutState& operator=(const TLayoutState&) = delete;
-
-private:
-    TRug& rug_;
-    TDrawCounters counters_;
-    int32_t wraps_;
-    float zoom_;
-    int32_t totalPlacas_;
-    int16_t pinta_;
-    std::function<void(const TLoopDrawn&)> observer_;
-    TPunto poligono_[2][5];
-};
 
 // The loops one series and strand received, with the colour and kind they were drawn in.
 struct TTally {
     long long loops = 0;
     TColor colour;
     int kind = 0;
+};
+
+// The census: every loop coloured as the drawing colours it, and counted by its series and
+// strand; a multicolour colour is one strand, whatever strand of the braid it lies on.
+class TCensusSink : public TLoopSink {
+public:
+    TCensusSink(const TColourSources& sources, TCensus& census) : sources_(sources), census_(census) {}
+    void Loop(int32_t placa, int vuelta, const TPunto*, const TLayoutScale&) override {
+        const TLoopColour c = colourer_.Colour(sources_, placa, vuelta);
+        TTally& t = tallies[{c.serie, census_.multicolour ? 0 : c.strand}];
+        if (t.loops == 0) {
+            t.colour = c.colour;
+            t.kind = c.kind;
+        }
+        ++t.loops;
+        ++census_.loops;
+    }
+    std::map<std::pair<int, int>, TTally> tallies;
+
+private:
+    TLoopColourer colourer_;  // its own counters: the rug's next drawing is left as it was
+    TColourSources sources_;
+    TCensus& census_;
 };
 
 int MarkedPixels(int id) {
@@ -89,23 +71,12 @@ TCensus TakeCensus(TRug& rug) {
     census.error = rug.Unsupported();
     if (!census.error.empty()) return census;
 
-    std::map<std::pair<int, int>, TTally> tallies;
-    {
-        TLayoutState saved(rug);
-        rug.pinta = 1;  // the rectangular layout only hands loops on while it draws
-        rug.loopObserver = [&tallies, &census](const TLoopDrawn& d) {
-            // A multicolour colour is one strand, whatever strand of the braid it lies on.
-            TTally& t = tallies[{d.serie, census.multicolour ? 0 : d.strand}];
-            if (t.loops == 0) {
-                t.colour = d.colour;
-                t.kind = d.kind;
-            }
-            ++t.loops;
-            ++census.loops;
-        };
-        TNothingDC nothing;
-        rug.Paint(&nothing, 0, TRect());
-    }
+    // A layout of its own, on an engine of its own: nothing of the rug's is touched.
+    TLayoutEngine engine;
+    engine.Prepare(rug.Rug, rug.View());
+    TCensusSink sink(rug.Sources(), census);
+    engine.Paint(sink);
+    const std::map<std::pair<int, int>, TTally>& tallies = sink.tallies;
 
     TObjetoColor* list = census.multicolour ? static_cast<TObjetoColor*>(rug.Multi.get()) : rug.Color.get();
     for (const auto& [key, t] : tallies) {

@@ -31,10 +31,9 @@ struct TCensus {
     std::string error;  // why the design has no census; empty when it has one
 };
 
-// Walks the current layout as a drawing pass does, on a surface that draws nothing, and counts
-// every loop by the colour the loop drawing gives it. The drawing counters, the layout range
-// watch and the rug's scale, outlines, loop count and draw flag are left as they were; the random
-// generator is never used.
+// Lays the design out on a layout engine of its own and counts every loop by the colour that a
+// colourer of its own gives it, as the drawing would. Nothing of the rug's is written (its engine,
+// counters, scale, outlines, loop count and draw flag); the random generator is never used.
 TCensus TakeCensus(TRug& rug);
 
 // The share of a strand's loops that its second colour covers: 0 for a plain strand, the marked

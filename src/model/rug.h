@@ -1,5 +1,5 @@
-// The design in memory: the design record, both series lists, the multicolour table, the view
-// state of the drawing and the working data of the shape layouts.
+// The design in memory: the design record, both series lists, the multicolour table and the view
+// state of the drawing, with the layout engine that lays it out and the colourer of its loops.
 #pragma once
 
 #include <cstdint>
@@ -8,40 +8,25 @@
 #include <string>
 #include <vector>
 
+#include "color/draw_counters.h"
+#include "color/loop_colourer.h"
 #include "color/multi_color.h"
 #include "color/objeto_color.h"
+#include "geometry/design_record.h"
+#include "geometry/layout_engine.h"
+#include "geometry/loop_sink.h"
 #include "geometry/punto.h"
 #include "model/design_file.h"
+#include "model/loop_sinks.h"
 #include "platform/tdc.h"
 #include "platform/types.h"
 #include "platform/window.h"
 
-// The design record. In a file it is 17 packed bytes (see the design file); in memory it is an
-// ordinary aligned struct, so that the pointers the accessors hand out are well aligned.
-struct SRug {
-    signed char especial = 0;  // 1: an original design file that may not be overwritten under its name
-    int16_t shape = 0;         // 0 oval, 1 round, 2 rectangular, 3 rectangular with fringes
-    int16_t material = 0;      // 0 wool, 1 cotton, 2 polyester
-    int16_t coloring = 0;      // 0 solid turns, 1 multicolour
-    int16_t design = 0;        // product: 0 rugs, 1 chair pads, 2 stair treads, 3 placemats
-    float width = 31.0f;       // inches
-    float height = 50.0f;      // length in inches
-};
-
-// One braid loop as it was handed to the surface: its number, turn and strand, its colour and
-// strand kind (0 plain, 1 tweed, 2 plaid), and its outline in pixels. serie is the series whose
-// strand coloured it: a solid series, or the multicolour colour of a multicolour design.
-struct TLoopDrawn {
-    int32_t placa = 0;
-    int vuelta = 0;
-    int strand = 0;
-    TColor colour;
-    int kind = 0;
-    TPoint points[5];
-    int serie = 0;
-};
-
 class TRug {
+    // Declared first: the working rows below are the engine's.
+    TLayoutEngine engine_;
+    TLoopColourer colourer_;
+
 public:
     static constexpr int kMultiRows = 5000;
 
@@ -69,8 +54,10 @@ public:
         ZoomP = P;
     }
     // Draws the design: nothing in the colouring view, else the layout of the shape. dc may be
-    // null: the layout then only counts its loops.
+    // null, or pinta 0: the layout then only counts its loops.
     void Paint(TDC* dc, int _color, const TRect& rect);
+    // Lays the design out as Paint draws it, telling tell of every loop as it would be drawn.
+    void ListLoops(const TLoopObserver& tell);
 
     // Empty when the design can be laid out; otherwise why not (its layout coordinates would
     // leave the 16-bit range).
@@ -104,8 +91,8 @@ public:
     // and has been left as it was.
     void AvisoRugGrande();
     static const char* const kRugGrandeTexto;
-    void Datos(int c, int16_t* d);
-    int TotalColores();
+    void Datos(int c, int16_t* d);  // fills 25 slots of d (TObjetoColor::Datos)
+    int TotalColores();             // changes tempo (TObjetoColor::TotalColores)
 
     // Design file: 1 on success, 0 when the file cannot be written or read.
     int Save(const std::string& nombre);
@@ -133,7 +120,7 @@ public:
     int16_t* MultiDatos() { return &nMultiColor; }
     int16_t (*MultiDatos2())[3] { return multiColor; }
 
-    // Loops.
+    // Loops: drawn on dc while pinta is set, at the scale zoom and the view offset (ox, oy).
     void Dibuja(TDC* dc, TPunto* Poligono, int32_t placa, int vuelta, int ox, int oy);
     void DibujaMulticolor(TDC* dc, TPunto* Poligono, int32_t placa, int vuelta, int ox, int oy);
     void Trenza(TDC* dc, TPoint Origen, int ancho, int32_t& placa, int vuelta, int ox, int oy);
@@ -142,7 +129,8 @@ public:
     float FitScale(int A, int B, int& ox, int& oy);
     void ViewOffset(float zp, int& ox, int& oy) const;
 
-    // Layouts.
+    // Layouts, by the rug's engine: drawn on dc while pinta is set, else only counted. The full
+    // layouts set zoom and totalPlacas; their parts draw at zoom and go on from Poligono.
     void PaintRedonda(TDC* dc);
     void Curva(int borde, int ej, int& sentido, TDC* dc, int nCurva, int32_t& placa, float zp, int w);
     void PaintOvalada(TDC* dc);
@@ -156,6 +144,15 @@ public:
     // The first loop number of the layout of the current shape: 0 for the fringed rug, else 2.
     int PrimeraPlaca() const { return Rug.shape == 3 ? 0 : 2; }
 
+    // What the layouts read of the view, and what the colourer colours from.
+    TLayoutView View() const;
+    TColourSources Sources() const;
+    TLayoutEngine& Engine() { return engine_; }
+    const TLayoutEngine& Engine() const { return engine_; }
+    // The drawing counters of the rug's colourer, and the range watch of its latest layout.
+    TDrawCounters& Counters() { return colourer_.counters; }
+    TLayoutRange& Range() { return engine_.Range(); }
+
     // Fields, in the design's order. They are public so that the design file, the panel and the
     // tests reach them directly; the invariants are kept by the operations above.
     int16_t primerMulti = 0;
@@ -168,12 +165,19 @@ public:
     TWindow* Window = nullptr;
     std::unique_ptr<TObjetoColor> Color;
     std::unique_ptr<TMultiColor> Multi;
-    TPunto Poligono[2][5];
+    TPunto (&Poligono)[2][5] = engine_.Poligono();  // the engine's working rows
     int32_t totalPlacas = 0;
-    int16_t pinta = 1;
+    int16_t pinta = 1;  // 1 draws on the surface given, 0 only counts
     int16_t multiColor[kMultiRows][3] = {};
     int16_t nMultiColor = 0;
 
     // Told of every loop drawn on a surface, right after it is drawn; unset, it costs nothing.
-    std::function<void(const TLoopDrawn&)> loopObserver;
+    TLoopObserver loopObserver;
+
+private:
+    // Runs lay on the rug's engine, prepared with the record and the view, at the scale zoom: on
+    // the drawing sink for dc while pinta is set, else on the counting sink. zoom then takes the
+    // engine's scale, and totalPlacas its count when full is set.
+    template <typename F>
+    void Lay(TDC* dc, bool full, F&& lay);
 };

@@ -36,7 +36,7 @@ bool TRug::Remix() {
     if (!Unsupported().empty()) return false;
     const int32_t placasAntes = totalPlacas;
     if (totalPlacas == 0) {
-        pinta = 0;
+        // The counting pass: without a surface the layout only numbers its loops.
         switch (Rug.shape) {
             case 0:
                 PaintOvalada(nullptr);
@@ -53,7 +53,6 @@ bool TRug::Remix() {
             default:
                 break;
         }
-        pinta = 1;
     }
     if (!CalculaMulticolor()) {
         totalPlacas = placasAntes;

@@ -1,5 +1,5 @@
-// A rug in a window of a chosen client size, drawn on a recording surface, with the drawing
-// counters back at the program's start: the common ground of the layout tests.
+// A rug in a window of a chosen client size, drawn on a recording surface, with its drawing
+// counters at their start: the common ground of the layout tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "geometry/draw_counters.h"
+#include "color/draw_counters.h"
 #include "geometry/layout_units.h"
 #include "model/rug.h"
 #include "recording_dc.h"
@@ -19,9 +19,9 @@ protected:
     std::unique_ptr<TRug> rug;
 
     void SetUp() override {
-        TDrawCounters::Program().Reset();
         win.size = {640, 480};
         rug = std::make_unique<TRug>(&win);
+        rug->Counters().Reset();
     }
 
     // A solid design of the given shape and size (inches) and product, applied to its series.

@@ -61,14 +61,14 @@ TEST_F(LimitsTest, LargestCountsStayInSixteenBitsAndOneMoreDoesNot) {
         Counts(c.shape, c.w, c.h);
         EXPECT_EQ(rug->Unsupported(), "");
         Layout();
-        EXPECT_TRUE(TLayoutRange::Program().Ok());
+        EXPECT_TRUE(rug->Range().Ok());
         EXPECT_GT(rug->totalPlacas, 100000);
 
         for (const auto& beyond : {std::pair{c.w + 1, 2}, std::pair{2, c.h + 1}}) {
             Counts(c.shape, beyond.first, beyond.second);
             EXPECT_NE(rug->Unsupported(), "");
             Layout();
-            EXPECT_FALSE(TLayoutRange::Program().Ok()) << beyond.first << " " << beyond.second;
+            EXPECT_FALSE(rug->Range().Ok()) << beyond.first << " " << beyond.second;
         }
     }
 }
@@ -155,7 +155,7 @@ TEST_F(LimitsTest, EveryProductShapeAndSizeLaysOut) {
                     Design(shape, width, shape == 1 ? width : height, design);
                     ASSERT_EQ(rug->Unsupported(), "");
                     const int32_t counted = Count();
-                    EXPECT_TRUE(TLayoutRange::Program().Ok());
+                    EXPECT_TRUE(rug->Range().Ok());
                     EXPECT_GE(counted, rug->PrimeraPlaca());
                 }
             }

@@ -26,7 +26,8 @@ TEST(TCurvaTest, CornerPointsTurnedAndShifted) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.esquina * 100 + c.poli * 10 + c.n);
-        EXPECT_EQ(t.Punto(c.impar, c.esquina, c.poli, c.n, c.delta), c.want);
+        TLayoutRange range;
+        EXPECT_EQ(t.Punto(range, c.impar, c.esquina, c.poli, c.n, c.delta), c.want);
     }
     // Outer loops (even numbers) under index 1, inner loops under 0.
     EXPECT_EQ(t.x[1][1][1], 65);

@@ -44,7 +44,7 @@ TEST_F(LoopsTest, StrandsRunFromTheFirstLoopOfEachDrawing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
-        TDrawCounters::Program().Reset();
+        rug->Counters().Reset();
         Design(c.shape, 31, 50);
         for (int pass = 0; pass < 2; ++pass) {  // the second drawing starts from what the first left
             TRecordingDC dc;
@@ -120,7 +120,7 @@ TEST_F(LoopsTest, CountingPassDrawsNothingAndLeavesTheCounters) {
     for (int coloring = 0; coloring < 2; ++coloring) {
         rug->Rug.coloring = static_cast<int16_t>(coloring);
         if (coloring) rug->Multi = std::make_unique<TMultiColor>(&win, 0);
-        TDrawCounters& k = TDrawCounters::Program();
+        TDrawCounters& k = rug->Counters();
         k.colSolid = 1;
         k.colMulti = 2;
         k.tira = 3;

@@ -15,7 +15,7 @@
 #include "color/multi_color.h"
 #include "color/random.h"
 #include "geometry/braid.h"
-#include "geometry/draw_counters.h"
+#include "color/draw_counters.h"
 #include "geometry/layout_units.h"
 #include "model/rug.h"
 #include "recording_dc.h"
@@ -102,7 +102,7 @@ std::string Name(const CensusCase& c) {
 class CensusTest : public ::testing::TestWithParam<CensusCase> {
 protected:
     void SetUp() override {
-        TDrawCounters::Program().Reset();
+        rug.Counters().Reset();
         const CensusCase& c = GetParam();
         rug.Rug.shape = static_cast<int16_t>(c.shape);
         rug.Rug.design = static_cast<int16_t>(c.product);
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, CensusTest, ::testing::ValuesIn(AllCases()), [
 
 class Census : public ::testing::Test {
 protected:
-    void SetUp() override { TDrawCounters::Program().Reset(); }
+    void SetUp() override { rug.Counters().Reset(); }
     TScriptedWindow window;
     TRug rug{&window};
 };
@@ -224,13 +224,13 @@ TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
         if (c.magnified) r.Zoom(2, TPoint(100, 60));
 
         // A drawing stopped part way leaves the counters mid-pass; a counting pass clears pinta.
-        TDrawCounters& k = TDrawCounters::Program();
+        TDrawCounters& k = r.Counters();
         k.colSolid = 2;
         k.colMulti = 1;
         k.tira = 7;
         k.stira = 13;
         const TDrawCounters before = k;
-        TLayoutRange::Program().wraps = 3;
+        r.Range().wraps = 3;
         TRandom::Program().state = 987654321u;
         r.zoom = 0.125f;
         r.totalPlacas = 12345;
@@ -246,7 +246,7 @@ TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
         EXPECT_EQ(k.colMulti, before.colMulti) << c.name;
         EXPECT_EQ(k.tira, before.tira) << c.name;
         EXPECT_EQ(k.stira, before.stira) << c.name;
-        EXPECT_EQ(TLayoutRange::Program().wraps, 3) << c.name;
+        EXPECT_EQ(r.Range().wraps, 3) << c.name;
         EXPECT_EQ(TRandom::Program().state, 987654321u) << c.name;
         EXPECT_EQ(r.zoom, 0.125f) << c.name;
         EXPECT_EQ(r.totalPlacas, 12345) << c.name;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "color/random.h"
-#include "geometry/draw_counters.h"
+#include "color/draw_counters.h"
 #include "model/rug.h"
 #include "multi_rug.h"
 #include "scripted_window.h"

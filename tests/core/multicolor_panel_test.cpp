@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "color/random.h"
-#include "geometry/draw_counters.h"
+#include "color/draw_counters.h"
 #include "model/rug.h"
 #include "multi_rug.h"
 #include "scripted_window.h"
@@ -243,9 +243,9 @@ TEST(MultiPanel, ListNeverGrowsBeyondAHundredColours) {
 // entries draw the first colour.
 TEST(MultiPanel, EntriesOfARemovedColourDrawTheFirstColour) {
     TRandom::Program().Reset();
-    TDrawCounters::Program().Reset();
     TScriptedWindow win;
     auto rug = MultiRug(&win, {100, 100});
+    rug->Counters().Reset();
     rug->Multi->Nodo(1)->color[0] = std::make_unique<TColor>(kGreen);
     rug->Rug.shape = 3;
     ASSERT_TRUE(rug->Asigna(1));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "color/random.h"
-#include "geometry/draw_counters.h"
+#include "color/draw_counters.h"
 #include "model/rug.h"
 #include "multi_rug.h"
 #include "scripted_window.h"
@@ -209,7 +209,7 @@ TEST_F(Multicolour, RemixCountsOnlyUncountedLayoutsAndAlwaysDrawsAgain) {
     for (int shape : {0, 1, 2, 3, 9}) {
         auto r = MultiRug(&win, {200});
         r->Rug.shape = static_cast<int16_t>(shape);
-        TDrawCounters& k = TDrawCounters::Program();
+        TDrawCounters& k = r->Counters();
         k.colMulti = 2;
         k.tira = 17;
         k.stira = 5;

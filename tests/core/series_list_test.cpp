@@ -85,4 +85,27 @@ TEST(SeriesList, LongestListIsWalkedAndFreedWithoutRecursion) {
     head.reset();  // no stack overflow while freeing
 }
 
+TEST(SeriesList, CountingFromALaterSeriesGoesOnFromTheRunningTotal) {
+    TSeriesWalk::Program().Reset();
+    TObjetoColor head(nullptr, 0);
+    Fill(head, {4, 4, 4});
+    TObjetoColor* second = head.Siguiente();
+    struct Step {
+        TObjetoColor* from;
+        int total;  // what TotalColores returns, and tempo holds after it
+    } steps[] = {
+        {second, 2},  // from a later series: 0 + 2
+        {second, 4},  // again: it goes on from the 2 the first walk left
+        {&head, 3},   // the head starts the total afresh
+        {second, 5},
+    };
+    for (const Step& s : steps) {
+        EXPECT_EQ(s.from->TotalColores(), s.total);
+        EXPECT_EQ(TObjetoColor::tempo, s.total);
+        EXPECT_EQ(TSeriesWalk::Program().tempo, s.total);
+    }
+    TSeriesWalk::Program().Reset();
+    EXPECT_EQ(TObjetoColor::tempo, 0);
+}
+
 }  // namespace

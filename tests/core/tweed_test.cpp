@@ -8,7 +8,7 @@
 #include "color/custom_colors.h"
 #include "color/objeto_color.h"
 #include "color/tweed_masks.h"
-#include "geometry/draw_counters.h"
+#include "color/draw_counters.h"
 #include "model/rug.h"
 #include "recording_dc.h"
 #include "scripted_window.h"
@@ -164,7 +164,7 @@ TEST_F(Tweed, BraidOfATweedStrandIsFilledWithItsPattern) {
     TRug rug(&win);
     win.tweedAnswers.push_back(kTweed);
     rug.Color->CambiaColorTweed(0, 1, &win);
-    TDrawCounters::Program().Reset();
+    rug.Counters().Reset();
     TRecordingDC dc;
     TPunto loop[5] = {TPunto(0, 0), TPunto(50, 0), TPunto(65, -20), TPunto(40, -30), TPunto(15, -20)};
     for (int32_t placa = 2; placa < 5; ++placa) rug.Dibuja(&dc, loop, placa, 1, 0, 0);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "color/random.h"
-#include "geometry/draw_counters.h"
+#include "color/draw_counters.h"
 #include "model/rug.h"
 #include "scripted_window.h"
 
@@ -50,13 +50,12 @@ inline std::vector<int> Counts(TObjetoColor* head) {
     return out;
 }
 
-// A test that starts from the program's state at start-up: the generator and the drawing
-// counters as they are before the first remix.
+// A test that starts from the program's state at start-up: the generator as it is before the
+// first remix (a new rug's drawing counters start at zero).
 class FromProgramStart : public ::testing::Test {
 protected:
     void SetUp() override {
         TRandom::Program().Reset();
-        TDrawCounters::Program().Reset();
     }
     TScriptedWindow win;
 };

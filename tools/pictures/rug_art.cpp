@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "geometry/braid.h"
-#include "geometry/draw_counters.h"
+#include "color/draw_counters.h"
 #include "platform/fixed_window.h"
 #include "platform/qt/image_dc.h"
 
@@ -147,7 +147,7 @@ QImage TRugArt::Strip(const TSeries& series, int loops, float zoom) {
     TFixedWindow win({kCanvas.width(), kCanvas.height()});
     TRug rug(&win);
     Apply(rug, {series}, false);
-    TDrawCounters::Program().Reset();
+    rug.Counters().Reset();
     return Trim(Draw(
         [loops, zoom](TRug& r, TDC& dc) {
             int32_t placa = 0;

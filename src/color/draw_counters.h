@@ -1,4 +1,5 @@
-// The drawing counters of the braid loops: one set for the whole run of the program.
+// The drawing counters of the braid loops: the colourer's state, which strand and which row of
+// the multicolour table the next loop takes.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,6 @@ struct TDrawCounters {
     int16_t tira = 0;      // row of the multicolour table for the next loop
     int16_t stira = 0;     // loops already drawn from the current row, 0 to 23
 
-    static TDrawCounters& Program();
+    // Back to the state at program start, before any drawing.
     void Reset() { *this = TDrawCounters{}; }
 };

@@ -1,0 +1,38 @@
+// What a layout hands on: every loop with its number, turn and outline in layout units, then the
+// white trim over the braid's free end. Drawing, counting, the materials census and the loop
+// listing are sinks; each takes what it needs.
+#pragma once
+
+#include <cstdint>
+
+#include "geometry/layout_units.h"
+#include "geometry/punto.h"
+#include "platform/types.h"
+
+// How layout units reach pixels: each coordinate becomes trunc(c × zoom − offset).
+struct TLayoutScale {
+    float zoom = 0.3f;
+    int ox = 0, oy = 0;
+
+    TPoint Pixel(TPoint p) const { return TPoint(lay::Pixel(p.x, zoom, ox), lay::Pixel(p.y, zoom, oy)); }
+};
+
+class TLoopSink {
+public:
+    virtual ~TLoopSink() = default;
+    // Loop placa of turn vuelta with its five points in layout units; scale takes them to pixels.
+    virtual void Loop(int32_t placa, int vuelta, const TPunto* points, const TLayoutScale& scale) = 0;
+    // The white rectangle over the braid's free end, from layout row top (taken to pixels by
+    // scale) down to the bottom right of the client. ownPen: the rectangular rug's own white pen
+    // and brush rather than the stock ones.
+    virtual void Trim(int top, bool ownPen, const TLayoutScale& scale, TSize client) {
+        (void)top, (void)ownPen, (void)scale, (void)client;
+    }
+};
+
+// The counting pass: the layout numbers its loops and nothing is drawn.
+class TCountingSink : public TLoopSink {
+public:
+    void Loop(int32_t, int, const TPunto*, const TLayoutScale&) override { ++loops; }
+    int64_t loops = 0;  // loops handed on
+};

@@ -1,0 +1,50 @@
+#include "model/loop_sinks.h"
+
+#include <utility>
+
+namespace {
+
+TLoopDrawn Drawn(int32_t placa, int vuelta, const TLoopColour& c, const TPoint* pixels) {
+    TLoopDrawn d;
+    d.placa = placa;
+    d.vuelta = vuelta;
+    d.strand = c.strand;
+    d.colour = c.colour;
+    d.kind = c.kind;
+    d.serie = c.serie;
+    for (int i = 0; i < 5; ++i) d.points[i] = pixels[i];
+    return d;
+}
+
+}  // namespace
+
+void TDrawingSink::Loop(int32_t placa, int vuelta, const TPunto* points, const TLayoutScale& scale) {
+    const TLoopColour c = colourer_.Colour(sources_, placa, vuelta);
+    dc_.SelectPen(c.colour);
+    if (c.pattern)
+        dc_.SelectPatternBrush(*c.pattern);
+    else
+        dc_.SelectBrush(c.colour);
+    TPoint pixels[5];
+    for (int i = 0; i < 5; ++i) pixels[i] = scale.Pixel(points[i]);
+    dc_.Polygon(pixels, 5);
+    if (observer_) (*observer_)(Drawn(placa, vuelta, c, pixels));
+}
+
+void TDrawingSink::Trim(int top, bool ownPen, const TLayoutScale& scale, TSize client) {
+    if (ownPen) {
+        dc_.SelectPen(TColor(255, 255, 255));
+        dc_.SelectBrush(TColor(255, 255, 255));
+    } else {
+        dc_.SelectStockPen(TStockPen::White);
+        dc_.SelectStockBrush(TStockBrush::White);
+    }
+    dc_.Rectangle(0, lay::Pixel(top, scale.zoom, scale.oy), client.cx, client.cy);
+}
+
+void TListingSink::Loop(int32_t placa, int vuelta, const TPunto* points, const TLayoutScale& scale) {
+    const TLoopColour c = colourer_.Colour(sources_, placa, vuelta);
+    TPoint pixels[5];
+    for (int i = 0; i < 5; ++i) pixels[i] = scale.Pixel(points[i]);
+    if (tell_) tell_(Drawn(placa, vuelta, c, pixels));
+}

@@ -1,0 +1,57 @@
+// The sinks of the loop stream that colour their loops: the drawing on a surface and the loop
+// listing. (The counting pass is geometry's TCountingSink, the census the materials estimate's.)
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "color/loop_colourer.h"
+#include "geometry/loop_sink.h"
+#include "platform/tdc.h"
+#include "platform/types.h"
+
+// One braid loop as it was coloured and taken to pixels: its number, turn and strand, its colour
+// and strand kind (0 plain, 1 tweed, 2 plaid), and its outline in pixels. serie is the series whose
+// strand coloured it: a solid series, or the multicolour colour of a multicolour design.
+struct TLoopDrawn {
+    int32_t placa = 0;
+    int vuelta = 0;
+    int strand = 0;
+    TColor colour;
+    int kind = 0;
+    TPoint points[5];
+    int serie = 0;
+};
+
+using TLoopObserver = std::function<void(const TLoopDrawn&)>;
+
+// The drawing: each loop coloured, taken to pixels and filled on the surface with the one-pixel
+// border of its colour; the trim in white. The observer, when set, is told of each loop right
+// after it is drawn.
+class TDrawingSink final : public TLoopSink {
+public:
+    TDrawingSink(TDC& dc, TLoopColourer& colourer, const TColourSources& sources,
+                 const TLoopObserver* observer = nullptr)
+        : dc_(dc), colourer_(colourer), sources_(sources), observer_(observer && *observer ? observer : nullptr) {}
+    void Loop(int32_t placa, int vuelta, const TPunto* points, const TLayoutScale& scale) override;
+    void Trim(int top, bool ownPen, const TLayoutScale& scale, TSize client) override;
+
+private:
+    TDC& dc_;
+    TLoopColourer& colourer_;
+    TColourSources sources_;
+    const TLoopObserver* observer_;
+};
+
+// The listing: each loop coloured and taken to pixels, as the drawing would draw it, and told.
+class TListingSink final : public TLoopSink {
+public:
+    TListingSink(TLoopColourer& colourer, const TColourSources& sources, TLoopObserver tell)
+        : colourer_(colourer), sources_(sources), tell_(std::move(tell)) {}
+    void Loop(int32_t placa, int vuelta, const TPunto* points, const TLayoutScale& scale) override;
+
+private:
+    TLoopColourer& colourer_;
+    TColourSources sources_;
+    TLoopObserver tell_;
+};
