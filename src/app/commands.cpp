@@ -25,12 +25,6 @@ const std::vector<TCommandInfo>& All() {
     return all;
 }
 
-const TCommandInfo* Find(int id) {
-    for (const auto& c : All())
-        if (c.id == id) return &c;
-    return nullptr;
-}
-
 const std::vector<TMenuInfo>& Menus() {
     static const std::vector<TMenuInfo> menus = {
         {"&File", {FileNew, FileOpen, FileSave, FileSaveAs, RugOrder, 0, Print, 0, Exit}},

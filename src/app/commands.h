@@ -37,8 +37,6 @@ struct TCommandInfo {
 
 // Every command, in menu order.
 const std::vector<TCommandInfo>& All();
-// The command with number id, or null.
-const TCommandInfo* Find(int id);
 
 // A pop-up of the menu: its title and its items, 0 standing for a separator.
 struct TMenuInfo {

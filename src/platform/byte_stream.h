@@ -37,9 +37,7 @@ public:
     // Red, green and blue into c; the fourth byte is read and ignored.
     std::size_t Colour(TColor& c);
 
-    std::size_t Position() const { return pos_; }
     std::size_t Left() const { return size_ - pos_; }
-    bool AtEnd() const { return pos_ == size_; }
 
 private:
     // Copies up to n bytes into out, low byte first; returns how many there were.

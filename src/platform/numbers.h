@@ -26,9 +26,4 @@ inline long long TruncLL(long double v) {
     return static_cast<long long>(v);
 }
 
-// A layout coordinate in pixels: trunc(c × zoom − offset), in extended precision.
-inline int16_t ToPixel(int c, float zoom, int offset) {
-    return Trunc16(static_cast<long double>(c) * static_cast<long double>(zoom) - static_cast<long double>(offset));
-}
-
 }  // namespace num
