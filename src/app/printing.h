@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-#include "model/pages.h"
+#include "ui/pages.h"
 #include "model/rug.h"
 #include "platform/tdc.h"
 

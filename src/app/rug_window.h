@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/canvas.h"
-#include "model/file_commands.h"
-#include "model/pages.h"
+#include "ui/file_commands.h"
+#include "ui/pages.h"
 #include "model/rug.h"
 #include "platform/types.h"
 #include "platform/window.h"

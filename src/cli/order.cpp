@@ -8,7 +8,7 @@
 
 #include "app/pictures.h"
 #include "app/printing.h"
-#include "model/pages.h"
+#include "ui/pages.h"
 #include "platform/fixed_window.h"
 
 std::string WriteOrderPdf(TCliDesign& design, const std::string& path) {

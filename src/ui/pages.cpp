@@ -1,4 +1,4 @@
-#include "model/pages.h"
+#include "ui/pages.h"
 
 #include "model/order_form.h"
 
