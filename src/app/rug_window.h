@@ -49,9 +49,6 @@ public:
     void EvMouseMove(unsigned int ui, TPoint point);
     void Paint(TDC& dc, int erase, const TRect& rect);
 
-    // The colouring panel, in client pixels.
-    static constexpr TRect kPanelArea{40, 25, 500, 180};
-
     // The colouring and magnifier state; the view shown is kept by Pages.
     int color = 0;                            // 1: the design view shows the colouring panel
     int fantasma = 0;                         // 1 while the pointer is in the client area
