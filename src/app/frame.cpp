@@ -94,6 +94,7 @@ void TRugFrame::createStatusBar() {
     bar->setSizeGripEnabled(true);
     // What went wrong stays in the bar; hints cover it while they are shown.
     message_ = new QLabel(rugWindow_->StatusText(), bar);
+    message_->setTextFormat(Qt::PlainText);
     bar->addWidget(message_, 1);
     connect(rugWindow_, &TRugWindow::StatusMessage, message_, &QLabel::setText);
 }

@@ -1,10 +1,14 @@
 #include "app/printing.h"
 
 #include <QAbstractPrintDialog>
+#include <QBuffer>
+#include <QFile>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <algorithm>
 
 #include "model/order_form.h"
+#include "platform/file_io.h"
 #include "platform/qt/qt_dc.h"
 
 QRect TWindowPrintout::Viewport(QSize client, QSize page) {
@@ -41,16 +45,40 @@ void TWindowPrintout::PrintPage(QPainter& painter, QSize page) const {
     painter.restore();
 }
 
+QByteArray TWindowPrintout::Pdf(const QPageLayout& layout, int resolution, const QString& creator) const {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setPageLayout(layout);
+        pdf.setResolution(resolution);
+        pdf.setTitle(QString::fromLatin1(kTitle));
+        pdf.setCreator(creator);
+        QPainter painter;
+        if (!painter.begin(&pdf)) return {};
+        PrintPage(painter, QSize(pdf.width(), pdf.height()));
+        if (!painter.end()) return {};
+    }
+    return bytes;
+}
+
 QString TWindowPrintout::Print(QPrinter& printer) const {
     printer.setDocName(QString::fromLatin1(kTitle));
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(0, 0);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        if (printer.outputFormat() == QPrinter::PdfFormat)
-            return QStringLiteral("The file %1 could not be written").arg(printer.outputFileName());
-        return QStringLiteral("Error encountered during print");
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QString path = printer.outputFileName();
+        const QByteArray pdf = Pdf(printer.pageLayout(), printer.resolution(), printer.creator());
+        if (pdf.isEmpty()) return QStringLiteral("Error encountered during print");
+        const std::string why = file_io::Replace(QFile::encodeName(path).toStdString(), pdf.constData(),
+                                                 static_cast<std::size_t>(pdf.size()));
+        if (!why.empty())
+            return QStringLiteral("The file %1 could not be written: %2").arg(path, QString::fromStdString(why));
+        return QString();
     }
+    QPainter painter;
+    if (!painter.begin(&printer)) return QStringLiteral("Error encountered during print");
     PrintPage(painter, QSize(printer.width(), printer.height()));
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         return QStringLiteral("Error encountered during print");
@@ -79,20 +107,25 @@ struct TPrintingFlag {
     TPrintingFlag& operator=(const TPrintingFlag&) = delete;
 };
 
+// The page of the view pages shows, painted as for a screen client area of the given size; the
+// order page has its form in the printout's font.
+TWindowPrintout PrintoutOf(TPages& pages, TRug& rug, int color, QSize client) {
+    const bool order = pages.operacion == TPages::kOrder;
+    return TWindowPrintout(
+        client, [&pages, &rug, color](TDC& dc) { pages.Paint(dc, rug, color); },
+        order ? TWindowPrintout::OrderTextPixels(client.width()) : 0);
+}
+
 }  // namespace
 
 TPrinting::TResult TPrinting::CmPrint(TPages& pages, TRug& rug, int color, QSize client, QPrinter& printer,
                                       const TAsk& ask) {
     TResult result;
     if (!pages.Printable()) return result;
-    const bool order = pages.operacion == TPages::kOrder;
-    TPrintingFlag flag(pages.imprimir, order);
+    TPrintingFlag flag(pages.imprimir, pages.operacion == TPages::kOrder);
     printer.setDocName(QString::fromLatin1(TWindowPrintout::kTitle));
     if (ask && !ask(printer)) return result;
-    const TWindowPrintout printout(
-        client, [&pages, &rug, color](TDC& dc) { pages.Paint(dc, rug, color); },
-        order ? TWindowPrintout::OrderTextPixels(client.width()) : 0);
-    const QString why = printout.Print(printer);
+    const QString why = PrintoutOf(pages, rug, color, client).Print(printer);
     if (why.isEmpty())
         result.printed = true;
     else
@@ -100,11 +133,25 @@ TPrinting::TResult TPrinting::CmPrint(TPages& pages, TRug& rug, int color, QSize
     return result;
 }
 
-TPrinting::TResult TPrinting::PrintToPdf(TPages& pages, TRug& rug, int color, QSize client, const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
+void TPrinting::PdfPrinter(QPrinter& printer, const QString& path, const QPageSize& paper) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
+    printer.setPageSize(paper);
+}
+
+TPrinting::TResult TPrinting::PrintToPdf(TPages& pages, TRug& rug, int color, QSize client, const QString& path,
+                                         const QPageSize& paper) {
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(printer, path, paper);
     return CmPrint(pages, rug, color, client, printer, nullptr);
+}
+
+QByteArray TPrinting::PdfBytes(TPages& pages, TRug& rug, int color, QSize client, const QPageSize& paper) {
+    if (!pages.Printable()) return {};
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(printer, QString(), paper);
+    TPrintingFlag flag(pages.imprimir, pages.operacion == TPages::kOrder);
+    return PrintoutOf(pages, rug, color, client).Pdf(printer.pageLayout(), printer.resolution(), printer.creator());
 }
 
 QString TPrinting::ErrorText(const QString& why) {

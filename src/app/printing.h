@@ -2,6 +2,9 @@
 // corner with its proportions kept, painted by the window's own paint routine.
 #pragma once
 
+#include <QByteArray>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QRect>
@@ -11,6 +14,7 @@
 
 #include "ui/pages.h"
 #include "model/rug.h"
+#include "platform/qt/page_size.h"
 #include "platform/tdc.h"
 
 class QWidget;
@@ -35,8 +39,14 @@ public:
     // Paints the page on painter, whose device has the given size in its own pixels.
     void PrintPage(QPainter& painter, QSize page) const;
 
+    // The page as a PDF file of the given layout and resolution, drawn in memory. Empty when it
+    // could not be drawn.
+    QByteArray Pdf(const QPageLayout& layout, int resolution, const QString& creator) const;
+
     // Prints one page on printer, which is ready (dialog already answered). Returns an empty
-    // text on success, else why not.
+    // text on success, else why not. A printer that prints to a PDF file has the page drawn in
+    // memory and the file written whole by the program's own writer, so that a full disk
+    // leaves the old file and is reported.
     QString Print(QPrinter& printer) const;
 
 private:
@@ -63,8 +73,16 @@ public:
     // used as configured, without a dialog.
     static TResult CmPrint(TPages& pages, TRug& rug, int color, QSize client, QPrinter& printer, const TAsk& ask);
 
+    // Sets printer up to print to the PDF file path on paper of the given size.
+    static void PdfPrinter(QPrinter& printer, const QString& path, const QPageSize& paper = DefaultPageSize());
+
     // The same page as Print makes, into a PDF file.
-    static TResult PrintToPdf(TPages& pages, TRug& rug, int color, QSize client, const QString& path);
+    static TResult PrintToPdf(TPages& pages, TRug& rug, int color, QSize client, const QString& path,
+                              const QPageSize& paper = DefaultPageSize());
+    // The bytes of that file; empty when pages shows a view that does not print, or the page
+    // could not be drawn.
+    static QByteArray PdfBytes(TPages& pages, TRug& rug, int color, QSize client,
+                               const QPageSize& paper = DefaultPageSize());
 
     // The message of a failed print job.
     static QString ErrorText(const QString& why);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/tweed_dialog.h"
+#include "platform/printable.h"
 
 namespace {
 
@@ -32,8 +33,11 @@ TMsgResult TQtWindowServices::MessageBox(const std::string& text, const std::str
     QMessageBox::StandardButtons qbuttons = QMessageBox::Ok;
     if (buttons == TMsgButtons::YesNoCancel) qbuttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     if (buttons == TMsgButtons::YesNo) qbuttons = QMessageBox::Yes | QMessageBox::No;
-    QMessageBox box(icon == TMsgIcon::Question ? QMessageBox::Question : QMessageBox::Warning, Q(caption), Q(text),
-                    qbuttons, DialogParent());
+    // A file name in a message is shown as it is spelt, never as markup, and its control
+    // characters escaped.
+    QMessageBox box(icon == TMsgIcon::Question ? QMessageBox::Question : QMessageBox::Warning, Q(Printable(caption)),
+                    Q(Printable(text)), qbuttons, DialogParent());
+    box.setTextFormat(Qt::PlainText);
     // A Yes/No question is one of replacing something: Enter keeps it, as Esc does.
     if (buttons == TMsgButtons::YesNo) box.setDefaultButton(QMessageBox::No);
     switch (box.exec()) {

@@ -5,6 +5,7 @@
 #include "app/pictures.h"
 #include "app/printing.h"
 #include "app/qt_window_services.h"
+#include "platform/printable.h"
 
 std::unique_ptr<TWindow> TRugWindow::QtServices(TCanvas& canvas) { return std::make_unique<TQtWindowServices>(canvas); }
 
@@ -29,7 +30,8 @@ TRugWindow::~TRugWindow() = default;
 
 bool TRugWindow::CanClose() { return Files.CanClose(); }
 
-void TRugWindow::SetStatus(const QString& text) {
+void TRugWindow::SetStatus(const QString& problem) {
+    const QString text = QString::fromStdString(Printable(problem.toStdString()));
     if (text == statusText_) return;
     statusText_ = text;
     emit StatusMessage(text);

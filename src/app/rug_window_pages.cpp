@@ -12,7 +12,10 @@ void TRugWindow::CmPlus() { Pages.CmPlus(); }
 void TRugWindow::CmInstructions() { Pages.CmInstructions(); }
 
 void TRugWindow::CmPrint() {
-    if (!Printer) Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!Printer) {
+        Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        Printer->setPageSize(DefaultPageSize());
+    }
     const TSize client = WindowServices->ClientSize();
     const TPrinting::TResult result =
         TPrinting::CmPrint(Pages, *Rug, color, QSize(client.cx, client.cy), *Printer, PrintDialog);

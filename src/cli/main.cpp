@@ -11,13 +11,17 @@
 #include "cli/picture.h"
 #include "cli/report.h"
 #include "model/materials.h"
+#include "platform/printable.h"
+#include "platform/qt/page_size.h"
 
 namespace {
 
-// Every message is one line on stderr.
-void Tell(std::string message) {
+// Every message is one line on stderr, with the control characters of names and arguments
+// shown escaped.
+void Tell(const std::string& text) {
+    std::string message = Printable(text);
     for (char& c : message)
-        if (c == '\n' || c == '\r') c = ' ';
+        if (c == '\n') c = ' ';
     std::fprintf(stderr, "plexaro-cli: %s\n", message.c_str());
 }
 
@@ -30,10 +34,11 @@ int Fail(const std::string& message) {
 // Qt's own chatter (missing runtime directories and the like) is no concern of a batch tool;
 // only its serious messages reach stderr.
 void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& msg) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "plexaro-cli: %s\n", qPrintable(msg));
+    if (type == QtCriticalMsg || type == QtFatalMsg) Tell(msg.toStdString());
 }
 
-int Render(TCliDesign& design, const std::string& output, bool order, char* program) {
+int Render(TCliDesign& design, const TCliOptions& o, char* program) {
+    const std::string& output = o.output;
     const TPictureKind kind = PictureKind(output);
     if (kind == TPictureKind::None) return Fail("cannot tell the picture kind of " + output + " (.png, .svg or .pdf)");
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -42,7 +47,9 @@ int Render(TCliDesign& design, const std::string& output, bool order, char* prog
     char* argv[] = {program, nullptr};
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    const std::string error = order ? WriteOrderPdf(design, output) : WritePicture(design, kind, output);
+    const QPageSize paper = o.page.empty() ? DefaultPageSize() : PageSizeNamed(QString::fromStdString(o.page));
+    const std::string error =
+        o.order ? WriteOrderPdf(design, paper, output) : WritePicture(design, kind, paper, output);
     return error.empty() ? 0 : Fail(error);
 }
 
@@ -108,7 +115,7 @@ int main(int argc, char** argv) {
             WriteLoops(design, stdout);
             return Finish();
         case TCommand::Render:
-            return Render(design, o.output, o.order, argv[0]);
+            return Render(design, o, argv[0]);
         case TCommand::Materials: {
             const int status = Materials(design, o.format);
             return status != 0 ? status : Finish();

@@ -116,6 +116,9 @@ std::string Apply(const std::string& name, const std::string& value, TCliOptions
     } else if (name == "--format") {
         if (value != "text" && value != "csv" && value != "json") return bad + " is not a format (text, csv, json)";
         o.format = value;
+    } else if (name == "--page") {
+        if (value != "a4" && value != "letter") return bad + " is not a paper size (a4, letter)";
+        o.page = value;
     } else {
         return "unknown option " + name;
     }
@@ -132,7 +135,8 @@ bool IsPdfName(const std::string& path) {
 bool TakesValue(const std::string& name) {
     static const char* const kNames[] = {"--shape",   "--product",    "--material", "--width", "--length",
                                          "--series",  "--multicolor", "--remixes",  "--file",  "--client",
-                                         "--magnify", "-o",           "--output",   "--format",  "--mixer"};
+                                         "--magnify", "-o",           "--output",   "--format",  "--mixer",
+                                         "--page"};
     for (const char* n : kNames)
         if (name == n) return true;
     return false;
@@ -158,6 +162,8 @@ std::string Conflicts(const TCliOptions& o) {
     if (o.command != TCommand::Materials && o.format != "text") return "--format is for materials only";
     if (o.order && o.command != TCommand::Render) return "--order is for render only";
     if (o.order && !IsPdfName(o.output)) return "--order writes a PDF: -o FILE.pdf";
+    if (!o.page.empty() && (o.command != TCommand::Render || !IsPdfName(o.output)))
+        return "--page is for a PDF only: render -o FILE.pdf";
     if (o.magnify && (o.magnify->x >= o.client.cx || o.magnify->y >= o.client.cy))
         return "--magnify: the point must lie in the client area (" + std::to_string(o.client.cx) + "x" +
                std::to_string(o.client.cy) + ")";
@@ -274,6 +280,9 @@ const char* UsageText() {
            "  --magnify X,Y               the magnified view about client point (X, Y)\n"
            "  --order                     render the printed order page (RUGORDER.BMP with\n"
            "                              the design's order form under it) into a PDF\n"
+           "  --page a4|letter            the paper of a PDF; default that of the system's\n"
+           "                              locale (LC_PAPER): Letter in the United States,\n"
+           "                              Canada and Mexico, A4 in most other places\n"
            "  -o FILE, --output FILE      the picture written by render, the file by save\n"
            "\n"
            "  --help                      this text\n"

@@ -31,6 +31,7 @@ struct TCliOptions {
     bool order = false;           // render the printed order page instead of the design view
     std::string output;           // the picture of render, the design file of save
     std::string format = "text";  // of the materials table: text, csv or json
+    std::string page;             // the paper of a PDF: a4, letter, or empty for the locale's
 
     int RemixCount() const { return mixer ? *mixer : remixes ? *remixes : (multicolor ? 1 : 0); }
 };

@@ -1,18 +1,14 @@
 #include "cli/order.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
-#include <cstdio>
 
 #include "app/pictures.h"
 #include "app/printing.h"
-#include "ui/pages.h"
+#include "platform/file_io.h"
 #include "platform/fixed_window.h"
+#include "ui/pages.h"
 
-std::string WriteOrderPdf(TCliDesign& design, const std::string& path) {
-    const QString target = QString::fromStdString(path);
+std::string WriteOrderPdf(TCliDesign& design, const QPageSize& paper, const std::string& path) {
     TFixedWindow window(design.Client());
     std::string problem;
     TPages pages(&window, pictures::Loader(QDir::currentPath()),
@@ -21,19 +17,11 @@ std::string WriteOrderPdf(TCliDesign& design, const std::string& path) {
     pages.CmRugOrder();
     if (pages.Bitmap.Empty()) return problem;
 
-    // The printer writes its file as it goes: print beside the target, then put it in place.
-    const QFileInfo info(target);
-    QTemporaryFile part(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
-    if (!part.open()) return "cannot write " + path + ": " + part.errorString().toStdString();
-    part.close();
+    // The page is drawn in memory and written whole, as every file is.
     const TSize c = design.Client();
-    const TPrinting::TResult r = TPrinting::PrintToPdf(pages, design.Rug(), 0, QSize(c.cx, c.cy), part.fileName());
-    if (!r.printed) return "cannot write " + path + ": " + r.error.toStdString();
-    // A temporary file is private to its owner; the page is an ordinary file.
-    QFile::setPermissions(part.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                               QFileDevice::ReadOther);
-    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
-        return "cannot write " + path;
-    part.setAutoRemove(false);
+    const QByteArray pdf = TPrinting::PdfBytes(pages, design.Rug(), 0, QSize(c.cx, c.cy), paper);
+    if (pdf.isEmpty()) return "cannot write " + path + ": cannot draw the PDF page";
+    const std::string why = file_io::Replace(path, pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    if (!why.empty()) return "cannot write " + path + ": " + why;
     return {};
 }

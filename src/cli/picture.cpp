@@ -1,15 +1,15 @@
 #include "cli/picture.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 
+#include "platform/file_io.h"
 #include "platform/qt/image_dc.h"
 #include "platform/qt/qt_dc.h"
 
@@ -53,12 +53,12 @@ std::string WriteSvg(TCliDesign& design, QIODevice& out) {
     return {};
 }
 
-// The view is scaled onto a Letter page with its proportions kept, from the page's top-left
-// corner, as a printout of the window is.
-std::string WritePdf(TCliDesign& design, QIODevice& out) {
+// The view is scaled onto the page with its proportions kept, from the page's top-left corner,
+// as a printout of the window is.
+std::string WritePdf(TCliDesign& design, const QPageSize& paper, QIODevice& out) {
     const TSize c = design.Client();
     QPdfWriter pdf(&out);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+    pdf.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
     pdf.setTitle(QString::fromLatin1(kTitle));
     pdf.setCreator(QStringLiteral("plexaro-cli " PLEXARO_VERSION));
     QPainter painter;
@@ -85,21 +85,28 @@ TPictureKind PictureKind(const std::string& path) {
     return TPictureKind::None;
 }
 
-std::string WritePicture(TCliDesign& design, TPictureKind kind, const std::string& path) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return "cannot write " + path + ": " + file.errorString().toStdString();
+std::string WritePicture(TCliDesign& design, TPictureKind kind, const QPageSize& paper, const std::string& path) {
+    QByteArray bytes;
     std::string error;
-    switch (kind) {
-        case TPictureKind::Png: error = WritePng(design, file); break;
-        case TPictureKind::Svg: error = WriteSvg(design, file); break;
-        case TPictureKind::Pdf: error = WritePdf(design, file); break;
-        case TPictureKind::None: error = "no picture kind"; break;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        switch (kind) {
+            case TPictureKind::Png:
+                error = WritePng(design, buffer);
+                break;
+            case TPictureKind::Svg:
+                error = WriteSvg(design, buffer);
+                break;
+            case TPictureKind::Pdf:
+                error = WritePdf(design, paper, buffer);
+                break;
+            case TPictureKind::None:
+                error = "no picture kind";
+                break;
+        }
     }
-    if (error.empty() && file.error() != QFileDevice::NoError) error = file.errorString().toStdString();
-    if (!error.empty()) {
-        file.cancelWriting();
-        return "cannot write " + path + ": " + error;
-    }
-    if (!file.commit()) return "cannot write " + path + ": " + file.errorString().toStdString();
+    if (error.empty()) error = file_io::Replace(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (!error.empty()) return "cannot write " + path + ": " + error;
     return {};
 }

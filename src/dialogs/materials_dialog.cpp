@@ -1,5 +1,7 @@
 #include "dialogs/materials_dialog.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -16,7 +18,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -24,6 +25,9 @@
 #include <limits>
 
 #include "model/rug.h"
+#include "platform/file_io.h"
+#include "platform/printable.h"
+#include "platform/qt/page_size.h"
 
 namespace {
 
@@ -238,24 +242,28 @@ void TMaterialsDialog::PrintOn(QPagedPaintDevice& device) const {
 
 QString TMaterialsDialog::SaveTo(const QString& path) const {
     if (!materials_.error.empty()) return QString::fromStdString(materials_.error);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+    // Drawn in memory, then written whole by the program's one writer.
+    QByteArray bytes;
     if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
         const std::string csv = MaterialsCsv(materials_);
-        file.write(csv.data(), static_cast<qint64>(csv.size()));
+        bytes = QByteArray(csv.data(), static_cast<qsizetype>(csv.size()));
     } else {
-        // The writer finishes the file when it goes, so it must go before the file is committed.
-        QPdfWriter writer(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setTitle(QStringLiteral("Materials"));
-        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageSize(DefaultPageSize());
         PrintOn(writer);
     }
-    if (!file.commit()) return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+    const std::string why = file_io::Replace(QFile::encodeName(path).toStdString(), bytes.constData(),
+                                             static_cast<std::size_t>(bytes.size()));
+    if (!why.empty()) return QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(why));
     return {};
 }
 
 void TMaterialsDialog::CmPrint() {
     QPrinter printer;
+    printer.setPageSize(DefaultPageSize());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     PrintOn(printer);
@@ -270,7 +278,12 @@ void TMaterialsDialog::CmSave() {
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += filter == csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
     const QString error = SaveTo(path);
-    if (!error.isEmpty()) QMessageBox::warning(this, QStringLiteral("Materials"), error);
+    if (!error.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Materials"),
+                        QString::fromStdString(Printable(error.toStdString())), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
 }
 
 void RunMaterialsDialog(QWidget* parent, TRug& rug) {

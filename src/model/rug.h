@@ -99,8 +99,9 @@ public:
     int Open(const std::string& nombre);
     // The same with what went wrong. Write replaces the file only once all of it is written;
     // Read leaves the rug untouched unless the file is accepted, and neither applies the design
-    // nor counts its loops. A file cut short is read as far as it goes.
-    TFileStatus Write(const std::string& nombre) const;
+    // nor counts its loops. A file cut short is read as far as it goes. Write refuses a
+    // read-only file unless replaceReadOnly.
+    TFileStatus Write(const std::string& nombre, bool replaceReadOnly = false) const;
     TFileStatus Read(const std::string& nombre);
     TFileStatus Read(const uint8_t* data, std::size_t size);
     std::vector<uint8_t> Bytes() const;  // the design file's bytes

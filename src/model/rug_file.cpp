@@ -4,11 +4,12 @@
 
 std::vector<uint8_t> TRug::Bytes() const { return TDesignFile::Write(*this); }
 
-TFileStatus TRug::Write(const std::string& nombre) const {
+TFileStatus TRug::Write(const std::string& nombre, bool replaceReadOnly) const {
     // Nothing is written that could not be opened again.
     const std::string unwritable = TDesignFile::Unwritable(*this);
     if (!unwritable.empty()) return {TFileStatus::TCode::Failed, unwritable};
-    const std::string reason = file_io::Replace(nombre, Bytes());
+    const std::string reason =
+        file_io::Replace(nombre, Bytes(), replaceReadOnly ? file_io::TReadOnly::Replace : file_io::TReadOnly::Refuse);
     if (!reason.empty()) return {TFileStatus::TCode::Failed, reason};
     return {};
 }

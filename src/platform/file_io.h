@@ -12,12 +12,28 @@ namespace file_io {
 // Returns an empty text on success, otherwise the system's reason.
 std::string Read(const std::string& path, std::size_t limit, std::vector<uint8_t>& out);
 
+// What a save does with a target that this user may not write, as its permission bits say.
+enum class TReadOnly { Refuse, Replace };
+
+// The reason a read-only target is refused with.
+inline constexpr const char* kReadOnlyReason = "the file is read-only";
+
+// Whether the file at path, a symbolic link followed, is a regular file that its permission bits
+// do not let this user write. The superuser may write any file that has a write bit set.
+bool ReadOnly(const std::string& path);
+
 // Writes bytes to a temporary file in the directory of path, flushes it to the disk and renames
 // it over path only when every byte is there. Returns an empty text on success, otherwise the
-// system's reason; the file at path is then exactly as it was. A symbolic link at path keeps
-// pointing where it did: the file it points to is replaced. A file that is replaced keeps its
-// permissions; a new one gets those the user's file-creation mask allows.
-std::string Replace(const std::string& path, const std::vector<uint8_t>& bytes);
+// system's reason; the file at path is then exactly as it was. A symbolic link at path, even one
+// that points to no file yet, stays a link: the file it points to is written. A file that is
+// replaced keeps its permissions and, where the user may give it, its group (the superuser keeps
+// its owner too); a new one gets those the user's file-creation mask allows. A read-only target
+// is refused unless readOnly says to replace it. A target that is not a regular file (a device,
+// a named pipe) is written in place, as a shell's redirection would: it cannot be replaced
+// without destroying it, and there is no old content to keep.
+std::string Replace(const std::string& path, const void* data, std::size_t size,
+                    TReadOnly readOnly = TReadOnly::Refuse);
+std::string Replace(const std::string& path, const std::vector<uint8_t>& bytes, TReadOnly readOnly = TReadOnly::Refuse);
 
 }  // namespace file_io
 

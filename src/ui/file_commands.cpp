@@ -113,11 +113,11 @@ bool TFileCommands::SaveAs() {
         // Written under a new name, the design is an ordinary one from then on; if the file
         // cannot be written it stays the original it was.
         rug_->Especial(0);
-        if (SavePath(path)) return true;
+        if (SaveChecked(path)) return true;
         rug_->Especial(especial);
         return false;
     }
-    return SavePath(path);
+    return SaveChecked(path);
 }
 
 bool TFileCommands::IsOwnFile(const std::string& path) const { return !IsNewFile && file_io::SameFile(path, fileName); }
@@ -134,10 +134,19 @@ bool TFileCommands::ChooseSaveName(std::string& path) {
     }
 }
 
-bool TFileCommands::SaveFile() { return SavePath(fileName); }
+bool TFileCommands::SaveFile() { return SaveChecked(fileName); }
 
-bool TFileCommands::SavePath(const std::string& path) {
-    const TFileStatus status = rug_->Write(path);
+// A read-only file is replaced only when the user says so; it stays read-only.
+bool TFileCommands::SaveChecked(const std::string& path) {
+    if (!file_io::ReadOnly(path)) return SavePath(path);
+    if (window_->MessageBox(path + " is read-only.\n\nDo you want to replace it?", "Read-only file",
+                            TMsgButtons::YesNoCancel, TMsgIcon::Question) != TMsgResult::Yes)
+        return false;
+    return SavePath(path, true);
+}
+
+bool TFileCommands::SavePath(const std::string& path, bool replaceReadOnly) {
+    const TFileStatus status = rug_->Write(path, replaceReadOnly);
     if (!status.Done()) {
         Warn(Reason(path, status), kFileError);
         return false;

@@ -32,8 +32,11 @@ public:
     // On success path becomes the design's name; on failure the user is told and nothing changes.
     bool OpenPath(const std::string& path);
     // Writes the design to path. On success path becomes the design's name and the design is
-    // clean; on failure the user is told and nothing changes.
-    bool SavePath(const std::string& path);
+    // clean; on failure the user is told and nothing changes. A read-only file is refused
+    // unless replaceReadOnly.
+    bool SavePath(const std::string& path, bool replaceReadOnly = false);
+    // SavePath, after asking whether a read-only file at path may be replaced.
+    bool SaveChecked(const std::string& path);
 
 private:
     // The commands, answering whether the design was written.

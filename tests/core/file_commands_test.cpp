@@ -3,9 +3,11 @@
 #include "ui/file_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "design_fixtures.h"
 #include "scripted_window.h"
+#include "write_faults.h"
 
 namespace {
 
@@ -255,6 +257,93 @@ TEST_F(FileCommands, AFileCutShortOpensWithAWarning) {
     EXPECT_EQ(fc.fileName, path);
     EXPECT_EQ(fc.IsDirty, 0);
     EXPECT_EQ(fc.IsNewFile, 0);
+}
+
+// Save onto a read-only file asks again; only Yes replaces it, and it stays read-only. Save As
+// onto one asks the same after the question of replacing another file. The permission bits
+// decide, for the superuser too.
+TEST_F(FileCommands, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
+    const TMsgResult answers[] = {R::Yes, R::No, R::Cancel};
+    for (TMsgResult answer : answers) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        TTempDir d;
+        TScriptedWindow w;
+        auto design = std::make_unique<TRug>(&w);
+        TFileCommands f{&w, design};
+        const std::string named = d.Path("named.rug");
+        ASSERT_TRUE(design->Write(named).Done());
+        ASSERT_TRUE(f.OpenPath(named));
+        ASSERT_EQ(chmod(named.c_str(), 0444), 0);
+        const Bytes before = TTempDir::ReadBytes(named);
+        design->Rug.height = 77.0f;
+        f.IsDirty = 1;
+        w.messageAnswers = {R::Yes, answer};
+
+        f.CmFileSave();
+        ASSERT_EQ(w.messages.size(), 2u);
+        EXPECT_EQ(w.messages[1].text, named + " is read-only.\n\nDo you want to replace it?");
+        EXPECT_EQ(w.messages[1].buttons, TMsgButtons::YesNoCancel);
+        EXPECT_EQ(w.messages[1].icon, TMsgIcon::Question);
+        const bool replaced = answer == R::Yes;
+        EXPECT_EQ(TTempDir::ReadBytes(named) == design->Bytes(), replaced);
+        if (!replaced) {
+            EXPECT_EQ(TTempDir::ReadBytes(named), before);
+        }
+        EXPECT_EQ(f.IsDirty, replaced ? 0 : 1);
+        struct stat st;
+        ASSERT_EQ(stat(named.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0444u);
+        EXPECT_EQ(d.Entries().size(), 1u);
+    }
+
+    const std::string other = dir.Path("other.rug");
+    TTempDir::WriteBytes(other, Bytes{1, 2, 3});
+    ASSERT_EQ(chmod(other.c_str(), 0444), 0);
+    win.fileAnswers = {other};
+    win.messageAnswers = {R::Yes, R::No};
+    fc.CmFileSaveAs();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"other.rug already exists.\nDo you want to replace it?",
+                                                 other + " is read-only.\n\nDo you want to replace it?"}));
+    EXPECT_EQ(TTempDir::ReadBytes(other), (Bytes{1, 2, 3}));
+}
+
+// Save cut short by a size limit or a full disk: the user is told why, the old file stays byte
+// for byte with no temporary file beside it, and the design stays changed.
+TEST_F(FileCommands, SaveCutShortOnTheWayToTheDiskKeepsTheOldFile) {
+    TSmallDisk disk;
+    struct Case {
+        const char* name;
+        std::string dir;
+        const char* reason;
+    };
+    std::vector<Case> cases = {{"size limit", dir.Dir(), "File too large"}};
+    if (disk.Ok()) cases.push_back({"full disk", disk.Dir(), "No space left on device"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string named = c.dir + "/cut.rug";
+        OpenDesign(named, std::make_unique<TRug>(nullptr));
+        const Bytes old = TTempDir::ReadBytes(named);
+        // A design whose file is far larger than the room left.
+        auto big = MulticolourDesign(&win);
+        while (big->Multi->TotalColores() < 100) big->Multi->Agrega()->vueltas = 1;
+        rug = std::move(big);
+        ASSERT_GT(rug->Bytes().size(), 2 * old.size());
+        fc.IsDirty = 1;
+        win.messageAnswers = {R::Yes};
+        if (c.dir == disk.Dir()) disk.Fill(0);
+        {
+            TFileSizeLimit limit(c.dir == dir.Dir() ? old.size() + 8 : RLIM_INFINITY);
+            fc.CmFileSave();
+        }
+        ASSERT_EQ(win.messages.size(), 2u);
+        EXPECT_EQ(win.messages[1].text, "Unable to open file\n\n" + named + ": " + c.reason);
+        EXPECT_EQ(TTempDir::ReadBytes(named), old);
+        EXPECT_EQ(fc.IsDirty, 1);
+    }
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"cut.rug"});
+    if (disk.Ok()) {
+        EXPECT_EQ(disk.Entries().size(), 2u) << "cut.rug and the filler";
+    }
 }
 
 // A failed save keeps the old file, the design's name and its changed flag, and says why.

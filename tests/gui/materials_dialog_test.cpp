@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include "model/rug.h"
 #include "platform/fixed_window.h"
 #include "test_services.h"
+#include "write_faults.h"
 
 namespace {
 
@@ -211,6 +213,41 @@ TEST_F(MaterialsDialogTest, SavesTheTableAsCsvOrPdf) {
     // A file that cannot be written is named in the message.
     const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/rug.csv"));
     EXPECT_TRUE(d.SaveTo(nowhere).contains(nowhere));
+}
+
+// A save cut short by a size limit, or onto a read-only file, says why and leaves the old file
+// byte for byte, with nothing beside it.
+TEST_F(MaterialsDialogTest, ASaveThatFailsKeepsTheOldFile) {
+    TMaterialsDialog d(nullptr, rug);
+    struct Case {
+        const char* name;
+        bool readOnly;
+        const char* reason;
+    } cases[] = {{"rug.csv", false, "File too large"},
+                 {"rug.pdf", false, "File too large"},
+                 {"ro.csv", true, "the file is read-only"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        const QByteArray old(20, 'o');
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        if (c.readOnly) QFile::setPermissions(path, QFileDevice::ReadOwner);
+        QString error;
+        {
+            TFileSizeLimit limit(c.readOnly ? RLIM_INFINITY : 24);
+            error = d.SaveTo(path);
+        }
+        EXPECT_EQ(S(error), "Cannot write " + S(path) + ": " + c.reason);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+    }
 }
 
 TEST_F(MaterialsDialogTest, TheToolsMenuItemOpensItForTheDesign) {

@@ -2,15 +2,22 @@
 #include "app/printing.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <filesystem>
 
 #include "gui_fixture.h"
+#include "modal_driver.h"
 #include "platform/qt/qt_dc.h"
 #include "scripted_window.h"
 #include "test_services.h"
+#include "write_faults.h"
 
 namespace {
 
@@ -259,6 +266,112 @@ TEST_F(WindowPrintTest, FailedJobIsReported) {
     EXPECT_EQ(Services().messages[0].caption, "Print Error");
     EXPECT_EQ(Services().messages[0].text.rfind("'Braided Rug by Orvane' not printed.", 0), 0u);
     EXPECT_EQ(w->Pages.imprimir, 0);
+}
+
+// A print to a file that is cut short on the way to the disk: the user is told why, and the old
+// file stays byte for byte, with its mode, and nothing is left beside it.
+TEST_F(WindowPrintTest, PrintToAFileCutShortKeepsTheOldFile) {
+    TSmallDisk disk;
+    QTemporaryDir devices;
+    struct Case {
+        const char* name;
+        QString dir;
+        const char* reason;
+    };
+    std::vector<Case> cases = {{"size limit", dir.path(), "File too large"}};
+    if (disk.Ok()) cases.push_back({"full disk", QString::fromStdString(disk.Dir()), "No space left on device"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        path = QDir(c.dir).filePath(QStringLiteral("old.pdf"));
+        const QByteArray old(3000, 'o');
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0600), 0);
+        if (disk.Ok() && c.dir == QString::fromStdString(disk.Dir())) disk.Fill(4096);
+        Services().messages.clear();
+        w->Command(204);
+        {
+            TFileSizeLimit limit(std::string(c.name) == "size limit" ? 4096 : RLIM_INFINITY);
+            w->Command(106);
+        }
+        ASSERT_EQ(Services().messages.size(), 1u);
+        EXPECT_EQ(Services().messages[0].caption, "Print Error");
+        EXPECT_EQ(Services().messages[0].text, "'Braided Rug by Orvane' not printed. The file " + path.toStdString() +
+                                                   " could not be written: " + c.reason + ".");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old);
+        struct stat st;
+        ASSERT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        QStringList entries = QDir(c.dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        entries.removeAll(QStringLiteral("filler"));
+        EXPECT_EQ(entries, QStringList{QStringLiteral("old.pdf")});
+    }
+}
+
+// The printout and its PDF are on the paper of the system's locale.
+TEST(PrintoutPaper, PrintToAFileUsesThePaperOfTheLocale) {
+    struct Case {
+        const char* paper;
+        const char* box;
+    } cases[] = {{"en_US.UTF-8", "/MediaBox [0 0 612.000000 792.000000]"},
+                 {"de_DE.UTF-8", "/MediaBox [0 0 595.000000 842.000000]"}};
+    const QByteArray lcAll = qgetenv("LC_ALL"), lcPaper = qgetenv("LC_PAPER");
+    qunsetenv("LC_ALL");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paper);
+        qputenv("LC_PAPER", c.paper);
+        QTemporaryDir dir;
+        QWidget host;
+        auto* w = new TRugWindow(&host, TTestServices::Make);
+        w->setGeometry(0, 0, 640, 480);
+        const QString path = dir.filePath(QStringLiteral("paper.pdf"));
+        w->PrintDialog = [&](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(path);
+            return true;
+        };
+        w->Pages.operacion = TPages::kDesign;
+        w->Command(106);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains(c.box));
+    }
+    if (lcAll.isNull())
+        qunsetenv("LC_ALL");
+    else
+        qputenv("LC_ALL", lcAll);
+    if (lcPaper.isNull())
+        qunsetenv("LC_PAPER");
+    else
+        qputenv("LC_PAPER", lcPaper);
+}
+
+// A message that names a file shows the name as it is spelt: its control characters escaped,
+// never taken for markup.
+TEST(ProgramMessages, AFileNameIsShownEscapedAndAsPlainText) {
+    QTemporaryDir dir;
+    QWidget host;
+    auto* w = new TRugWindow(&host, TRugWindow::QtServices);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    TModalDriver driver;
+    driver.When<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        format = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
+    const std::string name = dir.path().toStdString() + "/no\x1b]0;owned\x07<b>bold</b>\x0b.RUG";
+    EXPECT_FALSE(w->Files.OpenPath(name));
+    EXPECT_EQ(text.toStdString(), "Unable to open file\n\n" + dir.path().toStdString() +
+                                      "/no\\x1b]0;owned\\x07<b>bold</b>\\x0b.RUG: No such file or directory");
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 // The window's own paint routine on a page 600 wide: the order picture on top, the three lines
