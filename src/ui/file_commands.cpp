@@ -1,4 +1,4 @@
-#include "model/file_commands.h"
+#include "ui/file_commands.h"
 
 #include "platform/file_io.h"
 
