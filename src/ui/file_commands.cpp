@@ -60,8 +60,6 @@ void TFileCommands::CmFileOpen() {
     OpenPath(path);
 }
 
-bool TFileCommands::OpenFile() { return OpenPath(fileName); }
-
 bool TFileCommands::OpenPath(const std::string& path) {
     auto fresh = std::make_unique<TRug>(window_);
     const TFileStatus status = fresh->Read(path);
