@@ -23,7 +23,7 @@ std::unique_ptr<TRug> Rug(TScriptedWindow& win, int colours) {
     for (int i = 1; i < colours; ++i) {
         TObjetoColor* c = rug->Multi->Agrega();
         c->vueltas = static_cast<int16_t>(200 / colours);
-        c->color[0] = std::make_unique<TColor>(40 * i % 256, 90 * i % 256, 150 * i % 256);
+        c->color[0] = TColor(40 * i % 256, 90 * i % 256, 150 * i % 256);
     }
     return rug;
 }

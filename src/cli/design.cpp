@@ -105,10 +105,10 @@ void TCliDesign::SetMulticolor(const std::vector<TColourSpec>& colours) {
         if (i > 0) node = r.Multi->Agrega();
         const TColourSpec& c = colours[i];
         node->vueltas = static_cast<int16_t>(2 * c.percent);
-        *node->color[0] = c.strand.colour;
+        node->color[0] = c.strand.colour;
         node->extra[0][0] = c.strand.kind;
         if (c.strand.kind == kPlain) continue;
-        node->tweed[0] = std::make_unique<TColor>(c.strand.second);
+        node->tweed[0] = c.strand.second;
         node->ActualizaTweed(0);
     }
 }
@@ -128,10 +128,10 @@ void TCliDesign::SetSeries(const std::vector<TSeriesSpec>& series) {
         if (!entry.coloured) continue;
         for (int s = 0; s < 3; ++s) {
             const TStrandSpec& st = entry.strands[s];
-            *node->color[s] = st.colour;
+            node->color[s] = st.colour;
             node->extra[s][0] = st.kind;
             if (st.kind == kPlain) continue;
-            node->tweed[s] = std::make_unique<TColor>(st.second);
+            node->tweed[s] = st.second;
             node->ActualizaTweed(s);
         }
     }

@@ -62,8 +62,8 @@ inline TLoopColour TLoopColourer::Dibuja(const TColourSources& src, int32_t plac
     const int strand = (k.colSolid >= 0 && k.colSolid <= 2) ? k.colSolid : 0;
     TLoopColour c;
     c.strand = strand;
-    c.colour = *serie->color[strand];
-    c.pattern = serie->Bmp[strand].get();
+    c.colour = serie->color[strand];
+    c.pattern = serie->Bmp[strand] ? &*serie->Bmp[strand] : nullptr;
     c.kind = serie->extra[strand][0];
     c.serie = serie->nColor;
     k.colSolid = static_cast<int16_t>(strand + 1 > 2 ? 0 : strand + 1);
@@ -86,8 +86,8 @@ inline TLoopColour TLoopColourer::DibujaMulticolor(const TColourSources& src, in
     TLoopColour c;
     c.strand = strand;
     if (serie) {
-        c.colour = *serie->color[0];
-        c.pattern = serie->Bmp[0].get();
+        c.colour = serie->color[0];
+        c.pattern = serie->Bmp[0] ? &*serie->Bmp[0] : nullptr;
         c.kind = serie->extra[0][0];
         c.serie = serie->nColor;
     } else {

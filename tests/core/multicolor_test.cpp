@@ -35,7 +35,7 @@ struct Snapshot {
           totalPlacas(rug.totalPlacas),
           pinta(rug.pinta),
           generator(TRandom::Program().state) {
-        for (TObjetoColor* p = rug.Multi.get(); p; p = p->Siguiente()) multiColours.push_back(*p->color[0]);
+        for (TObjetoColor* p = rug.Multi.get(); p; p = p->Siguiente()) multiColours.push_back(p->color[0]);
         for (int j = 0; j < TRug::kMultiRows; ++j)
             fullTable.push_back({rug.multiColor[j][0], rug.multiColor[j][1], rug.multiColor[j][2]});
     }
@@ -144,7 +144,7 @@ TEST_F(Multicolour, OversizeDesignIsRefusedAndTheRugKeptAsItWas) {
         if (c.multiBefore) {
             rug->Rug.coloring = 1;
             ASSERT_TRUE(rug->Asigna(1));
-            rug->Multi->Agrega()->color[0] = std::make_unique<TColor>(0, 200, 0);
+            rug->Multi->Agrega()->color[0] = TColor(0, 200, 0);
             rug->Multi->vueltas = 120;
             rug->Multi->Siguiente()->vueltas = 80;
             ASSERT_TRUE(rug->Remix());
