@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "color/draw_counters.h"
+#include "color/multi_table.h"
 #include "color/objeto_color.h"
 #include "platform/numbers.h"
 #include "platform/types.h"
@@ -26,7 +27,7 @@ struct TColourSources {
     int primeraPlaca = 2;  // the layout's first loop number: each drawing starts the counters there
     TObjetoColor* color = nullptr;  // the solid series list
     TObjetoColor* multi = nullptr;  // the multicolour list
-    const int16_t (*table)[3] = nullptr;  // the multicolour table: nMultiColor rows of tableRows
+    const TMultiTable* table = nullptr;  // the multicolour table: nMultiColor rows of tableRows
     int nMultiColor = 0;
     int tableRows = 0;
 };
@@ -79,8 +80,8 @@ inline TLoopColour TLoopColourer::DibujaMulticolor(const TColourSources& src, in
     // takes the first colour. Without a list the loop is drawn in the first strand colour.
     TObjetoColor* serie = nullptr;
     if (src.multi) {
-        if (k.tira >= 0 && k.tira < src.nMultiColor && k.tira < src.tableRows)
-            serie = src.multi->Nodo(src.table[k.tira][strand]);
+        if (src.table && k.tira >= 0 && k.tira < src.nMultiColor && k.tira < src.tableRows)
+            serie = src.multi->Nodo((*src.table)[k.tira][strand]);
         if (!serie) serie = src.multi;
     }
     TLoopColour c;

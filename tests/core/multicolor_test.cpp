@@ -91,7 +91,8 @@ TEST_F(Multicolour, RowsCoverEveryLoopAndOnlyThose) {
     const Case cases[] = {{0, 0}, {1, 1}, {24, 1}, {25, 2}, {48, 2}, {49, 3}, {24 * 4999, 4999}};
     for (const Case& c : cases) {
         auto rug = MultiRug(&win, {100, 100});
-        for (auto& row : rug->multiColor) row[0] = row[1] = row[2] = -7;
+        for (int j = 0; j < TRug::kMultiRows; ++j)
+            for (int s = 0; s < 3; ++s) rug->multiColor[j][s] = -7;
         rug->totalPlacas = c.placas;
         ASSERT_TRUE(rug->CalculaMulticolor()) << c.placas;
         EXPECT_EQ(rug->nMultiColor, c.rows) << c.placas;
