@@ -26,6 +26,10 @@ public:
         return end <= cells_.size() ? &cells_[end - 3] : kNone;
     }
 
+    // Rows 0 to rows - 1 (1 <= rows <= kRows), their entries one after the other, with room made
+    // for them: for a writer of many rows.
+    int16_t* Rows(int rows) { return (*this)[rows - 1] - 3 * (static_cast<std::ptrdiff_t>(rows) - 1); }
+
     // The rows held, with their entries one after the other.
     int Held() const { return static_cast<int>(cells_.size() / 3); }
     const int16_t* Cells() const { return cells_.data(); }
