@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "app/rug_window.h"
-#include "platform/qt/image_dc.h"
+#include "platform/qt/qt_dc.h"
 #include "test_services.h"
 
 namespace {
@@ -29,7 +29,7 @@ struct Window {
         QImage img(w->size(), QImage::Format_RGB32);
         img.fill(Qt::white);
         QPainter painter(&img);
-        TImageDC dc(painter, img);
+        TQtDC dc(painter, &img);
         w->Paint(dc, 0, TRect());
         return img;
     }

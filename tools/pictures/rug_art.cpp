@@ -7,7 +7,7 @@
 #include "geometry/braid.h"
 #include "geometry/draw_counters.h"
 #include "platform/fixed_window.h"
-#include "platform/qt/image_dc.h"
+#include "platform/qt/qt_dc.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ QImage TRugArt::Draw(const std::function<void(TRug&, TDC&)>& draw, TRug& rug, QS
     img.fill(Qt::white);
     {
         QPainter p(&img);
-        TImageDC dc(p, img);
+        TQtDC dc(p, &img);
         draw(rug, dc);
     }
     return img;
