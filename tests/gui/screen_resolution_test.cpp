@@ -24,7 +24,7 @@ struct Window {
         w->setGeometry(0, 0, client.width(), client.height());
         host.show();
     }
-    // The view painted by the image surface on an image of the client's logical size.
+    // The view painted by the Qt surface on an image of the client's logical size.
     QImage Reference() {
         QImage img(w->size(), QImage::Format_RGB32);
         img.fill(Qt::white);
