@@ -1,7 +1,5 @@
-// The image surface: shapes reach the rasteriser while the painter maps one to one, and the
-// painter draws them, with the latest pen and brush, whenever it does not.
-#include "platform/qt/image_dc.h"
-
+// The Qt surface on an image: shapes reach the rasteriser while the painter maps one to one, and
+// the painter draws them, with the latest pen and brush, whenever it does not.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -54,11 +52,11 @@ raster::Target Target(QImage& img) {
     return {reinterpret_cast<uint32_t*>(img.bits()), img.width(), img.height(), int(img.bytesPerLine() / 4)};
 }
 
-TEST(ImageDC, ShapesOnAnImageAreTheRasterisers) {
+TEST(QtDCDirect, ShapesOnAnImageAreTheRasterisers) {
     QImage got = Blank();
     {
         QPainter painter(&got);
-        TImageDC dc(painter, got);
+        TQtDC dc(painter, &got);
         Draw(dc);
     }
     QImage want = Blank();
@@ -76,16 +74,16 @@ TEST(ImageDC, ShapesOnAnImageAreTheRasterisers) {
     EXPECT_EQ(got, want);
 }
 
-// Random shapes of every kind leave the same pixels as the Qt surface, on a 32-bit image and
-// through its painter on a premultiplied one: every image target keeps one set of pixel rules.
-TEST(ImageDC, SamePixelsAsTheQtSurface) {
+// Random shapes of every kind leave the same pixels as the surface's painter draws, on a 32-bit
+// image and on a premultiplied one: every image target keeps one set of pixel rules.
+TEST(QtDCDirect, SamePixelsAsTheQtSurface) {
     for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
         QImage got(96, 80, QImage::Format_RGB32), want(96, 80, format);
         got.fill(QColor(16, 32, 48));
         want.fill(QColor(16, 32, 48));
         QPainter gp(&got), wp(&want);
-        TImageDC image(gp, got);
-        TQtDC qt(wp, &want);
+        TQtDC image(gp, &got);
+        TQtDC qt(wp);  // the painter draws every shape
         std::mt19937 random(777);
         auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
         for (int shape = 0; shape < 400; ++shape) {
@@ -117,7 +115,7 @@ TEST(ImageDC, SamePixelsAsTheQtSurface) {
 
 // Whenever the rasteriser cannot serve the image, the picture is the QPainter surface's, drawn
 // with the pens and brushes selected while nothing reached the painter.
-TEST(ImageDC, PainterDrawsWhenItDoesNotMapOneToOne) {
+TEST(QtDCDirect, PainterDrawsWhenItDoesNotMapOneToOne) {
     struct Case {
         std::string name;
         QImage::Format format;
@@ -139,13 +137,13 @@ TEST(ImageDC, PainterDrawsWhenItDoesNotMapOneToOne) {
         {
             QPainter painter(&got);
             c.setUp(painter);
-            TImageDC dc(painter, got);
+            TQtDC dc(painter, &got);
             Draw(dc);
         }
         {
             QPainter painter(&want);
             c.setUp(painter);
-            TQtDC dc(painter, &want);
+            TQtDC dc(painter);
             Draw(dc);
         }
         EXPECT_EQ(got, want) << c.name;
@@ -153,11 +151,11 @@ TEST(ImageDC, PainterDrawsWhenItDoesNotMapOneToOne) {
 }
 
 // A painter moved after shapes went to the rasteriser still draws with the latest selections.
-TEST(ImageDC, PainterMovedMidwayUsesTheLatestPenAndBrush) {
+TEST(QtDCDirect, PainterMovedMidwayUsesTheLatestPenAndBrush) {
     QImage got = Blank(), want = Blank();
     {
         QPainter painter(&got);
-        TImageDC dc(painter, got);
+        TQtDC dc(painter, &got);
         dc.SelectPen(TColor(1, 2, 3));
         dc.SelectBrush(TColor(4, 5, 6));
         dc.Rectangle(0, 0, 10, 10);
@@ -183,7 +181,7 @@ TEST(ImageDC, PainterMovedMidwayUsesTheLatestPenAndBrush) {
 }
 
 // The magnifier's outline: inverting it twice gives the picture back, in every mode.
-TEST(ImageDC, InvertedOutlineDrawnTwiceRestoresThePicture) {
+TEST(QtDCDirect, InvertedOutlineDrawnTwiceRestoresThePicture) {
     for (bool moved : {false, true}) {
         QImage img = Blank();
         for (int y = 0; y < kSize; ++y)
@@ -191,7 +189,7 @@ TEST(ImageDC, InvertedOutlineDrawnTwiceRestoresThePicture) {
         const QImage before = img;
         QPainter painter(&img);
         if (moved) painter.translate(1, 1);
-        TImageDC dc(painter, img);
+        TQtDC dc(painter, &img);
         dc.SetRop(TRop::Invert);
         dc.SelectStockBrush(TStockBrush::Hollow);
         dc.Rectangle(5, 5, 30, 25);
@@ -200,7 +198,7 @@ TEST(ImageDC, InvertedOutlineDrawnTwiceRestoresThePicture) {
         EXPECT_NE(img, before) << moved;
         painter.begin(&img);
         if (moved) painter.translate(1, 1);
-        TImageDC again(painter, img);
+        TQtDC again(painter, &img);
         again.SetRop(TRop::Invert);
         again.SelectStockBrush(TStockBrush::Hollow);
         again.Polygon(kLoop.data(), int(kLoop.size()));

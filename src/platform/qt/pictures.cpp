@@ -1,4 +1,4 @@
-#include "app/pictures.h"
+#include "platform/qt/pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
