@@ -5,7 +5,8 @@
 //
 // An input is the design file's bytes, then a script, then one byte that gives the script's
 // length (cut to what the input holds). The script is read as: the magnified point (two bytes),
-// the number of Color Mixer presses (one byte, 0 to 3), then clicks of three to ten bytes each.
+// one byte with the number of Color Mixer presses (bits 0 and 1) and whether the design is
+// painted again at the end (bit 2), then clicks of three to ten bytes each.
 // A script that runs out reads as zeros.
 //
 // Any input must be read or refused with a message, never crash; a supported design must lay
@@ -41,9 +42,10 @@ constexpr int kClientW = 160, kClientH = 120;
 // Designs whose braid counts across or along exceed this are opened, clicked and saved, but not
 // laid out (no painting of the design, no census, no Color Mixer): the largest rugs have about
 // 670,000 loops and would make each run last a tenth of a second or more; even the 1,808 loops of
-// the default rug take a few milliseconds under the sanitizers. 48 braid widths take in rugs up
-// to about 58 inches each way, chair pads up to 23, stair treads up to 46 and placemats up to 17.
-constexpr int kMaxLaidOutCount = 48;
+// the default rug take about 5 ms under the sanitizers, ten times all the rest of a run. Up to 24
+// braid widths across and along there are rugs up to about 31 by 30 inches, chair pads of 12 by
+// 12, stair treads of 25 by 24 and placemats of 9 by 9.
+constexpr int kMaxLaidOutCount = 24;
 
 void Check(bool ok) {
     if (!ok) std::abort();
@@ -170,7 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The design fitted, then magnified about a point of the client area.
     Repaint(window, pages, rug, 0, layout);
     const uint8_t mx = script.Next(), my = script.Next();
-    const int remixes = script.Next() % 4;
+    const uint8_t ending = script.Next();
+    const int remixes = ending & 3;
     rug.Zoom(2, TPoint(mx * kClientW / 256, my * kClientH / 256));
     Repaint(window, pages, rug, 0, layout);
     rug.Zoom(0, TPoint(0, 0));
@@ -200,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 0; i < remixes; ++i)
             if (!rug.Remix()) rug.AvisoRugGrande();
     // The design again, with the colours the panel and the mixer gave it.
-    Repaint(window, pages, rug, 0, layout);
+    if (ending & 4) Repaint(window, pages, rug, 0, layout);
 
     // The materials, for a design that is laid out.
     if (layout) {
