@@ -34,10 +34,11 @@
 
 namespace {
 
-// The client area the design is fitted to: a quarter of the usual 640 by 480, so that clearing
-// and filling it costs little. The colouring panel's fixed layout reaches past it and is clipped
-// by the rasteriser, which still takes every shape.
-constexpr int kClientW = 160, kClientH = 120;
+// The client area the design is fitted to: an eighth of the usual 640 by 480 each way, because
+// under the sanitizers clearing and filling a 160 by 120 area took half of every run. The
+// colouring panel's fixed layout reaches past it and is clipped by the rasteriser, which still
+// takes every shape.
+constexpr int kClientW = 80, kClientH = 60;
 
 // Designs whose braid counts across or along exceed this are opened, clicked and saved, but not
 // laid out (no painting of the design, no census, no Color Mixer): the largest rugs have about
