@@ -22,15 +22,15 @@
 #include "color/objeto_color.h"
 #include "color/random.h"
 #include "geometry/braid.h"
-#include "geometry/draw_counters.h"
 #include "geometry/layout_units.h"
 #include "model/design_file.h"
 #include "model/materials.h"
 #include "model/order_form.h"
-#include "model/pages.h"
 #include "model/rug.h"
 #include "raster_dc.h"
 #include "scripted_window.h"
+#include "ui/color_panel.h"
+#include "ui/pages.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ void Repaint(TFuzzWindow& window, TPages& pages, TRug& rug, int color, bool layo
     TDC& dc = window.image;
     if (layout || color == 1 || pages.operacion != TPages::kDesign) pages.Paint(dc, rug, color);
     // A design that may be drawn keeps every layout value in 16 bits.
-    if (layout && color == 0 && pages.operacion == TPages::kDesign) Check(TLayoutRange::Program().Ok());
+    if (layout && color == 0 && pages.operacion == TPages::kDesign) Check(rug.Range().Ok());
 }
 
 }  // namespace
@@ -144,10 +144,8 @@ void Repaint(TFuzzWindow& window, TPages& pages, TRug& rug, int color, bool layo
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every run starts as the program does.
     TRandom::Program().Reset();
-    TDrawCounters::Program().Reset();
-    TLayoutRange::Program().Reset();
     TCustomColors::Program().Reset();
-    TObjetoColor::tempo = 0;
+    TSeriesWalk::Program().Reset();
 
     size_t scriptSize = size > 0 ? data[size - 1] : 0;
     if (size > 0 && scriptSize > size - 1) scriptSize = size - 1;
@@ -186,14 +184,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const uint8_t how = script.Next();
         const TPoint p = ClickPoint(script);
         QueueAnswers(script, window);
-        if (how & 1) {
-            if (rug.Rug.coloring == 0)
-                rug.EvRButtonDown(0, p);
-            else if (rug.Rug.coloring == 1)
-                rug.EvRButtonDownMulti(0, p);
-        } else {
-            rug.EvLButtonDown(0, p);
-        }
+        TColorPanel panel(rug, &window);
+        if (how & 1)
+            panel.EvRButtonDown(0, p);
+        else
+            panel.EvLButtonDown(0, p);
         if (how & 2) Repaint(window, pages, rug, 1, layout);
     }
     Repaint(window, pages, rug, 1, layout);
