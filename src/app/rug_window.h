@@ -97,6 +97,7 @@ private:
     void CmPlus();
     void CmExit();
     void CmMaterials();
+    void CmBraidingPlan();
 
     // Enablers.
     void CeRugOrder(TCommandEnabler& ce) const;
