@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 #include "model/rug.h"
@@ -168,7 +169,7 @@ TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug)
     Colours->setFocusPolicy(Qt::NoFocus);
     Colours->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Colours->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    Colours->setMaximumHeight(150);
+    Colours->verticalHeader()->setDefaultSectionSize(Colours->fontMetrics().height() + 6);
 
     Model = new TPlanChangesModel(this);
     Changes = new QTableView(this);
@@ -178,7 +179,7 @@ TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug)
     Changes->setSelectionBehavior(QAbstractItemView::SelectRows);
     Changes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Changes->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    Changes->horizontalHeader()->setStretchLastSection(false);
+    Changes->horizontalHeader()->setSectionResizeMode(kFabric, QHeaderView::Stretch);
     Changes->setMinimumSize(720, 260);
     auto* changesLabel = new QLabel(
         QStringLiteral("Changes in braiding order: the first run of each strand is the fabric it starts with. "
@@ -272,6 +273,10 @@ void TPlanDialog::Recompute() {
     for (QWidget* w : {static_cast<QWidget*>(Colours), static_cast<QWidget*>(Changes), static_cast<QWidget*>(PerLoop)})
         w->setEnabled(ok);
     FillColours();
+    // The colours take no more room than they need, up to the table's most.
+    if (haveShown_)
+        Colours->setFixedHeight(std::min(150, Colours->horizontalHeader()->sizeHint().height() + 4 +
+                                                  Colours->rowCount() * Colours->verticalHeader()->defaultSectionSize()));
     if (haveShown_) Model->Show(shown_);
 }
 
