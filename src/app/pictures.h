@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "model/pages.h"
+#include "ui/pages.h"
 
 namespace pictures {
 

@@ -12,7 +12,7 @@
 #include <QString>
 #include <functional>
 
-#include "model/pages.h"
+#include "ui/pages.h"
 #include "model/rug.h"
 #include "platform/qt/page_size.h"
 #include "platform/tdc.h"

@@ -4,9 +4,9 @@
 
 #include "app/pictures.h"
 #include "app/printing.h"
-#include "model/pages.h"
 #include "platform/file_io.h"
 #include "platform/fixed_window.h"
+#include "ui/pages.h"
 
 std::string WriteOrderPdf(TCliDesign& design, const QPageSize& paper, const std::string& path) {
     TFixedWindow window(design.Client());

@@ -24,9 +24,8 @@ public:
     void CmFileOpen();
     void CmFileSave();
     void CmFileSaveAs();
-    // Write or read the file named in fileName; true when it was written or read.
+    // Writes the file named in fileName; true when it was written.
     bool SaveFile();
-    bool OpenFile();
 
     // Reads path into a fresh design that replaces the current one only when the file was read.
     // On success path becomes the design's name; on failure the user is told and nothing changes.

@@ -1,4 +1,4 @@
-#include "model/file_commands.h"
+#include "ui/file_commands.h"
 
 #include "platform/file_io.h"
 
@@ -59,8 +59,6 @@ void TFileCommands::CmFileOpen() {
     if (!window_->FileDialog(false, path)) return;
     OpenPath(path);
 }
-
-bool TFileCommands::OpenFile() { return OpenPath(fileName); }
 
 bool TFileCommands::OpenPath(const std::string& path) {
     auto fresh = std::make_unique<TRug>(window_);

@@ -1,6 +1,7 @@
-#include "model/pages.h"
+#include "ui/pages.h"
 
 #include "model/order_form.h"
+#include "ui/color_panel.h"
 
 void TPages::Load(const std::string& name) {
     // The old picture goes first, so a page whose picture cannot be read shows white.
@@ -100,7 +101,7 @@ void TPages::Paint(TDC& dc, TRug& rug, int color) {
     switch (operacion) {
         case kDesign:
             rug.Paint(&dc, color, all);
-            if (color == 1) rug.PaintColor(dc, color, all);
+            if (color == 1) TColorPanel(rug, window_).PaintColor(dc, color, all);
             break;
         case kWelcome:
         case kInstructions:
