@@ -210,7 +210,13 @@ TEST_P(BraidingPlanTest, FeetPerColourAreTheMaterialsEstimates) {
 }
 
 TEST_P(BraidingPlanTest, ChangesFallOnTheSeriesBoundariesOfTheListing) {
-    if (rug.Rug.coloring == 1) GTEST_SKIP() << "a multicolour design has no series";
+    if (rug.Rug.coloring == 1) {
+        // A multicolour design has no series: nothing to fall on, nothing named.
+        const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(0, 0));
+        EXPECT_TRUE(plan.seriesEntries.empty());
+        for (const TPlanRun& r : plan.runs) EXPECT_EQ(r.serie, -1);
+        return;
+    }
     const std::vector<Listed> listing = Listing(rug);
     // The first loop of each series in the listing; a strand enters it within its first three loops.
     std::vector<int32_t> starts;
