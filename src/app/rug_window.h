@@ -94,6 +94,7 @@ private:
     void CmPlus();
     void CmExit();
     void CmMaterials();
+    void CmBraidingPlan();
 
     // Enablers.
     void CeRugOrder(TCommandEnabler& ce) const;

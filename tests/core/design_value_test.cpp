@@ -196,7 +196,7 @@ TEST(DesignValue, TheLongestListsCopyAndCompareWithoutDeepRecursion) {
     });
 }
 
-// What the fuzzer starts from: each file read into a design and written again.
+// What the fuzzer starts from and what it kept: each file read into a design and written again.
 TEST(DesignValue, CorpusFilesGoToADesignAndBackByteForByte) {
     const std::filesystem::path corpus =
         std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz/corpus/design_file";
@@ -231,6 +231,24 @@ TEST(DesignValue, CorpusFilesGoToADesignAndBackByteForByte) {
         ASSERT_TRUE(ReadInto(again, written).Done());
         EXPECT_TRUE(again == d);
     }
+
+    // Any file the reader takes, however odd, writes bytes that read back to an equal design and
+    // write again to the same bytes; so does a copy of the design.
+    int taken = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus.parent_path())) {
+        if (!entry.is_regular_file()) continue;
+        SCOPED_TRACE(entry.path().string());
+        TDesign d;
+        if (!ReadInto(d, TTempDir::ReadBytes(entry.path().string())).Done()) continue;
+        ++taken;
+        const Bytes written = Write(d);
+        EXPECT_EQ(Write(TDesign(d)), written);
+        TDesign again;
+        ASSERT_EQ(ReadInto(again, written).code, TFileStatus::TCode::Ok);
+        EXPECT_TRUE(again == d);
+        EXPECT_EQ(Write(again), written);
+    }
+    EXPECT_GT(taken, 4);
 }
 
 // The drawing, polygon by polygon: points, pen, and brush or pattern.
