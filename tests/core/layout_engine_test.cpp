@@ -2,7 +2,9 @@
 // computed afresh, the bound and the dropping of the kept points, and engines that share nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "geometry/braid.h"
@@ -155,6 +157,37 @@ TEST(LayoutEngine, TrimIsLeftOutWhileMulticolourIsFirstShown) {
         EXPECT_EQ(s.trims.size(), primerMulti ? 0u : 1u);
         if (!s.trims.empty()) {
             EXPECT_EQ(s.trims[0].top, e.Poligono()[1][1].y);
+        }
+    }
+}
+
+TEST(LayoutUnits, LoopPixelsAreEachPointsPixels) {
+    // The ten coordinates of a loop taken together give what each gives on its own in extended
+    // precision: fitted and magnified scales, the ends of the exact range, scales and offsets
+    // beyond it, and coordinates at the 16-bit extremes, whose pixels are held at the range's end.
+    const struct {
+        float zoom;
+        int ox, oy;
+    } scales[] = {{0.3f, 0, 0},           {0.2903f, 0, 0},     {0.8f, 517, -233},   {0x1p-13f, 0, 0},
+                  {1.0f, 65535, -65535},  {0.0137f, -9, 12},   {1.0f, 65536, 0},    {1.5f, 0, 0},
+                  {0x1p-14f, 3, 3},       {0.8f, -70000, 1},   {0.999999f, 1, -1},  {0.41f, 40000, -40000}};
+    const int16_t values[] = {INT16_MIN, INT16_MIN + 1, -20001, -777, -1, 0, 1, 3, 999, 12345, INT16_MAX - 1,
+                              INT16_MAX};
+    const int nv = static_cast<int>(std::size(values));
+    for (const auto& s : scales) {
+        for (int k = 0; k < nv * nv; ++k) {
+            TPunto p[5];
+            for (int i = 0; i < 5; ++i) p[i] = TPunto(values[(k + 3 * i) % nv], values[(k / nv + 5 * i) % nv]);
+            TPoint got[5];
+            TLayoutScale{s.zoom, s.ox, s.oy}.Loop(p, got);
+            for (int i = 0; i < 5; ++i) {
+                const auto want = [](int c, float z, int o) {
+                    const long long v = num::TruncLL(static_cast<long double>(c) * z - static_cast<long double>(o));
+                    return static_cast<int16_t>(std::clamp<long long>(v, INT16_MIN, INT16_MAX));
+                };
+                ASSERT_EQ(got[i], TPoint(want(p[i].x, s.zoom, s.ox), want(p[i].y, s.zoom, s.oy)))
+                    << "zoom " << s.zoom << " offset " << s.ox << "," << s.oy << " point " << p[i].x << "," << p[i].y;
+            }
         }
     }
 }
