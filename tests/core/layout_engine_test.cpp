@@ -191,3 +191,37 @@ TEST(LayoutUnits, LoopPixelsAreEachPointsPixels) {
         }
     }
 }
+
+TEST(LayoutEngine, KeptArcsAnswerOnlyForTheirCentre) {
+    // A half-circle laid on its own about another centre after the whole design: its points are
+    // those a fresh engine computes about that centre, not the kept ones of the design's arc.
+    const SRug r = Record(1, 60, 60);
+    struct Case {
+        const char* name;
+        int dc, de, placa;
+    } cases[] = {{"same centre", 0, 0, 2},         {"same centre, other row", 0, 0, 3},
+                 {"centre moved along", 7, 0, 2},  {"moved along, other row", 7, 0, 3},
+                 {"centre moved across", 0, -3, 2}, {"moved across, other row", 0, -3, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // From a cleared outline, so that both engines start the arc alike.
+        auto half = [&](TLayoutEngine& e) {
+            for (auto& row : e.Poligono())
+                for (TPunto& p : row) p = TPunto();
+            TKeepingSink s;
+            int sentido = 1;
+            int32_t placa = c.placa;
+            e.Curva(300 + c.dc, 200 + c.de, sentido, s, 12, placa, e.Zoom(), 0);
+            return s;
+        };
+        TLayoutEngine kept, fresh;
+        LayOut(kept, r);
+        LayOut(kept, r);
+        fresh.Prepare(r, {});
+        fresh.Zoom(kept.Zoom());
+        const TKeepingSink want = half(fresh);
+        ASSERT_GT(want.loops.size(), 30u);
+        EXPECT_TRUE(half(kept).loops == want.loops);
+        EXPECT_TRUE(half(kept).loops == want.loops);  // now from the points kept for this centre
+    }
+}
