@@ -1,6 +1,7 @@
-# Fails when a source of the core includes a Qt header.
+# Fails when a source of the core, or of the main window's logic in ui/, includes a Qt header.
 file(GLOB_RECURSE sources ${SOURCE_DIR}/src/platform/*.h ${SOURCE_DIR}/src/platform/*.cpp
-  ${SOURCE_DIR}/src/model/* ${SOURCE_DIR}/src/color/* ${SOURCE_DIR}/src/geometry/*)
+  ${SOURCE_DIR}/src/model/* ${SOURCE_DIR}/src/color/* ${SOURCE_DIR}/src/geometry/*
+  ${SOURCE_DIR}/src/ui/*)
 foreach(f ${sources})
   if(f MATCHES "/platform/qt/")
     continue()
@@ -10,4 +11,4 @@ foreach(f ${sources})
     message(FATAL_ERROR "${f} includes Qt: ${lines}")
   endif()
 endforeach()
-message(STATUS "core is free of Qt (${CMAKE_CURRENT_LIST_FILE})")
+message(STATUS "core and ui are free of Qt (${CMAKE_CURRENT_LIST_FILE})")

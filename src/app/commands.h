@@ -23,6 +23,7 @@ enum : int {
     Plus = 224,
     Exit = 226,
     Materials = 230,
+    BraidingPlan = 231,
 };
 
 // What the menu, the tool bar and the status bar show for one command.

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/canvas.h"
-#include "model/file_commands.h"
-#include "model/pages.h"
+#include "ui/file_commands.h"
+#include "ui/pages.h"
 #include "model/rug.h"
 #include "platform/types.h"
 #include "platform/window.h"
@@ -48,9 +48,6 @@ public:
     void EvRButtonDown(unsigned int ui, TPoint point);
     void EvMouseMove(unsigned int ui, TPoint point);
     void Paint(TDC& dc, int erase, const TRect& rect);
-
-    // The colouring panel, in client pixels.
-    static constexpr TRect kPanelArea{40, 25, 500, 180};
 
     // The colouring and magnifier state; the view shown is kept by Pages.
     int color = 0;                            // 1: the design view shows the colouring panel
@@ -97,6 +94,7 @@ private:
     void CmPlus();
     void CmExit();
     void CmMaterials();
+    void CmBraidingPlan();
 
     // Enablers.
     void CeRugOrder(TCommandEnabler& ce) const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/rug_window.h"
+#include "ui/color_panel.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void TRugWindow::EvLButtonDown(unsigned int ui, TPoint point) {
         Rug->Zoom(2, point);
         WindowServices->Invalidate();
     } else if (color == 1) {
-        Rug->EvLButtonDown(ui, point);
+        TColorPanel(*Rug, WindowServices.get()).EvLButtonDown(ui, point);
         Files.IsDirty = 1;
     }
 }
@@ -95,18 +96,13 @@ void TRugWindow::EvLButtonDown(unsigned int ui, TPoint point) {
 // makes the design unsaved.
 void TRugWindow::EvRButtonDown(unsigned int ui, TPoint point) {
     if (color != 1) return;
-    bool changed = false;
-    if (Rug->Rug.coloring == 0)
-        changed = Rug->EvRButtonDown(ui, point);
-    else if (Rug->Rug.coloring == 1)
-        changed = Rug->EvRButtonDownMulti(ui, point);
-    if (changed) Files.IsDirty = 1;
+    if (TColorPanel(*Rug, WindowServices.get()).EvRButtonDown(ui, point)) Files.IsDirty = 1;
 }
 
 void TRugWindow::EvMouseMove(unsigned int, TPoint point) {
     const TSize c = WindowServices->ClientSize();
     const TRect client(0, 0, c.cx, c.cy);
-    if (client.Contains(point) && (!kPanelArea.Contains(point) || color == 0)) {
+    if (client.Contains(point) && (!TColorPanel::kArea.Contains(point) || color == 0)) {
         Fantasma(point);
         fantasma = 1;
     } else {

@@ -3,10 +3,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "platform/tdc.h"
 #include "platform/types.h"
 #include "platform/window.h"
 
@@ -52,15 +50,17 @@ public:
     // (9, -1 for a plain strand), kind and 0 for each strand (6), and the turns (vueltas / 2).
     void Datos(int yo, int16_t* dat);
 
-    // Editing of turns and colours, and the series box of the colouring panel.
-    virtual void Asigna(int yo);
+    // Editing of turns and colours.
     void Asigna(int yo, int nvuel);
-    void CambiaColor(int yo, int n, TWindow* Window, int tw);
     void CambiaColor(int yo, int n, TColor Color);
-    virtual int Mostrar(int x, int y, TDC& dc, int nc, TWindow* Window);
+    // Strand n of series yo takes colour c, or with second its second colour, and a tweed or
+    // plaid strand repaints its pattern with it.
+    void SetStrandColour(int yo, int n, TColor c, bool second);
 
     // Tweed and plaid strands.
-    void CambiaColorTweed(int yo, int n, TWindow* Win);
+    // Strand n of series yo becomes plain (losing its second colour and pattern) or tweed or
+    // plaid, which always starts from a black second colour.
+    void SetStrandKind(int yo, int n, signed char kind);
     void ActualizaTweed(int n);
 
     // List structure.
@@ -83,23 +83,6 @@ public:
     signed char extra[3][2] = {{0, 0}, {0, 0}, {0, 0}};
     int16_t nColor = 0;
     std::unique_ptr<TObjetoColor> siguiente;
-
-    // Reads the text of the turns dialog as a whole number: leading blanks, a sign, then digits
-    // up to the first other character. Nothing when the text holds no digit.
-    static std::optional<int> LeeNumero(const std::string& text);
-
-protected:
-    // The parts of a series box of the colouring panel: the frame at (x, y) with its title and
-    // number, drawn with the text centred; and the band of strand s of serie, with the swatch of
-    // the second colour over the band's right end for a tweed or plaid strand.
-    static void MostrarMarco(TDC& dc, int x, int y, const std::string& title, int numero);
-    static void MostrarBanda(TDC& dc, const TObjetoColor& serie, int s, const TRect& band);
-
-    // The prompt of the turns dialog.
-    virtual const char* PromptAsigna() const { return "Number of Turns:"; }
-    // Why the number read from the turns dialog is refused (nothing read: no digit was typed),
-    // or empty when it is accepted.
-    virtual std::string RechazoAsigna(std::optional<int> numero) const;
 };
 
 // The strand kinds of extra[s][0].

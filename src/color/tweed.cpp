@@ -1,13 +1,11 @@
-// Tweed and plaid strands: the choice of the kind and the painting of the pattern.
+// Tweed and plaid strands: the kind of a strand and the painting of its pattern.
 #include "color/bitmap_dc.h"
 #include "color/objeto_color.h"
 #include "color/tweed_masks.h"
 
-void TObjetoColor::CambiaColorTweed(int yo, int n, TWindow* Win) {
+void TObjetoColor::SetStrandKind(int yo, int n, signed char kind) {
     TObjetoColor* p = Nodo(yo);
-    if (!p || !Win || n < 0 || n > 2) return;
-    signed char kind = p->extra[n][0];
-    if (!Win->TweedDialog(kind)) return;
+    if (!p || n < 0 || n > 2) return;
     p->extra[n][0] = kind;
     if (kind == kPlain) {
         p->tweed[n].reset();
@@ -18,7 +16,6 @@ void TObjetoColor::CambiaColorTweed(int yo, int n, TWindow* Win) {
         p->tweed[n] = std::make_unique<TColor>(0, 0, 0);
         p->ActualizaTweed(n);
     }
-    Win->Invalidate();
 }
 
 void TObjetoColor::ActualizaTweed(int n) {

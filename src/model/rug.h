@@ -64,19 +64,6 @@ public:
     std::string Unsupported() const;
     static std::string Unsupported(const SRug& r);
 
-    // Colouring panel and rug clicks.
-    void PaintColor(TDC& dc, int estado, const TRect& rect);
-    // A click on the panel. After an edit of the turns the panel is repainted once the list is
-    // final, without the empty series the edit left at its end.
-    void EvLButtonDown(unsigned int uin, TPoint point);
-    // A right click on a strand band chooses plain, tweed or plaid. Returns whether the design
-    // changed (a cancelled choice, or the kind the strand had with its colours, changes nothing).
-    bool EvRButtonDown(unsigned int uin, TPoint point);
-    void BotonIzquierda();
-    void BotonDerecha();
-    // Removes the empty series a turns or percentage edit left at the end of lista, and repaints
-    // through window when that changed the list: the panel then shows the list as it stays.
-    static void QuitaNulos(TObjetoColor& lista, TWindow* window);
     // Applies the record to the series lists. Returns false when a new multicolour distribution
     // was refused because the design is too large: both lists, the table, its row count and the
     // loop count are then as they were before the call (the record is the caller's to restore).
@@ -107,14 +94,11 @@ public:
     std::vector<uint8_t> Bytes() const;  // the design file's bytes
 
     // Multicolour.
-    void PaintMulticolor(TDC& dc, int estado, const TRect& rect);
     // Fills the table for the counted layout. Returns false, changing nothing, when the design
     // would need kMultiRows rows or more.
     bool CalculaMulticolor();
     // The rows of the table that placas loops need: placas / 24 rounded up (0 for no loops).
     static int FilasMulticolor(int32_t placas);
-    void EvLButtonDownMulti(unsigned int uin, TPoint point);
-    bool EvRButtonDownMulti(unsigned int uin, TPoint point);
     void DatosMulti(int c, int16_t* d);
     int TotalColoresMulti();
     int16_t* MultiDatos() { return &nMultiColor; }
@@ -160,7 +144,7 @@ public:
     float zoom = 0.3f;
     int16_t zoomGrande = 0;
     TPoint ZoomP{0, 0};
-    int16_t colorInicial = 0;
+    int16_t colorInicial = 0;  // the first series the colouring panel shows
     SRug Rug;
     TWindow* Window = nullptr;
     std::unique_ptr<TObjetoColor> Color;

@@ -1,18 +1,10 @@
-// The multicolour distribution, the multicolour colouring panel with its clicks, and the order
-// form's rows of the multicolour colours.
+// The multicolour distribution, and the order form's rows of the multicolour colours.
 #include <cmath>
 
 #include "color/random.h"
 #include "model/rug.h"
 
 namespace {
-
-// Geometry of the multicolour panel: box k has its origin at (50 + 100k, 40).
-constexpr int kPanelX = 50, kPanelStep = 100, kPanelY = 40;
-
-TRect NumberBox(int k) { return TRect(53 + 100 * k, 60, 127 + 100 * k, 75); }
-TRect ColourBand(int k) { return TRect(53 + 100 * k, 80, 127 + 100 * k, 129); }
-TRect SecondSwatch(int k) { return TRect(112 + 100 * k, 114, 127 + 100 * k, 129); }
 
 // The colour of the share with most left over: the fallback pick once no share is open.
 int LargestShare(const float* colores, int ncolores) {
@@ -79,41 +71,6 @@ bool TRug::CalculaMulticolor() {
         }
     }
     return true;
-}
-
-void TRug::PaintMulticolor(TDC& dc, int, const TRect&) {
-    if (!Multi) return;
-    for (int i = 0; i < 4; ++i)
-        if (!Multi->Mostrar(kPanelX + kPanelStep * i, kPanelY, dc, colorInicial + i, Window)) break;
-}
-
-void TRug::EvLButtonDownMulti(unsigned int, TPoint point) {
-    if (!Multi) return;
-    for (int k = 0; k < 4 && colorInicial + k < Multi->TotalColores(); ++k) {
-        if (NumberBox(k).Contains(point)) {
-            Multi->Asigna(colorInicial + k);
-            QuitaNulos(*Multi, Window);
-            return;
-        }
-    }
-    for (int k = 0; k < 4 && colorInicial + k < Multi->TotalColores(); ++k) {
-        if (ColourBand(k).Contains(point)) {
-            Multi->CambiaColor(colorInicial + k, 0, Window, SecondSwatch(k).Contains(point) ? 1 : 0);
-            return;
-        }
-    }
-}
-
-bool TRug::EvRButtonDownMulti(unsigned int, TPoint point) {
-    if (!Multi) return false;
-    for (int k = 0; k < 4 && colorInicial + k < Multi->TotalColores(); ++k) {
-        if (ColourBand(k).Contains(point)) {
-            const std::vector<uint8_t> antes = Bytes();
-            Multi->CambiaColorTweed(colorInicial + k, 0, Window);
-            return Bytes() != antes;
-        }
-    }
-    return false;
 }
 
 void TRug::DatosMulti(int c, int16_t* d) {

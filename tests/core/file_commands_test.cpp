@@ -1,6 +1,6 @@
 // The file commands: the questions they ask, when they read and write, what they protect, and
 // what the design, its name and its flags are afterwards.
-#include "model/file_commands.h"
+#include "ui/file_commands.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

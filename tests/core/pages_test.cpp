@@ -1,5 +1,5 @@
 // The views of the main window: page commands, page moves by clicks, pictures and painting.
-#include "model/pages.h"
+#include "ui/pages.h"
 
 #include <gtest/gtest.h>
 

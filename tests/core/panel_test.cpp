@@ -1,64 +1,24 @@
-// The colouring panel: what it draws, how clicks on it reach the series, and its scrolling.
+// The colouring panel of solid and multicolour designs: what it draws, how clicks on it reach the
+// series, and its scrolling.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "color/custom_colors.h"
 #include "color/multi_color.h"
 #include "model/rug.h"
+#include "panel_fixture.h"
 #include "recording_dc.h"
 #include "scripted_window.h"
+#include "ui/color_panel.h"
 
 namespace {
 
-std::string Rgb(TColor c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
+using namespace panel;
 
-// One line per drawing operation, so that a test reads as the list of what was drawn.
-std::string Describe(const TRecordedOp& op) {
-    auto pt = [](TPoint p) { return std::to_string(p.x) + "," + std::to_string(p.y); };
-    switch (op.kind) {
-        case TRecordedOp::Pen: return "pen " + Rgb(op.colour);
-        case TRecordedOp::StockPen: return op.value == static_cast<int>(TStockPen::Black) ? "black pen" : "white pen";
-        case TRecordedOp::Brush: return "brush " + Rgb(op.colour);
-        case TRecordedOp::PatternBrush: return "pattern brush";
-        case TRecordedOp::StockBrush:
-            return op.value == static_cast<int>(TStockBrush::Hollow) ? "hollow brush" : "white brush";
-        case TRecordedOp::Rectangle: return "rect " + pt(op.points[0]) + "," + pt(op.points[1]);
-        case TRecordedOp::Polygon: {
-            std::string s = "polygon";
-            for (TPoint p : op.points) s += " " + pt(p);
-            return s;
-        }
-        case TRecordedOp::TextColor: return "text colour " + Rgb(op.colour);
-        case TRecordedOp::BkTransparent: return "transparent";
-        case TRecordedOp::TextAlign:
-            return op.value == static_cast<int>(TTextAlign::CenterTop) ? "align centre" : "align left";
-        case TRecordedOp::Text: return "text " + pt(op.points[0]) + " " + op.text;
-        case TRecordedOp::Font: return "font " + op.text + " " + std::to_string(op.value);
-        case TRecordedOp::RestoreFont: return "restore font";
-        default: return "other";
-    }
-}
-
-std::vector<std::string> Describe(const std::vector<TRecordedOp>& ops) {
-    std::vector<std::string> out;
-    for (const auto& op : ops) out.push_back(Describe(op));
-    return out;
-}
-
-// The texts drawn, in order.
-std::vector<std::string> Texts(const TRecordingDC& dc) {
-    std::vector<std::string> out;
-    for (const auto& op : dc.Of(TRecordedOp::Text)) out.push_back(op.text);
-    return out;
-}
-
-class Panel : public ::testing::Test {
+class Panel : public PanelTest {
 protected:
-    void SetUp() override { TCustomColors::Program().Reset(); }
-
     // Gives the solid list n series of two turns each, after the centre's twelve.
     void Series(int n) {
         for (int i = 1; i < n; ++i) rug.Color->Agrega()->vueltas = 4;
@@ -66,6 +26,7 @@ protected:
 
     TScriptedWindow win;
     TRug rug{&win};
+    TColorPanel colorPanel{rug, &win};
 };
 
 const std::vector<std::string> kPanelHead = {
@@ -85,43 +46,54 @@ const std::vector<std::string> kPanelHead = {
 };
 
 TEST_F(Panel, DrawsTitlesButtonsAndArrowsBeforeTheColumns) {
-    TRecordingDC dc;
-    rug.PaintColor(dc, 1, TRect());
-    const auto drawn = Describe(dc.ops);
-    ASSERT_GE(drawn.size(), kPanelHead.size());
-    EXPECT_EQ(std::vector<std::string>(drawn.begin(), drawn.begin() + kPanelHead.size()), kPanelHead);
+    for (TColoring coloring : {TColoring::Solid, TColoring::Multi}) {
+        TPanelDesign<> d(coloring, {200});
+        const auto drawn = Describe(d.Paint().ops);
+        ASSERT_GE(drawn.size(), kPanelHead.size()) << Name(coloring);
+        EXPECT_EQ(std::vector<std::string>(drawn.begin(), drawn.begin() + kPanelHead.size()), kPanelHead)
+            << Name(coloring);
+    }
 }
 
 TEST_F(Panel, ShowsUpToFourSeriesFromTheFirstShown) {
     struct Case {
+        TColoring coloring;
         int series, colorInicial;
         std::vector<std::string> titles;  // after the panel's own two texts
     };
+    const TColoring solid = TColoring::Solid, multi = TColoring::Multi;
     const Case cases[] = {
-        {1, 0, {"CENTER"}},
-        {2, 0, {"CENTER", "SERIES 1"}},
-        {6, 0, {"CENTER", "SERIES 1", "SERIES 2", "SERIES 3"}},
-        {6, 2, {"SERIES 2", "SERIES 3", "SERIES 4", "SERIES 5"}},
-        {6, 4, {"SERIES 4", "SERIES 5"}},
-        {6, 6, {}},
+        {solid, 1, 0, {"CENTER"}},
+        {solid, 2, 0, {"CENTER", "SERIES 1"}},
+        {solid, 6, 0, {"CENTER", "SERIES 1", "SERIES 2", "SERIES 3"}},
+        {solid, 6, 2, {"SERIES 2", "SERIES 3", "SERIES 4", "SERIES 5"}},
+        {solid, 6, 4, {"SERIES 4", "SERIES 5"}},
+        {solid, 6, 6, {}},
+        {multi, 2, 0, {"% - 1", "% - 2"}},
+        {multi, 6, 0, {"% - 1", "% - 2", "% - 3", "% - 4"}},
+        {multi, 6, 2, {"% - 3", "% - 4", "% - 5", "% - 6"}},
+        {multi, 11, 7, {"% - 8", "% - 9", "% - 10", "% - 11"}},
+        {multi, 3, 5, {}},
     };
     for (const Case& c : cases) {
-        TScriptedWindow w;
-        TRug r(&w);
-        for (int i = 1; i < c.series; ++i) r.Color->Agrega()->vueltas = 4;
-        r.colorInicial = static_cast<int16_t>(c.colorInicial);
-        TRecordingDC dc;
-        r.PaintColor(dc, 1, TRect());
+        // Solid: the centre's twelve turns and series of two; multicolour: equal shares.
+        std::vector<int> counts(static_cast<size_t>(c.series), c.coloring == solid ? 4 : 200 / c.series);
+        if (c.coloring == solid) counts[0] = 24;
+        TPanelDesign<> d(c.coloring, counts);
+        d.rug.colorInicial = static_cast<int16_t>(c.colorInicial);
+        const TRecordingDC dc = d.Paint();
         std::vector<std::string> titles;
         std::vector<int> frames;
         for (const auto& op : dc.Of(TRecordedOp::Text))
-            if (op.text.rfind("SERIES", 0) == 0 || op.text == "CENTER") titles.push_back(op.text);
+            if (op.text.rfind("SERIES", 0) == 0 || op.text == "CENTER" || op.text[0] == '%') titles.push_back(op.text);
         for (const auto& op : dc.Of(TRecordedOp::Rectangle))
             if (op.points[1].x - op.points[0].x == 80) frames.push_back(op.points[0].x);
-        EXPECT_EQ(titles, c.titles) << c.series << " series from " << c.colorInicial;
+        const std::string what =
+            std::string(Name(c.coloring)) + ": " + std::to_string(c.series) + " from " + std::to_string(c.colorInicial);
+        EXPECT_EQ(titles, c.titles) << what;
         std::vector<int> expectedFrames;
         for (size_t k = 0; k < c.titles.size(); ++k) expectedFrames.push_back(50 + 100 * static_cast<int>(k));
-        EXPECT_EQ(frames, expectedFrames) << c.series << " series from " << c.colorInicial;
+        EXPECT_EQ(frames, expectedFrames) << what;
     }
 }
 
@@ -129,7 +101,7 @@ TEST_F(Panel, MulticolourDesignShowsNoSolidSeries) {
     Series(3);
     rug.Rug.coloring = 1;
     TRecordingDC dc;
-    rug.PaintColor(dc, 1, TRect());
+    colorPanel.PaintColor(dc, 1, TRect());
     for (const auto& text : Texts(dc)) EXPECT_NE(text, "CENTER");
 }
 
@@ -139,7 +111,7 @@ TEST_F(Panel, SeriesBoxDrawsFrameTitleTurnsAndBandsInOrder) {
     rug.Color->tweed[1] = std::make_unique<TColor>(0, 160, 0);
     rug.Color->ActualizaTweed(1);
     TRecordingDC dc;
-    EXPECT_EQ(rug.Color->Mostrar(150, 40, dc, 0, &win), 0);
+    EXPECT_EQ(colorPanel.Mostrar(*rug.Color, 150, 40, dc, 0), 0);
     const std::vector<std::string> expected = {
         "pen 0,0,0",       "brush 255,255,255", "rect 150,40,230,135", "hollow brush",
         "transparent",     "align centre",      "text 190,42 CENTER",  "rect 153,60,227,75",
@@ -162,7 +134,7 @@ TEST_F(Panel, SeriesBoxAnswersWhetherAnotherSeriesFollows) {
                           {13, 0, ""},      {-1, 0, ""}};
     for (const Case& c : cases) {
         TRecordingDC dc;
-        EXPECT_EQ(rug.Color->Mostrar(50, 40, dc, c.nc, &win), c.result) << "series " << c.nc;
+        EXPECT_EQ(colorPanel.Mostrar(*rug.Color, 50, 40, dc, c.nc), c.result) << "series " << c.nc;
         if (c.title.empty())
             EXPECT_TRUE(dc.ops.empty()) << "series " << c.nc;
         else
@@ -170,113 +142,134 @@ TEST_F(Panel, SeriesBoxAnswersWhetherAnotherSeriesFollows) {
     }
 }
 
-// What a click asked of the window: which dialog, opened on what.
-struct Asked {
-    enum What { Nothing, Turns, Colour, Kind } what;
-    std::string turns;  // initial text of the turns dialog
-    TColor colour;      // initial colour of the colour dialog
-    int kind = 0;       // kind handed to the tweed choice
-};
-
-Asked WhatWasAsked(const TScriptedWindow& w) {
-    const size_t calls = w.inputs.size() + w.colourCalls.size() + w.tweedCalls.size();
-    if (calls > 1) return {Asked::Nothing, "more than one dialog", {}, 0};
-    if (!w.inputs.empty()) return {Asked::Turns, w.inputs[0].initial, {}, 0};
-    if (!w.colourCalls.empty()) return {Asked::Colour, "", w.colourCalls[0].initial, 0};
-    if (!w.tweedCalls.empty()) return {Asked::Kind, "", {}, w.tweedCalls[0]};
-    return {Asked::Nothing, "", {}, 0};
-}
-
 TEST_F(Panel, ClicksReachTheSeriesUnderThePointer) {
-    // Series 0: plain strands except strand 1, tweed with a green second colour. Series 1: 5
-    // turns, strand 0 plaid in grey on a yellow second colour. Column 2 holds no series.
-    const TColor green(0, 160, 0), yellow(250, 250, 0), grey(90, 90, 90);
+    // Solid: series 0 has plain strands except strand 1, tweed with a green second colour;
+    // series 1 has 5 turns, strand 0 plaid in grey on a yellow second colour; column 2 holds no
+    // series. Multicolour: colour 0 yellow at 70 percent, colour 1 tweed on green at 30.
+    const TColor green(0, 160, 0), yellow(250, 250, 0), grey(90, 90, 90), kYellow(250, 240, 0),
+        brown(127, 0, 0);
+    const TColoring solid = TColoring::Solid, multi = TColoring::Multi;
     struct Case {
+        TColoring coloring;
         bool right;
         int x, y;
-        Asked expected;
+        TAsked expected;
+        int colorInicial = 0;
     };
-    const Asked none{Asked::Nothing, "", {}, 0};
+    const TAsked none{};
+    auto number = [](const char* n) { return TAsked{TAsked::Number, n, {}, 0}; };
+    auto colour = [](TColor c) { return TAsked{TAsked::Colour, "", c, 0}; };
+    auto kind = [](int k) { return TAsked{TAsked::Kind, "", {}, k}; };
     const Case cases[] = {
         // Bands of column 0: the right 15 pixels pick the second colour where there is one.
-        {false, 111, 97, {Asked::Colour, "", TColor(191, 191, 191), 0}},
-        {false, 112, 97, {Asked::Colour, "", green, 0}},
-        {false, 126, 111, {Asked::Colour, "", green, 0}},
-        {false, 127, 97, none},
-        {false, 111, 80, {Asked::Colour, "", TColor(127, 0, 0), 0}},
-        {false, 112, 80, {Asked::Colour, "", TColor(127, 0, 0), 0}},
-        {false, 53, 128, {Asked::Colour, "", TColor(0, 0, 127), 0}},
-        {false, 52, 80, none},
-        {false, 80, 95, none},
-        {false, 80, 129, none},
+        {solid, false, 111, 97, colour(TColor(191, 191, 191))},
+        {solid, false, 112, 97, colour(green)},
+        {solid, false, 126, 111, colour(green)},
+        {solid, false, 127, 97, none},
+        {solid, false, 111, 80, colour(brown)},
+        {solid, false, 112, 80, colour(brown)},
+        {solid, false, 53, 128, colour(TColor(0, 0, 127))},
+        {solid, false, 52, 80, none},
+        {solid, false, 80, 95, none},
+        {solid, false, 80, 129, none},
         // Column 1.
-        {false, 211, 80, {Asked::Colour, "", grey, 0}},
-        {false, 212, 80, {Asked::Colour, "", yellow, 0}},
-        {false, 227, 80, none},
+        {solid, false, 211, 80, colour(grey)},
+        {solid, false, 212, 80, colour(yellow)},
+        {solid, false, 227, 80, none},
         // Number boxes.
-        {false, 53, 60, {Asked::Turns, "12", {}, 0}},
-        {false, 126, 74, {Asked::Turns, "12", {}, 0}},
-        {false, 127, 60, none},
-        {false, 100, 75, none},
-        {false, 153, 60, {Asked::Turns, "5", {}, 0}},
+        {solid, false, 53, 60, number("12")},
+        {solid, false, 126, 74, number("12")},
+        {solid, false, 127, 60, none},
+        {solid, false, 100, 75, none},
+        {solid, false, 153, 60, number("5")},
         // Nothing beyond the last series.
-        {false, 253, 60, none},
-        {false, 312, 80, none},
-        {false, 260, 97, none},
+        {solid, false, 253, 60, none},
+        {solid, false, 312, 80, none},
+        {solid, false, 260, 97, none},
         // The right button only chooses the kind of a strand.
-        {true, 80, 97, {Asked::Kind, "", {}, kTweed}},
-        {true, 126, 80, {Asked::Kind, "", {}, kPlain}},
-        {true, 212, 80, {Asked::Kind, "", {}, kPlaid}},
-        {true, 127, 80, none},
-        {true, 260, 80, none},
-        {true, 53, 60, none},
-        {true, 153, 60, none},
-        {true, 100, 150, none},
-        {true, 250, 150, none},
+        {solid, true, 80, 97, kind(kTweed)},
+        {solid, true, 126, 80, kind(kPlain)},
+        {solid, true, 212, 80, kind(kPlaid)},
+        {solid, true, 127, 80, none},
+        {solid, true, 260, 80, none},
+        {solid, true, 53, 60, none},
+        {solid, true, 153, 60, none},
+        {solid, true, 100, 150, none},
+        {solid, true, 250, 150, none},
+        // A multicolour colour has one band, 49 pixels high, its swatch in the lower right.
+        {multi, false, 53, 60, number("70")},
+        {multi, false, 126, 74, number("70")},
+        {multi, false, 127, 60, none},
+        {multi, false, 53, 75, none},
+        {multi, false, 153, 60, number("30")},
+        {multi, false, 253, 60, none},
+        {multi, false, 53, 60, number("30"), 1},
+        {multi, false, 53, 80, colour(kYellow)},
+        {multi, false, 126, 128, colour(kYellow)},
+        {multi, false, 112, 114, colour(kYellow)},
+        {multi, false, 153, 80, colour(brown)},
+        {multi, false, 211, 114, colour(brown)},
+        {multi, false, 212, 113, colour(brown)},
+        {multi, false, 212, 114, colour(green)},
+        {multi, false, 226, 128, colour(green)},
+        {multi, false, 227, 128, none},
+        {multi, false, 212, 129, none},
+        {multi, false, 53, 79, none},
+        {multi, false, 253, 80, none},
+        {multi, false, 112, 114, colour(green), 1},
+        {multi, true, 53, 80, kind(kPlain)},
+        {multi, true, 226, 128, kind(kTweed)},
+        {multi, true, 53, 60, none},
+        {multi, true, 127, 100, none},
+        {multi, true, 253, 100, none},
+        {multi, true, 120, 160, none},
     };
     for (const Case& c : cases) {
-        TScriptedWindow w;
-        TRug r(&w);
-        r.Color->extra[1][0] = kTweed;
-        r.Color->tweed[1] = std::make_unique<TColor>(green);
-        r.Color->ActualizaTweed(1);
-        TObjetoColor* one = r.Color->Agrega();
-        one->vueltas = 10;
-        one->color[0] = std::make_unique<TColor>(grey);
-        one->extra[0][0] = kPlaid;
-        one->tweed[0] = std::make_unique<TColor>(yellow);
-        one->ActualizaTweed(0);
+        TPanelDesign<> d(c.coloring, c.coloring == solid ? std::vector<int>{24, 10} : std::vector<int>{140, 60});
+        if (c.coloring == solid) {
+            MakeStrand(d.List(), 0, 1, kTweed, green);
+            TObjetoColor* one = d.List().Nodo(1);
+            one->color[0] = std::make_unique<TColor>(grey);
+            MakeStrand(d.List(), 1, 0, kPlaid, yellow);
+        } else {
+            MakeStrand(d.List(), 1, 0, kTweed, green);
+            d.List().color[0] = std::make_unique<TColor>(kYellow);
+        }
+        d.rug.colorInicial = static_cast<int16_t>(c.colorInicial);
+        const std::vector<int> before = Counts(d.List());
 
         const TPoint p(c.x, c.y);
         if (c.right)
-            r.EvRButtonDown(0, p);
+            d.panel.EvRButtonDown(0, p);
         else
-            r.EvLButtonDown(0, p);
-        const Asked got = WhatWasAsked(w);
-        const std::string where = std::string(c.right ? "right" : "left") + " click at " + std::to_string(c.x) +
-                                  "," + std::to_string(c.y);
-        EXPECT_EQ(got.what, c.expected.what) << where << " " << got.turns;
-        EXPECT_EQ(got.turns, c.expected.turns) << where;
+            d.panel.EvLButtonDown(0, p);
+        const TAsked got = WhatWasAsked(d.win);
+        const std::string where = std::string(Name(c.coloring)) + " " + (c.right ? "right" : "left") +
+                                  " click at " + std::to_string(c.x) + "," + std::to_string(c.y) + " from " +
+                                  std::to_string(c.colorInicial);
+        EXPECT_EQ(got.what, c.expected.what) << where << " " << got.number;
+        EXPECT_EQ(got.number, c.expected.number) << where;
         EXPECT_EQ(got.colour, c.expected.colour) << where;
         EXPECT_EQ(got.kind, c.expected.kind) << where;
-        EXPECT_EQ(r.colorInicial, 0) << where;
-        EXPECT_TRUE(w.clientDC.ops.empty()) << where;
+        EXPECT_EQ(d.rug.colorInicial, c.colorInicial) << where;
+        EXPECT_TRUE(d.win.clientDC.ops.empty()) << where;
+        EXPECT_EQ(Counts(d.List()), before) << where << ": cancelled dialogs change nothing";
     }
 }
 
 TEST_F(Panel, ClicksOnAScrolledPanelAddressTheSeriesShown) {
     Series(6);
     rug.colorInicial = 3;  // series 3, 4 and 5 in columns 0 to 2
-    rug.EvLButtonDown(0, TPoint(253, 60));
+    colorPanel.EvLButtonDown(0, TPoint(253, 60));
     ASSERT_EQ(win.inputs.size(), 1u);
     EXPECT_EQ(win.inputs[0].initial, "2");
-    rug.EvLButtonDown(0, TPoint(353, 60));
-    rug.EvLButtonDown(0, TPoint(353, 80));
+    colorPanel.EvLButtonDown(0, TPoint(353, 60));
+    colorPanel.EvLButtonDown(0, TPoint(353, 80));
     EXPECT_EQ(win.inputs.size(), 1u);
     EXPECT_TRUE(win.colourCalls.empty());
 
     win.colourAnswers.push_back(TColor(1, 2, 3));
-    rug.EvLButtonDown(0, TPoint(60, 114));
+    colorPanel.EvLButtonDown(0, TPoint(60, 114));
     EXPECT_EQ(*rug.Color->Color(3, 2), TColor(1, 2, 3));
     EXPECT_EQ(*rug.Color->Color(0, 2), TColor(0, 0, 127));
 }
@@ -299,6 +292,7 @@ TEST_F(Panel, ArrowsScrollOneSeriesWhileMoreLieBeyond) {
     for (const Case& c : cases) {
         TScriptedWindow w;
         TRug r(&w);
+        TColorPanel cp(r, &w);
         for (int i = 1; i < c.solid; ++i) r.Color->Agrega()->vueltas = 4;
         if (c.multi) {
             r.Rug.coloring = 1;
@@ -306,7 +300,7 @@ TEST_F(Panel, ArrowsScrollOneSeriesWhileMoreLieBeyond) {
             for (int i = 1; i < c.multi; ++i) r.Multi->Agrega();
         }
         r.colorInicial = static_cast<int16_t>(c.from);
-        r.EvLButtonDown(0, c.click);
+        cp.EvLButtonDown(0, c.click);
         const std::string what = std::to_string(c.solid) + "/" + std::to_string(c.multi) + " series from " +
                                  std::to_string(c.from) + " click " + std::to_string(c.click.x) + "," +
                                  std::to_string(c.click.y);
@@ -339,9 +333,10 @@ TEST_F(Panel, NumberBoxEditAlwaysRemovesTrailingEmptySeries) {
     for (const Case& c : cases) {
         TScriptedWindow w;
         TRug r(&w);
+        TColorPanel cp(r, &w);
         r.Color->Agrega();  // an empty series left at the end by an earlier edit
         w.inputAnswers.push_back(c.answer);
-        r.EvLButtonDown(0, TPoint(60, 65));
+        cp.EvLButtonDown(0, TPoint(60, 65));
         std::vector<int> counts;
         for (TObjetoColor* p = r.Color.get(); p; p = p->Siguiente()) counts.push_back(p->vueltas);
         EXPECT_EQ(counts, c.after) << c.answer.value_or("cancel");
@@ -368,6 +363,7 @@ TEST_F(Panel, RightClickAnswersWhetherTheDesignChanged) {
     for (const Case& c : cases) {
         TScriptedWindow w;
         TRug r(&w);
+        TColorPanel cp(r, &w);
         TObjetoColor* list = r.Color.get();
         if (c.multicolour) {
             r.Rug.coloring = 1;
@@ -382,12 +378,12 @@ TEST_F(Panel, RightClickAnswersWhetherTheDesignChanged) {
         }
         w.tweedAnswers.push_back(c.answer);
         const TPoint band(60, 100);
-        const bool changed = c.multicolour ? r.EvRButtonDownMulti(0, band) : r.EvRButtonDown(0, band);
+        const bool changed = c.multicolour ? cp.EvRButtonDownMulti(0, band) : cp.EvRButtonDown(0, band);
         EXPECT_EQ(w.tweedCalls.size(), 1u) << c.name;
         EXPECT_EQ(changed, c.changed) << c.name;
     }
     // A click beside every band asks nothing and changes nothing.
-    EXPECT_FALSE(rug.EvRButtonDown(0, TPoint(20, 100)));
+    EXPECT_FALSE(colorPanel.EvRButtonDown(0, TPoint(20, 100)));
     EXPECT_TRUE(win.tweedCalls.empty());
 }
 
@@ -398,7 +394,7 @@ struct TPaintingWindow : TScriptedWindow {
     void Invalidate() override {
         ++invalidations;
         painted.ops.clear();
-        if (rug) rug->PaintColor(painted, 1, TRect());
+        if (rug) TColorPanel(*rug, this).PaintColor(painted, 1, TRect());
     }
 };
 
@@ -422,6 +418,7 @@ TEST_F(Panel, NumberBoxEditRepaintsThePanelAsTheListStays) {
     for (const Case& c : cases) {
         TPaintingWindow w;
         TRug r(&w);
+        TColorPanel cp(r, &w);
         w.rug = &r;
         TObjetoColor* list = r.Color.get();
         if (c.multicolour) {
@@ -432,7 +429,7 @@ TEST_F(Panel, NumberBoxEditRepaintsThePanelAsTheListStays) {
         list->vueltas = static_cast<int16_t>(c.before[0]);
         for (size_t i = 1; i < c.before.size(); ++i) list->Agrega()->vueltas = static_cast<int16_t>(c.before[i]);
         w.inputAnswers.push_back(c.answer);
-        r.EvLButtonDown(0, TPoint(60, 65));
+        cp.EvLButtonDown(0, TPoint(60, 65));
         if (!c.repaints) {
             EXPECT_EQ(w.invalidations, 0) << c.name;
             continue;
@@ -442,14 +439,14 @@ TEST_F(Panel, NumberBoxEditRepaintsThePanelAsTheListStays) {
             continue;
         }
         TRecordingDC fresh;
-        r.PaintColor(fresh, 1, TRect());
+        cp.PaintColor(fresh, 1, TRect());
         EXPECT_EQ(Describe(w.painted.ops), Describe(fresh.ops)) << c.name;
     }
 }
 
 TEST_F(Panel, NumberBoxBeyondTheLastSeriesIsNoEdit) {
     rug.Color->Agrega();  // series 1, empty: the panel removes it only after an edit
-    rug.EvLButtonDown(0, TPoint(253, 60));
+    colorPanel.EvLButtonDown(0, TPoint(253, 60));
     EXPECT_TRUE(win.inputs.empty());
     EXPECT_EQ(rug.Color->TotalColores(), 2);
 }

@@ -1,5 +1,5 @@
-// Editing a series: the turns dialog, turns moved between series, and the colour dialog with the
-// program's custom colours.
+// Editing a series: the panel's turns dialog, turns moved between series, and the panel's colour
+// dialog with the program's custom colours.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,7 +9,9 @@
 #include "color/custom_colors.h"
 #include "color/multi_color.h"
 #include "color/objeto_color.h"
+#include "panel_fixture.h"
 #include "scripted_window.h"
+#include "ui/color_panel.h"
 
 namespace {
 
@@ -25,11 +27,15 @@ void FillTurns(TObjetoColor& head, const std::vector<int>& turns) {
     for (size_t i = 1; i < turns.size(); ++i) head.Agrega()->vueltas = static_cast<int16_t>(2 * turns[i]);
 }
 
-class SeriesEdit : public ::testing::Test {
+using panel::TColoring;
+using panel::TPanelDesign;
+
+// The dialogs are the colouring panel's; head is the solid list of its design.
+class SeriesEdit : public panel::PanelTest {
 protected:
-    void SetUp() override { TCustomColors::Program().Reset(); }
-    TScriptedWindow win;
-    TObjetoColor head{&win, 0};
+    TPanelDesign<> design{TColoring::Solid};
+    TScriptedWindow& win = design.win;
+    TObjetoColor& head = design.List();
 };
 
 TEST_F(SeriesEdit, TypedTurnsMoveBetweenSeriesKeepingTheTotal) {
@@ -54,11 +60,12 @@ TEST_F(SeriesEdit, TypedTurnsMoveBetweenSeriesKeepingTheTotal) {
         {{12}, 0, "10", {10, 2}, {10, 2}},
     };
     for (const Case& c : cases) {
-        TScriptedWindow w;
-        TObjetoColor h(&w, 0);
+        TPanelDesign<> d(TColoring::Solid);
+        TScriptedWindow& w = d.win;
+        TObjetoColor& h = d.List();
         FillTurns(h, c.before);
         w.inputAnswers.push_back(c.typed);
-        h.Asigna(c.series);
+        d.panel.Asigna(h, c.series);
         const std::string what = "series " + std::to_string(c.series) + " given \"" + c.typed + "\"";
         EXPECT_EQ(Turns(h), c.after) << what;
         h.BorraNulo();
@@ -71,21 +78,21 @@ TEST_F(SeriesEdit, TypedTurnsMoveBetweenSeriesKeepingTheTotal) {
 TEST_F(SeriesEdit, TurnsDialogShowsTheWholeTurnsOfTheSeries) {
     FillTurns(head, {12, 5});
     head.Siguiente()->vueltas = 11;  // five turns and a half
-    head.Asigna(1);
+    design.panel.Asigna(head, 1);
     ASSERT_EQ(win.inputs.size(), 1u);
     EXPECT_EQ(win.inputs[0].caption, "Coloring your Rug");
     EXPECT_EQ(win.inputs[0].prompt, "Number of Turns:");
     EXPECT_EQ(win.inputs[0].initial, "5");
     EXPECT_EQ(win.inputs[0].maxLength, 3);
 
-    head.Asigna(2);  // no such series: no dialog
+    design.panel.Asigna(head, 2);  // no such series: no dialog
     EXPECT_EQ(win.inputs.size(), 1u);
 }
 
 TEST_F(SeriesEdit, CancelledTurnsDialogChangesNothingAndDrawsNothing) {
     FillTurns(head, {12, 5, 3});
     win.inputAnswers.push_back(std::nullopt);
-    head.Asigna(2);
+    design.panel.Asigna(head, 2);
     EXPECT_EQ(Turns(head), (std::vector<int>{12, 5, 3}));
     EXPECT_EQ(win.invalidations, 0);
     EXPECT_TRUE(win.messages.empty());
@@ -93,11 +100,12 @@ TEST_F(SeriesEdit, CancelledTurnsDialogChangesNothingAndDrawsNothing) {
 
 TEST_F(SeriesEdit, EntriesBelowOneOrWithoutDigitsAreRefusedWithAMessage) {
     for (const std::string typed : {"0", "-5", "-99", "", "abc", "-", " +", "+0"}) {
-        TScriptedWindow w;
-        TObjetoColor h(&w, 0);
+        TPanelDesign<> d(TColoring::Solid);
+        TScriptedWindow& w = d.win;
+        TObjetoColor& h = d.List();
         FillTurns(h, {12, 5, 3});
         w.inputAnswers.push_back(typed);
-        h.Asigna(2);
+        d.panel.Asigna(h, 2);
         EXPECT_EQ(Turns(h), (std::vector<int>{12, 5, 3})) << "\"" << typed << "\"";
         ASSERT_EQ(w.messages.size(), 1u) << "\"" << typed << "\"";
         EXPECT_EQ(w.messages[0].caption, "Coloring your Rug");
@@ -177,15 +185,16 @@ TEST_F(SeriesEdit, ColourDialogEditsTheStrandOrItsSecondColour) {
         {kPlaid, 1, green, true},
     };
     for (const Case& c : cases) {
-        TScriptedWindow w;
-        TObjetoColor h(&w, 0);
+        TPanelDesign<> d(TColoring::Solid);
+        TScriptedWindow& w = d.win;
+        TObjetoColor& h = d.List();
         if (c.kind != kPlain) {
             h.extra[1][0] = c.kind;
             h.tweed[1] = std::make_unique<TColor>(green);
             h.ActualizaTweed(1);
         }
         w.colourAnswers.push_back(chosen);
-        h.CambiaColor(0, 1, &w, c.tw);
+        d.panel.CambiaColor(h, 0, 1, c.tw);
         const std::string what = "kind " + std::to_string(c.kind) + " tw " + std::to_string(c.tw);
         ASSERT_EQ(w.colourCalls.size(), 1u) << what;
         EXPECT_EQ(w.colourCalls[0].initial, c.start) << what;
@@ -201,13 +210,13 @@ TEST_F(SeriesEdit, ColourDialogEditsTheStrandOrItsSecondColour) {
 
 TEST_F(SeriesEdit, CancelledColourDialogChangesNothing) {
     win.colourAnswers.push_back(std::nullopt);
-    head.CambiaColor(0, 2, &win, 0);
+    design.panel.CambiaColor(head, 0, 2, 0);
     EXPECT_EQ(win.colourCalls.size(), 1u);
     EXPECT_EQ(*head.color[2], TColor(0, 0, 127));
     EXPECT_EQ(win.invalidations, 0);
 
-    head.CambiaColor(1, 0, &win, 0);  // no such series
-    head.CambiaColor(0, 3, &win, 0);  // no such strand
+    design.panel.CambiaColor(head, 1, 0, 0);  // no such series
+    design.panel.CambiaColor(head, 0, 3, 0);  // no such strand
     EXPECT_EQ(win.colourCalls.size(), 1u);
 }
 
@@ -217,10 +226,10 @@ TEST_F(SeriesEdit, CustomColoursStartAsAGreyRampAndKeepTheDialogsChanges) {
     for (int k = 1; k < 16; ++k) ramp[static_cast<size_t>(k)] = TColor(16 * k, 16 * k, 16 * k);
 
     win.editCustom = [](std::array<TColor, 16>& custom) { custom[3] = TColor(200, 100, 50); };
-    head.CambiaColor(0, 0, &win, 0);  // cancelled, but the table keeps what the dialog left
+    design.panel.CambiaColor(head, 0, 0, 0);  // cancelled, but the table keeps what the dialog left
     win.editCustom = nullptr;
     TObjetoColor other(&win, 0);
-    other.CambiaColor(0, 1, &win, 0);
+    design.panel.CambiaColor(other, 0, 1, 0);
 
     ASSERT_EQ(win.colourCalls.size(), 2u);
     EXPECT_EQ(win.colourCalls[0].custom, ramp);

@@ -10,8 +10,10 @@
 #include "color/tweed_masks.h"
 #include "color/draw_counters.h"
 #include "model/rug.h"
+#include "panel_fixture.h"
 #include "recording_dc.h"
 #include "scripted_window.h"
+#include "ui/color_panel.h"
 
 namespace {
 
@@ -30,18 +32,21 @@ void ExpectPattern(const TBitmap& b, const std::function<bool(int, int)>& line, 
             EXPECT_EQ(b.Pixel(x, y), line(x, y) ? second : ground) << what << " at " << x << "," << y;
 }
 
-class Tweed : public ::testing::Test {
-protected:
-    void SetUp() override { TCustomColors::Program().Reset(); }
+using panel::TColoring;
+using panel::TPanelDesign;
 
+// The choices are the colouring panel's; head is the solid list of its design.
+class Tweed : public panel::PanelTest {
+protected:
     // Chooses a kind for strand n of the head through the dialog.
     void Choose(signed char kind, int n = 0) {
         win.tweedAnswers.push_back(kind);
-        head.CambiaColorTweed(0, n, &win);
+        design.panel.CambiaColorTweed(head, 0, n);
     }
 
-    TScriptedWindow win;
-    TObjetoColor head{&win, 0};
+    TPanelDesign<> design{TColoring::Solid};
+    TScriptedWindow& win = design.win;
+    TObjetoColor& head = design.List();
 };
 
 TEST_F(Tweed, ChosenKindPaintsItsPatternWithABlackSecondColour) {
@@ -51,10 +56,11 @@ TEST_F(Tweed, ChosenKindPaintsItsPatternWithABlackSecondColour) {
     };
     const Case cases[] = {{kTweed, TweedLine}, {kPlaid, PlaidLine}, {7, PlaidLine}, {-3, PlaidLine}};
     for (const Case& c : cases) {
-        TScriptedWindow w;
-        TObjetoColor h(&w, 0);
+        TPanelDesign<> d(TColoring::Solid);
+        TScriptedWindow& w = d.win;
+        TObjetoColor& h = d.List();
         w.tweedAnswers.push_back(c.kind);
-        h.CambiaColorTweed(0, 0, &w);
+        d.panel.CambiaColorTweed(h, 0, 0);
         const std::string what = "kind " + std::to_string(c.kind);
         ASSERT_EQ(w.tweedCalls.size(), 1u);
         EXPECT_EQ(w.tweedCalls[0], kPlain) << what;
@@ -88,7 +94,7 @@ TEST_F(Tweed, ChoosingNoneRemovesTheSecondColour) {
 TEST_F(Tweed, ChoosingTweedAgainResetsTheSecondColourToBlack) {
     Choose(kTweed);
     win.colourAnswers.push_back(kGreen);
-    head.CambiaColor(0, 0, &win, 1);
+    design.panel.CambiaColor(head, 0, 0, 1);
     ASSERT_EQ(*head.tweed[0], kGreen);
     ExpectPattern(*head.Bmp[0], TweedLine, kDarkRed, kGreen, "green tweed");
     Choose(kTweed);
@@ -102,14 +108,14 @@ TEST_F(Tweed, CancelLeavesTheStrandAsItWas) {
     head.ActualizaTweed(1);
     const TBitmap before = *head.Bmp[1];
     win.tweedAnswers.push_back(std::nullopt);
-    head.CambiaColorTweed(0, 1, &win);
+    design.panel.CambiaColorTweed(head, 0, 1);
     EXPECT_EQ(head.extra[1][0], kPlaid);
     EXPECT_EQ(*head.tweed[1], kGreen);
     EXPECT_EQ(*head.Bmp[1], before);
     EXPECT_EQ(win.invalidations, 1);
 
-    head.CambiaColorTweed(1, 0, &win);  // no such series
-    head.CambiaColorTweed(0, 3, &win);  // no such strand
+    design.panel.CambiaColorTweed(head, 1, 0);  // no such series
+    design.panel.CambiaColorTweed(head, 0, 3);  // no such strand
     EXPECT_EQ(win.tweedCalls.size(), 2u);
 }
 
@@ -117,10 +123,10 @@ TEST_F(Tweed, NewColoursRepaintThePatternAndKeepItsLines) {
     Choose(kPlaid);
     const TColor blue(0, 0, 200), orange(250, 120, 0);
     win.colourAnswers.push_back(blue);
-    head.CambiaColor(0, 0, &win, 0);
+    design.panel.CambiaColor(head, 0, 0, 0);
     ExpectPattern(*head.Bmp[0], PlaidLine, blue, kBlack, "new ground");
     win.colourAnswers.push_back(orange);
-    head.CambiaColor(0, 0, &win, 1);
+    design.panel.CambiaColor(head, 0, 0, 1);
     ExpectPattern(*head.Bmp[0], PlaidLine, blue, orange, "new lines");
 }
 
@@ -161,9 +167,9 @@ TEST_F(Tweed, BitmapSurfaceKeepsToItsEightByEightPixels) {
 }
 
 TEST_F(Tweed, BraidOfATweedStrandIsFilledWithItsPattern) {
-    TRug rug(&win);
+    TRug& rug = design.rug;
     win.tweedAnswers.push_back(kTweed);
-    rug.Color->CambiaColorTweed(0, 1, &win);
+    design.panel.CambiaColorTweed(*rug.Color, 0, 1);
     rug.Counters().Reset();
     TRecordingDC dc;
     TPunto loop[5] = {TPunto(0, 0), TPunto(50, 0), TPunto(65, -20), TPunto(40, -30), TPunto(15, -20)};

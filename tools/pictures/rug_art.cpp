@@ -7,7 +7,8 @@
 #include "geometry/braid.h"
 #include "color/draw_counters.h"
 #include "platform/fixed_window.h"
-#include "platform/qt/image_dc.h"
+#include "platform/qt/qt_dc.h"
+#include "ui/color_panel.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ QImage TRugArt::Draw(const std::function<void(TRug&, TDC&)>& draw, TRug& rug, QS
     img.fill(Qt::white);
     {
         QPainter p(&img);
-        TImageDC dc(p, img);
+        TQtDC dc(p, &img);
         draw(rug, dc);
     }
     return img;
@@ -135,7 +136,7 @@ QImage TRugArt::Panel(const SRug& record, const std::vector<TSeries>& series, bo
     rug.Rug.coloring = multicolor ? 1 : 0;
     if (multicolor) rug.Multi = std::make_unique<TMultiColor>(&win, 0);
     Apply(rug, series, multicolor);
-    const QImage all = Draw([](TRug& r, TDC& dc) { r.PaintColor(dc, 1, TRect()); }, rug, QSize(640, 480));
+    const QImage all = Draw([&win](TRug& r, TDC& dc) { TColorPanel(r, &win).PaintColor(dc, 1, TRect()); }, rug, QSize(640, 480));
     return all.copy(40, 0, 460, 180);
 }
 

@@ -1,0 +1,30 @@
+// Where the picture pages come from: finding a picture file and reading it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "ui/pages.h"
+
+namespace pictures {
+
+// The directories a picture is looked for in, in order. When the environment variable
+// PLEXARO_PICTURES is set, the directory it names is the only one. Otherwise: startDir (the
+// directory the program was started in), the directory of the executable (a build tree keeps a
+// copy of the pictures there), the data directory of an installation beside it
+// (../share/plexaro), and the installed data directory.
+QStringList SearchDirs(const QString& startDir);
+
+// The path of the picture file name in the first of SearchDirs that holds it, or empty.
+QString Find(const QString& name, const QString& startDir);
+
+// Why the picture file at path cannot be shown, or empty when it can: a file shorter than its
+// header says is cut off, though the image reader would fill the missing rows with black.
+QString Damage(const QString& path);
+
+// The pages' picture reader: finds each picture as above and reads it; on failure it says
+// which directories were searched for a file that is nowhere, or why the file found could not
+// be read.
+TPages::TLoader Loader(const QString& startDir);
+
+}  // namespace pictures

@@ -1,0 +1,156 @@
+#include "ui/file_commands.h"
+
+#include "platform/file_io.h"
+
+namespace {
+
+const char kFileError[] = "File Error";
+const char kUnableToOpen[] = "Unable to open file";
+
+// The first line is the program's own text; the second says which file and why.
+std::string Reason(const std::string& path, const TFileStatus& status) {
+    return std::string(kUnableToOpen) + "\n\n" + path + ": " + status.message;
+}
+
+std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+void TFileCommands::Warn(const std::string& text, const std::string& caption) {
+    window_->MessageBox(text, caption, TMsgButtons::Ok, TMsgIcon::Exclamation);
+}
+
+void TFileCommands::WarnOriginal() {
+    Warn(
+        "The original internet sale archive can not be overwriten.  Please, change the name of the archive with SAVE "
+        "AS.",
+        "Warning");
+}
+
+// "Yes" gives the design up only when it was saved: a cancelled or failed save keeps it.
+bool TFileCommands::CanClose() {
+    if (canclose || !IsDirty) return true;
+    switch (window_->MessageBox("Do you want to save?", "Design has changed", TMsgButtons::YesNoCancel,
+                                TMsgIcon::Question)) {
+        case TMsgResult::Yes:
+            return Save();
+        case TMsgResult::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TFileCommands::CmFileNew() {
+    if (!CanClose()) return;
+    rug_ = std::make_unique<TRug>(window_);
+    window_->Invalidate();
+    IsDirty = 0;
+    IsNewFile = 1;
+}
+
+void TFileCommands::CmFileOpen() {
+    if (!CanClose()) return;
+    // A new design's old name would start the dialog in a folder that has nothing to do with it.
+    std::string path = IsNewFile ? std::string() : fileName;
+    if (!window_->FileDialog(false, path)) return;
+    OpenPath(path);
+}
+
+bool TFileCommands::OpenPath(const std::string& path) {
+    auto fresh = std::make_unique<TRug>(window_);
+    const TFileStatus status = fresh->Read(path);
+    if (!status.Done()) {
+        Warn(Reason(path, status), kFileError);
+        return false;
+    }
+    rug_ = std::move(fresh);
+    fileName = path;
+    IsDirty = 0;
+    IsNewFile = 0;
+    window_->Invalidate();
+    if (status.code == TFileStatus::TCode::CutShort) Warn(path + ": " + status.message, "Warning");
+    return true;
+}
+
+void TFileCommands::CmFileSave() { Save(); }
+
+void TFileCommands::CmFileSaveAs() { SaveAs(); }
+
+bool TFileCommands::Save() {
+    if (IsNewFile) return SaveAs();
+    switch (window_->MessageBox("Do really want to overwrite?", "Design has changed", TMsgButtons::YesNoCancel,
+                                TMsgIcon::Question)) {
+        case TMsgResult::Yes:
+            if (rug_->Especial() == 1) {
+                WarnOriginal();
+                return false;
+            }
+            return SaveFile();
+        case TMsgResult::No:
+            return SaveAs();
+        default:
+            return false;
+    }
+}
+
+bool TFileCommands::SaveAs() {
+    const signed char especial = rug_->Especial();
+    const std::string remembered = fileName;
+    if (IsNewFile) fileName.clear();
+    std::string path = fileName;
+    if (!ChooseSaveName(path)) return false;
+    if (especial == 1) {
+        if (file_io::SameFile(path, remembered)) {
+            WarnOriginal();
+            return false;
+        }
+        // Written under a new name, the design is an ordinary one from then on; if the file
+        // cannot be written it stays the original it was.
+        rug_->Especial(0);
+        if (SaveChecked(path)) return true;
+        rug_->Especial(especial);
+        return false;
+    }
+    return SaveChecked(path);
+}
+
+bool TFileCommands::IsOwnFile(const std::string& path) const { return !IsNewFile && file_io::SameFile(path, fileName); }
+
+// Another file that is already there is replaced only when the user says so; "No" goes back to
+// the dialog on the same name, as a save dialog does.
+bool TFileCommands::ChooseSaveName(std::string& path) {
+    for (;;) {
+        if (!window_->FileDialog(true, path)) return false;
+        if (!file_io::Exists(path) || IsOwnFile(path)) return true;
+        if (window_->MessageBox(BaseName(path) + " already exists.\nDo you want to replace it?", "Save As",
+                                TMsgButtons::YesNo, TMsgIcon::Exclamation) == TMsgResult::Yes)
+            return true;
+    }
+}
+
+bool TFileCommands::SaveFile() { return SaveChecked(fileName); }
+
+// A read-only file is replaced only when the user says so; it stays read-only.
+bool TFileCommands::SaveChecked(const std::string& path) {
+    if (!file_io::ReadOnly(path)) return SavePath(path);
+    if (window_->MessageBox(path + " is read-only.\n\nDo you want to replace it?", "Read-only file",
+                            TMsgButtons::YesNoCancel, TMsgIcon::Question) != TMsgResult::Yes)
+        return false;
+    return SavePath(path, true);
+}
+
+bool TFileCommands::SavePath(const std::string& path, bool replaceReadOnly) {
+    const TFileStatus status = rug_->Write(path, replaceReadOnly);
+    if (!status.Done()) {
+        Warn(Reason(path, status), kFileError);
+        return false;
+    }
+    fileName = path;
+    IsDirty = 0;
+    IsNewFile = 0;
+    return true;
+}

@@ -1,0 +1,53 @@
+// The file commands of the main window: New, Open, Save, Save As and the unsaved-changes question.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "model/rug.h"
+#include "platform/window.h"
+
+class TFileCommands {
+public:
+    // window answers the questions and file dialogs and repaints; rug is the main window's
+    // design, which New and Open replace.
+    TFileCommands(TWindow* window, std::unique_ptr<TRug>& rug) : window_(window), rug_(rug) {}
+
+    int IsDirty = 0;       // the design changed since it was created, opened or saved
+    int IsNewFile = 1;     // the design has no file name yet
+    int canclose = 0;      // the design may be given up without asking
+    std::string fileName;  // the design's file, full path; unused while IsNewFile is 1
+
+    // Whether the design may be given up: unchanged, or saved, or the user says so.
+    bool CanClose();
+    void CmFileNew();
+    void CmFileOpen();
+    void CmFileSave();
+    void CmFileSaveAs();
+    // Writes the file named in fileName; true when it was written.
+    bool SaveFile();
+
+    // Reads path into a fresh design that replaces the current one only when the file was read.
+    // On success path becomes the design's name; on failure the user is told and nothing changes.
+    bool OpenPath(const std::string& path);
+    // Writes the design to path. On success path becomes the design's name and the design is
+    // clean; on failure the user is told and nothing changes. A read-only file is refused
+    // unless replaceReadOnly.
+    bool SavePath(const std::string& path, bool replaceReadOnly = false);
+    // SavePath, after asking whether a read-only file at path may be replaced.
+    bool SaveChecked(const std::string& path);
+
+private:
+    // The commands, answering whether the design was written.
+    bool Save();
+    bool SaveAs();
+    // Runs the save dialog on path until the user chooses a name that may be written or cancels.
+    bool ChooseSaveName(std::string& path);
+    // Whether path is the file the design was read from or last written to.
+    bool IsOwnFile(const std::string& path) const;
+    void Warn(const std::string& text, const std::string& caption);
+    void WarnOriginal();
+
+    TWindow* window_;
+    std::unique_ptr<TRug>& rug_;
+};
