@@ -11,6 +11,8 @@ const std::vector<TCommandInfo>& All() {
         {RugOrder, "&Rug Order", "Order your Rug", ":/icons/204.svg", nullptr, true},
         {Print, "&Print", "Prints current screen", ":/icons/106.svg", "Ctrl+P", false},
         {Exit, "&Exit", "Exit Program", nullptr, "Ctrl+Q", false},
+        {EditUndo, "&Undo", "Takes back the last change to the design", nullptr, "Ctrl+Z", false},
+        {EditRedo, "&Redo", "Makes again the change last taken back", nullptr, "Ctrl+Shift+Z; Ctrl+Y", false},
         {Format, "Product, &Shape and Size", "Product, Shape and Size", ":/icons/220.svg", nullptr, false},
         {Color, "&Color", "Starts Coloring Dialogue", ":/icons/207.svg", nullptr, true},
         {Zoom, "&Zoom", "Zoom", ":/icons/208.svg", nullptr, true},
@@ -30,6 +32,7 @@ const std::vector<TCommandInfo>& All() {
 const std::vector<TMenuInfo>& Menus() {
     static const std::vector<TMenuInfo> menus = {
         {"&File", {FileNew, FileOpen, FileSave, FileSaveAs, RugOrder, 0, Print, 0, Exit}},
+        {"&Edit", {EditUndo, EditRedo}},
         {"&Tools", {Format, Color, Zoom, 0, Remix, 0, Materials, BraidingPlan}},
         {"&Help", {About, Programer, Instructions, 0, License, Plus}},
     };

@@ -24,6 +24,8 @@ enum : int {
     Exit = 226,
     Materials = 230,
     BraidingPlan = 231,
+    EditUndo = 260,
+    EditRedo = 261,
 };
 
 // What the menu, the tool bar and the status bar show for one command.
@@ -32,7 +34,7 @@ struct TCommandInfo {
     const char* text;      // menu text with its mnemonic
     const char* hint;      // status-bar hint; empty for none
     const char* icon;      // resource path of the tool-bar picture; null for no button
-    const char* shortcut;  // portable key sequence; null for none
+    const char* shortcut;  // portable key sequences, "; " between two of them; null for none
     bool checkable;        // the command has a checked state
 };
 

@@ -51,7 +51,7 @@ void TRugFrame::createActions() {
         // Always set, also when empty: highlighting an item without a hint clears the status bar.
         a->setStatusTip(QString::fromUtf8(c.hint));
         if (c.icon) a->setIcon(QIcon(QString::fromUtf8(c.icon)));
-        if (c.shortcut) a->setShortcut(QKeySequence(QString::fromUtf8(c.shortcut)));
+        if (c.shortcut) a->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(c.shortcut)));
         a->setCheckable(c.checkable);
         a->setEnabled(false);
         const int id = c.id;
@@ -103,6 +103,7 @@ void TRugFrame::UpdateActions() {
     for (const auto& [id, action] : actions_) {
         const TCommandEnabler ce = rugWindow_->State(id);
         action->setEnabled(ce.enabled);
+        if (!ce.text.isEmpty()) action->setText(ce.text);
         if (action->isCheckable()) action->setChecked(ce.checked);
     }
 }

@@ -15,12 +15,15 @@
 
 class QPrinter;
 
-// The enabled and checked state of one command, as its enabler leaves it.
+// The enabled and checked state of one command, as its enabler leaves it, and the menu text of
+// a command whose text follows the design (empty: the text stays).
 struct TCommandEnabler {
     bool enabled = true;
     bool checked = false;
+    QString text;
     void Enable(bool e) { enabled = e; }
     void SetCheck(bool c) { checked = c; }
+    void SetText(const QString& t) { text = t; }
 };
 
 class TRugWindow : public TCanvas {
@@ -95,6 +98,8 @@ private:
     void CmExit();
     void CmMaterials();
     void CmBraidingPlan();
+    void CmUndo();
+    void CmRedo();
 
     // Enablers.
     void CeRugOrder(TCommandEnabler& ce) const;
@@ -103,6 +108,8 @@ private:
     void CeRemix(TCommandEnabler& ce) const;
     void CeInstructions(TCommandEnabler& ce) const;
     void CePlus(TCommandEnabler& ce) const;
+    void CeUndo(TCommandEnabler& ce) const;
+    void CeRedo(TCommandEnabler& ce) const;
 
     struct TCommandEntry {
         int id;
@@ -117,6 +124,10 @@ private:
     void DrawOutline(TDC& dc) const;
     // The outline's width and height for the current client size and scale.
     TPoint OutlineSize() const;
+
+    // Runs change, and records what it did to the design as the step named step; returns whether
+    // the design changed.
+    bool Edit(const std::string& step, const std::function<void()>& change);
 
     // Puts text on the status bar, when it is not there already.
     void SetStatus(const QString& text);

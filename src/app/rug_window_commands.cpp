@@ -30,6 +30,8 @@ const TRugWindow::TCommandEntry* TRugWindow::FindCommand(int id) {
         {cmd::Exit, &TRugWindow::CmExit, nullptr},
         {cmd::Materials, &TRugWindow::CmMaterials, nullptr},
         {cmd::BraidingPlan, &TRugWindow::CmBraidingPlan, nullptr},
+        {cmd::EditUndo, &TRugWindow::CmUndo, &TRugWindow::CeUndo},
+        {cmd::EditRedo, &TRugWindow::CmRedo, &TRugWindow::CeRedo},
     };
     for (const auto& e : table)
         if (e.id == id) return &e;
@@ -62,6 +64,15 @@ void TRugWindow::CeRemix(TCommandEnabler& ce) const { ce.Enable(Rug->Rug.colorin
 void TRugWindow::CeInstructions(TCommandEnabler& ce) const { ce.SetCheck(Pages.operacion == TPages::kInstructions); }
 void TRugWindow::CePlus(TCommandEnabler& ce) const { ce.SetCheck(Pages.operacion == TPages::kExample); }
 
+void TRugWindow::CeUndo(TCommandEnabler& ce) const {
+    ce.Enable(Files.History.CanUndo());
+    ce.SetText(QString::fromStdString(Files.History.UndoText()));
+}
+void TRugWindow::CeRedo(TCommandEnabler& ce) const {
+    ce.Enable(Files.History.CanRedo());
+    ce.SetText(QString::fromStdString(Files.History.RedoText()));
+}
+
 void TRugWindow::CmFileNew() { Files.CmFileNew(); }
 void TRugWindow::CmFileOpen() { Files.CmFileOpen(); }
 void TRugWindow::CmFileSave() { Files.CmFileSave(); }
@@ -84,21 +95,31 @@ void TRugWindow::CmZoom() {
 void TRugWindow::CmRemix() {
     // A design too large for the table is refused and left as it was, with a warning. The table
     // is stored with the design, so a new spread is a change to save.
-    const std::vector<uint8_t> before = Rug->Bytes();
-    if (!Rug->Remix())
-        Rug->AvisoRugGrande();
-    else if (Rug->Bytes() != before)
-        Files.IsDirty = 1;
+    // Redo of a mix puts its table back; it does not draw again.
+    bool done = true;
+    if (Edit("Color Mixer", [&] { done = Rug->Remix(); })) Files.IsDirty = 1;
+    if (!done) Rug->AvisoRugGrande();
     WindowServices->Invalidate();
 }
 
 void TRugWindow::CmFormat() {
     std::string status;
-    if (RunFormatCommand(this, *Rug, status)) {
+    bool confirmed = false;
+    Edit("Product, Shape and Size", [&] { confirmed = RunFormatCommand(this, *Rug, status); });
+    if (confirmed) {
         WindowServices->Invalidate();
         Files.IsDirty = 1;
     }
     if (!status.empty()) SetStatus(QString::fromStdString(status));
+}
+
+void TRugWindow::CmUndo() { Files.CmUndo(); }
+void TRugWindow::CmRedo() { Files.CmRedo(); }
+
+bool TRugWindow::Edit(const std::string& step, const std::function<void()>& change) {
+    TDesign before = Rug->Value();
+    change();
+    return Files.Record(step, std::move(before));
 }
 
 void TRugWindow::CmAbout() { RunAboutDialog(this); }

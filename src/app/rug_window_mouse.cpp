@@ -87,7 +87,10 @@ void TRugWindow::EvLButtonDown(unsigned int ui, TPoint point) {
         Rug->Zoom(2, point);
         WindowServices->Invalidate();
     } else if (color == 1) {
-        TColorPanel(*Rug, WindowServices.get()).EvLButtonDown(ui, point);
+        TColorPanel panel(*Rug, WindowServices.get());
+        TDesign before = Rug->Value();
+        panel.EvLButtonDown(ui, point);
+        Files.Record(panel.Step(), std::move(before));
         Files.IsDirty = 1;
     }
 }
@@ -96,7 +99,10 @@ void TRugWindow::EvLButtonDown(unsigned int ui, TPoint point) {
 // makes the design unsaved.
 void TRugWindow::EvRButtonDown(unsigned int ui, TPoint point) {
     if (color != 1) return;
-    if (TColorPanel(*Rug, WindowServices.get()).EvRButtonDown(ui, point)) Files.IsDirty = 1;
+    TColorPanel panel(*Rug, WindowServices.get());
+    TDesign before = Rug->Value();
+    if (panel.EvRButtonDown(ui, point)) Files.IsDirty = 1;
+    Files.Record(panel.Step(), std::move(before));
 }
 
 void TRugWindow::EvMouseMove(unsigned int, TPoint point) {

@@ -90,15 +90,15 @@ int TColorPanel::Mostrar(TObjetoColor& lista, int x, int y, TDC& dc, int nc) {
     if (!p) return 0;
     const TPoint o(x, y);
     const int hebras = lista.Hebras();
-    std::string title;
-    if (hebras == 1)
-        title = "% - " + std::to_string(p->nColor + 1);
-    else
-        title = p->nColor == 0 ? std::string("CENTER") : "SERIES " + std::to_string(p->nColor);
-    MostrarMarco(dc, o, title, p->vueltas / 2);
+    MostrarMarco(dc, o, Title(*p, hebras), p->vueltas / 2);
     for (int s = 0; s < hebras; ++s) MostrarBanda(dc, *p, s, Band(o, s, hebras));
     dc.SetTextAlign(TTextAlign::LeftTop);
     return p->Siguiente() ? 1 : 0;
+}
+
+std::string TColorPanel::Title(const TObjetoColor& serie, int hebras) {
+    if (hebras == 1) return "% - " + std::to_string(serie.nColor + 1);
+    return serie.nColor == 0 ? std::string("CENTER") : "SERIES " + std::to_string(serie.nColor);
 }
 
 void TColorPanel::EvLButtonDown(unsigned int uin, TPoint point) {
@@ -136,6 +136,8 @@ void TColorPanel::ClickBox(TObjetoColor& lista, TPoint point) {
     const int first = rug_.colorInicial;
     for (int k = 0; k < kColumns && first + k < lista.TotalColores(); ++k) {
         if (NumberBox(Column(k)).Contains(point)) {
+            step_ =
+                (lista.Hebras() == 1 ? "Percentage of " : "Turns of ") + Title(*lista.Nodo(first + k), lista.Hebras());
             Asigna(lista, first + k);
             QuitaNulos(lista, window_);
             return;
@@ -146,6 +148,7 @@ void TColorPanel::ClickBox(TObjetoColor& lista, TPoint point) {
         for (int s = 0; s < hebras; ++s) {
             const TRect band = Band(Column(k), s, hebras);
             if (band.Contains(point)) {
+                step_ = "Color of " + Title(*lista.Nodo(first + k), hebras);
                 CambiaColor(lista, first + k, s, Swatch(band).Contains(point) ? 1 : 0);
                 return;
             }
@@ -159,6 +162,7 @@ bool TColorPanel::RightClickBox(TObjetoColor& lista, TPoint point) {
     for (int k = 0; k < kColumns && first + k < lista.TotalColores(); ++k) {
         for (int s = 0; s < hebras; ++s) {
             if (Band(Column(k), s, hebras).Contains(point)) {
+                step_ = "Special";
                 const std::vector<uint8_t> antes = rug_.Bytes();
                 CambiaColorTweed(lista, first + k, s);
                 return rug_.Bytes() != antes;

@@ -85,6 +85,14 @@ public:
     // allowed. Anything else is 0.
     static int LeePorcentaje(const std::string& text);
 
+    // The title of a box: "CENTER" or "SERIES n" for a solid series, "% - n" for a multicolour
+    // colour.
+    static std::string Title(const TObjetoColor& serie, int hebras);
+    // What the last click set out to edit, named as the Edit menu names the step: "Turns of
+    // SERIES 2", "Percentage of % - 3", "Color of CENTER", "Special"; empty when the click edited
+    // nothing (an arrow, or a click beside the boxes).
+    const std::string& Step() const { return step_; }
+
 private:
     // The clicks on the boxes of lista, solid or multicolour alike.
     void ClickBox(TObjetoColor& lista, TPoint point);
@@ -98,4 +106,5 @@ private:
 
     TRug& rug_;
     TWindow* window_;
+    std::string step_;
 };

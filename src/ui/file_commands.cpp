@@ -50,6 +50,8 @@ void TFileCommands::CmFileNew() {
     window_->Invalidate();
     IsDirty = 0;
     IsNewFile = 1;
+    History.Clear();
+    Kept();
 }
 
 void TFileCommands::CmFileOpen() {
@@ -71,6 +73,8 @@ bool TFileCommands::OpenPath(const std::string& path) {
     fileName = path;
     IsDirty = 0;
     IsNewFile = 0;
+    History.Clear();
+    Kept();
     window_->Invalidate();
     if (status.code == TFileStatus::TCode::CutShort) Warn(path + ": " + status.message, "Warning");
     return true;
@@ -111,7 +115,14 @@ bool TFileCommands::SaveAs() {
         // Written under a new name, the design is an ordinary one from then on; if the file
         // cannot be written it stays the original it was.
         rug_->Especial(0);
-        if (SaveChecked(path)) return true;
+        if (SaveChecked(path)) {
+            // The steps kept lead back to designs of the same file: none of them is the
+            // original any more, or an undo would bring back a design that cannot be saved.
+            History.ForEachDesign([especial](TDesign& d) {
+                if (d.Rug.especial == especial) d.Rug.especial = 0;
+            });
+            return true;
+        }
         rug_->Especial(especial);
         return false;
     }
@@ -152,5 +163,23 @@ bool TFileCommands::SavePath(const std::string& path, bool replaceReadOnly) {
     fileName = path;
     IsDirty = 0;
     IsNewFile = 0;
+    Kept();
     return true;
+}
+
+bool TFileCommands::Record(const std::string& step, TDesign before) {
+    return History.Record(step, std::move(before), rug_->Value());
+}
+
+void TFileCommands::CmUndo() {
+    if (History.Undo(*rug_)) Restored();
+}
+
+void TFileCommands::CmRedo() {
+    if (History.Redo(*rug_)) Restored();
+}
+
+void TFileCommands::Restored() {
+    IsDirty = rug_->Value() == saved_ ? 0 : 1;
+    window_->Invalidate();
 }

@@ -1,4 +1,5 @@
-// The file commands of the main window: New, Open, Save, Save As and the unsaved-changes question.
+// The file commands of the main window: New, Open, Save, Save As and the unsaved-changes question,
+// with Undo and Redo, which measure the design against the one last opened or saved.
 #pragma once
 
 #include <memory>
@@ -6,12 +7,14 @@
 
 #include "model/rug.h"
 #include "platform/window.h"
+#include "ui/history.h"
 
 class TFileCommands {
 public:
     // window answers the questions and file dialogs and repaints; rug is the main window's
     // design, which New and Open replace.
-    TFileCommands(TWindow* window, std::unique_ptr<TRug>& rug) : window_(window), rug_(rug) {}
+    TFileCommands(TWindow* window, std::unique_ptr<TRug>& rug)
+        : window_(window), rug_(rug), saved_(rug ? rug->Value() : TDesign()) {}
 
     int IsDirty = 0;       // the design changed since it was created, opened or saved
     int IsNewFile = 1;     // the design has no file name yet
@@ -37,6 +40,16 @@ public:
     // SavePath, after asking whether a read-only file at path may be replaced.
     bool SaveChecked(const std::string& path);
 
+    // The design's steps since it was created or opened; New and a successful Open clear it.
+    TUndoHistory History;
+    // Records the change named step that took the design from before to what it is now.
+    // Returns whether the design changed.
+    bool Record(const std::string& step, TDesign before);
+    // Undo and Redo: the design as it was on the other side of the step, repainted; the design
+    // is unsaved unless it is the one last created, opened or saved.
+    void CmUndo();
+    void CmRedo();
+
 private:
     // The commands, answering whether the design was written.
     bool Save();
@@ -48,6 +61,11 @@ private:
     void Warn(const std::string& text, const std::string& caption);
     void WarnOriginal();
 
+    // After New, Open or Save: the design as it is now is the one on disk.
+    void Kept() { saved_ = rug_->Value(); }
+    void Restored();
+
     TWindow* window_;
     std::unique_ptr<TRug>& rug_;
+    TDesign saved_;  // the design as last created, opened or saved
 };

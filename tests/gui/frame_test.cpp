@@ -9,9 +9,9 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTest>
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -41,17 +41,20 @@ protected:
 TEST_F(FrameTest, CaptionAndMenusWithTheirMnemonicsAndSeparators) {
     EXPECT_EQ(S(frame.windowTitle()), "PLEXARO 2.0 DEMO by Orvane");
     const QList<QAction*> top = frame.menuBar()->actions();
-    ASSERT_EQ(top.size(), 3);
+    ASSERT_EQ(top.size(), 4);
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
         {"&File", {"&New", "&Open", "&Save", "Save &As", "&Rug Order", "---", "&Print", "---", "&Exit"}},
+        {"&Edit", {}},
         {"&Tools", {"Product, &Shape and Size", "&Color", "&Zoom", "---", "Color &Mixer"}},
         {"&Help",
          {"&About", "About &Programer", "Program &Instructions", "---", "&License Agreement",
           "&Plexaro 2.0 Plus example"}},
     };
-    // The program's own items come after these, set off by a separator.
-    const std::vector<std::string> added[] = {{}, {"---", "Ma&terials...", "&Braiding Plan..."}, {}};
-    for (int i = 0; i < 3; ++i) {
+    // The program's own items come after these, set off by a separator; the Edit menu is all
+    // the program's own.
+    const std::vector<std::string> added[] = {
+        {}, {"&Undo", "&Redo"}, {"---", "Ma&terials...", "&Braiding Plan..."}, {}};
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(S(top[i]->text()), expected[static_cast<size_t>(i)].first);
         std::vector<std::string> items = Items(Menu(i));
         const size_t n = std::min(items.size(), expected[static_cast<size_t>(i)].second.size());
@@ -98,8 +101,7 @@ QChar AccessKey(const QString& text) {
 // no two items share an access key, or the key only moves the highlight between them. The Help
 // menu keeps its two given texts that both take P; no other pair may.
 TEST_F(FrameTest, NoMenuUsesAnAccessKeyTwice) {
-    const std::set<std::pair<std::string, std::string>> given = {
-        {"About &Programer", "&Plexaro 2.0 Plus example"}};
+    const std::set<std::pair<std::string, std::string>> given = {{"About &Programer", "&Plexaro 2.0 Plus example"}};
     std::vector<std::pair<std::string, QList<QAction*>>> menus = {{"menu bar", frame.menuBar()->actions()}};
     for (size_t m = 0; m < menus.size(); ++m) {
         std::map<QChar, std::string> seen;
@@ -116,7 +118,7 @@ TEST_F(FrameTest, NoMenuUsesAnAccessKeyTwice) {
             }
         }
     }
-    EXPECT_EQ(menus.size(), 4u) << "the bar and its three menus were walked";
+    EXPECT_EQ(menus.size(), 5u) << "the bar and its four menus were walked";
 }
 
 // Alt+T, T on the open Tools menu chooses Materials at once, on a solid design too, where Color
@@ -130,7 +132,7 @@ TEST_F(FrameTest, ToolsMenuReachesMaterialsByItsKey) {
     QObject::disconnect(materials, &QAction::triggered, nullptr, nullptr);
     materials->setEnabled(true);
     QSignalSpy chosen(materials, &QAction::triggered);
-    QMenu* tools = Menu(1);
+    QMenu* tools = Menu(2);
     tools->popup(QPoint(0, 0));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(tools));
     QTest::keyClick(tools, Qt::Key_T);
@@ -151,6 +153,8 @@ const HintCase kHints[] = {
     {204, "Order your Rug"},
     {106, "Prints current screen"},
     {226, "Exit Program"},
+    {260, "Takes back the last change to the design"},
+    {261, "Makes again the change last taken back"},
     {220, "Product, Shape and Size"},
     {207, "Starts Coloring Dialogue"},
     {208, "Zoom"},
@@ -168,7 +172,7 @@ TEST_F(FrameTest, HighlightingAMenuItemShowsItsHintAndAnItemWithoutOneClearsTheB
     frame.show();
     for (const HintCase& c : kHints) {
         QMenu* menu = nullptr;
-        for (int i = 0; i < 3 && !menu; ++i)
+        for (int i = 0; i < 4 && !menu; ++i)
             if (Menu(i)->actions().contains(frame.Action(c.id))) menu = Menu(i);
         ASSERT_NE(menu, nullptr) << c.id;
         // Something else is in the bar first, so that an empty hint has to clear it. A menu
@@ -196,13 +200,17 @@ TEST_F(FrameTest, PointingAtAToolBarButtonShowsItsHintWithoutPressingIt) {
 }
 
 TEST_F(FrameTest, ShortcutsLeaveTheMenuTextsAlone) {
-    const std::pair<int, const char*> keys[] = {
-        {101, "Ctrl+N"}, {102, "Ctrl+O"}, {103, "Ctrl+S"}, {104, "Ctrl+Shift+S"},
-        {106, "Ctrl+P"}, {226, "Ctrl+Q"}, {223, "F1"}};
+    const std::pair<int, const char*> keys[] = {{101, "Ctrl+N"},       {102, "Ctrl+O"}, {103, "Ctrl+S"},
+                                                {104, "Ctrl+Shift+S"}, {106, "Ctrl+P"}, {226, "Ctrl+Q"},
+                                                {223, "F1"},           {260, "Ctrl+Z"}};
     for (const auto& [id, key] : keys) {
-        EXPECT_EQ(frame.Action(id)->shortcut(), QKeySequence(QString::fromLatin1(key))) << id;
+        EXPECT_EQ(frame.Action(id)->shortcuts(), QList<QKeySequence>{QKeySequence(QString::fromLatin1(key))}) << id;
         EXPECT_FALSE(frame.Action(id)->text().contains(QLatin1Char('\t'))) << id;
     }
+    // Redo answers both keys desktops use for it.
+    const QList<QKeySequence> redo = {QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                      QKeySequence(QStringLiteral("Ctrl+Y"))};
+    EXPECT_EQ(frame.Action(261)->shortcuts(), redo);
 }
 
 }  // namespace
