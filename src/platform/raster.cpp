@@ -63,14 +63,12 @@ constexpr void WalkEdge(Int a0, Int b0, Int a1, Int b1, Int from, Int to, F&& pl
     }
     for (Int a = from; a <= to; ++a) {
         plot(a, b);
+        // At most one of the two carries, and no branch for either: which of them comes next is
+        // hard to foresee.
         r += step;
-        if (r >= den) {
-            r -= den;
-            ++b;
-        } else if (r < 0) {
-            r += den;
-            --b;
-        }
+        const Int up = r >= den, down = r < 0;
+        b += up - down;
+        r += (down - up) * den;
     }
 }
 
@@ -214,12 +212,33 @@ constexpr void MaskEdge(uint64_t* border, int a0, int b0, int a1, int b1) {
         std::swap(a0, a1);
         std::swap(b0, b1);
     }
-    WalkEdge(a0, b0, a1, b1, a0, a1, [border](int a, int b) {
-        if (AlongX)
-            border[b] |= uint64_t{1} << a;
-        else
-            border[a] |= uint64_t{1} << b;
-    });
+    if (!AlongX) {
+        WalkEdge(a0, b0, a1, b1, a0, a1, [border](int a, int b) { border[a] |= uint64_t{1} << b; });
+        return;
+    }
+    // Along x the pixels of one row are a run of columns: the edge is walked a row at a time.
+    // With da = a1 − a0 and e = |b1 − b0|, the column a0 + t lies in row b0 ± j from the first t
+    // at which (2t·e ∓ da) / 2da rounds to j: t ≥ da(2j − 1) / 2e upwards, where a half rounds up
+    // and the tie stays in the row above, and t > da(2j − 1) / 2e downwards.
+    const int da = a1 - a0, down = b1 < b0, e = down ? b0 - b1 : b1 - b0, dir = down ? -1 : 1;
+    int b = b0, start = a0;
+    if (e > 0) {
+        // n = da(2j − 1) for the next row j, as q·2e + r.
+        const int den = 2 * e, dq = (2 * da) / den, dr = 2 * da - dq * den;
+        int q = da / den, r = da - q * den;
+        for (int j = 1; j <= e; ++j) {
+            const int next = a0 + q + (down ? 1 : r != 0);
+            border[b] |= (~uint64_t{0} << start) & (~uint64_t{0} >> (63 - (next - 1)));
+            start = next;
+            b += dir;
+            q += dq;
+            r += dr;
+            const int carry = r >= den;
+            q += carry;
+            r -= carry * den;
+        }
+    }
+    border[b] |= (~uint64_t{0} << start) & (~uint64_t{0} >> (63 - a1));
 }
 
 constexpr void BorderEdge(uint64_t* border, int ax, int ay, int bx, int by) {
@@ -248,12 +267,28 @@ constexpr void FlipEdge(uint64_t* fill, int ax, int ay, int bx, int by) {
     int k = ax, r = dy - 1;
     for (int y = ay; y < by; ++y) {
         fill[y] ^= ~uint64_t{0} << k;
-        k += dk;
         r += dr;
-        if (r >= dy) {
-            r -= dy;
-            ++k;
+        const int carry = r >= dy;
+        k += dk + carry;
+        r -= carry * dy;
+    }
+}
+
+// Writes the pixels left + x of row whose bits x are set in m, a run at a time, from src: pixel
+// left + x takes src[x & 7]; src holds 16 entries, so that four pixels side by side are one copy.
+inline void Runs(uint32_t* row, int left, uint64_t m, const uint32_t* src) {
+    while (m) {
+        const int from = std::countr_zero(m), len = std::countr_one(m >> from), to = from + len;
+        if (len >= 4) {
+            int x = from;
+            for (; x + 4 < to; x += 4) std::memcpy(row + left + x, src + (x & 7), 4 * sizeof(uint32_t));
+            x = to - 4;  // the last four, over what is written already
+            std::memcpy(row + left + x, src + (x & 7), 4 * sizeof(uint32_t));
+        } else {
+            for (int x = from; x < to; ++x) row[left + x] = src[x & 7];
         }
+        if (to >= 64) break;
+        m &= ~uint64_t{0} << to;
     }
 }
 
@@ -271,28 +306,35 @@ void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, i
     const int x0 = std::max(0, -xmin), x1 = std::min(w, t.width - xmin);
     const int y0 = std::max(0, -ymin), y1 = std::min(h, t.height - ymin);
     const uint64_t inside = (x1 - x0 == 64 ? ~uint64_t{0} : (uint64_t{1} << (x1 - x0)) - 1) << x0;
-    const uint32_t c = Opaque(pen.colour), b = Opaque(brush.colour);
+    // What each run of pixels is written from: the entry x & 7 of a colour's row (eight of it
+    // and three more, so that four pixels are one copy) is pixel x's.
+    uint32_t penRow[16], brushRow[16];
+    for (int i = 0; i < 16; ++i) {
+        penRow[i] = Opaque(pen.colour);
+        brushRow[i] = Opaque(brush.colour);
+    }
+    const bool pattern = brush.kind == Brush::Pattern;
+    // A loop's pen and brush are of one colour: the border and the fill are one mask.
+    const bool oneColour = pen.kind == Pen::Solid && brush.kind == Brush::Solid && penRow[0] == brushRow[0];
     for (int y = y0; y < y1; ++y) {
         uint32_t* row = t.pixels + static_cast<int64_t>(ymin + y) * t.stride;
-        uint64_t f = filled ? fill[y] & inside : 0;
-        // Runs of filled pixels: s, the first, and len, how many.
-        while (f) {
-            const int s = std::countr_zero(f), len = std::countr_one(f >> s);
-            const int from = xmin + s, to = from + len;
-            if (brush.kind == Brush::Pattern) {
-                const uint32_t* tile = brush.pattern + ((ymin + y) & 7) * 8;
-                for (int x = from; x < to; ++x) row[x] = Opaque(tile[x & 7]);
-            } else {
-                for (int x = from; x < to; ++x) row[x] = b;
-            }
-            if (s + len >= 64) break;
-            f &= ~uint64_t{0} << (s + len);
+        uint64_t f = filled ? fill[y] & inside : 0, e = border[y] & inside;
+        if (oneColour) {
+            Runs(row, xmin, f | e, penRow);
+            continue;
         }
-        uint64_t e = border[y] & inside;
-        if (pen.kind == Pen::Invert)
+        if (pattern) {
+            const uint32_t* tile = brush.pattern + ((ymin + y) & 7) * 8;
+            // The row's entries start at the box's left column.
+            for (int i = 0; i < 16; ++i) brushRow[i] = Opaque(tile[(xmin + i) & 7]);
+        }
+        if (pen.kind == Pen::Invert) {
+            Runs(row, xmin, f, brushRow);
             for (; e; e &= e - 1) row[xmin + std::countr_zero(e)] ^= kRgb;
-        else
-            for (; e; e &= e - 1) row[xmin + std::countr_zero(e)] = c;
+        } else {
+            Runs(row, xmin, f & ~e, brushRow);
+            Runs(row, xmin, e, penRow);
+        }
     }
 }
 
