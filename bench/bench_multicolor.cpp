@@ -8,7 +8,6 @@
 #include "bench_main.h"
 #include "color/random.h"
 #include "model/rug.h"
-#include "platform/qt/image_dc.h"
 #include "platform/qt/qt_dc.h"
 #include "scripted_window.h"
 
@@ -94,9 +93,7 @@ struct QtSurface : TQtDC {
 };
 
 void BM_DrawLargestDesignQtDC(benchmark::State& state) { DrawLargestDesign<QtSurface>(state); }
-void BM_DrawLargestDesignImageDC(benchmark::State& state) { DrawLargestDesign<TImageDC>(state); }
 BENCHMARK(BM_DrawLargestDesignQtDC)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawLargestDesignImageDC)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,7 +15,6 @@
 
 #include "color/random.h"
 #include "model/rug.h"
-#include "platform/qt/image_dc.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/raster.h"
 #include "recording_dc.h"
@@ -95,8 +94,7 @@ private:
 enum class Path {
     QPainter,    // plain QPainter calls
     QtSurface,   // the Qt surface through its painter, as on a target it cannot write itself
-    QtDirect,    // the Qt surface on a 32-bit image, which it writes itself
-    Raster,      // the image surface: the rasteriser
+    Raster,      // the Qt surface on a 32-bit image, which it writes itself: the rasteriser
     LayoutOnly,  // a surface that draws nothing
 };
 
@@ -114,11 +112,8 @@ void Repaint(TRug& rug, QImage& image, Path path) {
     } else if (path == Path::QtSurface) {
         TQtDC dc(painter);  // without the image it has only the painter
         rug.Paint(&dc, 0, TRect());
-    } else if (path == Path::QtDirect) {
-        TQtDC dc(painter, &image);
-        rug.Paint(&dc, 0, TRect());
     } else {
-        TImageDC dc(painter, image);
+        TQtDC dc(painter, &image);
         rug.Paint(&dc, 0, TRect());
     }
 }
@@ -146,12 +141,10 @@ void RepaintBench(benchmark::State& state, Path path) {
 
 void BM_RepaintQPainter(benchmark::State& state) { RepaintBench(state, Path::QPainter); }
 void BM_RepaintQtSurface(benchmark::State& state) { RepaintBench(state, Path::QtSurface); }
-void BM_RepaintQtDirect(benchmark::State& state) { RepaintBench(state, Path::QtDirect); }
 void BM_RepaintRaster(benchmark::State& state) { RepaintBench(state, Path::Raster); }
 void BM_RepaintLayoutOnly(benchmark::State& state) { RepaintBench(state, Path::LayoutOnly); }
 BENCHMARK(BM_RepaintQPainter)->Apply(Designs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintQtSurface)->Apply(Designs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RepaintQtDirect)->Apply(Designs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintRaster)->Apply(Designs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintLayoutOnly)->Apply(Designs)->Unit(benchmark::kMillisecond);
 

@@ -4,8 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "platform/qt/image_dc.h"
-#include "platform/qt/scaled_dc.h"
+#include "platform/qt/qt_dc.h"
 
 TCanvas::TCanvas(QWidget* parent) : QWidget(parent) {
     // The image covers every pixel, so Qt need not clear the widget before each copy.
@@ -30,19 +29,14 @@ void TCanvas::FitImage() {
     image_.fill(Qt::white);
 }
 
+// At a ratio above 1 the surface maps logical pixels onto the image itself, so the painter must
+// not.
 void TCanvas::PaintOnImage(const std::function<void(TDC&)>& fn) {
     const double ratio = image_.devicePixelRatio();
-    if (ratio == 1.0) {
-        QPainter painter(&image_);
-        TImageDC dc(painter, image_);
-        fn(dc);
-        return;
-    }
-    // The surface maps logical pixels onto the image itself, so the painter must not.
     image_.setDevicePixelRatio(1.0);
     {
         QPainter painter(&image_);
-        TScaledDC dc(painter, image_, ratio);
+        TQtDC dc(painter, &image_, ratio);
         fn(dc);
     }
     image_.setDevicePixelRatio(ratio);

@@ -22,6 +22,8 @@ const std::vector<TCommandInfo>& All() {
         {License, "&License Agreement", "", nullptr, nullptr, false},
         {Plus, "&Plexaro 2.0 Plus example", "Brading your own Rug", ":/icons/224.svg", nullptr, true},
         {Materials, "Ma&terials...", "How much of each color the design needs", nullptr, nullptr, false},
+        {BraidingPlan, "&Braiding Plan...", "Strand by strand: which fabric, how much, and where to change", nullptr,
+         nullptr, false},
         {ClearRecent, "&Clear Recent", "Empties the list of recent designs", nullptr, nullptr, false},
     };
     return all;
@@ -30,7 +32,7 @@ const std::vector<TCommandInfo>& All() {
 const std::vector<TMenuInfo>& Menus() {
     static const std::vector<TMenuInfo> menus = {
         {"&File", {FileNew, FileOpen, RecentDesigns, FileSave, FileSaveAs, RugOrder, 0, Print, 0, Exit}},
-        {"&Tools", {Format, Color, Zoom, 0, Remix, 0, Materials}},
+        {"&Tools", {Format, Color, Zoom, 0, Remix, 0, Materials, BraidingPlan}},
         {"&Help", {About, Programer, Instructions, 0, License, Plus}},
     };
     return menus;

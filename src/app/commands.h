@@ -23,6 +23,7 @@ enum : int {
     Plus = 224,
     Exit = 226,
     Materials = 230,
+    BraidingPlan = 231,
     // The program's own: the submenu of the designs last used, and the command that empties it.
     RecentDesigns = 301,
     ClearRecent = 302,

@@ -2,10 +2,10 @@
 
 #include <QDir>
 
-#include "app/pictures.h"
 #include "app/printing.h"
 #include "app/qt_window_services.h"
 #include "platform/printable.h"
+#include "platform/qt/pictures.h"
 
 std::unique_ptr<TWindow> TRugWindow::QtServices(TCanvas& canvas) { return std::make_unique<TQtWindowServices>(canvas); }
 

@@ -100,6 +100,7 @@ private:
     void CmPlus();
     void CmExit();
     void CmMaterials();
+    void CmBraidingPlan();
 
     // Enablers.
     void CeRugOrder(TCommandEnabler& ce) const;

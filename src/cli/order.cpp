@@ -2,10 +2,10 @@
 
 #include <QDir>
 
-#include "app/pictures.h"
-#include "app/printing.h"
 #include "platform/file_io.h"
 #include "platform/fixed_window.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/printout.h"
 #include "ui/pages.h"
 
 std::string WriteOrderPdf(TCliDesign& design, const QPageSize& paper, const std::string& path) {
@@ -19,7 +19,7 @@ std::string WriteOrderPdf(TCliDesign& design, const QPageSize& paper, const std:
 
     // The page is drawn in memory and written whole, as every file is.
     const TSize c = design.Client();
-    const QByteArray pdf = TPrinting::PdfBytes(pages, design.Rug(), 0, QSize(c.cx, c.cy), paper);
+    const QByteArray pdf = TWindowPrintout::PdfBytes(pages, design.Rug(), 0, QSize(c.cx, c.cy), paper);
     if (pdf.isEmpty()) return "cannot write " + path + ": cannot draw the PDF page";
     const std::string why = file_io::Replace(path, pdf.constData(), static_cast<std::size_t>(pdf.size()));
     if (!why.empty()) return "cannot write " + path + ": " + why;

@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "platform/file_io.h"
-#include "platform/qt/image_dc.h"
 #include "platform/qt/qt_dc.h"
 
 namespace {
@@ -25,7 +24,7 @@ std::string WritePng(TCliDesign& design, QIODevice& out) {
     img.fill(Qt::white);
     {
         QPainter painter(&img);
-        TImageDC dc(painter, img);
+        TQtDC dc(painter, &img);
         design.PaintView(dc);
     }
     QImageWriter writer(&out, "png");

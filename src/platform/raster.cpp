@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <vector>
 
 namespace raster {
@@ -43,9 +44,37 @@ void FillSpan(const Target& t, int y, int64_t x0, int64_t x1, const Brush& b) {
     for (int64_t x = x0; x < x1; ++x) row[x] = Opaque(tile[x & 7]);
 }
 
-// Calls plot(x, y) for every pixel of the edge's line that lies inside the buffer. The edge is
-// walked along its major axis a, from its smaller end; the minor coordinate b is carried with its
-// remainder, so that a pixel costs no division.
+// The one walker of the border rule. It walks the line of an edge along its major axis a, from
+// (a0, b0) to (a1, b1) with a0 <= a1 and |b1 - b0| <= a1 - a0, over the columns from..to
+// (a0 <= from, to <= a1), and calls plot(a, b) for each: b = b0 + floor(v / 2(a1 - a0)) with
+// v = 2(a - a0)(b1 - b0) + (a1 - a0). b is carried with its remainder, so that a pixel costs no
+// division; only a walk that starts past a0 divides, once. Int is the coordinate type (the
+// small outlines walk in int, the clipped ones in int64_t).
+template <typename Int, typename F>
+inline void WalkEdge(Int a0, Int b0, Int a1, Int b1, Int from, Int to, F&& plot) {
+    const Int den = 2 * (a1 - a0), step = 2 * (b1 - b0);
+    Int b = b0, r = a1 - a0;
+    if (from != a0) {
+        const Int v = 2 * (from - a0) * (b1 - b0) + (a1 - a0);
+        const Int q = static_cast<Int>(FloorDiv(v, den));
+        b = b0 + q;
+        r = v - q * den;
+    }
+    for (Int a = from; a <= to; ++a) {
+        plot(a, b);
+        r += step;
+        if (r >= den) {
+            r -= den;
+            ++b;
+        } else if (r < 0) {
+            r += den;
+            --b;
+        }
+    }
+}
+
+// Calls plot(a, b) (x, y when AlongX, else y, x) for every pixel of the edge's line that lies
+// inside the buffer, the edge taken from its end with the smaller major coordinate a.
 template <bool AlongX, typename F>
 void Walk(const Target& t, int64_t a0, int64_t b0, int64_t a1, int64_t b1, F& plot) {
     if (a1 < a0) {
@@ -58,31 +87,9 @@ void Walk(const Target& t, int64_t a0, int64_t b0, int64_t a1, int64_t b1, F& pl
     if (std::max(b0, b1) < 0 || std::min(b0, b1) >= bEnd) return;
     const int64_t from = std::max<int64_t>(a0, 0), to = std::min<int64_t>(a1, aEnd - 1);
     if (from > to) return;
-    const int64_t da = a1 - a0, db = b1 - b0;
-    if (da == 0) {
-        AlongX ? plot(a0, b0) : plot(b0, a0);
-        return;
-    }
-    // b = b0 + ⌊v / den⌋ with v = 2·(a − a0)·db + da; each step adds 2·db to v, never more than den.
-    const int64_t den = 2 * da, step = 2 * db;
-    int64_t b = b0, r = da;
-    if (from != a0) {
-        const int64_t v = 2 * (from - a0) * db + da;
-        const int64_t q = FloorDiv(v, den);
-        b = b0 + q;
-        r = v - q * den;
-    }
-    for (int64_t a = from; a <= to; ++a) {
+    WalkEdge(a0, b0, a1, b1, from, to, [&](int64_t a, int64_t b) {
         if (b >= 0 && b < bEnd) AlongX ? plot(a, b) : plot(b, a);
-        r += step;
-        if (r >= den) {
-            r -= den;
-            ++b;
-        } else if (r < 0) {
-            r += den;
-            --b;
-        }
-    }
+    });
 }
 
 template <typename F>
@@ -206,22 +213,12 @@ void MaskEdge(uint64_t* border, int a0, int b0, int a1, int b1) {
         std::swap(a0, a1);
         std::swap(b0, b1);
     }
-    const int den = 2 * (a1 - a0), step = 2 * (b1 - b0);
-    int b = b0, r = a1 - a0;
-    for (int a = a0; a <= a1; ++a) {
+    WalkEdge(a0, b0, a1, b1, a0, a1, [border](int a, int b) {
         if (AlongX)
             border[b] |= uint64_t{1} << a;
         else
             border[a] |= uint64_t{1} << b;
-        r += step;
-        if (r >= den) {
-            r -= den;
-            ++b;
-        } else if (r < 0) {
-            r += den;
-            --b;
-        }
-    }
+    });
 }
 
 void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, int w, int h, const Pen& pen,
@@ -292,9 +289,28 @@ void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, i
 
 }  // namespace
 
-int64_t EdgeMinor(int64_t a0, int64_t b0, int64_t da, int64_t db, int64_t a) {
-    if (da == 0) return b0;
-    return b0 + FloorDiv(2 * (a - a0) * db + da, 2 * da);
+void OutlinePixels(const TPoint* p, int n, std::vector<TPoint>& out) {
+    out.clear();
+    if (!p || n <= 0) return;
+    for (int i = 0; i < n; ++i) {
+        const TPoint a = p[i], b = p[(i + 1) % n];
+        int x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
+        if (std::abs(x1 - x0) >= std::abs(y1 - y0)) {
+            if (x1 < x0) {
+                std::swap(x0, x1);
+                std::swap(y0, y1);
+            }
+            WalkEdge(x0, y0, x1, y1, x0, x1, [&out](int x, int y) { out.emplace_back(x, y); });
+        } else {
+            if (y1 < y0) {
+                std::swap(x0, x1);
+                std::swap(y0, y1);
+            }
+            WalkEdge(y0, x0, y1, x1, y0, y1, [&out](int y, int x) { out.emplace_back(x, y); });
+        }
+    }
+    std::sort(out.begin(), out.end(), [](TPoint a, TPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 void Polygon(const Target& t, const TPoint* p, int n, const Pen& pen, const Brush& brush) {

@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -49,8 +50,9 @@ struct Brush {
 void Polygon(const Target& t, const TPoint* points, int count, const Pen& pen, const Brush& brush);
 void Rectangle(const Target& t, int left, int top, int right, int bottom, const Pen& pen, const Brush& brush);
 
-// The row of an edge at column x, or the column at row y (see the border rule): exposed for the
-// reference check of the tests.
-int64_t EdgeMinor(int64_t a0, int64_t b0, int64_t da, int64_t db, int64_t a);
+// The pixels the border of the closed outline through p covers, by the border rule, unclipped:
+// each once, row by row from the top and from the left within a row. For surfaces that draw the
+// border through another library.
+void OutlinePixels(const TPoint* p, int n, std::vector<TPoint>& out);
 
 }  // namespace raster

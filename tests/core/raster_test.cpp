@@ -143,6 +143,37 @@ TEST(Raster, RandomPolygonsMatchTheReference) {
         }
 }
 
+// The outline's pixels for surfaces that draw the border themselves: exactly the reference's
+// border pixels, each once, row by row and left to right, unclipped, for small, large and
+// degenerate outlines alike.
+TEST(Raster, OutlinePixelsAreTheBorderInRowOrder) {
+    std::mt19937 rng(1717);
+    auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::vector<TPoint> got;
+    for (int iter = 0; iter < 3000; ++iter) {
+        const int n = coord(1, 9), span = iter % 3 == 0 ? 90 : 20;
+        std::vector<TPoint> p;
+        for (int i = 0; i < n; ++i) {
+            if (i > 0 && coord(0, 9) == 0)
+                p.push_back(p.back());  // repeated point
+            else
+                p.emplace_back(coord(-span, span), coord(-span, span));
+        }
+        raster::OutlinePixels(p.data(), n, got);
+        std::vector<TPoint> want;
+        for (int y = -span; y <= span; ++y)
+            for (int x = -span; x <= span; ++x)
+                for (int i = 0; i < n; ++i)
+                    if (OnEdge(x, y, p[size_t(i)], p[size_t((i + 1) % n)])) {
+                        want.emplace_back(x, y);
+                        break;
+                    }
+        ASSERT_EQ(got, want) << "outline " << iter;
+    }
+    raster::OutlinePixels(nullptr, 0, got);
+    EXPECT_TRUE(got.empty());
+}
+
 // The border closes round the fill: no filled pixel has a neighbour that is neither filled nor
 // border, whatever the outline (self-crossing, folded back, repeated points).
 TEST(Raster, FillNeverTouchesThePixelsOutsideTheBorder) {

@@ -51,7 +51,7 @@ TEST_F(FrameTest, CaptionAndMenusWithTheirMnemonicsAndSeparators) {
           "&Plexaro 2.0 Plus example"}},
     };
     // The program's own items come after these, set off by a separator.
-    const std::vector<std::string> added[] = {{}, {"---", "Ma&terials..."}, {}};
+    const std::vector<std::string> added[] = {{}, {"---", "Ma&terials...", "&Braiding Plan..."}, {}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(S(top[i]->text()), expected[static_cast<size_t>(i)].first);
         std::vector<std::string> items = Items(Menu(i));
@@ -162,6 +162,7 @@ const HintCase kHints[] = {
     {222, ""},
     {224, "Brading your own Rug"},
     {230, "How much of each color the design needs"},
+    {231, "Strand by strand: which fabric, how much, and where to change"},
 };
 
 TEST_F(FrameTest, HighlightingAMenuItemShowsItsHintAndAnItemWithoutOneClearsTheBar) {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <filesystem>
 
@@ -174,6 +175,31 @@ TEST_F(PrintingTest, PdfOfTheOrderPageHasOnePage) {
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_TRUE(pdf.contains("/Count 1"));
     EXPECT_EQ(pages.imprimir, 0);
+}
+
+// The page drawn in memory without a printer (what plexaro-cli writes) is the file Print to File
+// makes, byte for byte but for the moment it was made, on either paper and for either view.
+TEST_F(PrintingTest, PdfBytesAreThoseOfPrintToAFile) {
+    const auto undated = [](QByteArray pdf) {
+        static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9]{14}Z\\)"));
+        return QString::fromLatin1(pdf).replace(date, QStringLiteral("/CreationDate ()"));
+    };
+    for (QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter})
+        for (bool order : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "paper " << paper << (order ? ", order page" : ", design"));
+            pages.operacion = TPages::kDesign;
+            if (order) pages.CmRugOrder();
+            const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+            const auto result = TPrinting::PrintToPdf(pages, rug, 0, Client(), path, QPageSize(paper));
+            ASSERT_TRUE(result.printed) << result.error.toStdString();
+            const QByteArray bytes = TWindowPrintout::PdfBytes(pages, rug, 0, Client(), QPageSize(paper));
+            EXPECT_EQ(pages.imprimir, 0);
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray printed = f.readAll();
+            ASSERT_TRUE(printed.contains("/CreationDate (D:"));
+            EXPECT_EQ(undated(bytes), undated(printed));
+        }
 }
 
 TEST_F(PrintingTest, UnwritableFileIsReportedWithTheJobTitle) {

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "app/rug_window.h"
-#include "platform/qt/image_dc.h"
+#include "platform/qt/qt_dc.h"
 #include "test_services.h"
 
 namespace {
@@ -24,12 +24,12 @@ struct Window {
         w->setGeometry(0, 0, client.width(), client.height());
         host.show();
     }
-    // The view painted by the image surface on an image of the client's logical size.
+    // The view painted by the Qt surface on an image of the client's logical size.
     QImage Reference() {
         QImage img(w->size(), QImage::Format_RGB32);
         img.fill(Qt::white);
         QPainter painter(&img);
-        TImageDC dc(painter, img);
+        TQtDC dc(painter, &img);
         w->Paint(dc, 0, TRect());
         return img;
     }

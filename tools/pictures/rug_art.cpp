@@ -7,7 +7,7 @@
 #include "geometry/braid.h"
 #include "color/draw_counters.h"
 #include "platform/fixed_window.h"
-#include "platform/qt/image_dc.h"
+#include "platform/qt/qt_dc.h"
 #include "ui/color_panel.h"
 
 namespace {
@@ -62,7 +62,7 @@ QImage TRugArt::Draw(const std::function<void(TRug&, TDC&)>& draw, TRug& rug, QS
     img.fill(Qt::white);
     {
         QPainter p(&img);
-        TImageDC dc(p, img);
+        TQtDC dc(p, &img);
         draw(rug, dc);
     }
     return img;

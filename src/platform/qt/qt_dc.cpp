@@ -7,9 +7,16 @@
 #include <QPen>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
-TQtDC::TQtDC(QPainter& painter, QImage* image) : p_(painter), image_(image) {
+TQtDC::TQtDC(QPainter& painter, QImage* image, double ratio)
+    : p_(painter),
+      image_(image),
+      ratio_(ratio),
+      scaled_(ratio != 1.0),
+      thick_(std::max(1, static_cast<int>(std::ceil(ratio)))) {
     const QPaintEngine* engine = p_.paintEngine();
     raster_ = engine && engine->type() == QPaintEngine::Raster;
     patterns_ = engine && engine->type() != QPaintEngine::SVG;
@@ -19,7 +26,8 @@ TQtDC::TQtDC(QPainter& painter, QImage* image) : p_(painter), image_(image) {
     p_.setFont(DefaultFont());
     p_.setBackgroundMode(Qt::TransparentMode);
     if (raster_) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (raster_ && image_ && (image_->format() == QImage::Format_RGB32 || image_->format() == QImage::Format_ARGB32)) {
+    if (raster_ && image_ && p_.device() == image_ &&
+        (image_->format() == QImage::Format_RGB32 || image_->format() == QImage::Format_ARGB32)) {
         // constBits() does not detach: these are the pixels the painter paints on.
         target_.pixels = reinterpret_cast<uint32_t*>(const_cast<uchar*>(image_->constBits()));
         target_.width = image_->width();
@@ -71,37 +79,55 @@ namespace {
 constexpr QPainter::CompositionMode kInvertMode = QPainter::CompositionMode_Difference;
 
 uint32_t Argb(TColor c) { return 0xFF000000u | c.Rgb(); }
+TColor FromArgb(uint32_t c) { return TColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 }  // namespace
 
-void TQtDC::SelectPen(TColor c) {
-    pen_ = ToQColor(c);
-    rasterPen_.colour = Argb(c);
-}
+void TQtDC::SelectPen(TColor c) { rasterPen_.colour = Argb(c); }
 
 void TQtDC::SelectStockPen(TStockPen p) { SelectPen(p == TStockPen::White ? TColor(255, 255, 255) : TColor(0, 0, 0)); }
 
 void TQtDC::SelectBrush(TColor c) {
-    brush_ = QBrush(ToQColor(c));
     rasterBrush_.kind = raster::Brush::Solid;
     rasterBrush_.colour = Argb(c);
+    brushStale_ = true;
 }
 
-// Loops of one strand select the same tile again and again; its brush is made once.
 void TQtDC::SelectPatternBrush(const TBitmap& b) {
-    if (lastTileBrush_.style() == Qt::NoBrush || !(b == lastTile_)) {
-        lastTile_ = b;
-        lastTileBrush_ = QBrush(ToQImage(b));
-    }
-    brush_ = lastTileBrush_;
     rasterBrush_.kind = raster::Brush::Pattern;
     for (size_t i = 0; i < 64; ++i) rasterBrush_.pattern[i] = Argb(b.pixels[i]);
+    brushStale_ = true;
 }
 
 void TQtDC::SelectStockBrush(TStockBrush b) {
-    brush_ = b == TStockBrush::White ? QBrush(Qt::white) : QBrush();
     rasterBrush_.kind = b == TStockBrush::White ? raster::Brush::Solid : raster::Brush::Hollow;
     rasterBrush_.colour = 0xFFFFFFFFu;
+    brushStale_ = true;
+}
+
+TBitmap TQtDC::SelectedTile() const {
+    TBitmap tile;
+    for (size_t i = 0; i < 64; ++i) tile.pixels[i] = FromArgb(rasterBrush_.pattern[i]);
+    return tile;
+}
+
+// Loops of one strand select the same tile again and again; its brush is made once.
+void TQtDC::SyncBrush() {
+    if (!brushStale_) return;
+    brushStale_ = false;
+    switch (rasterBrush_.kind) {
+        case raster::Brush::Hollow: brush_ = QBrush(); break;
+        case raster::Brush::Solid: brush_ = QBrush(QColor::fromRgb(rasterBrush_.colour)); break;
+        case raster::Brush::Pattern: {
+            const TBitmap tile = SelectedTile();
+            if (lastTileBrush_.style() == Qt::NoBrush || !(tile == lastTile_)) {
+                lastTile_ = tile;
+                lastTileBrush_ = QBrush(ToQImage(tile));
+            }
+            brush_ = lastTileBrush_;
+            break;
+        }
+    }
 }
 
 void TQtDC::SetRop(TRop rop) {
@@ -111,12 +137,9 @@ void TQtDC::SetRop(TRop rop) {
         p_.setCompositionMode(invert_ ? kInvertMode : QPainter::CompositionMode_SourceOver);
 }
 
+// deviceTransform() holds the world, window and viewport mappings and the image's pixel ratio.
 bool TQtDC::Direct() const {
-    return target_.pixels && p_.device() == image_ && p_.combinedTransform().isIdentity() && !p_.hasClipping();
-}
-
-void TQtDC::PolygonDirect(const TPoint* points, int count) {
-    raster::Polygon(target_, points, count, rasterPen_, rasterBrush_);
+    return target_.pixels && p_.deviceTransform().type() == QTransform::TxNone && !p_.hasClipping();
 }
 
 bool TQtDC::Visible(const QRect& box) const {
@@ -200,42 +223,39 @@ void TQtDC::FillPatternAsImage(const QPolygonF& poly, const QBrush& brush) {
 }
 
 // The pixels of the lines from each point to the next, the last back to the first, by the rule
-// of the rasteriser: one pixel per step along the edge's longer direction, both ends included.
+// of the rasteriser.
 void TQtDC::OutlineRuns(const TPoint* points, int count) {
-    pixels_.clear();
+    raster::OutlinePixels(points, count, pixels_);
     runs_.clear();
-    for (int i = 0; i < count; ++i) {
-        int64_t x0 = points[i].x, y0 = points[i].y;
-        int64_t x1 = points[(i + 1) % count].x, y1 = points[(i + 1) % count].y;
-        if (std::abs(x1 - x0) >= std::abs(y1 - y0)) {
-            if (x1 < x0) {
-                std::swap(x0, x1);
-                std::swap(y0, y1);
-            }
-            for (int64_t x = x0; x <= x1; ++x)
-                pixels_.emplace_back(int(x), int(raster::EdgeMinor(x0, y0, x1 - x0, y1 - y0, x)));
-        } else {
-            if (y1 < y0) {
-                std::swap(x0, x1);
-                std::swap(y0, y1);
-            }
-            for (int64_t y = y0; y <= y1; ++y)
-                pixels_.emplace_back(int(raster::EdgeMinor(y0, x0, y1 - y0, x1 - x0, y)), int(y));
-        }
-    }
-    std::sort(pixels_.begin(), pixels_.end(),
-              [](const QPoint& a, const QPoint& b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
-    pixels_.erase(std::unique(pixels_.begin(), pixels_.end()), pixels_.end());
-    for (const QPoint& q : pixels_) {
-        if (!runs_.empty() && runs_.back().y() == q.y() && runs_.back().right() + 1 == q.x())
+    for (const TPoint q : pixels_) {
+        if (!runs_.empty() && runs_.back().y() == q.y && runs_.back().right() + 1 == q.x)
             runs_.back().setWidth(runs_.back().width() + 1);
         else
-            runs_.emplace_back(q.x(), q.y(), 1, 1);
+            runs_.emplace_back(q.x, q.y, 1, 1);
     }
 }
 
 void TQtDC::Polygon(const TPoint* points, int count) {
+    if (scaled_)
+        ScaledPolygon(points, count);
+    else
+        DevicePolygon(points, count);
+}
+
+void TQtDC::Rectangle(int left, int top, int right, int bottom) {
+    if (scaled_)
+        ScaledRectangle(left, top, right, bottom);
+    else
+        DeviceRectangle(left, top, right, bottom);
+}
+
+// The rasteriser keeps to the image and leaves out what lies outside it.
+void TQtDC::DevicePolygon(const TPoint* points, int count) {
     if (!points || count <= 0 || (invert_ && !raster_)) return;
+    if (Direct()) {
+        raster::Polygon(target_, points, count, rasterPen_, rasterBrush_);
+        return;
+    }
     int l = points[0].x, t = points[0].y, r = l, b = t;
     for (int i = 1; i < count; ++i) {
         l = std::min<int>(l, points[i].x);
@@ -244,11 +264,7 @@ void TQtDC::Polygon(const TPoint* points, int count) {
         b = std::max<int>(b, points[i].y);
     }
     if (!Visible(QRect(QPoint(l, t), QPoint(r, b)))) return;
-    if (Direct()) {
-        PolygonDirect(points, count);
-        return;
-    }
-
+    SyncBrush();
     if (raster_) {
         // Qt samples a pixel at (x + ½, y + ½); moving the outline by half a pixel samples it at
         // the design's point (x, y), the pixel the border rule gives that point.
@@ -259,14 +275,14 @@ void TQtDC::Polygon(const TPoint* points, int count) {
         }
         OutlineRuns(points, count);
         p_.setPen(Qt::NoPen);
-        p_.setBrush(invert_ ? QColor(Qt::white) : pen_);
+        p_.setBrush(invert_ ? QColor(Qt::white) : PenColour());
         p_.drawRects(runs_.data(), static_cast<int>(runs_.size()));
         return;
     }
     QPolygonF poly(count);
     for (int i = 0; i < count; ++i) poly[i] = QPointF(points[i].x, points[i].y);
     if (!Hollow()) FillPolygon(poly);
-    QPen pen(pen_, 0);
+    QPen pen(PenColour(), 0);
     pen.setCosmetic(true);
     p_.setPen(pen);
     p_.setBrush(Qt::NoBrush);
@@ -275,19 +291,20 @@ void TQtDC::Polygon(const TPoint* points, int count) {
 
 // The rectangle covers x from left to right − 1 and y from top to bottom − 1: its border is the
 // outermost ring of those pixels, its inside the rest.
-void TQtDC::Rectangle(int left, int top, int right, int bottom) {
+void TQtDC::DeviceRectangle(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top || (invert_ && !raster_)) return;
-    const int w = right - left, h = bottom - top;
-    const QRect all(left, top, w, h);
-    if (!Visible(all)) return;
     if (Direct()) {
         raster::Rectangle(target_, left, top, right, bottom, rasterPen_, rasterBrush_);
         return;
     }
+    const int w = right - left, h = bottom - top;
+    const QRect all(left, top, w, h);
+    if (!Visible(all)) return;
+    SyncBrush();
     const QRect inside(left + 1, top + 1, w - 2, h - 2);
     if (!invert_ && !Hollow()) {
         // The inside over the pen's colour leaves no seam between border and fill.
-        Fill(all, QBrush(pen_));
+        Fill(all, QBrush(PenColour()));
         if (w > 2 && h > 2) Fill(inside, brush_);
         return;
     }
@@ -300,7 +317,7 @@ void TQtDC::Rectangle(int left, int top, int right, int bottom) {
         if (w > 1) runs_.emplace_back(right - 1, top + 1, 1, h - 2);
     }
     p_.setPen(Qt::NoPen);
-    p_.setBrush(invert_ ? QColor(Qt::white) : pen_);
+    p_.setBrush(invert_ ? QColor(Qt::white) : PenColour());
     p_.drawRects(runs_.data(), static_cast<int>(runs_.size()));
     if (!Hollow() && w > 2 && h > 2) Fill(inside, brush_);
 }
@@ -313,6 +330,13 @@ void TQtDC::SetTextAlign(TTextAlign a) { align_ = a; }
 // the background is made transparent the text cell is first cleared to white, and the pen's
 // raster operation never applies to text.
 void TQtDC::TextOut(int x, int y, const std::string& text) {
+    if (scaled_)
+        Logical([&] { DeviceTextOut(x, y, text); });
+    else
+        DeviceTextOut(x, y, text);
+}
+
+void TQtDC::DeviceTextOut(int x, int y, const std::string& text) {
     const QString s = QString::fromStdString(text);
     const QFontMetrics fm = p_.fontMetrics();
     const int advance = fm.horizontalAdvance(s);
@@ -340,6 +364,10 @@ void TQtDC::RestoreFont() {
 // Each destination pixel takes the nearest source pixel: lines are dropped or repeated, never
 // blended.
 void TQtDC::StretchPicture(const TPicture& picture, const TRect& dest) {
+    if (scaled_) {
+        ScaledStretchPicture(picture, dest);
+        return;
+    }
     if (picture.Empty() || dest.Width() <= 0 || dest.Height() <= 0) return;
     if (picture.pixels.size() < static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)) return;
     const QImage img(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
@@ -352,6 +380,10 @@ void TQtDC::StretchPicture(const TPicture& picture, const TRect& dest) {
 }
 
 TColor TQtDC::GetPixel(int x, int y) {
+    if (scaled_) {
+        x = Point(x);
+        y = Point(y);
+    }
     if (!image_ || !image_->valid(x, y)) return TColor();
     const QRgb c = image_->pixel(x, y);
     return TColor(qRed(c), qGreen(c), qBlue(c));
@@ -359,11 +391,136 @@ TColor TQtDC::GetPixel(int x, int y) {
 
 // Set through the painter, so that the image is never written behind its back.
 void TQtDC::SetPixel(int x, int y, TColor c) {
+    if (scaled_)
+        Logical([&] { DeviceSetPixel(x, y, c); });
+    else
+        DeviceSetPixel(x, y, c);
+}
+
+void TQtDC::DeviceSetPixel(int x, int y, TColor c) {
     if (image_ && !image_->valid(x, y)) return;
     const bool inverting = raster_ && invert_;
     if (inverting) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p_.fillRect(QRect(x, y, 1, 1), ToQColor(c));
     if (inverting) p_.setCompositionMode(kInvertMode);
+}
+
+// A logical pixel covers ratio image pixels; its point is the one nearest its middle, rounding
+// towards the top left (for a ratio of 2, the first of the two).
+int TQtDC::Point(int v) const { return static_cast<int>(std::floor(v * ratio_ + (ratio_ - 1.0) / 2.0)); }
+
+int TQtDC::Edge(int v) const { return static_cast<int>(std::lround(v * ratio_)); }
+
+template <typename Fn>
+void TQtDC::Logical(Fn fn) {
+    p_.save();
+    p_.scale(ratio_, ratio_);
+    fn();
+    p_.restore();
+}
+
+void TQtDC::ThickBorder(const TPoint* mapped, int count) {
+    if (invert_ || thick_ <= 1) return;
+    const raster::Brush::Kind chosen = rasterBrush_.kind;
+    rasterBrush_.kind = raster::Brush::Hollow;
+    brushStale_ = true;
+    moved_.resize(static_cast<size_t>(count));
+    for (int dy = 0; dy < thick_; ++dy)
+        for (int dx = 0; dx < thick_; ++dx) {
+            if (dx == 0 && dy == 0) continue;
+            for (int i = 0; i < count; ++i)
+                moved_[static_cast<size_t>(i)] = TPoint(mapped[i].x + dx, mapped[i].y + dy);
+            DevicePolygon(moved_.data(), count);
+        }
+    rasterBrush_.kind = chosen;
+    brushStale_ = true;
+}
+
+void TQtDC::ThickRing(int left, int top, int right, int bottom) {
+    if (invert_ || thick_ <= 1) return;
+    const raster::Brush::Kind chosen = rasterBrush_.kind;
+    rasterBrush_.kind = raster::Brush::Hollow;
+    brushStale_ = true;
+    for (int i = 1; i < thick_ && right - left > 2 * i && bottom - top > 2 * i; ++i)
+        DeviceRectangle(left + i, top + i, right - i, bottom - i);
+    rasterBrush_.kind = chosen;
+    brushStale_ = true;
+}
+
+// The tile repeats from the origin at its logical size: each of its pixels covers ratio by ratio
+// image pixels, as it does on the screen at ratio 1.
+const QBrush& TQtDC::ScaledTile() {
+    const TBitmap tile = SelectedTile();
+    if (scaledTile_.textureImage().isNull() || !(tile == scaledTileOf_)) {
+        scaledTileOf_ = tile;
+        const int side = std::max(1, Edge(8));
+        scaledTile_ = QBrush(ToQImage(tile).scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    return scaledTile_;
+}
+
+void TQtDC::ScaledPolygon(const TPoint* points, int count) {
+    if (!points || count <= 0) return;
+    mapped_.resize(static_cast<size_t>(count));
+    bool fits = true;
+    for (int i = 0; i < count; ++i) {
+        const int x = Point(points[i].x), y = Point(points[i].y);
+        fits = fits && x >= std::numeric_limits<int16_t>::min() && x <= std::numeric_limits<int16_t>::max() &&
+               y >= std::numeric_limits<int16_t>::min() && y <= std::numeric_limits<int16_t>::max();
+        mapped_[static_cast<size_t>(i)] = TPoint(x, y);
+    }
+    if (!fits) {
+        // Beyond what a point can hold at this resolution: the painter maps the logical points.
+        Logical([&] { DevicePolygon(points, count); });
+        return;
+    }
+    if (rasterBrush_.kind == raster::Brush::Pattern && !invert_ && count >= 3) {
+        // The tile fills at the image's resolution, as the surface fills, on the pixels whose
+        // middles lie inside; the border is drawn over it.
+        QPolygonF poly(count);
+        for (int i = 0; i < count; ++i)
+            poly[i] = QPointF(mapped_[static_cast<size_t>(i)].x + 0.5, mapped_[static_cast<size_t>(i)].y + 0.5);
+        p_.save();
+        p_.setRenderHint(QPainter::Antialiasing, false);
+        p_.setBrushOrigin(0, 0);
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(ScaledTile());
+        p_.drawPolygon(poly, Qt::OddEvenFill);
+        p_.restore();
+        // The border alone; the tile stays selected for the next shape.
+        rasterBrush_.kind = raster::Brush::Hollow;
+        brushStale_ = true;
+        DevicePolygon(mapped_.data(), count);
+        ThickBorder(mapped_.data(), count);
+        rasterBrush_.kind = raster::Brush::Pattern;
+        brushStale_ = true;
+        return;
+    }
+    DevicePolygon(mapped_.data(), count);
+    ThickBorder(mapped_.data(), count);
+}
+
+void TQtDC::ScaledRectangle(int left, int top, int right, int bottom) {
+    if (rasterBrush_.kind == raster::Brush::Pattern && !invert_) {
+        Logical([&] { DeviceRectangle(left, top, right, bottom); });
+        return;
+    }
+    DeviceRectangle(Edge(left), Edge(top), Edge(right), Edge(bottom));
+    ThickRing(Edge(left), Edge(top), Edge(right), Edge(bottom));
+}
+
+void TQtDC::ScaledStretchPicture(const TPicture& picture, const TRect& dest) {
+    const QImage img = ToQImage(picture);
+    if (img.isNull() || dest.Width() <= 0 || dest.Height() <= 0) return;
+    const QRect to(QPoint(Edge(dest.left), Edge(dest.top)), QPoint(Edge(dest.right) - 1, Edge(dest.bottom) - 1));
+    if (to.isEmpty()) return;
+    // Scaled with the image's pixels weighed together, up or down, so that no row or column of
+    // the picture is dropped.
+    const QImage scaled = img.scaled(to.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    p_.save();
+    p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p_.drawImage(to.topLeft(), scaled);
+    p_.restore();
 }
 
 QImage TQtDC::ToQImage(const TBitmap& b) {

@@ -22,11 +22,20 @@
 // into the pixels. On vector targets (printer, PDF, SVG) the same shapes are drawn as shapes
 // with a hairline border; they cannot invert, so nothing is drawn there while the inverting pen
 // is selected.
+//
+// A window canvas on a screen with a device-pixel ratio above 1 has more pixels than the window
+// has logical pixels. The design still draws in logical pixels; the surface puts each shape at
+// the image's own resolution, so lines stay one logical pixel thick with sharp edges, while the
+// design keeps its logical size. Text is drawn at the image's resolution too, and pictures are
+// scaled smoothly.
 class TQtDC : public TDC {
 public:
     // Draws through painter, which stays owned by the caller. image, when given, is the image the
-    // painter paints on: it serves the pixel reads.
-    explicit TQtDC(QPainter& painter, QImage* image = nullptr);
+    // painter paints on: it serves the pixel reads, and shapes go straight into its pixels when
+    // they can (see Direct). ratio: image pixels per logical pixel in each direction, for a canvas
+    // at a screen's resolution; the image's own device-pixel ratio must then be 1 while it is
+    // painted, since the surface maps logical pixels onto it itself.
+    explicit TQtDC(QPainter& painter, QImage* image = nullptr, double ratio = 1.0);
     ~TQtDC() override;
 
     void SelectPen(TColor c) override;
@@ -54,16 +63,42 @@ public:
     // the face is missing (a bold monospace face for "Fixedsys").
     static QFont MakeFont(const std::string& face, int weight);
 
+    // At a ratio above 1: the image pixel of a logical pixel's point, and the image edge of a
+    // logical edge.
+    int Point(int v) const;
+    int Edge(int v) const;
+
     static QColor ToQColor(TColor c) { return QColor(c.r, c.g, c.b); }
     static QImage ToQImage(const TBitmap& b);
     static QImage ToQImage(const TPicture& p);
     static TPicture ToPicture(const QImage& image);
 
 private:
-    // Whether shapes go straight into the image's pixels.
+    // Whether shapes go straight into the image's pixels: the painter paints one to one, without
+    // clipping, on a 32-bit image the surface was given.
     bool Direct() const;
-    void PolygonDirect(const TPoint* points, int count);
-    bool Hollow() const { return brush_.style() == Qt::NoBrush; }
+    bool Hollow() const { return rasterBrush_.kind == raster::Brush::Hollow; }
+    // The shapes in image pixels, whatever the ratio.
+    void DevicePolygon(const TPoint* points, int count);
+    void DeviceRectangle(int left, int top, int right, int bottom);
+    void DeviceTextOut(int x, int y, const std::string& text);
+    void DeviceSetPixel(int x, int y, TColor c);
+    // The same at a ratio above 1: the points are mapped onto the image's pixels.
+    void ScaledPolygon(const TPoint* points, int count);
+    void ScaledRectangle(int left, int top, int right, int bottom);
+    void ScaledStretchPicture(const TPicture& picture, const TRect& dest);
+    // Runs fn with the painter mapping logical pixels onto the image: for what cannot be mapped
+    // point by point.
+    template <typename Fn>
+    void Logical(Fn fn);
+    // The border of a logical pixel's width: the outline drawn again moved by each image pixel
+    // of a logical pixel, with no fill, so that neighbouring shapes still meet. The inverting pen
+    // keeps a border of one image pixel, which drawn twice restores the picture.
+    void ThickBorder(const TPoint* mapped, int count);
+    void ThickRing(int left, int top, int right, int bottom);
+    // The tile selected, at the image's resolution: each of its pixels covers ratio by ratio
+    // image pixels.
+    const QBrush& ScaledTile();
     // Whether a shape with this bounding box can touch the target at all. A shape wholly outside
     // what the target shows is not drawn: a picture or page of a magnified view holds only the
     // loops that can be seen.
@@ -72,6 +107,11 @@ private:
     // page of a printer, the view box of an SVG picture) mapped back through the painter's
     // transform, within its clipping, with a little to spare; none when it cannot be worked out.
     std::optional<QRectF> VisibleArea() const;
+    // A design selects a pen and a brush for every loop, and most shapes go straight into the
+    // pixels: the Qt brush is made only when the painter is to draw a shape itself.
+    void SyncBrush();
+    QColor PenColour() const { return QColor::fromRgb(rasterPen_.colour); }
+    TBitmap SelectedTile() const;
     // Fills r (device-exact on a raster target) with brush, and no border, whatever the pen does.
     void Fill(const QRect& r, const QBrush& brush);
     // Fills a polygon with the current brush, even-odd, without a border.
@@ -85,12 +125,12 @@ private:
     QPainter& p_;
     QImage* image_;
     raster::Target target_;  // the image's pixels, when shapes may go straight into them
-    raster::Pen rasterPen_;
+    raster::Pen rasterPen_;      // the pen and brush selected, for both paths
     raster::Brush rasterBrush_;
     bool raster_ = false;    // pixel-exact target with raster operations
     bool patterns_ = false;  // the target repeats bitmap brushes itself
-    QColor pen_{Qt::black};
-    QBrush brush_{Qt::white};
+    QBrush brush_{Qt::white};  // the brush selected, once SyncBrush has made it
+    bool brushStale_ = false;
     TBitmap lastTile_{};
     QBrush lastTileBrush_;
     bool invert_ = false;
@@ -98,6 +138,13 @@ private:
     TTextAlign align_ = TTextAlign::LeftTop;
     QColor textColour_{Qt::black};
     std::vector<QFont> fonts_;
-    std::vector<QPoint> pixels_;  // scratch of the outline, kept to save allocations
+    std::vector<TPoint> pixels_;  // scratch of the outline, kept to save allocations
     std::vector<QRect> runs_;
+    // At a ratio above 1.
+    double ratio_ = 1.0;
+    bool scaled_ = false;
+    int thick_ = 1;  // image pixels per logical pixel, rounded up
+    TBitmap scaledTileOf_{};
+    QBrush scaledTile_;
+    std::vector<TPoint> mapped_, moved_;
 };

@@ -1,0 +1,2 @@
+#include <QMainWindow>
+#include "dialogs/about.h"

@@ -1,0 +1,2 @@
+#include "app/printing.h"
+#include "platform/qt/printout.h"

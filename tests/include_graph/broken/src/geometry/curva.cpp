@@ -1,0 +1,3 @@
+#include "model/rug.h"
+#include "geometry/punto.h"
+#include "platform/types.h"

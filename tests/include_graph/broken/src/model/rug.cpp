@@ -1,0 +1,3 @@
+#include <QImage>
+#include "ui/pages.h"
+#include "color/objeto_color.h"

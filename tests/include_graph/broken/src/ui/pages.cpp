@@ -1,0 +1,2 @@
+#include <QString>
+#include "model/rug.h"
