@@ -44,10 +44,8 @@ TEST(RecoveryFile, TheHeaderIsTextAndTheDesignEndsTheFile) {
 
 TEST(RecoveryFile, ADamagedFileIsRefusedAndTheRecordKept) {
     const Bytes good = recovery::Encode({true, "/a.RUG", {1, 2, 3, 4}});
-    Bytes cut = good;
-    cut.pop_back();
-    Bytes longer = good;
-    longer.push_back(0);
+    const Bytes cut(good.begin(), good.end() - 1);
+    const Bytes longer = Cat({good, Bytes{0}});
     struct Case {
         const char* what;
         Bytes bytes;

@@ -307,7 +307,9 @@ TEST(Startup, TheCommandLineNamesOneDesignOrAsksForHelpOrTheVersion) {
         SCOPED_TRACE(S(c.args.join(' ')));
         const TStartup s = ParseStartup(c.args);
         EXPECT_EQ(s.action, c.action);
-        if (c.action == A::Run) EXPECT_EQ(S(s.design), c.design);
+        if (c.action == A::Run) {
+            EXPECT_EQ(S(s.design), c.design);
+        }
         EXPECT_EQ(S(s.error), c.error);
     }
 }
