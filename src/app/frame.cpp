@@ -205,7 +205,7 @@ void TRugFrame::UpdateActions() {
     }
     fileField_->setText(FileFieldText());
     // A save or a New that leaves nothing unsaved: nothing to recover.
-    if (recovery_) recovery_->Settled();
+    if (recovery_) recovery_->Settled(rugWindow_->Files.IsDirty != 0);
 }
 
 // A second close while the question is open (a SIGTERM, say) waits for its answer.

@@ -62,7 +62,7 @@ bool TRecovery::Keep() {
     if (!lock_) return true;
     const std::optional<TRecoveryRecord> record = source_();
     if (!record) {
-        Settled();
+        Discard();
         return true;
     }
     const std::vector<uint8_t> bytes = recovery::Encode(*record);
@@ -76,8 +76,11 @@ bool TRecovery::Keep() {
     return true;
 }
 
-void TRecovery::Settled() {
-    if (!lock_ || source_()) return;
+void TRecovery::Settled(bool changed) {
+    if (lock_ && !changed) Discard();
+}
+
+void TRecovery::Discard() {
     if (!written_.empty() || QFileInfo::exists(OwnFile())) QFile::remove(OwnFile());
     written_.clear();
 }

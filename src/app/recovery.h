@@ -46,8 +46,9 @@ public:
     // Writes the source's design now when it has changes (and the file does not already hold
     // it), or removes this copy's file when it has none. Returns false when a write failed.
     bool Keep();
-    // Removes this copy's file when the design has no changes; the timer keeps it otherwise.
-    void Settled();
+    // Told whether the design has changes after each command: without them this copy's file
+    // goes at once; with them the timer keeps it.
+    void Settled(bool changed);
     // A clean exit: this copy's file and lock go.
     void Finish();
 
@@ -71,6 +72,8 @@ signals:
     void WriteFailed(const QString& reason);
 
 private:
+    void Discard();
+
     TSource source_;
     QString folder_;
     QString stem_;

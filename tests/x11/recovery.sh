@@ -71,10 +71,9 @@ fi
 gui_focus "$Q"
 gui_key y
 gui_window_gone "$Q" 10 || fail "the question stays"
-sleep 0.3
-shot "$WORK/after.png"
-DIFF=$(gui_diff "$WORK/before.png" "$WORK/after.png") || fail "cannot compare the screenshots"
-[ "$DIFF" = 0 ] || fail "the restored window differs from the one killed in $DIFF pixels"
+# Polled: the window may not have been painted yet.
+same_window() { shot "$WORK/after.png"; DIFF=$(gui_diff "$WORK/before.png" "$WORK/after.png") && [ "$DIFF" = 0 ]; }
+gui_until 10 same_window || fail "the restored window differs from the one killed in $DIFF pixels"
 [ -e "$KEPT" ] && fail "the restored file is still offered"
 one_recovery_file || fail "the restored design is not kept by the new copy"
 # Save: the old name, the overwrite question, and exactly the bytes that were kept.
