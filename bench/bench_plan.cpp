@@ -19,7 +19,7 @@ std::unique_ptr<TRug> LargestDesign(TScriptedWindow& win, benchmark::State& stat
     for (int i = 1; i < 5; ++i) {
         TObjetoColor* c = rug->Multi->Agrega();
         c->vueltas = 40;
-        c->color[0] = std::make_unique<TColor>(40 * i % 256, 90 * i % 256, 150 * i % 256);
+        c->color[0] = TColor(40 * i % 256, 90 * i % 256, 150 * i % 256);
     }
     rug->Rug.shape = 0;
     rug->Rug.width = 250.0f;

@@ -219,7 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TOrderForm::Lines(rug);
 
     // Saved and opened again, the design saves to the same bytes.
-    if (!TDesignFile::Unwritable(rug).empty()) return 0;
+    if (!TDesignFile::Unwritable(rug.Value()).empty()) return 0;
     const std::vector<uint8_t> saved = rug.Bytes();
     TScriptedWindow otherWindow;
     TRug reopened(&otherWindow);

@@ -24,6 +24,9 @@ enum : int {
     Exit = 226,
     Materials = 230,
     BraidingPlan = 231,
+    // The program's own: the submenu of the designs last used, and the command that empties it.
+    RecentDesigns = 301,
+    ClearRecent = 302,
 };
 
 // What the menu, the tool bar and the status bar show for one command.

@@ -71,7 +71,7 @@ private:
 
     const TColor* Second(int serie, int strand) {
         TObjetoColor* node = list_ ? list_->Nodo(serie) : nullptr;
-        return node ? node->tweed[strand].get() : nullptr;
+        return node && node->tweed[strand] ? &*node->tweed[strand] : nullptr;
     }
 
     TBraidingPlan& plan_;

@@ -93,7 +93,7 @@ TCensus TakeCensus(TRug& rug, TLayoutEngine& engine, TColouredLoopSink* also) {
         line.kind = t.kind;
         line.colour = t.colour;
         TObjetoColor* node = list ? list->Nodo(key.first) : nullptr;
-        const TColor* second = node && t.kind != 0 ? node->tweed[key.second].get() : nullptr;
+        const TColor* second = node && t.kind != 0 && node->tweed[key.second] ? &*node->tweed[key.second] : nullptr;
         if (!second) {
             line.loops = static_cast<double>(t.loops);
             census.lines.push_back(line);

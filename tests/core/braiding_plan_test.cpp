@@ -22,7 +22,7 @@ namespace {
 
 void Pattern(TObjetoColor& series, int s, signed char kind, TColor second) {
     series.extra[s][0] = kind;
-    series.tweed[s] = std::make_unique<TColor>(second);
+    series.tweed[s] = second;
     series.ActualizaTweed(s);
 }
 
@@ -38,7 +38,7 @@ void Series(TRug& rug, const std::vector<std::pair<int, std::vector<TColor>>>& s
     for (size_t i = 0; i < series.size(); ++i) {
         if (i > 0) s = rug.Color->Agrega();
         s->vueltas = static_cast<int16_t>(series[i].first);
-        for (int k = 0; k < 3; ++k) *s->color[k] = series[i].second[static_cast<size_t>(k)];
+        for (int k = 0; k < 3; ++k) s->color[k] = series[i].second[static_cast<size_t>(k)];
     }
 }
 
@@ -111,7 +111,8 @@ std::vector<Listed> Listing(TRug& rug) {
         Listed l{d.placa, d.vuelta, d.strand, d.serie, {}};
         l.fabric.colour = d.colour;
         const TObjetoColor* node = list->Nodo(d.serie);
-        const TColor* second = node ? node->tweed[rug.Rug.coloring == 1 ? 0 : d.strand].get() : nullptr;
+        const std::optional<TColor>* tweed = node ? &node->tweed[rug.Rug.coloring == 1 ? 0 : d.strand] : nullptr;
+        const TColor* second = tweed && *tweed ? &**tweed : nullptr;
         if (d.kind != 0 && second) {
             l.fabric.kind = d.kind;
             l.fabric.second = *second;

@@ -43,7 +43,8 @@ TEST_F(FrameTest, CaptionAndMenusWithTheirMnemonicsAndSeparators) {
     const QList<QAction*> top = frame.menuBar()->actions();
     ASSERT_EQ(top.size(), 3);
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
-        {"&File", {"&New", "&Open", "&Save", "Save &As", "&Rug Order", "---", "&Print", "---", "&Exit"}},
+        // With the program's own submenu of the designs last used under Open.
+        {"&File", {"&New", "&Open", "Recent &Designs", "&Save", "Save &As", "&Rug Order", "---", "&Print", "---", "&Exit"}},
         {"&Tools", {"Product, &Shape and Size", "&Color", "&Zoom", "---", "Color &Mixer"}},
         {"&Help",
          {"&About", "About &Programer", "Program &Instructions", "---", "&License Agreement",
@@ -116,7 +117,7 @@ TEST_F(FrameTest, NoMenuUsesAnAccessKeyTwice) {
             }
         }
     }
-    EXPECT_EQ(menus.size(), 4u) << "the bar and its three menus were walked";
+    EXPECT_EQ(menus.size(), 5u) << "the bar, its three menus and the recent designs were walked";
 }
 
 // Alt+T, T on the open Tools menu chooses Materials at once, on a solid design too, where Color
