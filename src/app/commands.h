@@ -26,6 +26,9 @@ enum : int {
     BraidingPlan = 231,
     EditUndo = 260,
     EditRedo = 261,
+    // The program's own: the submenu of the designs last used, and the command that empties it.
+    RecentDesigns = 301,
+    ClearRecent = 302,
 };
 
 // What the menu, the tool bar and the status bar show for one command.

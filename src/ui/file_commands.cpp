@@ -76,7 +76,30 @@ bool TFileCommands::OpenPath(const std::string& path) {
     History.Clear();
     Kept();
     window_->Invalidate();
+    if (OnNamed) OnNamed(path);
     if (status.code == TFileStatus::TCode::CutShort) Warn(path + ": " + status.message, "Warning");
+    return true;
+}
+
+bool TFileCommands::OpenChosen(const std::string& path) { return CanClose() && OpenPath(path); }
+
+bool TFileCommands::Restore(const std::vector<uint8_t>& design, bool hasName, const std::string& name) {
+    auto fresh = std::make_unique<TRug>(window_);
+    const TFileStatus status = fresh->Read(design.data(), design.size());
+    const std::string shown = hasName ? name : std::string("the design without a name");
+    if (!status.Done()) {
+        Warn(std::string(kUnableToOpen) + "\n\n" + shown + ": " + status.message, kFileError);
+        return false;
+    }
+    rug_ = std::move(fresh);
+    fileName = hasName ? name : std::string();
+    IsNewFile = hasName ? 0 : 1;
+    IsDirty = 1;
+    // A design of its own, and one that was never saved as it is.
+    History.Clear();
+    saved_.reset();
+    window_->Invalidate();
+    if (status.code == TFileStatus::TCode::CutShort) Warn(shown + ": " + status.message, "Warning");
     return true;
 }
 
@@ -164,6 +187,7 @@ bool TFileCommands::SavePath(const std::string& path, bool replaceReadOnly) {
     IsDirty = 0;
     IsNewFile = 0;
     Kept();
+    if (OnNamed) OnNamed(path);
     return true;
 }
 
@@ -180,6 +204,6 @@ void TFileCommands::CmRedo() {
 }
 
 void TFileCommands::Restored() {
-    IsDirty = rug_->Value() == saved_ ? 0 : 1;
+    IsDirty = saved_ && rug_->Value() == *saved_ ? 0 : 1;
     window_->Invalidate();
 }

@@ -315,7 +315,8 @@ TEST_F(History, ThePanelKeepsItsScrollWhereTheSeriesIsStillThere) {
     EXPECT_EQ(s.rug->colorInicial, 3);
 }
 
-// New and a successful Open start a history of their own; a failed Open keeps the one there is.
+// New, a successful Open and a restored design start a history of their own; a failed Open
+// keeps the one there is.
 TEST_F(History, NewAndOpenClearTheHistoryAndAFailedOpenKeepsIt) {
     TSession s({24, 10});
     ASSERT_TRUE(TRug(nullptr).Write(dir.Path("other.rug")).Done());
@@ -342,6 +343,15 @@ TEST_F(History, NewAndOpenClearTheHistoryAndAFailedOpenKeepsIt) {
     s.Kind(0, 0, 2);
     s.fc.CmUndo();
     EXPECT_EQ(s.fc.IsDirty, 0) << "the new design is where it started";
+
+    // A design brought back after a crash starts a history of its own, and was never saved.
+    s.Colour(0, 0, kRed);
+    ASSERT_TRUE(s.fc.Restore(TRug(nullptr).Bytes(), true, dir.Path("other.rug")));
+    EXPECT_EQ(s.fc.History.Steps(), 0u);
+    s.Colour(0, 0, kBlue);
+    s.fc.CmUndo();
+    EXPECT_TRUE(s.rug->Value() == TRug(nullptr).Value());
+    EXPECT_EQ(s.fc.IsDirty, 1);
 }
 
 // An original design saved under a new name is an ordinary design, also when an edit made

@@ -9,9 +9,9 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTest>
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -43,7 +43,8 @@ TEST_F(FrameTest, CaptionAndMenusWithTheirMnemonicsAndSeparators) {
     const QList<QAction*> top = frame.menuBar()->actions();
     ASSERT_EQ(top.size(), 4);
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
-        {"&File", {"&New", "&Open", "&Save", "Save &As", "&Rug Order", "---", "&Print", "---", "&Exit"}},
+        // With the program's own submenu of the designs last used under Open.
+        {"&File", {"&New", "&Open", "Recent &Designs", "&Save", "Save &As", "&Rug Order", "---", "&Print", "---", "&Exit"}},
         {"&Edit", {}},
         {"&Tools", {"Product, &Shape and Size", "&Color", "&Zoom", "---", "Color &Mixer"}},
         {"&Help",
@@ -101,7 +102,8 @@ QChar AccessKey(const QString& text) {
 // no two items share an access key, or the key only moves the highlight between them. The Help
 // menu keeps its two given texts that both take P; no other pair may.
 TEST_F(FrameTest, NoMenuUsesAnAccessKeyTwice) {
-    const std::set<std::pair<std::string, std::string>> given = {{"About &Programer", "&Plexaro 2.0 Plus example"}};
+    const std::set<std::pair<std::string, std::string>> given = {
+        {"About &Programer", "&Plexaro 2.0 Plus example"}};
     std::vector<std::pair<std::string, QList<QAction*>>> menus = {{"menu bar", frame.menuBar()->actions()}};
     for (size_t m = 0; m < menus.size(); ++m) {
         std::map<QChar, std::string> seen;
@@ -118,7 +120,7 @@ TEST_F(FrameTest, NoMenuUsesAnAccessKeyTwice) {
             }
         }
     }
-    EXPECT_EQ(menus.size(), 5u) << "the bar and its four menus were walked";
+    EXPECT_EQ(menus.size(), 6u) << "the bar, its four menus and the recent designs were walked";
 }
 
 // Alt+T, T on the open Tools menu chooses Materials at once, on a solid design too, where Color
@@ -200,9 +202,9 @@ TEST_F(FrameTest, PointingAtAToolBarButtonShowsItsHintWithoutPressingIt) {
 }
 
 TEST_F(FrameTest, ShortcutsLeaveTheMenuTextsAlone) {
-    const std::pair<int, const char*> keys[] = {{101, "Ctrl+N"},       {102, "Ctrl+O"}, {103, "Ctrl+S"},
-                                                {104, "Ctrl+Shift+S"}, {106, "Ctrl+P"}, {226, "Ctrl+Q"},
-                                                {223, "F1"},           {260, "Ctrl+Z"}};
+    const std::pair<int, const char*> keys[] = {
+        {101, "Ctrl+N"}, {102, "Ctrl+O"}, {103, "Ctrl+S"}, {104, "Ctrl+Shift+S"},
+        {106, "Ctrl+P"}, {226, "Ctrl+Q"}, {223, "F1"}, {260, "Ctrl+Z"}};
     for (const auto& [id, key] : keys) {
         EXPECT_EQ(frame.Action(id)->shortcuts(), QList<QKeySequence>{QKeySequence(QString::fromLatin1(key))}) << id;
         EXPECT_FALSE(frame.Action(id)->text().contains(QLatin1Char('\t'))) << id;
