@@ -23,6 +23,8 @@ enum : int {
     Plus = 224,
     Exit = 226,
     Materials = 230,
+    Preview = 231,
+    ExportPicture = 232,
 };
 
 // What the menu, the tool bar and the status bar show for one command.

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -97,6 +98,18 @@ void TRugFrame::createStatusBar() {
     message_->setTextFormat(Qt::PlainText);
     bar->addWidget(message_, 1);
     connect(rugWindow_, &TRugWindow::StatusMessage, message_, &QLabel::setText);
+    // The preview's render, while it runs.
+    auto* progress = new QProgressBar(bar);
+    progress->setObjectName(QStringLiteral("previewProgress"));
+    progress->setRange(0, 100);
+    progress->setMaximumWidth(160);
+    progress->setFormat(QStringLiteral("Preview %p%"));
+    progress->hide();
+    bar->addPermanentWidget(progress);
+    connect(rugWindow_, &TRugWindow::PreviewProgress, progress, [progress](int percent) {
+        progress->setVisible(percent >= 0);
+        if (percent >= 0) progress->setValue(percent);
+    });
 }
 
 void TRugFrame::UpdateActions() {

@@ -43,8 +43,10 @@ TEST_F(FrameTest, CaptionAndMenusWithTheirMnemonicsAndSeparators) {
     const QList<QAction*> top = frame.menuBar()->actions();
     ASSERT_EQ(top.size(), 3);
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
-        {"&File", {"&New", "&Open", "&Save", "Save &As", "&Rug Order", "---", "&Print", "---", "&Exit"}},
-        {"&Tools", {"Product, &Shape and Size", "&Color", "&Zoom", "---", "Color &Mixer"}},
+        {"&File",
+         {"&New", "&Open", "&Save", "Save &As", "Expor&t Picture...", "&Rug Order", "---", "&Print", "---",
+          "&Exit"}},
+        {"&Tools", {"Product, &Shape and Size", "&Color", "&Zoom", "Realistic Pre&view", "---", "Color &Mixer"}},
         {"&Help",
          {"&About", "About &Programer", "Program &Instructions", "---", "&License Agreement",
           "&Plexaro 2.0 Plus example"}},
