@@ -452,8 +452,9 @@ private:
 class TLobeSink : public TLoopSink {
 public:
     // tell: the observer, if any, hears of this sink's loops.
-    TLobeSink(TPass& pass, QImage& image, const QRect& clip, const QTransform& fit, bool tell)
-        : pass_(pass), writer_(image, clip), fit_(fit), tell_(tell) {}
+    // shown: the rows of the whole picture, of which clip is this sink's band.
+    TLobeSink(TPass& pass, QImage& image, const QRect& clip, const QRect& shown, const QTransform& fit, bool tell)
+        : pass_(pass), writer_(image, clip), shown_(shown), fit_(fit), tell_(tell) {}
     void Loop(int32_t placa, int vuelta, const TPunto* pts, const TLayoutScale&) override {
         const TLoopColour c = colourer_.Colour(pass_.sources, placa, vuelta);
         if (!pass_.Next()) return;
@@ -472,6 +473,7 @@ public:
             told.colour = c;
             for (const QPointF& q : lobe.p) told.outline << fit_.map(q);
             told.centre = fit_.map(lobe.centre);
+            told.shown = told.centre.y() < shown_.bottom() + 1;
             pass_.control.observer(told);
         }
     }
@@ -489,6 +491,7 @@ private:
 
     TPass& pass_;
     TLobeWriter writer_;
+    QRect shown_;
     QTransform fit_;
     bool tell_;
     TLoopColourer colourer_;
@@ -623,7 +626,7 @@ bool TRealisticRenderer::Render(QImage& image, const QRectF& target, const TPrev
             rows.setBottom(clip.top() + clip.height() * (b + 1) / bands - 1);
             TLayoutEngine own;
             own.Prepare(design_.Record(), PreviewView());
-            TLobeSink lobes(*passes[b], image, rows, fit, b == 0);
+            TLobeSink lobes(*passes[b], image, rows, clip, fit, b == 0);
             own.Paint(lobes);
             if (!passes[b]->stopped) lobes.Lace(scale);
         };

@@ -50,6 +50,7 @@ struct TPreviewLoop {
     TLoopColour colour;
     QPolygonF outline;
     QPointF centre;
+    bool shown = true;  // false for the braid's free end below the last turn, which is left out
 };
 
 // What a render reports to and hears from its caller. Each is called on the rendering thread.
