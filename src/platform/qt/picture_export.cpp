@@ -17,6 +17,8 @@ namespace picture {
 namespace {
 
 const char* const kTitle = "Braided rug design";
+// The pixels of an SVG are CSS pixels: 96 to the inch.
+constexpr int kSvgDpi = 96;
 
 std::string Png(const QImage& image, QIODevice& out) {
     QImageWriter writer(&out, "png");
@@ -72,6 +74,7 @@ std::string Preview(const TRealisticRenderer& renderer, TPictureFormat format, Q
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
+        svg.setResolution(kSvgDpi);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(QString::fromLatin1(kTitle));
         svg.setDescription(QStringLiteral("Realistic preview drawn by Plexaro"));
@@ -128,6 +131,7 @@ std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureF
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
+        svg.setResolution(kSvgDpi);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(QString::fromLatin1(kTitle));
         svg.setDescription(QStringLiteral("Design view drawn by Plexaro"));
