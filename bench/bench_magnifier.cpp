@@ -66,6 +66,18 @@ void BM_FullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
+// The copy of the whole 640 by 480 canvas to the screen, nothing drawn: the yardstick of an
+// outline move, which copies only the outline's strips.
+void BM_CanvasCopy(benchmark::State& state) {
+    Window win(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)));
+    for (auto _ : state) {
+        win.w->update();
+        QApplication::processEvents();
+    }
+    state.counters["pixels"] = static_cast<double>(win.w->width()) * win.w->height();
+}
+BENCHMARK(BM_CanvasCopy)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

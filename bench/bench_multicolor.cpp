@@ -1,5 +1,6 @@
 // Speed of the multicolour design at the size limit of its table: the remix of the largest
-// table, and the counting pass and the drawing of the largest design that table serves.
+// table, the counting pass and the drawing of the largest design that table serves, and the
+// copy of that design that a step of the history keeps, with its memory.
 #include <QImage>
 #include <QPainter>
 #include <memory>
@@ -22,7 +23,7 @@ std::unique_ptr<TRug> Rug(TScriptedWindow& win, int colours) {
     for (int i = 1; i < colours; ++i) {
         TObjetoColor* c = rug->Multi->Agrega();
         c->vueltas = static_cast<int16_t>(200 / colours);
-        c->color[0] = std::make_unique<TColor>(40 * i % 256, 90 * i % 256, 150 * i % 256);
+        c->color[0] = TColor(40 * i % 256, 90 * i % 256, 150 * i % 256);
     }
     return rug;
 }
@@ -68,6 +69,22 @@ void BM_CountLargestDesign(benchmark::State& state) {
     state.SetLabel("loops");
 }
 BENCHMARK(BM_CountLargestDesign)->Unit(benchmark::kMicrosecond);
+
+// The copy of the largest design and putting it back; "bytes" is what the copy holds.
+void BM_CopyLargestDesign(benchmark::State& state) {
+    TScriptedWindow win;
+    auto rug = LargestDesign(win, state);
+    if (!rug) return;
+    const TDesign copy = rug->Value();
+    for (auto _ : state) {
+        TDesign snapshot(rug->Value());
+        benchmark::DoNotOptimize(snapshot.multiColor.Cells());
+        rug->Value() = snapshot;
+    }
+    state.counters["bytes"] = static_cast<double>(copy.MemoryBytes());
+    state.counters["table bytes"] = static_cast<double>(copy.multiColor.Held() * 3 * sizeof(int16_t));
+}
+BENCHMARK(BM_CopyLargestDesign)->Unit(benchmark::kMicrosecond);
 
 // Draws the largest design fitted into a 640 by 480 canvas, as the main window paints it.
 template <typename Surface>

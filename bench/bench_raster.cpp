@@ -34,7 +34,7 @@ std::unique_ptr<TRug> LargestMulticolour(TScriptedWindow& win) {
     for (int i = 1; i < 5; ++i) {
         TObjetoColor* c = rug->Multi->Agrega();
         c->vueltas = 40;
-        c->color[0] = std::make_unique<TColor>(40 * i % 256, 90 * i % 256, 150 * i % 256);
+        c->color[0] = TColor(40 * i % 256, 90 * i % 256, 150 * i % 256);
     }
     TRandom::Program().Reset();
     if (!rug->Remix() || rug->nMultiColor != 4999) return nullptr;

@@ -1,6 +1,6 @@
 // Fuzzes the design file reader from memory. Any input must be accepted or refused with a
 // message, never crash; what is accepted must write back to bytes that read again, silently,
-// to the very same bytes.
+// to the very same bytes and an equal design, and a copy of the design must write those bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -38,5 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TRug again(&window);
     if (again.Read(once.data(), once.size()).code != TFileStatus::TCode::Ok) std::abort();
     if (again.Bytes() != once) std::abort();
+    if (!(again.Value() == rug.Value())) std::abort();
+    const TDesign copy(rug.Value());
+    if (!(copy == rug.Value()) || TDesignFile::Write(copy) != once) std::abort();
     return 0;
 }

@@ -65,6 +65,10 @@ void TCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const double ratio = image_.devicePixelRatio();
     for (const QRect& r : event->region()) {
+        // Each rectangle clipped on its own: under the region's clip of several rectangles the
+        // painter copies line by line, and spreads a tall strip over its worker threads, which
+        // costs more than a copy of the whole canvas.
+        painter.setClipRect(r);
         if (ratio == 1.0) {
             painter.drawImage(r.topLeft(), image_, r);
         } else {

@@ -6,6 +6,7 @@ const std::vector<TCommandInfo>& All() {
     static const std::vector<TCommandInfo> all = {
         {FileNew, "&New", "Clears the screen for a new design", ":/icons/101.svg", "Ctrl+N", false},
         {FileOpen, "&Open", "Opens file of an exsisting design", ":/icons/102.svg", "Ctrl+O", false},
+        {RecentDesigns, "Recent &Designs", "Opens a design used lately", nullptr, nullptr, false},
         {FileSave, "&Save", "Saves the active design", ":/icons/103.svg", "Ctrl+S", false},
         {FileSaveAs, "Save &As", "Saves the active design under a new name", ":/icons/104.svg", "Ctrl+Shift+S", false},
         {RugOrder, "&Rug Order", "Order your Rug", ":/icons/204.svg", nullptr, true},
@@ -24,14 +25,17 @@ const std::vector<TCommandInfo>& All() {
         {Preview, "Realistic Pre&view", "Shows the design as the braided rug will look", nullptr, nullptr, true},
         {ExportPicture, "Expor&t Picture...", "Saves a picture of the design or its preview as PNG, SVG or PDF",
          nullptr, nullptr, false},
+        {BraidingPlan, "&Braiding Plan...", "Strand by strand: which fabric, how much, and where to change", nullptr,
+         nullptr, false},
+        {ClearRecent, "&Clear Recent", "Empties the list of recent designs", nullptr, nullptr, false},
     };
     return all;
 }
 
 const std::vector<TMenuInfo>& Menus() {
     static const std::vector<TMenuInfo> menus = {
-        {"&File", {FileNew, FileOpen, FileSave, FileSaveAs, ExportPicture, RugOrder, 0, Print, 0, Exit}},
-        {"&Tools", {Format, Color, Zoom, Preview, 0, Remix, 0, Materials}},
+        {"&File", {FileNew, FileOpen, RecentDesigns, FileSave, FileSaveAs, ExportPicture, RugOrder, 0, Print, 0, Exit}},
+        {"&Tools", {Format, Color, Zoom, Preview, 0, Remix, 0, Materials, BraidingPlan}},
         {"&Help", {About, Programer, Instructions, 0, License, Plus}},
     };
     return menus;

@@ -23,8 +23,12 @@ enum : int {
     Plus = 224,
     Exit = 226,
     Materials = 230,
-    Preview = 231,
-    ExportPicture = 232,
+    BraidingPlan = 231,
+    Preview = 240,
+    ExportPicture = 241,
+    // The program's own: the submenu of the designs last used, and the command that empties it.
+    RecentDesigns = 301,
+    ClearRecent = 302,
 };
 
 // What the menu, the tool bar and the status bar show for one command.

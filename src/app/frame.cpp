@@ -2,14 +2,21 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QMimeData>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 
 #include "app/commands.h"
+#include "app/recovery.h"
+#include "platform/file_io.h"
 
 // The tool-bar pictures are compiled into the ui library, which is static: the program must ask
 // for them by name, or the linker leaves them out.
@@ -26,6 +33,14 @@ QFont BarFont() {
     return f;
 }
 
+const cmd::TCommandInfo* Info(int id) {
+    for (const cmd::TCommandInfo& c : cmd::All())
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+const char kGeometryKey[] = "window/geometry";
+
 }  // namespace
 
 TRugFrame::TRugFrame(const TRugWindow::TServicesFactory& services) : rugWindow_(new TRugWindow(this, services)) {
@@ -37,8 +52,25 @@ TRugFrame::TRugFrame(const TRugWindow::TServicesFactory& services) : rugWindow_(
     createToolBars();
     createStatusBar();
     connect(rugWindow_, &TRugWindow::StateChanged, this, &TRugFrame::UpdateActions);
+    // The window comes back where it was left; the first start keeps the client area's own size.
+    restoreGeometry(PlexaroSettings()->value(QLatin1String(kGeometryKey)).toByteArray());
+    setAcceptDrops(true);
+    recovery_ = std::make_unique<TRecovery>([this]() -> std::optional<TRecoveryRecord> {
+        const TFileCommands& f = rugWindow_->Files;
+        if (!f.IsDirty) return std::nullopt;
+        return TRecoveryRecord{!f.IsNewFile, f.IsNewFile ? std::string() : f.fileName, rugWindow_->Rug->Bytes()};
+    });
+    connect(recovery_.get(), &TRecovery::WriteFailed, this, [this](const QString& reason) {
+        message_->setText(QStringLiteral("The design could not be kept for recovery: ") + reason);
+    });
+    rugWindow_->Files.OnNamed = [this](const std::string& path) {
+        recent_.Add(QString::fromStdString(path));
+        fillRecentMenu();
+    };
     UpdateActions();
 }
+
+TRugFrame::~TRugFrame() = default;
 
 QAction* TRugFrame::Action(int id) const {
     const auto it = actions_.find(id);
@@ -47,6 +79,7 @@ QAction* TRugFrame::Action(int id) const {
 
 void TRugFrame::createActions() {
     for (const cmd::TCommandInfo& c : cmd::All()) {
+        if (c.id == cmd::RecentDesigns) continue;  // a submenu, made with the menus
         auto* a = new QAction(QString::fromUtf8(c.text), this);
         a->setData(c.id);
         // Always set, also when empty: highlighting an item without a hint clears the status bar.
@@ -56,7 +89,13 @@ void TRugFrame::createActions() {
         a->setCheckable(c.checkable);
         a->setEnabled(false);
         const int id = c.id;
-        connect(a, &QAction::triggered, this, [this, id] { rugWindow_->Command(id); });
+        if (id == cmd::ClearRecent)
+            connect(a, &QAction::triggered, this, [this] {
+                recent_.Clear();
+                fillRecentMenu();
+            });
+        else
+            connect(a, &QAction::triggered, this, [this, id] { rugWindow_->Command(id); });
         actions_[c.id] = a;
     }
 }
@@ -65,12 +104,59 @@ void TRugFrame::createMenus() {
     for (const cmd::TMenuInfo& m : cmd::Menus()) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.title));
         for (int id : m.items) {
-            if (id == 0)
+            if (id == 0) {
                 menu->addSeparator();
-            else
+            } else if (id == cmd::RecentDesigns) {
+                const cmd::TCommandInfo* c = Info(id);
+                recentMenu_ = menu->addMenu(QString::fromUtf8(c->text));
+                recentMenu_->menuAction()->setStatusTip(QString::fromUtf8(c->hint));
+                // Another copy may have opened or saved a design since.
+                connect(recentMenu_, &QMenu::aboutToShow, this, &TRugFrame::fillRecentMenu);
+                fillRecentMenu();
+            } else {
                 menu->addAction(Action(id));
+            }
         }
     }
+}
+
+// "&1 NAME.RUG" to "&8 ...", the full path as the hint; two designs of one name in different
+// folders show their paths.
+void TRugFrame::fillRecentMenu() {
+    if (!recentMenu_) return;
+    recentMenu_->clear();
+    const QStringList paths = recent_.Paths();
+    QStringList names;
+    for (const QString& p : paths) names << QFileInfo(p).fileName();
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString shown = names.count(names[i]) > 1 ? paths[i] : names[i];
+        QString text = shown;
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(text));
+        a->setData(paths[i]);
+        a->setStatusTip(paths[i]);
+        const QString path = paths[i];
+        // Queued: the menu has closed before the save question or the open's messages appear.
+        connect(a, &QAction::triggered, this, [this, path] {
+            QTimer::singleShot(0, this, [this, path] { OpenRecent(path); });
+        });
+    }
+    if (!paths.isEmpty()) recentMenu_->addSeparator();
+    QAction* clear = Action(cmd::ClearRecent);
+    clear->setEnabled(!paths.isEmpty());
+    recentMenu_->addAction(clear);
+}
+
+void TRugFrame::OpenRecent(const QString& path) {
+    if (!file_io::Exists(path.toStdString())) {
+        recent_.Remove(path);
+        fillRecentMenu();
+        rugWindow_->WindowServices->MessageBox(
+            path.toStdString() + "\n\nThis design is no longer there and is taken off the list of recent designs.",
+            "Recent Designs", TMsgButtons::Ok, TMsgIcon::Exclamation);
+        return;
+    }
+    rugWindow_->OpenChosen(path.toStdString());
 }
 
 void TRugFrame::createToolBars() {
@@ -110,19 +196,112 @@ void TRugFrame::createStatusBar() {
         progress->setVisible(percent >= 0);
         if (percent >= 0) progress->setValue(percent);
     });
+    fileField_ = new QLabel(bar);
+    fileField_->setObjectName(QStringLiteral("fileField"));
+    fileField_->setTextFormat(Qt::PlainText);
+    bar->addPermanentWidget(fileField_);
+}
+
+QString TRugFrame::FileFieldText() const {
+    const TFileCommands& f = rugWindow_->Files;
+    QString text = f.IsNewFile ? QStringLiteral("Untitled") : QFileInfo(QString::fromStdString(f.fileName)).fileName();
+    if (f.IsDirty) text += QStringLiteral(" (modified)");
+    return text;
 }
 
 void TRugFrame::UpdateActions() {
     for (const auto& [id, action] : actions_) {
+        if (id == cmd::ClearRecent) continue;  // follows the list
         const TCommandEnabler ce = rugWindow_->State(id);
         action->setEnabled(ce.enabled);
         if (action->isCheckable()) action->setChecked(ce.checked);
     }
+    fileField_->setText(FileFieldText());
+    // A save or a New that leaves nothing unsaved: nothing to recover.
+    if (recovery_) recovery_->Settled(rugWindow_->Files.IsDirty != 0);
 }
 
+// A second close while the question is open (a SIGTERM, say) waits for its answer.
 void TRugFrame::closeEvent(QCloseEvent* event) {
-    if (rugWindow_->CanClose())
-        event->accept();
-    else
+    if (closing_) {
         event->ignore();
+        return;
+    }
+    closing_ = true;
+    const bool may = rugWindow_->CanClose();
+    closing_ = false;
+    if (!may) {
+        event->ignore();
+        return;
+    }
+    PlexaroSettings()->setValue(QLatin1String(kGeometryKey), saveGeometry());
+    recovery_->Finish();
+    event->accept();
+}
+
+QString TRugFrame::DroppedDesign(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return QString();
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile()) return QString();
+    const QFileInfo file(urls.first().toLocalFile());
+    if (file.suffix().compare(QLatin1String("rug"), Qt::CaseInsensitive) != 0 || !file.isFile()) return QString();
+    return file.absoluteFilePath();
+}
+
+void TRugFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedDesign(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void TRugFrame::dragMoveEvent(QDragMoveEvent* event) {
+    if (DroppedDesign(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+// The drop is answered at once; the save question and the open follow in the message loop, so
+// that the program the file came from is not kept waiting.
+void TRugFrame::dropEvent(QDropEvent* event) {
+    const QString path = DroppedDesign(event->mimeData());
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    QTimer::singleShot(0, this, [this, path] { rugWindow_->OpenChosen(path.toStdString()); });
+}
+
+void TRugFrame::OfferRecovery() {
+    if (!recovery_->Active()) return;
+    std::vector<TRecovery::TOrphan> orphans = recovery_->TakeOrphans();
+    for (TRecovery::TOrphan& orphan : orphans) {
+        std::vector<uint8_t> bytes;
+        std::string problem = file_io::Read(orphan.path.toStdString(), std::size_t(1) << 30, bytes);
+        TRecoveryRecord record;
+        if (problem.empty()) problem = recovery::Decode(bytes, record);
+        if (!problem.empty()) {
+            const QString aside = recovery_->SetAside(orphan);
+            rugWindow_->WindowServices->MessageBox(
+                orphan.path.toStdString() + ": " + problem + "\n\nThe file is kept in " +
+                    (aside.isEmpty() ? orphan.path : aside).toStdString() + ".",
+                "Recovery", TMsgButtons::Ok, TMsgIcon::Exclamation);
+            continue;
+        }
+        const TMsgResult answer = rugWindow_->WindowServices->MessageBox(
+            "Plexaro did not close properly. Restore the design you were working on?", "Recovery", TMsgButtons::YesNo,
+            TMsgIcon::Question);
+        if (answer != TMsgResult::Yes) {
+            recovery_->SetAside(orphan);
+            continue;
+        }
+        // The old file goes only once the design lives on in this copy's own.
+        if (rugWindow_->Restore(record.design, record.hasName, record.name) && recovery_->Keep())
+            recovery_->Drop(orphan);
+        else
+            recovery_->SetAside(orphan);
+        break;
+    }
 }

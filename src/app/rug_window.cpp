@@ -32,6 +32,19 @@ TRugWindow::~TRugWindow() = default;
 
 bool TRugWindow::CanClose() { return Files.CanClose(); }
 
+bool TRugWindow::OpenChosen(const std::string& path) {
+    const bool opened = Files.OpenChosen(path);
+    emit StateChanged();
+    return opened;
+}
+
+bool TRugWindow::Restore(const std::vector<uint8_t>& design, bool hasName, const std::string& name) {
+    const bool restored = Files.Restore(design, hasName, name);
+    if (restored) Pages.ShowDesign();
+    emit StateChanged();
+    return restored;
+}
+
 void TRugWindow::SetStatus(const QString& problem) {
     const QString text = QString::fromStdString(Printable(problem.toStdString()));
     if (text == statusText_) return;

@@ -43,6 +43,12 @@ public:
     void Command(int id);
     TCommandEnabler State(int id) const;
     bool CanClose();
+    // Opens a file chosen outside the Open dialog (dropped, recent, given at start), asking
+    // about the unsaved design first as Open does; true when it became the design.
+    bool OpenChosen(const std::string& path);
+    // Shows the design of a design file's bytes as a changed design, in the design view, under
+    // name when hasName; true when it was read.
+    bool Restore(const std::vector<uint8_t>& design, bool hasName, const std::string& name);
 
     // The last line for the status bar: what went wrong when a picture was read, or what the
     // product, shape and size command had to say.
@@ -113,6 +119,7 @@ private:
     void CmMaterials();
     void CmPreview();
     void CmExportPicture();
+    void CmBraidingPlan();
 
     // Enablers.
     void CeRugOrder(TCommandEnabler& ce) const;

@@ -8,6 +8,7 @@
 #include "dialogs/format_command.h"
 #include "dialogs/info_dialogs.h"
 #include "dialogs/materials_dialog.h"
+#include "dialogs/plan_dialog.h"
 
 const TRugWindow::TCommandEntry* TRugWindow::FindCommand(int id) {
     static const TCommandEntry table[] = {
@@ -30,6 +31,7 @@ const TRugWindow::TCommandEntry* TRugWindow::FindCommand(int id) {
         {cmd::Materials, &TRugWindow::CmMaterials, nullptr},
         {cmd::Preview, &TRugWindow::CmPreview, &TRugWindow::CePreview},
         {cmd::ExportPicture, &TRugWindow::CmExportPicture, nullptr},
+        {cmd::BraidingPlan, &TRugWindow::CmBraidingPlan, nullptr},
     };
     for (const auto& e : table)
         if (e.id == id) return &e;
@@ -110,3 +112,4 @@ void TRugWindow::CmLicense() { RunLicenseDialog(this); }
 void TRugWindow::CmExit() { window()->close(); }
 
 void TRugWindow::CmMaterials() { RunMaterialsDialog(this, *Rug); }
+void TRugWindow::CmBraidingPlan() { RunPlanDialog(this, *Rug); }

@@ -8,13 +8,36 @@
 
 namespace {
 
-// The pixels the outline at p with size s covers: its four sides.
-QRegion OutlineRegion(TPoint p, TPoint s) {
+// The four sides of the outline at p with size s: top, bottom, left, right.
+struct TSides {
+    QRect side[4];
+};
+TSides OutlineSides(TPoint p, TPoint s) {
     if (s.x <= 0 || s.y <= 0) return {};
-    QRegion r(p.x, p.y, s.x, 1);
-    r += QRect(p.x, p.y + s.y - 1, s.x, 1);
-    r += QRect(p.x, p.y, 1, s.y);
-    r += QRect(p.x + s.x - 1, p.y, 1, s.y);
+    return {{QRect(p.x, p.y, s.x, 1), QRect(p.x, p.y + s.y - 1, s.x, 1), QRect(p.x, p.y, 1, s.y),
+             QRect(p.x + s.x - 1, p.y, 1, s.y)}};
+}
+
+// The pixels to show again when an outline is drawn at p with size s and, when it was on, the one
+// at p0 with size s0 is erased: their four sides. A side and the same side of the other outline
+// go as one rectangle when they lie a few pixels apart, as on any move of the pointer, so that
+// the region stays four rectangles (one strip per side) and each is one plain copy to the screen.
+QRegion OutlineRegion(TPoint p, TPoint s, const TPoint* p0 = nullptr, TPoint s0 = {}) {
+    const TSides now = OutlineSides(p, s);
+    const TSides before = p0 ? OutlineSides(*p0, s0) : TSides{};
+    QRegion r;
+    for (int i = 0; i < 4; ++i) {
+        const QRect& a = now.side[i];
+        const QRect& b = before.side[i];
+        const QRect both = a.united(b);
+        const long long spare = static_cast<long long>(both.width()) * both.height() -
+                                static_cast<long long>(a.width()) * a.height() -
+                                static_cast<long long>(b.width()) * b.height();
+        if (spare <= 16LL * std::max(both.width(), both.height()))
+            r += both;
+        else
+            r += QRegion(a) + b;
+    }
     return r;
 }
 
@@ -103,7 +126,8 @@ void TRugWindow::DrawOutline(TDC& dc) const { dc.Rectangle(P1.x, P1.y, P1.x + Fa
 // whatever is drawn under it.
 void TRugWindow::Fantasma(TPoint P) {
     if (zoom != 1) return;
-    QRegion dirty = outlineOn_ ? OutlineRegion(P1, Fant) : QRegion();
+    const TPoint before = P1, beforeSize = Fant;
+    const bool wasOn = outlineOn_;
     Draw(
         [&](TDC& dc) {
             dc.SetRop(TRop::Invert);
@@ -115,7 +139,7 @@ void TRugWindow::Fantasma(TPoint P) {
             outlineOn_ = true;
             dc.SetRop(TRop::CopyPen);
         },
-        dirty + OutlineRegion(P, OutlineSize()));
+        OutlineRegion(P, OutlineSize(), wasOn ? &before : nullptr, beforeSize));
 }
 
 void TRugWindow::Fantasma() {

@@ -23,34 +23,43 @@ TCliDesign::TCliDesign(const TCliOptions& o) : window_(o.client), rug_(std::make
     if (o.magnify) rug_->Zoom(2, *o.magnify);
 }
 
-// The record takes the options as given: none of the design dialog's rules applies, except that
-// the options already made a round design's length its width. A multicolour design is left as
-// the design dialog leaves it: its braid's free end shows, and the remixes come after.
+// The design is built from the options, then handed to the rug. The record takes the options as
+// given: none of the design dialog's rules applies, except that the options already made a round
+// design's length its width. A multicolour design is left as the design dialog leaves it: its
+// braid's free end shows, and the remixes come after.
 void TCliDesign::SetUp(const TCliOptions& o) {
     TRug& r = *rug_;
-    *r.Shape() = o.design.shape;
-    *r.Material() = o.design.material;
-    *r.Design() = o.design.design;
-    *r.Coloring() = o.multicolor ? 1 : 0;
-    *r.Width() = o.design.width;
-    *r.Height() = o.design.height;
+    TDesign design(&window_);
+    design.Rug.shape = o.design.shape;
+    design.Rug.material = o.design.material;
+    design.Rug.design = o.design.design;
+    design.Rug.coloring = o.multicolor ? 1 : 0;
+    design.Rug.width = o.design.width;
+    design.Rug.height = o.design.height;
     r.PrimerMulti(o.multicolor ? 1 : 0);
-    error_ = r.Unsupported();
-    if (!error_.empty()) return;
+    error_ = TRug::Unsupported(design.Rug);
+    if (!error_.empty()) {
+        r.Value() = std::move(design);
+        return;
+    }
     if (o.multicolor && o.mixer) {
         // As the program gets there: the dialog's spread of its one colour at 100 %, then the
         // colours as the user sets them; the presses of Color Mixer follow.
+        r.Value() = std::move(design);
         if (!r.Asigna(1)) {
             TooLarge();
             return;
         }
-        SetMulticolor(*o.multicolor);
+        SetMulticolor(r.Value(), *o.multicolor, &window_);
     } else if (o.multicolor) {
-        SetMulticolor(*o.multicolor);
+        SetMulticolor(design, *o.multicolor, &window_);
+        r.Value() = std::move(design);
         r.Asigna(0);
     } else if (o.series) {
-        SetSeries(*o.series);
+        error_ = SetSeries(design, *o.series);
+        r.Value() = std::move(design);
     } else {
+        r.Value() = std::move(design);
         r.Asigna(0);
     }
 }
@@ -97,44 +106,41 @@ void TCliDesign::TooLarge() {
 }
 
 // The colours exactly as written, the head colour first; each count is twice the percentage.
-void TCliDesign::SetMulticolor(const std::vector<TColourSpec>& colours) {
-    TRug& r = *rug_;
-    r.Multi = std::make_unique<TMultiColor>(&window_, 0);
-    TObjetoColor* node = r.Multi.get();
+void TCliDesign::SetMulticolor(TDesign& design, const std::vector<TColourSpec>& colours, TWindow* window) {
+    design.Multi = std::make_unique<TMultiColor>(window, 0);
+    TObjetoColor* node = design.Multi.get();
     for (size_t i = 0; i < colours.size(); ++i) {
-        if (i > 0) node = r.Multi->Agrega();
+        if (i > 0) node = design.Multi->Agrega();
         const TColourSpec& c = colours[i];
         node->vueltas = static_cast<int16_t>(2 * c.percent);
-        *node->color[0] = c.strand.colour;
+        node->color[0] = c.strand.colour;
         node->extra[0][0] = c.strand.kind;
         if (c.strand.kind == kPlain) continue;
-        node->tweed[0] = std::make_unique<TColor>(c.strand.second);
+        node->tweed[0] = c.strand.second;
         node->ActualizaTweed(0);
     }
 }
 
 // The list exactly as written: the head series takes the first entry, each further entry a new
 // series at the end. Strands without colours keep those a new series starts with.
-void TCliDesign::SetSeries(const std::vector<TSeriesSpec>& series) {
-    TObjetoColor* node = rug_->Color.get();
+std::string TCliDesign::SetSeries(TDesign& design, const std::vector<TSeriesSpec>& series) {
+    TObjetoColor* node = design.Color.get();
     for (size_t i = 0; i < series.size(); ++i) {
-        if (i > 0) node = rug_->Color->Agrega();
-        if (!node) {
-            error_ = "the series list is full";
-            return;
-        }
+        if (i > 0) node = design.Color->Agrega();
+        if (!node) return "the series list is full";
         const TSeriesSpec& entry = series[i];
         node->vueltas = static_cast<int16_t>(entry.count);
         if (!entry.coloured) continue;
         for (int s = 0; s < 3; ++s) {
             const TStrandSpec& st = entry.strands[s];
-            *node->color[s] = st.colour;
+            node->color[s] = st.colour;
             node->extra[s][0] = st.kind;
             if (st.kind == kPlain) continue;
-            node->tweed[s] = std::make_unique<TColor>(st.second);
+            node->tweed[s] = st.second;
             node->ActualizaTweed(s);
         }
     }
+    return {};
 }
 
 long TCliDesign::CountLoops() {

@@ -34,8 +34,10 @@ public:
 
 private:
     void SetUp(const TCliOptions& o);
-    void SetSeries(const std::vector<TSeriesSpec>& series);
-    void SetMulticolor(const std::vector<TColourSpec>& colours);
+    // Fill design's series list, or its multicolour list for window, as the options give them.
+    // SetSeries returns why not all of the series were taken, or empty.
+    static std::string SetSeries(TDesign& design, const std::vector<TSeriesSpec>& series);
+    static void SetMulticolor(TDesign& design, const std::vector<TColourSpec>& colours, TWindow* window);
     void ReadFile(const std::string& path);
     void Remix(int times, const std::string& file);
     // Counts the loops and sets the error of a design too large for a multicolour table.

@@ -9,6 +9,7 @@
 #include "cli/options.h"
 #include "cli/order.h"
 #include "cli/picture.h"
+#include "cli/plan.h"
 #include "cli/report.h"
 #include "model/materials.h"
 #include "platform/printable.h"
@@ -124,6 +125,10 @@ int main(int argc, char** argv) {
         case TCommand::Table: {
             const int status = Table(design);
             return status != 0 ? status : Finish();
+        }
+        case TCommand::Plan: {
+            const std::string error = RunPlan(design, o, argv[0]);
+            return error.empty() ? Finish() : Fail(error);
         }
         case TCommand::Save:
             return Save(design, o.output);

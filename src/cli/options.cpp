@@ -162,12 +162,13 @@ bool TakesValue(const std::string& name) {
     return false;
 }
 
-const char* const kCommandNames = "info, loops, render, table, materials or save";
+const char* const kCommandNames = "info, loops, render, table, materials, plan or save";
 
 TCommand CommandNamed(const std::string& name) {
     static const std::map<std::string, TCommand> kCommands{
         {"info", TCommand::Info},           {"loops", TCommand::Loops}, {"render", TCommand::Render},
-        {"materials", TCommand::Materials}, {"table", TCommand::Table}, {"save", TCommand::Save}};
+        {"materials", TCommand::Materials}, {"table", TCommand::Table}, {"save", TCommand::Save},
+        {"plan", TCommand::Plan}};
     const auto it = kCommands.find(name);
     return it == kCommands.end() ? TCommand::None : it->second;
 }
@@ -178,12 +179,18 @@ std::string Conflicts(const TCliOptions& o) {
     if (o.command == TCommand::None) return std::string("no command given (") + kCommandNames + "; --help for usage)";
     if (o.command == TCommand::Render && o.output.empty()) return "render needs an output file: -o FILE";
     if (o.command == TCommand::Save && o.output.empty()) return "save needs a design file: -o FILE.RUG";
-    if (!writes && !o.output.empty()) return "-o is for render and save only";
-    if (o.command != TCommand::Materials && o.format != "text") return "--format is for materials only";
+    if (!writes && o.command != TCommand::Plan && !o.output.empty()) return "-o is for render, plan and save only";
+    if (o.command != TCommand::Materials && o.command != TCommand::Plan && o.format != "text")
+        return "--format is for materials and plan only";
+    if (o.command == TCommand::Plan && !o.output.empty() && !IsPdfName(o.output))
+        return "plan writes its printed form as a PDF: -o FILE.pdf";
+    if (o.command == TCommand::Plan && !o.output.empty() && o.format != "text")
+        return "plan -o writes the printed form; --format is for the standard output";
     if (o.order && o.command != TCommand::Render) return "--order is for render only";
     if (o.order && !IsPdfName(o.output)) return "--order writes a PDF: -o FILE.pdf";
-    if (!o.page.empty() && (o.command != TCommand::Render || !IsPdfName(o.output)))
-        return "--page is for a PDF only: render -o FILE.pdf";
+    if (!o.page.empty() &&
+        ((o.command != TCommand::Render && o.command != TCommand::Plan) || !IsPdfName(o.output)))
+        return "--page is for a PDF only: render -o FILE.pdf or plan -o FILE.pdf";
     if (o.look != "flat" && o.command != TCommand::Render) return "--look is for render only";
     if (o.size && o.look != "realistic") return "--size is for the realistic look: render --look realistic";
     if (o.size && IsPdfName(o.output)) return "--size is for a PNG or SVG; a PDF takes --page and --dpi";
@@ -280,6 +287,11 @@ const char* UsageText() {
            "  materials loops, feet of strip, strips, yards of fabric and, for wool, pounds\n"
            "            of each color, with the assumptions and the rule of thumb:\n"
            "            --format text|csv|json, default text\n"
+           "  plan      the braiding plan: for strands A, B and C the runs of one fabric, with\n"
+           "            their loops, turns, series and feet of strip, and where each change\n"
+           "            is made; --format text|csv|json, or -o FILE.pdf for the printed plan.\n"
+           "            CSV: strand,run,from_loop,to_loop,from_turn,to_turn,series,colour,\n"
+           "            kind,second_colour,loops,feet\n"
            "  save      the design file (.RUG) of the design: -o FILE\n"
            "\n"
            "Design options (--name value or --name=value):\n"
@@ -317,7 +329,8 @@ const char* UsageText() {
            "                              pixels on the longer side, the design's proportions\n"
            "  --dpi N                     the resolution of a PDF's picture, 36 to 600; a\n"
            "                              realistic page defaults to 300\n"
-           "  -o FILE, --output FILE      the picture written by render, the file by save\n"
+           "  -o FILE, --output FILE      the picture written by render, the file by save,\n"
+           "                              the printed plan by plan\n"
            "\n"
            "  --help                      this text\n"
            "  --version                   the version\n"

@@ -9,7 +9,7 @@
 #include "model/rug.h"
 #include "platform/types.h"
 
-enum class TCommand { None, Info, Loops, Render, Help, Version, Materials, Table, Save };
+enum class TCommand { None, Info, Loops, Render, Help, Version, Materials, Table, Save, Plan };
 
 // Everything the command line asks for, checked: every value is in its range.
 struct TCliOptions {
@@ -29,8 +29,8 @@ struct TCliOptions {
     TSize client{640, 480};
     std::optional<TPoint> magnify;
     bool order = false;           // render the printed order page instead of the design view
-    std::string output;           // the picture of render, the design file of save
-    std::string format = "text";  // of the materials table: text, csv or json
+    std::string output;           // the picture of render, the design file of save, the PDF of plan
+    std::string format = "text";  // of the materials table and the plan: text, csv or json
     std::string page;             // the paper of a PDF: a4, letter, or empty for the locale's
     std::string look = "flat";    // of render: the flat design view or the realistic preview
     std::optional<TSize> size;    // of a realistic PNG or SVG; unset, 1600 pixels on the longer side

@@ -37,7 +37,7 @@ std::string HexColour(TColor c) {
 }
 
 std::string StrandText(const TObjetoColor& series, int strand) {
-    std::string s = HexColour(*series.color[strand]);
+    std::string s = HexColour(series.color[strand]);
     const int kind = series.extra[strand][0];
     if (kind == kPlain) return s;
     s += kind == kTweed ? "/tweed/" : "/plaid/";

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "color/draw_counters.h"
+#include "color/multi_table.h"
 #include "color/objeto_color.h"
 #include "platform/numbers.h"
 #include "platform/types.h"
@@ -26,7 +27,7 @@ struct TColourSources {
     int primeraPlaca = 2;  // the layout's first loop number: each drawing starts the counters there
     TObjetoColor* color = nullptr;  // the solid series list
     TObjetoColor* multi = nullptr;  // the multicolour list
-    const int16_t (*table)[3] = nullptr;  // the multicolour table: nMultiColor rows of tableRows
+    const TMultiTable* table = nullptr;  // the multicolour table: nMultiColor rows of tableRows
     int nMultiColor = 0;
     int tableRows = 0;
 };
@@ -62,8 +63,8 @@ inline TLoopColour TLoopColourer::Dibuja(const TColourSources& src, int32_t plac
     const int strand = (k.colSolid >= 0 && k.colSolid <= 2) ? k.colSolid : 0;
     TLoopColour c;
     c.strand = strand;
-    c.colour = *serie->color[strand];
-    c.pattern = serie->Bmp[strand].get();
+    c.colour = serie->color[strand];
+    c.pattern = serie->Bmp[strand] ? &*serie->Bmp[strand] : nullptr;
     c.kind = serie->extra[strand][0];
     c.serie = serie->nColor;
     k.colSolid = static_cast<int16_t>(strand + 1 > 2 ? 0 : strand + 1);
@@ -79,15 +80,15 @@ inline TLoopColour TLoopColourer::DibujaMulticolor(const TColourSources& src, in
     // takes the first colour. Without a list the loop is drawn in the first strand colour.
     TObjetoColor* serie = nullptr;
     if (src.multi) {
-        if (k.tira >= 0 && k.tira < src.nMultiColor && k.tira < src.tableRows)
-            serie = src.multi->Nodo(src.table[k.tira][strand]);
+        if (src.table && k.tira >= 0 && k.tira < src.nMultiColor && k.tira < src.tableRows)
+            serie = src.multi->Nodo((*src.table)[k.tira][strand]);
         if (!serie) serie = src.multi;
     }
     TLoopColour c;
     c.strand = strand;
     if (serie) {
-        c.colour = *serie->color[0];
-        c.pattern = serie->Bmp[0].get();
+        c.colour = serie->color[0];
+        c.pattern = serie->Bmp[0] ? &*serie->Bmp[0] : nullptr;
         c.kind = serie->extra[0][0];
         c.serie = serie->nColor;
     } else {

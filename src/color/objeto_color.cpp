@@ -8,9 +8,9 @@ TSeriesWalk& TSeriesWalk::Program() {
 }
 
 TObjetoColor::TObjetoColor(TWindow* Win, int nc) : Window(Win), nColor(static_cast<int16_t>(nc)) {
-    color[0] = std::make_unique<TColor>(127, 0, 0);
-    color[1] = std::make_unique<TColor>(191, 191, 191);
-    color[2] = std::make_unique<TColor>(0, 0, 127);
+    color[0] = TColor(127, 0, 0);
+    color[1] = TColor(191, 191, 191);
+    color[2] = TColor(0, 0, 127);
     vueltas = nc == 0 ? 24 : 0;
 }
 
@@ -89,13 +89,13 @@ void TObjetoColor::BorraNulo() {
 TColor* TObjetoColor::Color(int yo, int c) {
     TObjetoColor* p = Nodo(yo);
     if (!p || c < 0 || c > 2) return nullptr;
-    return p->color[c].get();
+    return &p->color[c];
 }
 
 TBitmap* TObjetoColor::Bitmap(int yo, int c) {
     TObjetoColor* p = Nodo(yo);
     if (!p || c < 0 || c > 2) return nullptr;
-    return p->Bmp[c].get();
+    return p->Bmp[c] ? &*p->Bmp[c] : nullptr;
 }
 
 int TObjetoColor::TotalColores() {
@@ -108,7 +108,7 @@ void TObjetoColor::Datos(int yo, int16_t* dat) {
     TObjetoColor* p = Nodo(yo);
     if (!p) return;
     for (int s = 0; s < 3; ++s) {
-        const TColor& c = *p->color[s];
+        const TColor& c = p->color[s];
         dat[3 * s] = c.r;
         dat[3 * s + 1] = c.g;
         dat[3 * s + 2] = c.b;
@@ -128,5 +128,5 @@ void TObjetoColor::Datos(int yo, int16_t* dat) {
 void TObjetoColor::CambiaColor(int yo, int n, TColor c) {
     TObjetoColor* p = Nodo(yo);
     if (!p || n < 0 || n > 2) return;
-    p->color[n] = std::make_unique<TColor>(c);
+    p->color[n] = c;
 }

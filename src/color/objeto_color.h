@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/types.h"
@@ -75,9 +76,11 @@ public:
     virtual int Hebras() const { return 3; }
 
     // Fields of the series.
-    std::unique_ptr<TColor> color[3];
-    std::unique_ptr<TColor> tweed[3];
-    std::unique_ptr<TBitmap> Bmp[3];
+    // The strand colours; the second colour and the pattern of each strand, absent for a plain
+    // strand. All are held in the series itself, so that a list copies as plain values.
+    TColor color[3];
+    std::optional<TColor> tweed[3];
+    std::optional<TBitmap> Bmp[3];
     TWindow* Window = nullptr;
     int16_t vueltas = 0;
     signed char extra[3][2] = {{0, 0}, {0, 0}, {0, 0}};

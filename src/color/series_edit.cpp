@@ -30,6 +30,9 @@ void TObjetoColor::Asigna(int yo, int nvuel) {
 void TObjetoColor::SetStrandColour(int yo, int n, TColor c, bool second) {
     TObjetoColor* p = Nodo(yo);
     if (!p || n < 0 || n > 2) return;
-    (second ? p->tweed[n] : p->color[n]) = std::make_unique<TColor>(c);
+    if (second)
+        p->tweed[n] = c;
+    else
+        p->color[n] = c;
     if (p->extra[n][0] != kPlain) p->ActualizaTweed(n);
 }

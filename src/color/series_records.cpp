@@ -4,7 +4,7 @@ void TSeriesRecords::Write(const TObjetoColor& head, TByteWriter& out) {
     for (const TObjetoColor* p = &head; p; p = p->Siguiente()) {
         out.I16(p->vueltas);
         for (int s = 0; s < p->Hebras(); ++s) {
-            out.Colour(*p->color[s]);
+            out.Colour(p->color[s]);
             out.I8(p->extra[s][0]);
             out.I8(0);
             // A patterned strand always has its second colour; black stands in should one be
@@ -16,7 +16,7 @@ void TSeriesRecords::Write(const TObjetoColor& head, TByteWriter& out) {
 
 bool TSeriesRecords::ReadStrands(TObjetoColor& p, TByteReader& in) {
     for (int s = 0; s < p.Hebras(); ++s) {
-        if (in.Colour(*p.color[s]) < 4) return false;
+        if (in.Colour(p.color[s]) < 4) return false;
         int8_t kind = p.extra[s][0];
         if (in.I8(kind) < 1) return false;
         p.extra[s][0] = kind;
@@ -28,7 +28,7 @@ bool TSeriesRecords::ReadStrands(TObjetoColor& p, TByteReader& in) {
             if (!pairWhole) return false;
             continue;
         }
-        p.tweed[s] = std::make_unique<TColor>(0, 0, 0);
+        p.tweed[s] = TColor(0, 0, 0);
         const bool secondWhole = pairWhole && in.Colour(*p.tweed[s]) == 4;
         p.ActualizaTweed(s);
         if (!secondWhole) return false;

@@ -13,7 +13,7 @@ void TObjetoColor::SetStrandKind(int yo, int n, signed char kind) {
     } else {
         // Choosing tweed or plaid always starts from a black second colour, also when the strand
         // had one already.
-        p->tweed[n] = std::make_unique<TColor>(0, 0, 0);
+        p->tweed[n] = TColor(0, 0, 0);
         p->ActualizaTweed(n);
     }
 }
@@ -22,13 +22,13 @@ void TObjetoColor::ActualizaTweed(int n) {
     if (n < 0 || n > 2 || extra[n][0] == kPlain) return;
     // A strand that lost its second colour some other way paints its lines in black, the colour a
     // new tweed or plaid strand starts with.
-    if (!tweed[n]) tweed[n] = std::make_unique<TColor>(0, 0, 0);
+    if (!tweed[n]) tweed[n] = TColor(0, 0, 0);
 
     // The mask is loaded afresh every time: its black pixels say where the second colour goes,
     // and a painted pattern no longer shows them.
-    auto bitmap = std::make_unique<TBitmap>(*masks::Load(extra[n][0] == kTweed ? masks::kTweed : masks::kPlaid));
-    TBitmapDC dc(*bitmap);
+    TBitmap bitmap = *masks::Load(extra[n][0] == kTweed ? masks::kTweed : masks::kPlaid);
+    TBitmapDC dc(bitmap);
     for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y) dc.SetPixel(x, y, dc.GetPixel(x, y) == masks::kMark ? *tweed[n] : *color[n]);
-    Bmp[n] = std::move(bitmap);
+        for (int y = 0; y < 8; ++y) dc.SetPixel(x, y, dc.GetPixel(x, y) == masks::kMark ? *tweed[n] : color[n]);
+    Bmp[n] = bitmap;
 }

@@ -1,16 +1,10 @@
 #include "geometry/circle_offsets.h"
 
 #include <algorithm>
-#include <cmath>
 
-bool TCircleOffsets::TEntry::Keep(int slot, float x, float v) {
-    const float fx = std::floor(x), fv = std::floor(v);
-    if (!(fx >= INT16_MIN && fx <= INT16_MAX && fv >= INT16_MIN && fv <= INT16_MAX)) return false;
-    const int i = 2 * slot;
-    floor[i] = static_cast<int16_t>(fx);
-    floor[i + 1] = static_cast<int16_t>(fv);
-    const uint8_t fraction = static_cast<uint8_t>((x != fx ? 1 : 0) | (v != fv ? 2 : 0));
-    flags = static_cast<uint8_t>((flags & ~(3u << i)) | (fraction << i) | (1u << (4 + slot)));
+bool TCircleOffsets::TRow::Keep(int z, TPunto base, TPunto tip) {
+    if (z < 0 || static_cast<size_t>(z) >= points_.size()) return false;
+    points_[static_cast<size_t>(z)] = TLoopPoints{base, tip};
     return true;
 }
 
@@ -19,7 +13,7 @@ void TCircleOffsets::Account(long long delta) {
     if (bytes_ > peak_) peak_ = bytes_;
 }
 
-TCircleOffsets::TRow* TCircleOffsets::Row(int n, int s, int r0, int loops) {
+TCircleOffsets::TRow* TCircleOffsets::Row(int n, int s, int r0, int loops, int c, int e) {
     if (n < 0 || n >= kMaxCurves || loops <= 0) return nullptr;
     if (rows_.size() <= static_cast<size_t>(n)) {
         const size_t before = RowsBytes();
@@ -34,15 +28,16 @@ TCircleOffsets::TRow* TCircleOffsets::Row(int n, int s, int r0, int loops) {
         Account(static_cast<long long>(RowsBytes()) - static_cast<long long>(before));
     }
     TRow& row = rows_[static_cast<size_t>(n)];
-    if (row.s != s || row.r0 != r0 || row.entries.size() < static_cast<size_t>(loops)) {
-        Account(-static_cast<long long>(row.entries.capacity() * sizeof(TEntry)));
-        std::vector<TEntry>().swap(row.entries);
-        row.s = s;
-        row.r0 = -1;
-        if (bytes_ + static_cast<size_t>(loops) * sizeof(TEntry) > kMaxBytes) return nullptr;
-        row.entries = std::vector<TEntry>(static_cast<size_t>(loops));
-        row.r0 = r0;
-        Account(static_cast<long long>(row.entries.capacity() * sizeof(TEntry)));
+    const bool same = row.s_ == s && row.r0_ == r0 && row.c_ == c && row.e_ == e;
+    if (same && row.loops_ == -2) return nullptr;
+    if (!same || row.points_.size() < static_cast<size_t>(loops)) {
+        Account(-static_cast<long long>(row.points_.capacity() * sizeof(TLoopPoints)));
+        std::vector<TLoopPoints>().swap(row.points_);
+        row = TRow{};
+        if (bytes_ + static_cast<size_t>(loops) * sizeof(TLoopPoints) > kMaxBytes) return nullptr;
+        row.points_ = std::vector<TLoopPoints>(static_cast<size_t>(loops));
+        row.s_ = s, row.r0_ = r0, row.c_ = c, row.e_ = e;
+        Account(static_cast<long long>(row.points_.capacity() * sizeof(TLoopPoints)));
     }
     return &row;
 }

@@ -1,49 +1,67 @@
 // The loop points of the half-circles, kept once computed: the extended-precision tangent and
-// square root are the dearest steps of the round and oval layouts, and a half-circle's angles and
-// radii are the same at every drawing of a design.
+// square root are the dearest steps of the round and oval layouts, and a half-circle's points are
+// the same at every drawing of a design.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "geometry/punto.h"
+
 class TCircleOffsets {
 public:
     // The most the kept points may take, in bytes; beyond it points are computed afresh.
     static constexpr size_t kMaxBytes = size_t(8) << 20;
 
-    // One loop of a half-circle: for its base (slot 0) and tip (slot 1), the offsets x and -y from
-    // the centre, each as floor and whether a fraction lies above it. That is all a point needs:
-    // for a whole c, trunc(c + v) is c + floor(v), plus one when the sum is negative and v has a
-    // fraction.
-    struct TEntry {
-        int16_t floor[4] = {0, 0, 0, 0};  // x0, -y0, x1, -y1
-        uint8_t flags = 0;                // bits 0 to 3: a fraction above floor[i]; bits 4, 5: slot kept
-
-        bool Kept(int slot) const { return (flags >> (4 + slot)) & 1; }
-        // trunc(c + v) for value i, as a 64-bit value.
-        long long Trunc(int i, int c) const {
-            const long long k = static_cast<long long>(c) + floor[i];
-            return (k < 0 && ((flags >> i) & 1)) ? k + 1 : k;
-        }
-        // Keeps slot's offsets x and v = -y; false (nothing kept) when a floor leaves 16 bits.
-        bool Keep(int slot, float x, float v);
+    // Points 1 (the base) and 2 (the tip) of one loop of a half-circle, as the loop outline takes
+    // them.
+    struct TLoopPoints {
+        TPunto base, tip;
     };
 
-    // The loops of half-circle n. A row answers for one side s and one row r0 of its first loop:
-    // with them, the angle and the radii of every loop z follow from n and z alone. Another side
-    // or row starts the row afresh. loops is the most loops the half-circle may have. Null when
-    // the points of this half-circle are not kept (the bound reached, or n out of the table).
+    // The loops of half-circle n on side s about the centre (c, e), its first loop on row r0: the
+    // angle of every loop follows from n and s, its radii from n and its row, so these four and
+    // the centre name all its points. Another side, row or centre starts the row afresh.
     class TRow {
     public:
-        TEntry* At(int z) { return z >= 0 && static_cast<size_t>(z) < entries.size() ? &entries[z] : nullptr; }
+        // Whether the whole arc is kept: every loop past the first, the arc's length and the angle
+        // it ended at. An arc that left the 16-bit range anywhere is never kept.
+        bool Complete() const { return loops_ >= 0; }
+        int Loops() const { return loops_; }  // the arc's loops, the first included
+        float EndBeta() const { return endBeta_; }
+        const TLoopPoints& At(int z) const { return points_[static_cast<size_t>(z)]; }
+
+        // While the arc is laid afresh: loop z's points (false when z lies past the row's room),
+        // then the arc's end; Refuse when a value left the range.
+        bool Keep(int z, TPunto base, TPunto tip);
+        void End(int loops, float endBeta) {
+            if (loops_ == -1) loops_ = loops, endBeta_ = endBeta;
+        }
+        void Refuse() { loops_ = -2; }
+
+        // The first loop's points are computed only where the frame left them off the centre's
+        // vertical; each is kept on its own (slot 0 the base, 1 the tip).
+        bool FirstKept(int slot) const { return (first_ >> slot) & 1; }
+        TPunto First(int slot) const { return firstPoint_[slot]; }
+        void KeepFirst(int slot, TPunto p) {
+            firstPoint_[slot] = p;
+            first_ = static_cast<uint8_t>(first_ | (1u << slot));
+        }
 
     private:
         friend class TCircleOffsets;
-        int s = 0, r0 = -1;
-        std::vector<TEntry> entries;
+        int s_ = 0, r0_ = -1, c_ = 0, e_ = 0;
+        int loops_ = -1;  // -1 while being laid, -2 refused
+        float endBeta_ = 0;
+        uint8_t first_ = 0;
+        TPunto firstPoint_[2];
+        std::vector<TLoopPoints> points_;
     };
-    TRow* Row(int n, int s, int r0, int loops);
+    // The row of half-circle n for side s, first row r0 and centre (c, e), with room for loops
+    // loops. Null when its points are not kept: the bound reached, n out of the table, or the arc
+    // known to leave the range.
+    TRow* Row(int n, int s, int r0, int loops, int c = 0, int e = 0);
 
     void Clear();
     // Bytes held now, and the most held since the last Clear.

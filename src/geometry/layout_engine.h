@@ -68,6 +68,10 @@ public:
     void Zoom(float z) { zoom_ = z; }
     TLayoutScale Scale() const { return TLayoutScale{zoom_, ox_, oy_}; }
     int32_t TotalPlacas() const { return totalPlacas_; }
+    // The length of the braid's first straight run in layout units: the centre line between the
+    // two curve centres of an oval or rectangle (0 for a round rug), or a whole braid of the
+    // fringed rug.
+    int FirstStraightRun() const { return firstRun_; }
     // The range watch of the latest run.
     TLayoutRange& Range() { return range_; }
     const TLayoutRange& Range() const { return range_; }
@@ -86,6 +90,7 @@ private:
     float zoom_ = 0.3f;
     int ox_ = 0, oy_ = 0;
     int32_t totalPlacas_ = 0;
+    int firstRun_ = 0;
     TLayoutRange range_;
     TPunto poligono_[2][5];
     TCircleOffsets offsets_;

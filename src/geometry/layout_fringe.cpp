@@ -16,6 +16,8 @@ void TLayoutEngine::PaintRectang(TLoopSink& sink) {
     // Pair tempo: a braid whose band begins tempo braid widths below the centre line, and one
     // whose band ends tempo braid widths above it; both carry turn tempo + 1.
     int32_t placa = 0;
+    // Every braid is h periods of 50 units.
+    firstRun_ = w / 2 > 0 ? 50 * h : 0;
     const int mitad = S16(S16((w / 2) * 50) + 5);
     for (int tempo = 0; tempo < w / 2 && range.Ok(); ++tempo) {
         const int vuelta = tempo + 1;

@@ -22,40 +22,31 @@ void CircleOffset(int s, float R, long double t, float& x, float& y) {
     y = Single(static_cast<long double>(x) * t);
 }
 
-// The loop point z of half-circle n at radius R and angle beta about (c, e), counted
-// counter-clockwise on the screen; slot 0 is the loop's base point, 1 its tip. A kept point is
-// taken from row, and a point computed afresh is kept there; t is the tangent of beta, computed
-// once for the loop when it is first needed.
+// The loop points of a half-circle at radius R and angle beta about (c, e), counted
+// counter-clockwise on the screen; slot 0 is the loop's base point, 1 its tip. t is the tangent
+// of beta, computed once for the loop when it is first needed.
 class TOnCircle {
 public:
-    TOnCircle(TLayoutRange& range, TCircleOffsets::TRow* row, int c, int e, int s)
-        : range_(range), row_(row), c_(c), e_(e), s_(s) {}
+    TOnCircle(TLayoutRange& range, int c, int e, int s) : range_(range), c_(c), e_(e), s_(s) {}
 
-    void Loop(int z, float beta) {
-        z_ = z;
+    void Loop(float beta) {
         beta_ = beta;
         haveT_ = false;
     }
 
-    TPunto Point(int R, int slot) {
-        TCircleOffsets::TEntry* kept = row_ ? row_->At(z_) : nullptr;
-        if (kept && kept->Kept(slot))
-            return TPunto(range_.S16(kept->Trunc(2 * slot, c_)), range_.S16(kept->Trunc(2 * slot + 1, e_)));
+    TPunto Point(int R) {
         if (!haveT_) {
             t_ = std::tan(static_cast<long double>(beta_));
             haveT_ = true;
         }
         float x, y;
         CircleOffset(s_, static_cast<float>(R), t_, x, y);
-        if (kept) kept->Keep(slot, x, -y);
         return TPunto(range_.T16(c_ + static_cast<long double>(x)), range_.T16(e_ - static_cast<long double>(y)));
     }
 
 private:
     TLayoutRange& range_;
-    TCircleOffsets::TRow* row_;
     int c_, e_, s_;
-    int z_ = 0;
     float beta_ = 0;
     bool haveT_ = false;
     long double t_ = 0;
@@ -99,39 +90,77 @@ void TLayoutEngine::Curva(int borde, int ej, int& sentido, TLoopSink& sink, int 
     const int e = s == 1 ? ej : u.S16(ej + 25);
     const int deltaBeta = u.S16(2 * num::TruncLL(static_cast<long double>(u.S16(25 * n + 50)) * kPi / 50));
     float beta = start;
-    // The arc has at most deltaBeta + 1 loops past its first; its angles follow from n and the
-    // side, its radii from n and the row of its first loop.
-    TOnCircle circle(u, offsets_.Row(n, s, static_cast<int>(placa % 2), deltaBeta + 2), c, e, s);
+    const int r0 = static_cast<int>(placa % 2);
+    TOnCircle circle(u, c, e, s);
+    // The arc has at most deltaBeta + 1 loops past its first. Kept whole, it is laid from the
+    // kept points; otherwise it is computed and, where no value leaves the range, kept.
+    TCircleOffsets::TRow* row = offsets_.Row(n, s, r0, deltaBeta + 2, c, e);
 
-    // The arc: the first loop as the frame stepped it, pulled onto the centre's vertical, then one
-    // loop every step of angle while the angle lies inside the half-circle.
-    int r = 0;
-    for (int z = 0;; ++z) {
+    // The first loop as the frame stepped it, pulled onto the centre's vertical, or with the
+    // points off it on the circle. Its radii are worked out as it goes, so that the range watch
+    // sees what it always sees; each point on the circle is kept on its own.
+    int r = r0;
+    TPunto* P = poligono_[r];
+    circle.Loop(beta);
+    auto first = [&](int slot, int R) {
+        if (row && row->FirstKept(slot)) return row->First(slot);
+        const int32_t wraps = u.wraps;
+        const TPunto p = circle.Point(R);
+        if (row && u.wraps == wraps) row->KeepFirst(slot, p);
+        return p;
+    };
+    for (int k = 1; k <= 2; ++k) {
+        if (P[k].x < c) continue;
+        if (P[k].x == c || P[k].x == c + 1) {
+            P[k].x = static_cast<int16_t>(c);
+            beta = start;
+            if (k == 1) P[2].x = static_cast<int16_t>(c);
+        } else {
+            if (k == 1) P[1] = first(0, BaseRadius(u, r, n));
+            P[2] = first(1, FirstTipRadius(u, r, n));
+        }
+        break;
+    }
+    Emit(sink, P, placa, vuelta, ox, oy);
+    beta = Single(static_cast<long double>(beta) + static_cast<long double>(kPi) / deltaBeta);
+    ++placa;
+
+    // Then one loop every step of angle while the angle lies inside the half-circle.
+    if (row && row->Complete()) {
+        const int loops = row->Loops();
+        for (int z = 1; z < loops; ++z) {
+            r = static_cast<int>(placa % 2);
+            P = poligono_[r];
+            TSpiralFrame::StepBack(P, poligono_[1 - r]);
+            const TCircleOffsets::TLoopPoints& kept = row->At(z);
+            P[1] = kept.base;
+            P[2] = kept.tip;
+            Emit(sink, P, placa, vuelta, ox, oy);
+            ++placa;
+        }
         r = static_cast<int>(placa % 2);
-        TPunto* P = poligono_[r];
-        circle.Loop(z, beta);
-        if (z == 0) {
-            for (int k = 1; k <= 2; ++k) {
-                if (P[k].x < c) continue;
-                if (P[k].x == c || P[k].x == c + 1) {
-                    P[k].x = static_cast<int16_t>(c);
-                    beta = start;
-                    if (k == 1) P[2].x = static_cast<int16_t>(c);
-                } else {
-                    if (k == 1) P[1] = circle.Point(BaseRadius(u, r, n), 0);
-                    P[2] = circle.Point(FirstTipRadius(u, r, n), 1);
-                }
+        P = poligono_[r];
+        TSpiralFrame::StepBack(P, poligono_[1 - r]);
+        beta = row->EndBeta();
+    } else {
+        const int32_t wraps = u.wraps;
+        for (int z = 1;; ++z) {
+            r = static_cast<int>(placa % 2);
+            P = poligono_[r];
+            circle.Loop(beta);
+            TSpiralFrame::StepBack(P, poligono_[1 - r]);
+            if (static_cast<double>(beta) > end) {
+                if (row) row->End(z, beta);
                 break;
             }
-        } else {
-            TSpiralFrame::StepBack(P, poligono_[1 - r]);
-            if (static_cast<double>(beta) > end) break;
-            P[1] = circle.Point(BaseRadius(u, r, n), 0);
-            P[2] = circle.Point(TipRadius(u, r, n), 1);
+            P[1] = circle.Point(BaseRadius(u, r, n));
+            P[2] = circle.Point(TipRadius(u, r, n));
+            if (row && !row->Keep(z, P[1], P[2])) row->Refuse();
+            Emit(sink, P, placa, vuelta, ox, oy);
+            beta = Single(static_cast<long double>(beta) + static_cast<long double>(kPi) / deltaBeta);
+            ++placa;
         }
-        Emit(sink, P, placa, vuelta, ox, oy);
-        beta = Single(static_cast<long double>(beta) + static_cast<long double>(kPi) / deltaBeta);
-        ++placa;
+        if (row && u.wraps != wraps) row->Refuse();
     }
 
     // The closing loop lies on the tangent at the end of the half-circle, the previous loop of its
@@ -140,7 +169,6 @@ void TLayoutEngine::Curva(int borde, int ej, int& sentido, TLoopSink& sink, int 
     beta = Single(static_cast<long double>(end) - beta);
     const float R = static_cast<float>(BaseRadius(u, r, n));
     const float x = Single(-s * static_cast<long double>(beta) * R);
-    TPunto* P = poligono_[r];
     const int k = r == 0 ? 50 : 40;
     P[1] = TPunto(u.T16(c - static_cast<long double>(x) - k * s), u.T16(e - s * static_cast<long double>(R)));
     P[2] = u.Plus(P[1], -15 * s, (r == 0 ? s : -s) * 20);

@@ -15,6 +15,8 @@ struct TLayoutScale {
     int ox = 0, oy = 0;
 
     TPoint Pixel(TPoint p) const { return TPoint(lay::Pixel(p.x, zoom, ox), lay::Pixel(p.y, zoom, oy)); }
+    // A loop's five points in pixels, the ten coordinates together.
+    void Loop(const TPunto* p, TPoint* out) const { lay::Pixels5(p, zoom, ox, oy, out); }
 };
 
 class TLoopSink {

@@ -15,6 +15,8 @@ void TSpiralFrame::Run() {
     const int mitad = S16(S16(s.w * 50) / 2);
     s.otroBorde = S16(mitad + 10);
     s.borde = shape_.alongLength ? S16(S16(S16(s.h - s.w) * 50) + s.otroBorde) : s.otroBorde;
+    // A design wider than long has its curve centres crossed and starts turning at once.
+    engine_.firstRun_ = s.borde > s.otroBorde ? s.borde - s.otroBorde : 0;
     Seed(s);
     s.sentido = 1;
     s.nCurva = 0;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "color/series_records.h"
+#include "model/design.h"
 #include "model/rug.h"
 #include "platform/byte_stream.h"
 
@@ -84,37 +85,37 @@ void ReadRecord(SRug& r, TByteReader& in) {
 
 }  // namespace
 
-std::vector<uint8_t> TDesignFile::Write(const TRug& rug) {
+std::vector<uint8_t> TDesignFile::Write(const TDesign& design) {
     TByteWriter out;
-    WriteRecord(rug.Rug, out);
-    if (rug.Rug.coloring == 0) {
-        TSeriesRecords::Write(*rug.Color, out);
+    WriteRecord(design.Rug, out);
+    if (design.Rug.coloring == 0) {
+        TSeriesRecords::Write(*design.Color, out);
         return out.Take();
     }
     // The table never holds more than its capacity; a count outside it is written as what the
     // reader will accept.
-    const int rows = std::clamp<int>(rug.nMultiColor, 0, TRug::kMultiRows);
+    const int rows = std::clamp<int>(design.nMultiColor, 0, TDesign::kMultiRows);
     out.I16(static_cast<int16_t>(rows));
     for (int r = 0; r < rows; ++r)
-        for (int s = 0; s < 3; ++s) out.I16(rug.multiColor[r][s]);
+        for (int s = 0; s < 3; ++s) out.I16(design.multiColor[r][s]);
     // A design made multicolour but never applied has no list yet: the reader then builds the
     // one-colour list that applying it would.
-    if (rug.Multi) TSeriesRecords::Write(*rug.Multi, out);
+    if (design.Multi) TSeriesRecords::Write(*design.Multi, out);
     return out.Take();
 }
 
-std::string TDesignFile::Unwritable(const TRug& rug) {
-    const std::string notADesign = NotADesign(rug.Rug);
+std::string TDesignFile::Unwritable(const TDesign& design) {
+    const std::string notADesign = NotADesign(design.Rug);
     if (!notADesign.empty()) return "the file would not open again as a design: " + notADesign;
-    if (rug.Rug.coloring == 0 || !rug.Multi) return {};
+    if (design.Rug.coloring == 0 || !design.Multi) return {};
     int colours = 0;
-    for (const TObjetoColor* p = rug.Multi.get(); p; p = p->Siguiente()) ++colours;
+    for (const TObjetoColor* p = design.Multi.get(); p; p = p->Siguiente()) ++colours;
     if (colours <= kMaxMultiColours) return {};
     return "the design has " + to_string(colours) + " multicolour colours; a design file holds at most " +
            to_string(kMaxMultiColours);
 }
 
-TFileStatus TDesignFile::Read(TRug& rug, const uint8_t* data, std::size_t size) {
+TFileStatus TDesignFile::Read(TDesign& design, TWindow* window, const uint8_t* data, std::size_t size) {
     if (size < kHeaderBytes)
         return Damaged("the file is " + to_string(size) + " bytes long, shorter than the " + to_string(kHeaderBytes) +
                        " bytes of the design record");
@@ -125,12 +126,12 @@ TFileStatus TDesignFile::Read(TRug& rug, const uint8_t* data, std::size_t size) 
     if (!notADesign.empty()) return NotADesignFile(notADesign);
 
     if (record.coloring == 0) {
-        auto head = std::make_unique<TObjetoColor>(rug.Window, 0);
+        auto head = std::make_unique<TObjetoColor>(window, 0);
         const auto list = TSeriesRecords::Read(*head, in, TObjetoColor::kMaxSeries);
         TFileStatus status = FromList(list, TObjetoColor::kMaxSeries, "series list", "colour series");
         if (!status.Done()) return status;
-        rug.Rug = record;
-        rug.Color = std::move(head);
+        design.Rug = record;
+        design.Color = std::move(head);
         return status;
     }
 
@@ -138,25 +139,26 @@ TFileStatus TDesignFile::Read(TRug& rug, const uint8_t* data, std::size_t size) 
     int16_t rows = 0;
     const std::size_t got = in.I16(rows);
     if (got == 1) status = CutShort("the row count of the multicolour table");
-    if (rows < 0 || rows > TRug::kMultiRows)
+    if (rows < 0 || rows > TDesign::kMultiRows)
         return Damaged("the multicolour table has " + to_string(rows) + " rows; it holds at most " +
-                       to_string(TRug::kMultiRows));
+                       to_string(TDesign::kMultiRows));
     std::vector<int16_t> table(static_cast<std::size_t>(rows) * 3, 0);
     for (std::size_t i = 0; i < table.size() && status.code == TFileStatus::TCode::Ok; ++i)
         if (in.I16(table[i]) < 2)
             status = CutShort("row " + to_string(i / 3 + 1) + " of the " + to_string(rows) +
                               " rows of the multicolour table");
 
-    auto head = std::make_unique<TMultiColor>(rug.Window, 0);
+    auto head = std::make_unique<TMultiColor>(window, 0);
     head->AsignaVueltas(200);
     if (status.code == TFileStatus::TCode::Ok) {
         const auto list = TSeriesRecords::Read(*head, in, kMaxMultiColours);
         status = FromList(list, kMaxMultiColours, "multicolour list", "multicolour colours");
         if (!status.Done()) return status;
     }
-    rug.Rug = record;
-    rug.Multi = std::move(head);
-    rug.nMultiColor = rows;
-    std::copy(table.begin(), table.end(), &rug.multiColor[0][0]);
+    design.Rug = record;
+    design.Multi = std::move(head);
+    design.nMultiColor = rows;
+    for (int r = 0; r < rows; ++r)
+        for (int s = 0; s < 3; ++s) design.multiColor[r][s] = table[3 * static_cast<std::size_t>(r) + s];
     return status;
 }

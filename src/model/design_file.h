@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-class TRug;
+class TDesign;
+class TWindow;
 
 // What became of reading or writing a design file.
 struct TFileStatus {
@@ -33,13 +34,15 @@ public:
     // further than this decides any file as reading all of it would.
     static constexpr std::size_t kMaxFileBytes = kHeaderBytes + 32767u * 32u + 2u;
 
-    // The file's bytes for the rug's design.
-    static std::vector<uint8_t> Write(const TRug& rug);
+    // The file's bytes for the design.
+    static std::vector<uint8_t> Write(const TDesign& design);
     // Empty when the design can be stored; otherwise why a file could not be read back.
-    static std::string Unwritable(const TRug& rug);
+    static std::string Unwritable(const TDesign& design);
 
-    // Reads a design from bytes into rug. The record and the list of its colouring mode are
-    // built aside and replace the rug's only when the data is accepted: a refused file leaves
-    // the rug untouched. Reading neither applies the design nor counts its loops.
-    static TFileStatus Read(TRug& rug, const uint8_t* data, std::size_t size);
+    // Reads a design from bytes into design. The record and the list of its colouring mode are
+    // built aside and replace the design's only when the data is accepted: a refused file leaves
+    // the design untouched; an accepted one keeps the list (and the table) of the other mode. The
+    // series read tell window of their dialogs. Reading neither applies the design nor counts its
+    // loops.
+    static TFileStatus Read(TDesign& design, TWindow* window, const uint8_t* data, std::size_t size);
 };

@@ -20,18 +20,24 @@ TLoopDrawn Drawn(int32_t placa, int vuelta, const TLoopColour& c, const TPoint* 
 
 void TDrawingSink::Loop(int32_t placa, int vuelta, const TPunto* points, const TLayoutScale& scale) {
     const TLoopColour c = colourer_.Colour(sources_, placa, vuelta);
-    dc_.SelectPen(c.colour);
-    if (c.pattern)
-        dc_.SelectPatternBrush(*c.pattern);
-    else
-        dc_.SelectBrush(c.colour);
+    if (!selected_ || !(c.colour == colour_) || c.pattern != pattern_) {
+        dc_.SelectPen(c.colour);
+        if (c.pattern)
+            dc_.SelectPatternBrush(*c.pattern);
+        else
+            dc_.SelectBrush(c.colour);
+        selected_ = true;
+        colour_ = c.colour;
+        pattern_ = c.pattern;
+    }
     TPoint pixels[5];
-    for (int i = 0; i < 5; ++i) pixels[i] = scale.Pixel(points[i]);
+    scale.Loop(points, pixels);
     dc_.Polygon(pixels, 5);
     if (observer_) (*observer_)(Drawn(placa, vuelta, c, pixels));
 }
 
 void TDrawingSink::Trim(int top, bool ownPen, const TLayoutScale& scale, TSize client) {
+    selected_ = false;
     if (ownPen) {
         dc_.SelectPen(TColor(255, 255, 255));
         dc_.SelectBrush(TColor(255, 255, 255));
@@ -45,6 +51,6 @@ void TDrawingSink::Trim(int top, bool ownPen, const TLayoutScale& scale, TSize c
 void TListingSink::Loop(int32_t placa, int vuelta, const TPunto* points, const TLayoutScale& scale) {
     const TLoopColour c = colourer_.Colour(sources_, placa, vuelta);
     TPoint pixels[5];
-    for (int i = 0; i < 5; ++i) pixels[i] = scale.Pixel(points[i]);
+    scale.Loop(points, pixels);
     if (tell_) tell_(Drawn(placa, vuelta, c, pixels));
 }

@@ -27,7 +27,8 @@ using TLoopObserver = std::function<void(const TLoopDrawn&)>;
 
 // The drawing: each loop coloured, taken to pixels and filled on the surface with the one-pixel
 // border of its colour; the trim in white. The observer, when set, is told of each loop right
-// after it is drawn.
+// after it is drawn. While the sink draws, nothing else selects on the surface: a loop of the
+// colour (and pattern) of the loop before it leaves the pen and brush as they are.
 class TDrawingSink final : public TLoopSink {
 public:
     TDrawingSink(TDC& dc, TLoopColourer& colourer, const TColourSources& sources,
@@ -41,6 +42,10 @@ private:
     TLoopColourer& colourer_;
     TColourSources sources_;
     const TLoopObserver* observer_;
+    // The pen and brush the latest loop selected; none before the first loop and after the trim.
+    bool selected_ = false;
+    TColor colour_;
+    const TBitmap* pattern_ = nullptr;
 };
 
 // The listing: each loop coloured and taken to pixels, as the drawing would draw it, and told.

@@ -25,9 +25,11 @@ struct TTally {
 // strand; a multicolour colour is one strand, whatever strand of the braid it lies on.
 class TCensusSink : public TLoopSink {
 public:
-    TCensusSink(const TColourSources& sources, TCensus& census) : sources_(sources), census_(census) {}
+    TCensusSink(const TColourSources& sources, TCensus& census, TColouredLoopSink* also)
+        : sources_(sources), census_(census), also_(also) {}
     void Loop(int32_t placa, int vuelta, const TPunto*, const TLayoutScale&) override {
         const TLoopColour c = colourer_.Colour(sources_, placa, vuelta);
+        if (also_) also_->Loop(placa, vuelta, c);
         TTally& t = tallies[{c.serie, census_.multicolour ? 0 : c.strand}];
         if (t.loops == 0) {
             t.colour = c.colour;
@@ -42,6 +44,7 @@ private:
     TLoopColourer colourer_;  // its own counters: the rug's next drawing is left as it was
     TColourSources sources_;
     TCensus& census_;
+    TColouredLoopSink* also_;
 };
 
 int MarkedPixels(int id) {
@@ -61,6 +64,12 @@ double SecondColourShare(int kind) {
 }
 
 TCensus TakeCensus(TRug& rug) {
+    // A layout of its own, on an engine of its own: nothing of the rug's is touched.
+    TLayoutEngine engine;
+    return TakeCensus(rug, engine, nullptr);
+}
+
+TCensus TakeCensus(TRug& rug, TLayoutEngine& engine, TColouredLoopSink* also) {
     TCensus census;
     census.multicolour = rug.Rug.coloring == 1;
     census.area = DesignArea(rug.Rug.shape, rug.Rug.width, rug.Rug.height);
@@ -71,10 +80,8 @@ TCensus TakeCensus(TRug& rug) {
     census.error = rug.Unsupported();
     if (!census.error.empty()) return census;
 
-    // A layout of its own, on an engine of its own: nothing of the rug's is touched.
-    TLayoutEngine engine;
     engine.Prepare(rug.Rug, rug.View());
-    TCensusSink sink(rug.Sources(), census);
+    TCensusSink sink(rug.Sources(), census, also);
     engine.Paint(sink);
     const std::map<std::pair<int, int>, TTally>& tallies = sink.tallies;
 
@@ -86,7 +93,7 @@ TCensus TakeCensus(TRug& rug) {
         line.kind = t.kind;
         line.colour = t.colour;
         TObjetoColor* node = list ? list->Nodo(key.first) : nullptr;
-        const TColor* second = node && t.kind != 0 ? node->tweed[key.second].get() : nullptr;
+        const TColor* second = node && t.kind != 0 && node->tweed[key.second] ? &*node->tweed[key.second] : nullptr;
         if (!second) {
             line.loops = static_cast<double>(t.loops);
             census.lines.push_back(line);

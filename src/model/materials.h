@@ -2,13 +2,16 @@
 // and fabric it makes with the braider's assumptions.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/types.h"
 
+class TLayoutEngine;
 class TRug;
 struct SRug;
+struct TLoopColour;
 
 // One line of the census: the loops of one colour of one series and strand (solid turns) or of
 // one multicolour colour. A tweed or plaid strand gives two lines, one per colour, the loops
@@ -36,6 +39,16 @@ struct TCensus {
 // counters, scale, outlines, loop count and draw flag); the random generator is never used.
 TCensus TakeCensus(TRug& rug);
 
+// What else is told of the census's loops: each loop as the census coloured it.
+class TColouredLoopSink {
+public:
+    virtual ~TColouredLoopSink() = default;
+    virtual void Loop(int32_t placa, int vuelta, const TLoopColour& colour) = 0;
+};
+// The census laid out on the given engine, every loop told to also as it is counted: one walk
+// of the layout serves both. The engine keeps the layout's results for the caller.
+TCensus TakeCensus(TRug& rug, TLayoutEngine& engine, TColouredLoopSink* also);
+
 // The share of a strand's loops that its second colour covers: 0 for a plain strand, the marked
 // pixels of the tile for a tweed or plaid one.
 double SecondColourShare(int kind);
@@ -61,6 +74,9 @@ struct TMaterialAssumptions {
     // Strips a width of fabric holds side by side: the whole strips only.
     int StripsAcross() const;
 };
+
+// Feet of strip, as cut with its joins, that a number of loops takes.
+double StripFeet(double loops, const TMaterialAssumptions& a);
 
 struct TMaterialLine {
     TColor colour;

@@ -44,14 +44,25 @@ int TMaterialAssumptions::StripsAcross() const {
 
 namespace {
 
+// Inches of strip as cut for a number of loops: every strip loses its joining allowance, so the
+// strip cut is longer than the strip braided.
+double CutInches(double loops, const TMaterialAssumptions& a) {
+    const double braided = loops * a.StripPerLoop();
+    return braided * a.stripLength / (a.stripLength - a.joinAllowance);
+}
+
+}  // namespace
+
+double StripFeet(double loops, const TMaterialAssumptions& a) { return CutInches(loops, a) / 12; }
+
+namespace {
+
 // Strip, fabric and weight for a number of loops.
 TMaterialLine Line(TColor colour, double loops, const TMaterialAssumptions& a) {
     TMaterialLine m;
     m.colour = colour;
     m.loops = loops;
-    // Every strip loses its joining allowance, so the strip cut is longer than the strip braided.
-    const double braided = loops * a.StripPerLoop();
-    const double cut = braided * a.stripLength / (a.stripLength - a.joinAllowance);
+    const double cut = CutInches(loops, a);
     m.feet = cut / 12;
     m.strips = static_cast<int>(std::ceil(cut / a.stripLength - 1e-9));
     // A yard of fabric, strips cut along it side by side, gives StripsAcross() yards of strip;

@@ -4,10 +4,7 @@
 
 #include "geometry/braid.h"
 
-TRug::TRug(TWindow* w) : Window(w) {
-    zoom = normal;
-    Color = std::make_unique<TObjetoColor>(w, 0);
-}
+TRug::TRug(TWindow* w) : design_(w), Window(w) { zoom = normal; }
 
 TRug::~TRug() = default;
 

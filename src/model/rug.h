@@ -1,5 +1,5 @@
-// The design in memory: the design record, both series lists, the multicolour table and the view
-// state of the drawing, with the layout engine that lays it out and the colourer of its loops.
+// The design in memory: the design (record, both series lists, the multicolour table) with the
+// view state of the drawing, the layout engine that lays it out and the colourer of its loops.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "geometry/layout_engine.h"
 #include "geometry/loop_sink.h"
 #include "geometry/punto.h"
+#include "model/design.h"
 #include "model/design_file.h"
 #include "model/loop_sinks.h"
 #include "platform/tdc.h"
@@ -23,12 +24,14 @@
 #include "platform/window.h"
 
 class TRug {
-    // Declared first: the working rows below are the engine's.
+    // Declared first: the working rows and the design's fields below are the engine's and the
+    // design's.
     TLayoutEngine engine_;
     TLoopColourer colourer_;
+    TDesign design_;
 
 public:
-    static constexpr int kMultiRows = 5000;
+    static constexpr int kMultiRows = TDesign::kMultiRows;
 
     explicit TRug(TWindow* w);
     ~TRug();
@@ -102,7 +105,7 @@ public:
     void DatosMulti(int c, int16_t* d);
     int TotalColoresMulti();
     int16_t* MultiDatos() { return &nMultiColor; }
-    int16_t (*MultiDatos2())[3] { return multiColor; }
+    TMultiTable& MultiDatos2() { return multiColor; }
 
     // Loops: drawn on dc while pinta is set, at the scale zoom and the view offset (ox, oy).
     void Dibuja(TDC* dc, TPunto* Poligono, int32_t placa, int vuelta, int ox, int oy);
@@ -137,23 +140,29 @@ public:
     TDrawCounters& Counters() { return colourer_.counters; }
     TLayoutRange& Range() { return engine_.Range(); }
 
-    // Fields, in the design's order. They are public so that the design file, the panel and the
-    // tests reach them directly; the invariants are kept by the operations above.
+    // The design as a value: what the design file reads and writes, and what a copy keeps. The
+    // fields Rug, Color, Multi, multiColor and nMultiColor below are its own, by their names.
+    const TDesign& Value() const { return design_; }
+    TDesign& Value() { return design_; }
+
+    // Fields, in the design's order. They are public so that the panel and the tests reach them
+    // directly; the invariants are kept by the operations above. The design's fields are
+    // references into the design the rug owns.
     int16_t primerMulti = 0;
     float normal = 0.3f;
     float zoom = 0.3f;
     int16_t zoomGrande = 0;
     TPoint ZoomP{0, 0};
     int16_t colorInicial = 0;  // the first series the colouring panel shows
-    SRug Rug;
+    SRug& Rug = design_.Rug;
     TWindow* Window = nullptr;
-    std::unique_ptr<TObjetoColor> Color;
-    std::unique_ptr<TMultiColor> Multi;
+    std::unique_ptr<TObjetoColor>& Color = design_.Color;
+    std::unique_ptr<TMultiColor>& Multi = design_.Multi;
     TPunto (&Poligono)[2][5] = engine_.Poligono();  // the engine's working rows
     int32_t totalPlacas = 0;
     int16_t pinta = 1;  // 1 draws on the surface given, 0 only counts
-    int16_t multiColor[kMultiRows][3] = {};
-    int16_t nMultiColor = 0;
+    TMultiTable& multiColor = design_.multiColor;
+    int16_t& nMultiColor = design_.nMultiColor;
 
     // Told of every loop drawn on a surface, right after it is drawn; unset, it costs nothing.
     TLoopObserver loopObserver;

@@ -2,11 +2,11 @@
 #include "model/rug.h"
 #include "platform/file_io.h"
 
-std::vector<uint8_t> TRug::Bytes() const { return TDesignFile::Write(*this); }
+std::vector<uint8_t> TRug::Bytes() const { return TDesignFile::Write(design_); }
 
 TFileStatus TRug::Write(const std::string& nombre, bool replaceReadOnly) const {
     // Nothing is written that could not be opened again.
-    const std::string unwritable = TDesignFile::Unwritable(*this);
+    const std::string unwritable = TDesignFile::Unwritable(design_);
     if (!unwritable.empty()) return {TFileStatus::TCode::Failed, unwritable};
     const std::string reason =
         file_io::Replace(nombre, Bytes(), replaceReadOnly ? file_io::TReadOnly::Replace : file_io::TReadOnly::Refuse);
@@ -21,7 +21,7 @@ TFileStatus TRug::Read(const std::string& nombre) {
     return Read(bytes.data(), bytes.size());
 }
 
-TFileStatus TRug::Read(const uint8_t* data, std::size_t size) { return TDesignFile::Read(*this, data, size); }
+TFileStatus TRug::Read(const uint8_t* data, std::size_t size) { return TDesignFile::Read(design_, Window, data, size); }
 
 int TRug::Save(const std::string& nombre) { return Write(nombre).Done() ? 1 : 0; }
 

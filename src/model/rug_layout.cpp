@@ -17,7 +17,7 @@ TColourSources TRug::Sources() const {
     s.primeraPlaca = PrimeraPlaca();
     s.color = Color.get();
     s.multi = Multi.get();
-    s.table = multiColor;
+    s.table = &multiColor;
     s.nMultiColor = nMultiColor;
     s.tableRows = kMultiRows;
     return s;

@@ -42,6 +42,7 @@ bool TRug::CalculaMulticolor() {
     const float delta = static_cast<float>(100.0 / combinaciones / 3.0);
     TRandom& random = TRandom::Program();
     int colSel[3] = {0, 0, 0};
+    int16_t* filas = multiColor.Rows(combinaciones);
     for (int j = 0; j < combinaciones; ++j) {
         for (int col = 0; col < 3; ++col) {
             int z;
@@ -67,7 +68,7 @@ bool TRug::CalculaMulticolor() {
             if (ncolores > 0) colores[z] -= delta;
             if (wasOpen && !(colores[z] > 0)) --abiertos;
             colSel[col] = z;
-            multiColor[j][col] = static_cast<int16_t>(z);
+            filas[3 * j + col] = static_cast<int16_t>(z);
         }
     }
     return true;

@@ -27,8 +27,8 @@ void MostrarMarco(TDC& dc, TPoint o, const std::string& title, int numero) {
 // The band of strand s of serie, with the swatch of the second colour over the band's lower
 // right end for a tweed or plaid strand.
 void MostrarBanda(TDC& dc, const TObjetoColor& serie, int s, const TRect& band) {
-    const TColor& own = *serie.color[s];
-    const TColor* second = serie.extra[s][0] != kPlain ? serie.tweed[s].get() : nullptr;
+    const TColor& own = serie.color[s];
+    const TColor* second = serie.extra[s][0] != kPlain && serie.tweed[s] ? &*serie.tweed[s] : nullptr;
     if (second && serie.Bmp[s]) {
         dc.SelectPen(*second);
         dc.SelectPatternBrush(*serie.Bmp[s]);

@@ -101,7 +101,7 @@ void TColorPanel::CambiaColor(TObjetoColor& lista, int yo, int n, int tw) {
     if (!p || !window_ || n < 0 || n > 2) return;
     std::array<TColor, 16>& custom = TCustomColors::Program().Table();
     const bool second = tw != 0 && p->extra[n][0] != kPlain && p->tweed[n];
-    TColor chosen = second ? *p->tweed[n] : *p->color[n];
+    TColor chosen = second ? *p->tweed[n] : p->color[n];
     if (!window_->ColorDialog(chosen, custom)) return;
     lista.SetStrandColour(yo, n, chosen, second);
     window_->Invalidate();

@@ -72,7 +72,27 @@ bool TFileCommands::OpenPath(const std::string& path) {
     IsDirty = 0;
     IsNewFile = 0;
     window_->Invalidate();
+    if (OnNamed) OnNamed(path);
     if (status.code == TFileStatus::TCode::CutShort) Warn(path + ": " + status.message, "Warning");
+    return true;
+}
+
+bool TFileCommands::OpenChosen(const std::string& path) { return CanClose() && OpenPath(path); }
+
+bool TFileCommands::Restore(const std::vector<uint8_t>& design, bool hasName, const std::string& name) {
+    auto fresh = std::make_unique<TRug>(window_);
+    const TFileStatus status = fresh->Read(design.data(), design.size());
+    const std::string shown = hasName ? name : std::string("the design without a name");
+    if (!status.Done()) {
+        Warn(std::string(kUnableToOpen) + "\n\n" + shown + ": " + status.message, kFileError);
+        return false;
+    }
+    rug_ = std::move(fresh);
+    fileName = hasName ? name : std::string();
+    IsNewFile = hasName ? 0 : 1;
+    IsDirty = 1;
+    window_->Invalidate();
+    if (status.code == TFileStatus::TCode::CutShort) Warn(shown + ": " + status.message, "Warning");
     return true;
 }
 
@@ -152,5 +172,6 @@ bool TFileCommands::SavePath(const std::string& path, bool replaceReadOnly) {
     fileName = path;
     IsDirty = 0;
     IsNewFile = 0;
+    if (OnNamed) OnNamed(path);
     return true;
 }

@@ -1,8 +1,11 @@
 // The file commands of the main window: New, Open, Save, Save As and the unsaved-changes question.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/rug.h"
 #include "platform/window.h"
@@ -17,6 +20,8 @@ public:
     int IsNewFile = 1;     // the design has no file name yet
     int canclose = 0;      // the design may be given up without asking
     std::string fileName;  // the design's file, full path; unused while IsNewFile is 1
+    // Called with the design's file each time an open or a save has given the design that name.
+    std::function<void(const std::string&)> OnNamed;
 
     // Whether the design may be given up: unchanged, or saved, or the user says so.
     bool CanClose();
@@ -30,6 +35,13 @@ public:
     // Reads path into a fresh design that replaces the current one only when the file was read.
     // On success path becomes the design's name; on failure the user is told and nothing changes.
     bool OpenPath(const std::string& path);
+    // Open of a file already chosen (a dropped file, a recent one): asks about the unsaved
+    // design first, as Open does; true when the file became the design.
+    bool OpenChosen(const std::string& path);
+    // Puts the design of a design file's bytes in place of the current one, as a changed design:
+    // under name when hasName, otherwise as a design without a file. On failure the user is
+    // told and nothing changes.
+    bool Restore(const std::vector<uint8_t>& design, bool hasName, const std::string& name);
     // Writes the design to path. On success path becomes the design's name and the design is
     // clean; on failure the user is told and nothing changes. A read-only file is refused
     // unless replaceReadOnly.

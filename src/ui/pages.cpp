@@ -34,6 +34,12 @@ void TPages::ToDesign() {
     pictureProblem_ = false;
 }
 
+void TPages::ShowDesign() {
+    if (operacion == kDesign) return;
+    ToDesign();
+    Repaint();
+}
+
 void TPages::Toggle(int view, const std::string& file) {
     if (operacion == view) {
         ToDesign();

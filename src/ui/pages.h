@@ -50,6 +50,9 @@ public:
     // Loads instructions page h; the caller has set help.
     void CmInstructions(int h);
 
+    // Shows the design view, whichever view is shown now.
+    void ShowDesign();
+
     // A left click at a client point. Answers true when a page took it (the design view's own
     // handling is then skipped), false in the design view.
     bool EvLButtonDown(TPoint point);

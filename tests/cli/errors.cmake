@@ -63,7 +63,7 @@ expect_error(series_short_colour "strand '7F000'" info --series 24:7F000,BFBFBF,
 expect_error(series_bad_kind "strand kind 'felt'" info --series 24:7F0000/felt/000000,BFBFBF,00007F)
 expect_error(series_no_second "strand '7F0000/tweed'" info --series 24:7F0000/tweed,BFBFBF,00007F)
 expect_error(render_no_output "render needs an output file" render)
-expect_error(output_for_info "-o is for render and save only" info -o new.png)
+expect_error(output_for_info "-o is for render, plan and save only" info -o new.png)
 expect_error(unknown_kind "picture kind of new.jpg" render -o new.jpg)
 expect_error(no_directory "cannot write .*missing/new.png" render -o missing/new.png)
 expect_error(directory_target "cannot write .*dir.png" render -o dir.png)

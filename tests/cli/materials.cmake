@@ -91,7 +91,7 @@ if(r_out MATCHES "Pounds| oz ")
 endif()
 
 # Mistakes are one line on stderr and exit status 2.
-foreach(case "--format|xml|is not a format" "info|--format|csv|--format is for materials only"
+foreach(case "--format|xml|is not a format" "info|--format|csv|--format is for materials and plan only"
              "--width|900|--length|1200|")
   string(REPLACE "|" ";" args "${case}")
   list(POP_BACK args message)

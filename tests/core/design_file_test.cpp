@@ -33,7 +33,7 @@ void ExpectSameList(const TObjetoColor& a, const TObjetoColor& b) {
         EXPECT_EQ(p->nColor, q->nColor);
         EXPECT_EQ(p->vueltas, q->vueltas);
         for (int s = 0; s < p->Hebras(); ++s) {
-            EXPECT_EQ(*p->color[s], *q->color[s]) << "strand " << s;
+            EXPECT_EQ(p->color[s], q->color[s]) << "strand " << s;
             EXPECT_EQ(p->extra[s][0], q->extra[s][0]) << "strand " << s;
             ASSERT_EQ(!!p->tweed[s], !!q->tweed[s]) << "strand " << s;
             if (p->tweed[s]) {
@@ -192,15 +192,15 @@ TEST(DesignFile, ARecordCutShortKeepsTheConstructorsValuesBeyondTheEnd) {
     ASSERT_NE(s1, nullptr);
     EXPECT_EQ(s1->Siguiente(), nullptr);
     EXPECT_EQ(s1->vueltas, 6);
-    EXPECT_EQ(*s1->color[0], TColor(1, 2, 3));
+    EXPECT_EQ(s1->color[0], TColor(1, 2, 3));
     EXPECT_EQ(s1->extra[0][0], kTweed);
-    ASSERT_NE(s1->tweed[0], nullptr);
+    ASSERT_TRUE(s1->tweed[0].has_value());
     EXPECT_EQ(*s1->tweed[0], TColor(10, 11, 12));
-    EXPECT_EQ(*s1->color[1], TColor(0x11, 0x12, 191));  // what was read, then the constructor's blue
-    EXPECT_EQ(*s1->color[2], TColor(0, 0, 127));
+    EXPECT_EQ(s1->color[1], TColor(0x11, 0x12, 191));  // what was read, then the constructor's blue
+    EXPECT_EQ(s1->color[2], TColor(0, 0, 127));
     EXPECT_EQ(s1->extra[1][0], kPlain);
     EXPECT_EQ(s1->extra[2][0], kPlain);
-    EXPECT_EQ(s1->tweed[1], nullptr);
+    EXPECT_FALSE(s1->tweed[1].has_value());
 }
 
 TEST(DesignFile, AStrayByteEndsTheList) {
@@ -247,7 +247,7 @@ TEST(DesignFile, ValuesTheProgramDoesNotWriteAreReadAsTheRulesSay) {
     TRug five(nullptr);
     ReadInto(five, cases[0].file);
     EXPECT_EQ(five.Color->extra[1][0], 5);
-    ASSERT_NE(five.Color->tweed[1], nullptr);
+    ASSERT_TRUE(five.Color->tweed[1].has_value());
     EXPECT_EQ(*five.Color->tweed[1], TColor(1, 2, 3));
     // the pattern is the one a strand of kind 5 gets
     TObjetoColor expected(nullptr, 0);
@@ -258,7 +258,7 @@ TEST(DesignFile, ValuesTheProgramDoesNotWriteAreReadAsTheRulesSay) {
     ReadInto(multi, cases[3].file);
     ASSERT_NE(multi.Multi, nullptr);
     EXPECT_EQ(multi.Multi->vueltas, 120);
-    EXPECT_EQ(*multi.Multi->color[0], TColor(0x11, 0x22, 0x33));
+    EXPECT_EQ(multi.Multi->color[0], TColor(0x11, 0x22, 0x33));
     const TObjetoColor* m1 = multi.Multi->Siguiente();
     ASSERT_NE(m1, nullptr);
     EXPECT_EQ(m1->vueltas, 80);

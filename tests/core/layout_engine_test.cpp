@@ -2,7 +2,9 @@
 // computed afresh, the bound and the dropping of the kept points, and engines that share nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "geometry/braid.h"
@@ -156,5 +158,70 @@ TEST(LayoutEngine, TrimIsLeftOutWhileMulticolourIsFirstShown) {
         if (!s.trims.empty()) {
             EXPECT_EQ(s.trims[0].top, e.Poligono()[1][1].y);
         }
+    }
+}
+
+TEST(LayoutUnits, LoopPixelsAreEachPointsPixels) {
+    // The ten coordinates of a loop taken together give what each gives on its own in extended
+    // precision: fitted and magnified scales, the ends of the exact range, scales and offsets
+    // beyond it, and coordinates at the 16-bit extremes, whose pixels are held at the range's end.
+    const struct {
+        float zoom;
+        int ox, oy;
+    } scales[] = {{0.3f, 0, 0},           {0.2903f, 0, 0},     {0.8f, 517, -233},   {0x1p-13f, 0, 0},
+                  {1.0f, 65535, -65535},  {0.0137f, -9, 12},   {1.0f, 65536, 0},    {1.5f, 0, 0},
+                  {0x1p-14f, 3, 3},       {0.8f, -70000, 1},   {0.999999f, 1, -1},  {0.41f, 40000, -40000}};
+    const int16_t values[] = {INT16_MIN, INT16_MIN + 1, -20001, -777, -1, 0, 1, 3, 999, 12345, INT16_MAX - 1,
+                              INT16_MAX};
+    const int nv = static_cast<int>(std::size(values));
+    for (const auto& s : scales) {
+        for (int k = 0; k < nv * nv; ++k) {
+            TPunto p[5];
+            for (int i = 0; i < 5; ++i) p[i] = TPunto(values[(k + 3 * i) % nv], values[(k / nv + 5 * i) % nv]);
+            TPoint got[5];
+            TLayoutScale{s.zoom, s.ox, s.oy}.Loop(p, got);
+            for (int i = 0; i < 5; ++i) {
+                const auto want = [](int c, float z, int o) {
+                    const long long v = num::TruncLL(static_cast<long double>(c) * z - static_cast<long double>(o));
+                    return static_cast<int16_t>(std::clamp<long long>(v, INT16_MIN, INT16_MAX));
+                };
+                ASSERT_EQ(got[i], TPoint(want(p[i].x, s.zoom, s.ox), want(p[i].y, s.zoom, s.oy)))
+                    << "zoom " << s.zoom << " offset " << s.ox << "," << s.oy << " point " << p[i].x << "," << p[i].y;
+            }
+        }
+    }
+}
+
+TEST(LayoutEngine, KeptArcsAnswerOnlyForTheirCentre) {
+    // A half-circle laid on its own about another centre after the whole design: its points are
+    // those a fresh engine computes about that centre, not the kept ones of the design's arc.
+    const SRug r = Record(1, 60, 60);
+    struct Case {
+        const char* name;
+        int dc, de, placa;
+    } cases[] = {{"same centre", 0, 0, 2},         {"same centre, other row", 0, 0, 3},
+                 {"centre moved along", 7, 0, 2},  {"moved along, other row", 7, 0, 3},
+                 {"centre moved across", 0, -3, 2}, {"moved across, other row", 0, -3, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // From a cleared outline, so that both engines start the arc alike.
+        auto half = [&](TLayoutEngine& e) {
+            for (auto& row : e.Poligono())
+                for (TPunto& p : row) p = TPunto();
+            TKeepingSink s;
+            int sentido = 1;
+            int32_t placa = c.placa;
+            e.Curva(300 + c.dc, 200 + c.de, sentido, s, 12, placa, e.Zoom(), 0);
+            return s;
+        };
+        TLayoutEngine kept, fresh;
+        LayOut(kept, r);
+        LayOut(kept, r);
+        fresh.Prepare(r, {});
+        fresh.Zoom(kept.Zoom());
+        const TKeepingSink want = half(fresh);
+        ASSERT_GT(want.loops.size(), 30u);
+        EXPECT_TRUE(half(kept).loops == want.loops);
+        EXPECT_TRUE(half(kept).loops == want.loops);  // now from the points kept for this centre
     }
 }

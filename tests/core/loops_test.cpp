@@ -87,7 +87,7 @@ TEST_F(LoopsTest, TurnTakesTheSeriesWhoseRunningTotalReachesIt) {
 TEST_F(LoopsTest, TweedStrandFillsWithItsPattern) {
     TBitmap tile;
     tile.SetPixel(1, 2, TColor(9, 9, 9));
-    rug->Color->Bmp[0] = std::make_unique<TBitmap>(tile);
+    rug->Color->Bmp[0] = tile;
     TRecordingDC dc;
     Loops(dc, 2, 2);
     ASSERT_EQ(dc.polygons.size(), 2u);

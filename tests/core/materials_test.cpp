@@ -35,7 +35,7 @@ const Size kSizes[] = {{31, 50}, {14, 18}, {9, 28}, {10, 15}};
 // Makes strand s of series n tweed or plaid with the given second colour.
 void Pattern(TObjetoColor& series, int s, signed char kind, TColor second) {
     series.extra[s][0] = kind;
-    series.tweed[s] = std::make_unique<TColor>(second);
+    series.tweed[s] = second;
     series.ActualizaTweed(s);
 }
 
@@ -55,7 +55,7 @@ void Colour(TRug& rug, Colouring c) {
         s2->vueltas = 1;
         int k = 0;
         for (TObjetoColor* p = rug.Color.get(); p; p = p->Siguiente())
-            for (int s = 0; s < 3; ++s, ++k) *p->color[s] = TColor(20 * k, 200 - 10 * k, 7 * k);
+            for (int s = 0; s < 3; ++s, ++k) p->color[s] = TColor(20 * k, 200 - 10 * k, 7 * k);
         Pattern(*s1, 1, kTweed, TColor(250, 250, 0));
         Pattern(*s2, 2, kPlaid, TColor(0, 250, 250));
     }
@@ -64,8 +64,8 @@ void Colour(TRug& rug, Colouring c) {
         rug.Multi = std::make_unique<TMultiColor>(rug.Window, 0);
         TObjetoColor* c1 = rug.Multi->Agrega();
         TObjetoColor* c2 = rug.Multi->Agrega();
-        *c1->color[0] = TColor(0, 128, 0);
-        *c2->color[0] = TColor(200, 180, 20);
+        c1->color[0] = TColor(0, 128, 0);
+        c2->color[0] = TColor(200, 180, 20);
         Pattern(*c2, 0, kTweed, TColor(10, 10, 10));
         // Fewer rows than the loops need: the rows past the table take the first colour.
         rug.nMultiColor = 40;
@@ -166,7 +166,7 @@ TEST_F(Census, LinesFollowTheSeriesAndStrandsAndShareAPatternedStrand) {
     rug.Color->vueltas = 24;
     TObjetoColor* s1 = rug.Color->Agrega();
     s1->vueltas = 8;
-    *s1->color[0] = TColor(1, 2, 3);
+    s1->color[0] = TColor(1, 2, 3);
     Pattern(*s1, 2, kPlaid, TColor(9, 9, 9));
     const TCensus census = TakeCensus(rug);
     ASSERT_EQ(census.lines.size(), 7u);

@@ -136,7 +136,7 @@ TEST_F(MultiPanel, EntriesOfARemovedColourDrawTheFirstColour) {
     TScriptedWindow win;
     auto rug = MultiRug(&win, {100, 100});
     rug->Counters().Reset();
-    rug->Multi->Nodo(1)->color[0] = std::make_unique<TColor>(kGreen);
+    rug->Multi->Nodo(1)->color[0] = kGreen;
     rug->Rug.shape = 3;
     ASSERT_TRUE(rug->Asigna(1));
     std::vector<int16_t> table(&rug->multiColor[0][0], &rug->multiColor[0][0] + 3 * rug->nMultiColor);

@@ -35,7 +35,7 @@ struct Snapshot {
           totalPlacas(rug.totalPlacas),
           pinta(rug.pinta),
           generator(TRandom::Program().state) {
-        for (TObjetoColor* p = rug.Multi.get(); p; p = p->Siguiente()) multiColours.push_back(*p->color[0]);
+        for (TObjetoColor* p = rug.Multi.get(); p; p = p->Siguiente()) multiColours.push_back(p->color[0]);
         for (int j = 0; j < TRug::kMultiRows; ++j)
             fullTable.push_back({rug.multiColor[j][0], rug.multiColor[j][1], rug.multiColor[j][2]});
     }
@@ -91,7 +91,8 @@ TEST_F(Multicolour, RowsCoverEveryLoopAndOnlyThose) {
     const Case cases[] = {{0, 0}, {1, 1}, {24, 1}, {25, 2}, {48, 2}, {49, 3}, {24 * 4999, 4999}};
     for (const Case& c : cases) {
         auto rug = MultiRug(&win, {100, 100});
-        for (auto& row : rug->multiColor) row[0] = row[1] = row[2] = -7;
+        for (int j = 0; j < TRug::kMultiRows; ++j)
+            for (int s = 0; s < 3; ++s) rug->multiColor[j][s] = -7;
         rug->totalPlacas = c.placas;
         ASSERT_TRUE(rug->CalculaMulticolor()) << c.placas;
         EXPECT_EQ(rug->nMultiColor, c.rows) << c.placas;
@@ -144,7 +145,7 @@ TEST_F(Multicolour, OversizeDesignIsRefusedAndTheRugKeptAsItWas) {
         if (c.multiBefore) {
             rug->Rug.coloring = 1;
             ASSERT_TRUE(rug->Asigna(1));
-            rug->Multi->Agrega()->color[0] = std::make_unique<TColor>(0, 200, 0);
+            rug->Multi->Agrega()->color[0] = TColor(0, 200, 0);
             rug->Multi->vueltas = 120;
             rug->Multi->Siguiente()->vueltas = 80;
             ASSERT_TRUE(rug->Remix());

@@ -21,10 +21,10 @@ struct OrderFormTest : ::testing::Test {
         TObjetoColor* second = rug.Color->Agrega();
         ASSERT_NE(second, nullptr);
         second->vueltas = 8;
-        second->color[0] = std::make_unique<TColor>(10, 20, 30);
-        second->color[1] = std::make_unique<TColor>(0, 128, 0);
+        second->color[0] = TColor(10, 20, 30);
+        second->color[1] = TColor(0, 128, 0);
         second->extra[1][0] = kTweed;
-        second->tweed[1] = std::make_unique<TColor>(255, 255, 255);
+        second->tweed[1] = TColor(255, 255, 255);
     }
 
     std::vector<TRecordedOp> Texts(int w, int h) {
@@ -89,9 +89,9 @@ TEST_F(OrderFormTest, MulticolourRowsKeepTheOneStrandAndThePercentage) {
     TObjetoColor* second = rug.Multi->Agrega();
     ASSERT_NE(second, nullptr);
     second->vueltas = 80;
-    second->color[0] = std::make_unique<TColor>(0, 0, 200);
+    second->color[0] = TColor(0, 0, 200);
     second->extra[0][0] = kPlaid;
-    second->tweed[0] = std::make_unique<TColor>(250, 240, 0);
+    second->tweed[0] = TColor(250, 240, 0);
 
     const std::vector<std::string> expected{"RUG DATA", "  31.00,50.00,0,0,1,0", "127,0,0,-1,-1,-1,0,0,60,",
                                             "0,0,200,250,240,0,2,0,40,"};

@@ -56,7 +56,7 @@ struct TPanelDesign {
 inline void MakeStrand(TObjetoColor& list, int nc, int s, signed char kind, TColor second) {
     TObjetoColor* p = list.Nodo(nc);
     p->extra[s][0] = kind;
-    p->tweed[s] = std::make_unique<TColor>(second);
+    p->tweed[s] = second;
     p->ActualizaTweed(s);
 }
 

@@ -108,7 +108,7 @@ TEST_F(Panel, MulticolourDesignShowsNoSolidSeries) {
 TEST_F(Panel, SeriesBoxDrawsFrameTitleTurnsAndBandsInOrder) {
     rug.Color->vueltas = 25;  // twelve whole turns and a half
     rug.Color->extra[1][0] = kTweed;
-    rug.Color->tweed[1] = std::make_unique<TColor>(0, 160, 0);
+    rug.Color->tweed[1] = TColor(0, 160, 0);
     rug.Color->ActualizaTweed(1);
     TRecordingDC dc;
     EXPECT_EQ(colorPanel.Mostrar(*rug.Color, 150, 40, dc, 0), 0);
@@ -229,11 +229,11 @@ TEST_F(Panel, ClicksReachTheSeriesUnderThePointer) {
         if (c.coloring == solid) {
             MakeStrand(d.List(), 0, 1, kTweed, green);
             TObjetoColor* one = d.List().Nodo(1);
-            one->color[0] = std::make_unique<TColor>(grey);
+            one->color[0] = grey;
             MakeStrand(d.List(), 1, 0, kPlaid, yellow);
         } else {
             MakeStrand(d.List(), 1, 0, kTweed, green);
-            d.List().color[0] = std::make_unique<TColor>(kYellow);
+            d.List().color[0] = kYellow;
         }
         d.rug.colorInicial = static_cast<int16_t>(c.colorInicial);
         const std::vector<int> before = Counts(d.List());
@@ -373,7 +373,7 @@ TEST_F(Panel, RightClickAnswersWhetherTheDesignChanged) {
         const int strand = c.multicolour ? 0 : 1;
         if (c.kind != kPlain) {
             list->extra[strand][0] = c.kind;
-            list->tweed[strand] = std::make_unique<TColor>(255, 255, 0);
+            list->tweed[strand] = TColor(255, 255, 0);
             list->ActualizaTweed(strand);
         }
         w.tweedAnswers.push_back(c.answer);

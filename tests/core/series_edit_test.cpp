@@ -141,9 +141,9 @@ TEST_F(SeriesEdit, NewSeriesHasTheDefaultColoursAndTheClassOfTheList) {
     TObjetoColor* added = head.Siguiente()->Siguiente();
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->nColor, 2);
-    EXPECT_EQ(*added->color[0], TColor(127, 0, 0));
-    EXPECT_EQ(*added->color[1], TColor(191, 191, 191));
-    EXPECT_EQ(*added->color[2], TColor(0, 0, 127));
+    EXPECT_EQ(added->color[0], TColor(127, 0, 0));
+    EXPECT_EQ(added->color[1], TColor(191, 191, 191));
+    EXPECT_EQ(added->color[2], TColor(0, 0, 127));
     EXPECT_EQ(added->Window, &win);
 
     TMultiColor multi(&win, 0);
@@ -190,7 +190,7 @@ TEST_F(SeriesEdit, ColourDialogEditsTheStrandOrItsSecondColour) {
         TObjetoColor& h = d.List();
         if (c.kind != kPlain) {
             h.extra[1][0] = c.kind;
-            h.tweed[1] = std::make_unique<TColor>(green);
+            h.tweed[1] = green;
             h.ActualizaTweed(1);
         }
         w.colourAnswers.push_back(chosen);
@@ -198,12 +198,12 @@ TEST_F(SeriesEdit, ColourDialogEditsTheStrandOrItsSecondColour) {
         const std::string what = "kind " + std::to_string(c.kind) + " tw " + std::to_string(c.tw);
         ASSERT_EQ(w.colourCalls.size(), 1u) << what;
         EXPECT_EQ(w.colourCalls[0].initial, c.start) << what;
-        EXPECT_EQ(*h.color[1], c.secondChanged ? TColor(191, 191, 191) : chosen) << what;
+        EXPECT_EQ(h.color[1], c.secondChanged ? TColor(191, 191, 191) : chosen) << what;
         if (c.kind != kPlain) {
             EXPECT_EQ(*h.tweed[1], c.secondChanged ? chosen : green) << what;
             EXPECT_EQ(h.Bmp[1]->Pixel(1, 1), *h.tweed[1]) << what << ": the pattern follows the new colours";
         }
-        EXPECT_EQ(*h.color[0], TColor(127, 0, 0)) << what;
+        EXPECT_EQ(h.color[0], TColor(127, 0, 0)) << what;
         EXPECT_EQ(w.invalidations, 1) << what;
     }
 }
@@ -212,7 +212,7 @@ TEST_F(SeriesEdit, CancelledColourDialogChangesNothing) {
     win.colourAnswers.push_back(std::nullopt);
     design.panel.CambiaColor(head, 0, 2, 0);
     EXPECT_EQ(win.colourCalls.size(), 1u);
-    EXPECT_EQ(*head.color[2], TColor(0, 0, 127));
+    EXPECT_EQ(head.color[2], TColor(0, 0, 127));
     EXPECT_EQ(win.invalidations, 0);
 
     design.panel.CambiaColor(head, 1, 0, 0);  // no such series

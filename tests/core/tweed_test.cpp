@@ -65,7 +65,7 @@ TEST_F(Tweed, ChosenKindPaintsItsPatternWithABlackSecondColour) {
         ASSERT_EQ(w.tweedCalls.size(), 1u);
         EXPECT_EQ(w.tweedCalls[0], kPlain) << what;
         EXPECT_EQ(h.extra[0][0], c.kind) << what;
-        ASSERT_NE(h.tweed[0], nullptr) << what;
+        ASSERT_TRUE(h.tweed[0].has_value()) << what;
         EXPECT_EQ(*h.tweed[0], kBlack) << what;
         ASSERT_NE(h.Bitmap(0, 0), nullptr) << what;
         ExpectPattern(*h.Bitmap(0, 0), c.line, kDarkRed, kBlack, what);
@@ -76,11 +76,11 @@ TEST_F(Tweed, ChosenKindPaintsItsPatternWithABlackSecondColour) {
 
 TEST_F(Tweed, ChoosingNoneRemovesTheSecondColour) {
     Choose(kTweed, 2);
-    head.tweed[2] = std::make_unique<TColor>(kGreen);
+    head.tweed[2] = kGreen;
     Choose(kPlain, 2);
     EXPECT_EQ(win.tweedCalls.back(), kTweed);
     EXPECT_EQ(head.extra[2][0], kPlain);
-    EXPECT_EQ(head.tweed[2], nullptr);
+    EXPECT_FALSE(head.tweed[2].has_value());
     EXPECT_EQ(head.Bitmap(0, 2), nullptr);
     int16_t d[25];
     head.Datos(0, d);
@@ -104,7 +104,7 @@ TEST_F(Tweed, ChoosingTweedAgainResetsTheSecondColourToBlack) {
 
 TEST_F(Tweed, CancelLeavesTheStrandAsItWas) {
     Choose(kPlaid, 1);
-    head.tweed[1] = std::make_unique<TColor>(kGreen);
+    head.tweed[1] = kGreen;
     head.ActualizaTweed(1);
     const TBitmap before = *head.Bmp[1];
     win.tweedAnswers.push_back(std::nullopt);
@@ -142,7 +142,7 @@ TEST_F(Tweed, PlainStrandHasNoPatternToRebuild) {
     head.ActualizaTweed(0);
     head.ActualizaTweed(-1);
     head.ActualizaTweed(3);
-    EXPECT_EQ(head.Bmp[0], nullptr);
+    EXPECT_FALSE(head.Bmp[0].has_value());
 }
 
 TEST_F(Tweed, MasksAreTheProgramsBitmapResources) {

@@ -43,16 +43,17 @@ TEST_F(FrameTest, CaptionAndMenusWithTheirMnemonicsAndSeparators) {
     const QList<QAction*> top = frame.menuBar()->actions();
     ASSERT_EQ(top.size(), 3);
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
+        // With the program's own submenu of the designs last used under Open.
         {"&File",
-         {"&New", "&Open", "&Save", "Save &As", "Expor&t Picture...", "&Rug Order", "---", "&Print", "---",
-          "&Exit"}},
+         {"&New", "&Open", "Recent &Designs", "&Save", "Save &As", "Expor&t Picture...", "&Rug Order", "---",
+          "&Print", "---", "&Exit"}},
         {"&Tools", {"Product, &Shape and Size", "&Color", "&Zoom", "Realistic Pre&view", "---", "Color &Mixer"}},
         {"&Help",
          {"&About", "About &Programer", "Program &Instructions", "---", "&License Agreement",
           "&Plexaro 2.0 Plus example"}},
     };
     // The program's own items come after these, set off by a separator.
-    const std::vector<std::string> added[] = {{}, {"---", "Ma&terials..."}, {}};
+    const std::vector<std::string> added[] = {{}, {"---", "Ma&terials...", "&Braiding Plan..."}, {}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(S(top[i]->text()), expected[static_cast<size_t>(i)].first);
         std::vector<std::string> items = Items(Menu(i));
@@ -118,7 +119,7 @@ TEST_F(FrameTest, NoMenuUsesAnAccessKeyTwice) {
             }
         }
     }
-    EXPECT_EQ(menus.size(), 4u) << "the bar and its three menus were walked";
+    EXPECT_EQ(menus.size(), 5u) << "the bar, its three menus and the recent designs were walked";
 }
 
 // Alt+T, T on the open Tools menu chooses Materials at once, on a solid design too, where Color
@@ -163,6 +164,7 @@ const HintCase kHints[] = {
     {222, ""},
     {224, "Brading your own Rug"},
     {230, "How much of each color the design needs"},
+    {231, "Strand by strand: which fabric, how much, and where to change"},
 };
 
 TEST_F(FrameTest, HighlightingAMenuItemShowsItsHintAndAnItemWithoutOneClearsTheBar) {

@@ -1,5 +1,6 @@
 // The magnifier: the inverting outline that follows the pointer, the click that magnifies and
 // the command that returns to the fitted view.
+#include <QBackingStore>
 #include <set>
 
 #include "gui_fixture.h"
@@ -94,6 +95,38 @@ TEST_F(MagnifierTest, OutlineStaysExactAcrossRepaintsAndReArming) {
     const QImage left = Canvas();
     w->Repaint();
     EXPECT_EQ(Canvas(), left);
+}
+
+// A move copies only the strips of the two outlines to the screen: after moves of a few pixels,
+// jumps, moves partly outside the window and leaving it, the screen shows the canvas exactly.
+TEST_F(MagnifierTest, ScreenShowsTheCanvasAfterEveryOutlineMove) {
+    QBackingStore* store = host.backingStore();
+    ASSERT_NE(store, nullptr);
+    ASSERT_EQ(store->paintDevice()->devType(), QInternal::Image);
+    const QImage& screen = *static_cast<QImage*>(store->paintDevice());
+    const QPoint at = w->mapTo(&host, QPoint(0, 0));
+    auto expectScreenIsCanvas = [&](const char* step) {
+        QCoreApplication::processEvents();
+        const QImage canvas = Canvas().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = screen.copy(QRect(at, canvas.size())).convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(Changed(canvas, shown).empty()) << step;
+    };
+    w->Command(208);
+    const struct {
+        int x, y;
+        const char* step;
+    } moves[] = {
+        {100, 80, "first outline"},  {103, 83, "a few pixels on"}, {101, 90, "back and down"},
+        {120, 90, "along"},          {400, 300, "a jump"},         {560, 420, "partly outside"},
+        {20, 400, "a jump across"},  {22, 399, "one pixel up"},
+    };
+    for (const auto& m : moves) {
+        Move(m.x, m.y);
+        expectScreenIsCanvas(m.step);
+    }
+    Leave();
+    expectScreenIsCanvas("left the window");
+    EXPECT_EQ(Canvas(), fitted);
 }
 
 TEST_F(MagnifierTest, NoOutlineOverThePanelInTheColouringView) {

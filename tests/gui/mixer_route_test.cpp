@@ -36,8 +36,8 @@ std::string ColoursText(TRug& r) {
     std::string out;
     for (TObjetoColor* s = r.Multi.get(); s; s = s->Siguiente()) {
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%s%d:%02X%02X%02X", out.empty() ? "" : ";", s->vueltas / 2, s->color[0]->r,
-                      s->color[0]->g, s->color[0]->b);
+        std::snprintf(buf, sizeof buf, "%s%d:%02X%02X%02X", out.empty() ? "" : ";", s->vueltas / 2, s->color[0].r,
+                      s->color[0].g, s->color[0].b);
         out += buf;
     }
     return out;

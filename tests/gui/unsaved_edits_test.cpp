@@ -109,7 +109,7 @@ TEST_F(UnsavedEdits, OnlyARightClickThatChangesTheStrandMakesTheDesignUnsaved) {
     const auto tweedWith = [](TColor second) {
         return [second](TRug& r) {
             r.Color->extra[1][0] = kTweed;
-            r.Color->tweed[1] = std::make_unique<TColor>(second);
+            r.Color->tweed[1] = second;
             r.Color->ActualizaTweed(1);
         };
     };

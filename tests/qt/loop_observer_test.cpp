@@ -23,7 +23,7 @@ TEST_P(LoopObserverTest, SeesEveryPolygonTheSurfaceGets) {
     *rug.Width() = 10.0f;
     *rug.Height() = 12.0f;
     rug.Asigna(0);
-    *rug.Color->color[1] = TColor(1, 2, 3);
+    rug.Color->color[1] = TColor(1, 2, 3);
     if (GetParam().magnified) rug.Zoom(2, TPoint(30, 20));
     std::vector<TLoopDrawn> seen;
     rug.loopObserver = [&seen](const TLoopDrawn& d) { seen.push_back(d); };

@@ -32,7 +32,7 @@ void Series(TRug& rug) {
     for (int i = 0; i < 12; ++i) {
         if (i > 0) node = rug.Color->Agrega();
         node->vueltas = 2;
-        for (int s = 0; s < 3; ++s) *node->color[s] = colours[i % 3][s];
+        for (int s = 0; s < 3; ++s) node->color[s] = colours[i % 3][s];
     }
     SetStrand(*rug.Color, 0, kTweed, TColor(250, 250, 0));
     SetStrand(*rug.Color->Nodo(1), 2, kPlaid, TColor(0, 0, 0));
@@ -62,14 +62,14 @@ std::unique_ptr<TRug> Design(TWindow& w, const TDesignCase& c) {
     }
     rug->Multi = std::make_unique<TMultiColor>(&w, 0);
     rug->Multi->vueltas = 80;
-    *rug->Multi->color[0] = TColor(200, 30, 30);
+    rug->Multi->color[0] = TColor(200, 30, 30);
     TObjetoColor* green = rug->Multi->Agrega();
     green->vueltas = 60;
-    *green->color[0] = TColor(30, 160, 40);
+    green->color[0] = TColor(30, 160, 40);
     SetStrand(*green, 0, kTweed, TColor(250, 250, 0));
     TObjetoColor* blue = rug->Multi->Agrega();
     blue->vueltas = 60;
-    *blue->color[0] = TColor(40, 50, 210);
+    blue->color[0] = TColor(40, 50, 210);
     SetStrand(*blue, 0, kPlaid, TColor(240, 240, 240));
     TRandom::Program().Reset();
     EXPECT_TRUE(rug->Remix()) << c.name;
@@ -209,8 +209,8 @@ TEST(RealisticPreview, RendersTheSamePictureEveryTimeWhateverTheRugDoesMeanwhile
         const TRealisticRenderer renderer(copy);
         const QImage first = renderer.RenderImage(QSize(900, 700));
         // The copy is the render's own: the window may change the rug while it draws.
-        *rug->Color->color[0] = TColor(1, 2, 3);
-        if (rug->Multi) *rug->Multi->color[0] = TColor(1, 2, 3);
+        rug->Color->color[0] = TColor(1, 2, 3);
+        if (rug->Multi) rug->Multi->color[0] = TColor(1, 2, 3);
         rug->multiColor[0][0] = 2;
         rug->Rug.width = 40;
         const QImage second = renderer.RenderImage(QSize(900, 700));

@@ -76,7 +76,7 @@ private:
 // its pattern, as the tweed dialog and the colour dialog leave it.
 inline void SetStrand(TObjetoColor& series, int s, signed char kind, TColor second) {
     series.extra[s][0] = kind;
-    series.tweed[s] = std::make_unique<TColor>(second);
+    series.tweed[s] = second;
     series.ActualizaTweed(s);
 }
 

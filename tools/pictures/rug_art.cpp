@@ -16,10 +16,10 @@ namespace {
 constexpr QSize kCanvas(2400, 1800);
 
 void SetStrand(TObjetoColor& s, int n, const TRugArt::TSeries& from) {
-    s.color[n] = std::make_unique<TColor>(from.strand[n]);
+    s.color[n] = from.strand[n];
     s.extra[n][0] = from.kind[n];
     if (from.kind[n] != 0) {
-        s.tweed[n] = std::make_unique<TColor>(from.second[n]);
+        s.tweed[n] = from.second[n];
         s.ActualizaTweed(n);
     }
 }
@@ -28,9 +28,9 @@ void SetStrand(TObjetoColor& s, int n, const TRugArt::TSeries& from) {
 
 TBitmap TRugArt::Pattern(signed char kind, TColor colour, TColor second) {
     TObjetoColor series(nullptr, 0);
-    series.color[0] = std::make_unique<TColor>(colour);
+    series.color[0] = colour;
     series.extra[0][0] = kind;
-    series.tweed[0] = std::make_unique<TColor>(second);
+    series.tweed[0] = second;
     series.ActualizaTweed(0);
     return series.Bmp[0] ? *series.Bmp[0] : TBitmap();
 }

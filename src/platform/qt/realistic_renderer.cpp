@@ -18,32 +18,6 @@
 
 namespace {
 
-// A copy of a series list, node by node: colours, second colours, patterns, kinds and counts.
-std::unique_ptr<TObjetoColor> CopyList(const TObjetoColor* from, bool multicolour) {
-    std::unique_ptr<TObjetoColor> head;
-    TObjetoColor* last = nullptr;
-    for (const TObjetoColor* s = from; s; s = s->Siguiente()) {
-        std::unique_ptr<TObjetoColor> n = multicolour ? std::make_unique<TMultiColor>(nullptr, s->nColor)
-                                                      : std::make_unique<TObjetoColor>(nullptr, s->nColor);
-        for (int i = 0; i < 3; ++i) {
-            n->color[i] = s->color[i] ? std::make_unique<TColor>(*s->color[i]) : nullptr;
-            n->tweed[i] = s->tweed[i] ? std::make_unique<TColor>(*s->tweed[i]) : nullptr;
-            n->Bmp[i] = s->Bmp[i] ? std::make_unique<TBitmap>(*s->Bmp[i]) : nullptr;
-            n->extra[i][0] = s->extra[i][0];
-            n->extra[i][1] = s->extra[i][1];
-        }
-        n->vueltas = s->vueltas;
-        n->nColor = s->nColor;
-        TObjetoColor* raw = n.get();
-        if (last)
-            last->siguiente = std::move(n);
-        else
-            head = std::move(n);
-        last = raw;
-    }
-    return head;
-}
-
 // The view every preview lays out in: fitted, not magnified, the braid's free end covered. The
 // loops' layout units do not depend on it.
 TLayoutView PreviewView() {
@@ -507,26 +481,19 @@ constexpr double kShadedBraidPixels = 6.0;
 
 }  // namespace
 
-TPreviewDesign::TPreviewDesign(const TRug& rug) : record_(rug.Rug) {
-    color_ = CopyList(rug.Color.get(), false);
-    multi_ = CopyList(rug.Multi.get(), true);
-    rows_ = std::clamp(static_cast<int>(rug.nMultiColor), 0, TRug::kMultiRows);
-    table_ = std::make_unique<int16_t[][3]>(static_cast<std::size_t>(std::max(rows_, 1)));
-    for (int r = 0; r < rows_; ++r)
-        for (int s = 0; s < 3; ++s) table_[r][s] = rug.multiColor[r][s];
-}
+TPreviewDesign::TPreviewDesign(const TRug& rug) : design_(rug.Value()) {}
 
 TPreviewDesign::~TPreviewDesign() = default;
 
 TColourSources TPreviewDesign::Sources() const {
     TColourSources s;
-    s.coloring = record_.coloring;
-    s.primeraPlaca = record_.shape == 3 ? 0 : 2;
-    s.color = color_.get();
-    s.multi = multi_.get();
-    s.table = table_.get();
-    s.nMultiColor = rows_;
-    s.tableRows = rows_;
+    s.coloring = design_.Rug.coloring;
+    s.primeraPlaca = design_.Rug.shape == 3 ? 0 : 2;
+    s.color = design_.Color.get();
+    s.multi = design_.Multi.get();
+    s.table = &design_.multiColor;
+    s.nMultiColor = design_.nMultiColor;
+    s.tableRows = TDesign::kMultiRows;
     return s;
 }
 

@@ -19,6 +19,7 @@
 #include "color/loop_colourer.h"
 #include "color/objeto_color.h"
 #include "geometry/design_record.h"
+#include "model/design.h"
 #include "model/rug.h"
 
 // The part of a rug a preview is drawn from, copied: the record, both series lists and the
@@ -31,15 +32,11 @@ public:
     TPreviewDesign(const TPreviewDesign&) = delete;
     TPreviewDesign& operator=(const TPreviewDesign&) = delete;
 
-    const SRug& Record() const { return record_; }
+    const SRug& Record() const { return design_.Rug; }
     TColourSources Sources() const;
 
 private:
-    SRug record_;
-    std::unique_ptr<TObjetoColor> color_;
-    std::unique_ptr<TObjetoColor> multi_;
-    std::unique_ptr<int16_t[][3]> table_;
-    int rows_ = 0;
+    TDesign design_;
 };
 
 // One loop as the preview drew it: its number and turn, what the colourer gave it, its five

@@ -1,0 +1,78 @@
+// Speed of the braiding plan of the largest multicolour design: the oval of 250 by 413.8 inches,
+// 119,972 loops in all 4,999 rows of the table. The goal is under 200 ms for the plan.
+#include <memory>
+
+#include "bench_main.h"
+#include "color/multi_color.h"
+#include "color/random.h"
+#include "model/braiding_plan.h"
+#include "model/rug.h"
+#include "scripted_window.h"
+
+namespace {
+
+std::unique_ptr<TRug> LargestDesign(TScriptedWindow& win, benchmark::State& state) {
+    auto rug = std::make_unique<TRug>(&win);
+    rug->Rug.coloring = 1;
+    rug->Multi = std::make_unique<TMultiColor>(&win, 0);
+    rug->Multi->vueltas = 40;
+    for (int i = 1; i < 5; ++i) {
+        TObjetoColor* c = rug->Multi->Agrega();
+        c->vueltas = 40;
+        c->color[0] = TColor(40 * i % 256, 90 * i % 256, 150 * i % 256);
+    }
+    rug->Rug.shape = 0;
+    rug->Rug.width = 250.0f;
+    rug->Rug.height = 413.8f;
+    TRandom::Program().Reset();
+    if (rug->Remix() && rug->nMultiColor == 4999) return rug;
+    state.SkipWithError("the largest design was refused");
+    return nullptr;
+}
+
+// The walk of the layout, the runs, the census and the estimate, priced and checked.
+void BM_PlanOfLargestDesign(benchmark::State& state) {
+    TScriptedWindow win;
+    auto rug = LargestDesign(win, state);
+    if (!rug) return;
+    const TMaterialAssumptions a = TMaterialAssumptions::For(0, 0);
+    size_t runs = 0;
+    for (auto _ : state) {
+        const TBraidingPlan plan = TakePlan(*rug, a);
+        runs = plan.runs.size();
+        benchmark::DoNotOptimize(plan.runs.data());
+    }
+    state.counters["runs"] = static_cast<double>(runs);
+    state.SetItemsProcessed(state.iterations() * (rug->totalPlacas - 2));
+    state.SetLabel("loops");
+}
+BENCHMARK(BM_PlanOfLargestDesign)->Unit(benchmark::kMillisecond);
+
+// Pricing again for edited assumptions, as the dialog does at every keystroke.
+void BM_PriceLargestPlan(benchmark::State& state) {
+    TScriptedWindow win;
+    auto rug = LargestDesign(win, state);
+    if (!rug) return;
+    TBraidingPlan plan = TakePlan(*rug, TMaterialAssumptions::For(0, 0));
+    TMaterialAssumptions a = plan.assumptions;
+    for (auto _ : state) {
+        a.takeUp = a.takeUp == 2.0 ? 2.1 : 2.0;
+        Price(plan, a);
+        benchmark::DoNotOptimize(plan.colours.data());
+    }
+}
+BENCHMARK(BM_PriceLargestPlan)->Unit(benchmark::kMillisecond);
+
+// The CSV of that plan, one row per run.
+void BM_CsvOfLargestPlan(benchmark::State& state) {
+    TScriptedWindow win;
+    auto rug = LargestDesign(win, state);
+    if (!rug) return;
+    const TBraidingPlan plan = TakePlan(*rug, TMaterialAssumptions::For(0, 0));
+    for (auto _ : state) benchmark::DoNotOptimize(PlanCsv(plan).size());
+}
+BENCHMARK(BM_CsvOfLargestPlan)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

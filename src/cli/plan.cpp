@@ -1,0 +1,47 @@
+#include "cli/plan.h"
+
+#include <QGuiApplication>
+#include <clocale>
+#include <cstdio>
+
+#include "model/braiding_plan.h"
+#include "platform/file_io.h"
+#include "platform/printable.h"
+#include "platform/qt/page_size.h"
+#include "platform/qt/plan_printout.h"
+
+namespace {
+
+// Only Qt's serious messages reach stderr.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "plexaro-cli: %s\n", Printable(msg.toStdString()).c_str());
+}
+
+std::string WritePdf(const TBraidingPlan& plan, const TCliOptions& o, char* program) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQt);
+    int argc = 1;
+    char* argv[] = {program, nullptr};
+    QGuiApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const QPageSize paper = o.page.empty() ? DefaultPageSize() : PageSizeNamed(QString::fromStdString(o.page));
+    // Drawn in memory, then written whole by the program's one writer.
+    const QByteArray pdf = PlanPdf(plan, paper);
+    if (pdf.isEmpty()) return "cannot write " + o.output + ": cannot draw the PDF pages";
+    const std::string why = file_io::Replace(o.output, pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    if (!why.empty()) return "cannot write " + o.output + ": " + why;
+    return {};
+}
+
+}  // namespace
+
+std::string RunPlan(TCliDesign& design, const TCliOptions& o, char* program) {
+    TRug& rug = design.Rug();
+    const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material));
+    if (!plan.error.empty()) return plan.error;
+    if (!o.output.empty()) return WritePdf(plan, o, program);
+    const std::string out = o.format == "csv" ? PlanCsv(plan) : o.format == "json" ? PlanJson(plan) : PlanText(plan);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return {};
+}

@@ -1,0 +1,347 @@
+#include "dialogs/plan_dialog.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+
+#include "model/rug.h"
+#include "platform/file_io.h"
+#include "platform/printable.h"
+#include "platform/qt/page_size.h"
+#include "platform/qt/plan_printout.h"
+
+namespace {
+
+const char* const kColumns[] = {"Done", "Loop", "Turn", "Strand", "Run", "Fabric", "Series", "To loop", "To turn",
+                                "Loops", "Feet"};
+constexpr int kColumnCount = sizeof kColumns / sizeof kColumns[0];
+enum { kDone, kLoop, kTurn, kStrand, kRun, kFabric, kSeries, kToLoop, kToTurn, kLoops, kFeet };
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A field's number: as the user's locale writes it or with a point; anything else is no number,
+// which the assumptions' check then names.
+double Number(const QLineEdit* e) {
+    const QString t = e->text().trimmed();
+    bool ok = false;
+    double v = QLocale::c().toDouble(t, &ok);
+    if (!ok) v = QLocale().toDouble(t, &ok);
+    return ok ? v : std::numeric_limits<double>::quiet_NaN();
+}
+
+QIcon SwatchIcon(TColor a, const TColor* b) {
+    QPixmap p(14, 14);
+    p.fill(QColor(a.r, a.g, a.b));
+    QPainter painter(&p);
+    if (b) painter.fillRect(7, 0, 7, 14, QColor(b->r, b->g, b->b));
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, 13, 13);
+    return QIcon(p);
+}
+
+bool SameRuns(const std::vector<TPlanRun>& a, const std::vector<const TPlanRun*>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].strand != b[i]->strand || a[i].fromLoop != b[i]->fromLoop || a[i].loops != b[i]->loops) return false;
+    return true;
+}
+
+}  // namespace
+
+void TPlanChangesModel::Show(const TBraidingPlan& plan) {
+    const std::vector<const TPlanRun*> points = ChangePoints(plan);
+    const bool same = SameRuns(runs_, points);
+    beginResetModel();
+    runs_.clear();
+    runs_.reserve(points.size());
+    for (const TPlanRun* r : points) runs_.push_back(*r);
+    if (!same) done_.assign(runs_.size(), false);
+    multicolour_ = plan.multicolour;
+    endResetModel();
+}
+
+int TPlanChangesModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(runs_.size());
+}
+
+int TPlanChangesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
+
+QIcon TPlanChangesModel::Swatch(const TPlanFabric& f) const {
+    const QString key = Q(FabricText(f));
+    auto it = swatches_.find(key);
+    if (it == swatches_.end()) it = swatches_.insert(key, SwatchIcon(f.colour, f.kind ? &f.second : nullptr));
+    return *it;
+}
+
+QVariant TPlanChangesModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const TPlanRun& r = Run(index.row());
+    const int c = index.column();
+    if (role == Qt::CheckStateRole && c == kDone) return done_[static_cast<size_t>(index.row())] ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::DecorationRole && c == kFabric) return Swatch(r.fabric);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue((c == kStrand || c == kFabric || c == kSeries ? Qt::AlignLeft : Qt::AlignRight) |
+                                   Qt::AlignVCenter);
+    if (role != Qt::DisplayRole) return {};
+    switch (c) {
+        case kLoop:
+            return r.fromLoop;
+        case kTurn:
+            return r.fromTurn;
+        case kStrand:
+            return Q(StrandLetter(r.strand));
+        case kRun:
+            return r.run;
+        case kFabric:
+            return Q(FabricText(r.fabric));
+        case kSeries:
+            if (r.serie < 0) return QStringLiteral("-");
+            return r.toSerie == r.serie ? QString::number(r.serie) : QStringLiteral("%1-%2").arg(r.serie).arg(r.toSerie);
+        case kToLoop:
+            return r.toLoop;
+        case kToTurn:
+            return r.toTurn;
+        case kLoops:
+            return QString::number(r.loops);
+        case kFeet:
+            return Q(PlanFixed(r.feet, 1));
+        default:
+            return {};
+    }
+}
+
+bool TPlanChangesModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != kDone || role != Qt::CheckStateRole) return false;
+    done_[static_cast<size_t>(index.row())] = value.toInt() == Qt::Checked;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+QVariant TPlanChangesModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
+    return QString::fromLatin1(kColumns[section]);
+}
+
+Qt::ItemFlags TPlanChangesModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == kDone) f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug)
+    : QDialog(parent), plan_(TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material))) {
+    setWindowTitle(QStringLiteral("Braiding Plan"));
+
+    Title = new QLabel(Q(plan_.title), this);
+    QFont bold = Title->font();
+    bold.setBold(true);
+    Title->setFont(bold);
+    Start = new QLabel(this);
+    Start->setWordWrap(true);
+    Checks = new QLabel(this);
+    Checks->setWordWrap(true);
+
+    Colours = new QTableWidget(0, 4, this);
+    const char* const colourColumns[] = {"Color", "Loops", "Feet of strip", "Runs"};
+    for (int c = 0; c < 4; ++c) Colours->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(colourColumns[c])));
+    Colours->verticalHeader()->hide();
+    Colours->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Colours->setSelectionMode(QAbstractItemView::NoSelection);
+    Colours->setFocusPolicy(Qt::NoFocus);
+    Colours->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Colours->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    Colours->verticalHeader()->setDefaultSectionSize(Colours->fontMetrics().height() + 6);
+
+    Model = new TPlanChangesModel(this);
+    Changes = new QTableView(this);
+    Changes->setModel(Model);
+    Changes->verticalHeader()->hide();
+    Changes->verticalHeader()->setDefaultSectionSize(Changes->fontMetrics().height() + 6);
+    Changes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Changes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Changes->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    Changes->horizontalHeader()->setSectionResizeMode(kFabric, QHeaderView::Stretch);
+    Changes->setMinimumSize(720, 260);
+    auto* changesLabel = new QLabel(
+        QStringLiteral("Changes in braiding order: the first run of each strand is the fabric it starts with. "
+                       "Tick each change as it is made."),
+        this);
+    changesLabel->setWordWrap(true);
+
+    Error = new QLabel(this);
+    Error->setStyleSheet(QStringLiteral("color: #b00000"));
+    Error->setWordWrap(true);
+
+    // The same assumptions as the materials estimate's: those that set the feet of strip.
+    auto* group = new QGroupBox(QStringLiteral("Assumptions"), this);
+    auto* form = new QFormLayout(group);
+    Pitch = Field(plan_.assumptions.pitch);
+    TakeUp = Field(plan_.assumptions.takeUp);
+    StripLength = Field(plan_.assumptions.stripLength);
+    JoinAllowance = Field(plan_.assumptions.joinAllowance);
+    form->addRow(QStringLiteral("Loop pitch (in):"), Pitch);
+    Pitch->setToolTip(QStringLiteral("Inches of braid that hold two loops, one on each side"));
+    form->addRow(QStringLiteral("Take-up (strip per braid length):"), TakeUp);
+    form->addRow(QStringLiteral("Strip length (in):"), StripLength);
+    form->addRow(QStringLiteral("Joining allowance per strip (in):"), JoinAllowance);
+    PerLoop = new QLabel(group);
+    PerLoop->setWordWrap(true);
+    form->addRow(PerLoop);
+
+    PrintButton = new QPushButton(QStringLiteral("&Print..."), this);
+    SaveButton = new QPushButton(QStringLiteral("&Save..."), this);
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(PrintButton);
+    buttons->addWidget(SaveButton);
+    buttons->addStretch();
+    buttons->addWidget(CloseButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Title);
+    layout->addWidget(Start);
+    layout->addWidget(Colours);
+    layout->addWidget(changesLabel);
+    layout->addWidget(Changes, 1);
+    layout->addWidget(Checks);
+    layout->addWidget(Error);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+
+    for (QLineEdit* e : {Pitch, TakeUp, StripLength, JoinAllowance})
+        connect(e, &QLineEdit::textChanged, this, &TPlanDialog::Recompute);
+    connect(PrintButton, &QPushButton::clicked, this, &TPlanDialog::CmPrint);
+    connect(SaveButton, &QPushButton::clicked, this, &TPlanDialog::CmSave);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    Recompute();
+    Changes->resizeColumnsToContents();
+}
+
+QLineEdit* TPlanDialog::Field(double value) {
+    auto* e = new QLineEdit(QString::number(value, 'g', 6), this);
+    e->setMaxLength(16);
+    return e;
+}
+
+void TPlanDialog::Recompute() {
+    TMaterialAssumptions a = plan_.assumptions;
+    a.pitch = Number(Pitch);
+    a.takeUp = Number(TakeUp);
+    a.stripLength = Number(StripLength);
+    a.joinAllowance = Number(JoinAllowance);
+    Price(plan_, a);
+
+    const bool ok = plan_.error.empty();
+    if (ok) {
+        shown_ = plan_;
+        haveShown_ = true;
+    }
+    // An assumption that is not valid is named; the figures of the last valid ones stay, greyed,
+    // until it is mended.
+    Error->setText(ok ? QString()
+                      : Q(plan_.error) + (haveShown_ ? QStringLiteral(" The figures shown, greyed, are those of the "
+                                                                      "last valid assumptions.")
+                                                     : QString()));
+    Error->setVisible(!ok);
+    PrintButton->setEnabled(ok);
+    SaveButton->setEnabled(ok);
+    Start->setText(haveShown_ ? Q(StartText(shown_)) : QString());
+    Checks->setText(haveShown_ ? Q(ChecksText(shown_)) : QString());
+    PerLoop->setText(haveShown_ ? QStringLiteral("One loop takes %1 in of strip.")
+                                      .arg(Q(PlanFixed(shown_.assumptions.StripPerLoop(), 3)))
+                                : QString());
+    for (QWidget* w : {static_cast<QWidget*>(Colours), static_cast<QWidget*>(Changes), static_cast<QWidget*>(PerLoop)})
+        w->setEnabled(ok);
+    FillColours();
+    // The colours take no more room than they need, up to the table's most.
+    if (haveShown_)
+        Colours->setFixedHeight(std::min(150, Colours->horizontalHeader()->sizeHint().height() + 4 +
+                                                  Colours->rowCount() * Colours->verticalHeader()->defaultSectionSize()));
+    if (haveShown_) Model->Show(shown_);
+}
+
+void TPlanDialog::FillColours() {
+    Colours->setRowCount(0);
+    if (!haveShown_) return;
+    Colours->setRowCount(static_cast<int>(shown_.colours.size()));
+    for (int r = 0; r < Colours->rowCount(); ++r) {
+        const TPlanColour& c = shown_.colours[static_cast<size_t>(r)];
+        auto* name = new QTableWidgetItem(Q(ColourHex(c.colour)));
+        name->setIcon(SwatchIcon(c.colour, nullptr));
+        Colours->setItem(r, 0, name);
+        const QString cells[] = {Q(PlanFixed(c.loops, 0)), Q(PlanFixed(c.feet, 1)), QString::number(c.runs)};
+        for (int k = 0; k < 3; ++k) {
+            auto* item = new QTableWidgetItem(cells[k]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Colours->setItem(r, k + 1, item);
+        }
+    }
+}
+
+int TPlanDialog::PrintOn(QPagedPaintDevice& device) const { return PrintPlan(plan_, device); }
+
+QString TPlanDialog::SaveTo(const QString& path) const {
+    if (!plan_.error.empty()) return Q(plan_.error);
+    // Drawn in memory, then written whole by the program's one writer.
+    QByteArray bytes;
+    if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
+        const std::string csv = PlanCsv(plan_);
+        bytes = QByteArray(csv.data(), static_cast<qsizetype>(csv.size()));
+    } else {
+        bytes = PlanPdf(plan_, DefaultPageSize());
+        if (bytes.isEmpty()) return QStringLiteral("Cannot write %1: the PDF pages cannot be drawn").arg(path);
+    }
+    const std::string why = file_io::Replace(QFile::encodeName(path).toStdString(), bytes.constData(),
+                                             static_cast<std::size_t>(bytes.size()));
+    if (!why.empty()) return QStringLiteral("Cannot write %1: %2").arg(path, Q(why));
+    return {};
+}
+
+void TPlanDialog::CmPrint() {
+    QPrinter printer;
+    printer.setPageSize(DefaultPageSize());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    PrintOn(printer);
+}
+
+void TPlanDialog::CmSave() {
+    const QString pdf = QStringLiteral("PDF files (*.pdf)"), csv = QStringLiteral("CSV files (*.csv)");
+    QString filter = pdf;
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the braiding plan"),
+                                                QStringLiteral("plan.pdf"), pdf + QStringLiteral(";;") + csv, &filter);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += filter == csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
+    const QString error = SaveTo(path);
+    if (!error.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Braiding Plan"), Q(Printable(error.toStdString())),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+}
+
+void RunPlanDialog(QWidget* parent, TRug& rug) {
+    TPlanDialog dialog(parent, rug);
+    dialog.exec();
+}

@@ -1,0 +1,97 @@
+// The braiding plan of the design: its colours, every change in braiding order with a box to tick,
+// the assumptions that price it, and its printing.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <QHash>
+#include <QIcon>
+#include <QString>
+#include <vector>
+
+#include "model/braiding_plan.h"
+
+class QLabel;
+class QLineEdit;
+class QPagedPaintDevice;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+class TRug;
+
+// The changes of a plan, one row each in braiding order; the first column a box the braider
+// ticks as each change is made.
+class TPlanChangesModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TPlanChangesModel(QObject* parent) : QAbstractTableModel(parent) {}
+    // Shows the plan's runs; the ticks are kept while the runs stay the same.
+    void Show(const TBraidingPlan& plan);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The run a row shows.
+    const TPlanRun& Run(int row) const { return runs_[static_cast<size_t>(row)]; }
+
+private:
+    QIcon Swatch(const TPlanFabric& f) const;
+
+    std::vector<TPlanRun> runs_;
+    std::vector<bool> done_;
+    bool multicolour_ = false;
+    mutable QHash<QString, QIcon> swatches_;
+};
+
+// The "Braiding Plan" dialog: the plan worked out again at once whenever an assumption is edited,
+// and printed or saved as PDF or CSV.
+class TPlanDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Takes the plan of the rug's design as it stands; the rug is not kept.
+    TPlanDialog(QWidget* parent, TRug& rug);
+
+    const TBraidingPlan& Plan() const { return plan_; }
+
+    // Writes the plan to path: CSV when the name ends in .csv, else PDF. Returns why it could not,
+    // or an empty string. A failed save leaves an existing file as it was.
+    QString SaveTo(const QString& path) const;
+    // Lays the plan out on the device's pages; returns the number of pages.
+    int PrintOn(QPagedPaintDevice& device) const;
+
+    QLabel* Title = nullptr;
+    QLabel* Start = nullptr;
+    QLabel* Checks = nullptr;
+    QTableWidget* Colours = nullptr;
+    QTableView* Changes = nullptr;
+    TPlanChangesModel* Model = nullptr;
+    QLabel* Error = nullptr;
+    QLineEdit* Pitch = nullptr;
+    QLineEdit* TakeUp = nullptr;
+    QLineEdit* StripLength = nullptr;
+    QLineEdit* JoinAllowance = nullptr;
+    QLabel* PerLoop = nullptr;
+    QPushButton* PrintButton = nullptr;
+    QPushButton* SaveButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+private:
+    QLineEdit* Field(double value);
+    // Reads the fields, prices the plan again and shows it.
+    void Recompute();
+    void FillColours();
+    void CmPrint();
+    void CmSave();
+
+    TBraidingPlan plan_;
+    // What is shown: the plan priced with the last valid assumptions, kept while an edit is not.
+    TBraidingPlan shown_;
+    bool haveShown_ = false;
+};
+
+// Runs the dialog modally over parent for the rug's design.
+void RunPlanDialog(QWidget* parent, TRug& rug);

@@ -1,0 +1,104 @@
+// The braiding plan: for each of the three strands, its runs of one fabric in braiding order, with
+// the loops, turns and feet of strip each takes and where the next fabric is joined on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/materials.h"
+#include "platform/types.h"
+
+class TRug;
+
+// What a strand is made of: a colour, and for a tweed or plaid strand its second colour.
+struct TPlanFabric {
+    TColor colour;
+    int kind = 0;  // 0 plain, 1 tweed, 2 plaid
+    TColor second;  // tweed and plaid only
+
+    bool operator==(const TPlanFabric& o) const {
+        return colour == o.colour && kind == o.kind && (kind == 0 || second == o.second);
+    }
+};
+
+// Consecutive loops of one strand in one fabric. A strand that keeps its fabric across a series
+// boundary or across rows of the multicolour table keeps its run.
+struct TPlanRun {
+    int strand = 0;  // 0 to 2: strands A, B and C
+    int run = 0;     // 1, 2, ... along the strand
+    int32_t fromLoop = 0, toLoop = 0;  // loop numbers (placa) of its first and last loop
+    int fromTurn = 0, toTurn = 0;      // turns (vuelta) of its first and last loop
+    int serie = -1;    // series of its first loop; -1 for a multicolour design
+    int toSerie = -1;  // series of its last loop; -1 for a multicolour design
+    TPlanFabric fabric;
+    long long loops = 0;
+    double feet = 0;  // of strip as cut, joins included
+};
+
+// One colour of the plan: its loops (a patterned strand shares its loops between its colours as
+// the materials estimate does), the feet of strip they take, and the runs it is braided in.
+struct TPlanColour {
+    TColor colour;
+    double loops = 0;
+    double feet = 0;
+    int runs = 0;
+};
+
+struct TBraidingPlan {
+    std::string title;  // the design's data in one line, as the materials table names it
+    int shape = 0;      // of the design record: 0 oval, 1 round, 2 rectangular, 3 fringed
+    bool multicolour = false;
+    long long loops = 0;  // loops drawn
+    std::vector<TPlanRun> runs;          // strand A's runs, then B's, then C's, each in braiding order
+    std::vector<TPlanColour> colours;    // in the order the braid first takes them up
+    int startUnits = 0;                  // the braid's first straight run in layout units
+    double startInches = 0;              // the same in inches
+    // Where a strand first takes a loop of a series that is not the series of its previous loop:
+    // the only loops where a solid design may change a strand's fabric.
+    std::vector<std::pair<int, int32_t>> seriesEntries;  // (strand, loop)
+
+    TCensus census;  // taken on the same walk of the layout
+    TMaterialAssumptions assumptions;
+    TMaterials materials;  // the estimate of the same assumptions
+    std::vector<std::string> problems;  // the checks the plan fails; empty when it passes them all
+    std::string error;  // why there is no plan (the design or the assumptions); empty when sound
+};
+
+// Lays the design out once on an engine of its own and takes its runs and census; nothing of the
+// rug's is written. Then prices the plan with the assumptions.
+TBraidingPlan TakePlan(TRug& rug, const TMaterialAssumptions& a);
+
+// Works the feet of every run and colour and the materials estimate out again for other
+// assumptions, and checks the plan against them.
+void Price(TBraidingPlan& plan, const TMaterialAssumptions& a);
+
+// The runs in the order they start in the braid (by their first loop): the first three are the
+// fabrics each strand starts with, every later one a change to be made.
+std::vector<const TPlanRun*> ChangePoints(const TBraidingPlan& plan);
+
+// The checks: the feet of the runs per colour equal the estimate's, the loops of the runs add up
+// to the loops drawn, and every change of a solid design falls on a strand's first loop of a
+// series. Each failure is one sentence.
+std::vector<std::string> CheckPlan(const TBraidingPlan& plan);
+
+// "A", "B" or "C".
+std::string StrandLetter(int strand);
+// "plain", "tweed" or "plaid".
+std::string KindName(int kind);
+// The fabric in words: "#7F0000" or "#7F0000 tweed with #000000".
+std::string FabricText(const TPlanFabric& f);
+// What the plan says of the start of the braid, in one sentence.
+std::string StartText(const TBraidingPlan& plan);
+// The checks in one sentence: what was checked and that it holds, or the first failure.
+std::string ChecksText(const TBraidingPlan& plan);
+
+// The plan as text, as CSV (one row per run:
+// strand,run,from_loop,to_loop,from_turn,to_turn,series,colour,kind,second_colour,loops,feet)
+// and as JSON.
+std::string PlanText(const TBraidingPlan& plan);
+std::string PlanCsv(const TBraidingPlan& plan);
+std::string PlanJson(const TBraidingPlan& plan);
+// A number with a fixed count of decimals, the same in every locale.
+std::string PlanFixed(double v, int digits);

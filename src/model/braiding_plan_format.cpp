@@ -1,0 +1,169 @@
+// The braiding plan written out as text, CSV and JSON. Numbers are written the same in every
+// locale, with a point.
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "model/braiding_plan.h"
+
+namespace {
+
+std::string Pad(const std::string& s, size_t width, bool right) {
+    if (s.size() >= width) return s;
+    const std::string fill(width - s.size(), ' ');
+    return right ? fill + s : s + fill;
+}
+
+// RRGGBB, without the hash of the colour names shown to the user.
+std::string Rgb(TColor c) { return ColourHex(c).substr(1); }
+
+std::string SeriesText(const TPlanRun& r) {
+    if (r.serie < 0) return "-";
+    return r.toSerie == r.serie ? std::to_string(r.serie) : std::to_string(r.serie) + "-" + std::to_string(r.toSerie);
+}
+
+std::string JsonText(const std::string& s) {
+    std::string out = "\"";
+    for (const char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+std::string PlanFixed(double v, int digits) {
+    if (!std::isfinite(v)) return "0";
+    if (std::fabs(v) < 0.5 * std::pow(10.0, -digits)) v = 0;  // no "-0.00"
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, digits);
+    return std::string(buf, r.ptr);
+}
+
+std::string StrandLetter(int strand) { return std::string(1, static_cast<char>('A' + (strand >= 0 && strand <= 2 ? strand : 0))); }
+
+std::string KindName(int kind) { return kind == 0 ? "plain" : kind == 1 ? "tweed" : "plaid"; }
+
+std::string FabricText(const TPlanFabric& f) {
+    if (f.kind == 0) return ColourHex(f.colour);
+    return ColourHex(f.colour) + " " + KindName(f.kind) + " with " + ColourHex(f.second);
+}
+
+std::string StartText(const TBraidingPlan& plan) {
+    const std::string inches = PlanFixed(plan.startInches, 2) + " inches";
+    if (plan.loops == 0) return "The start of the braid: the design has no loops.";
+    if (plan.shape == 3) return "The start of the braid: every braid is one straight run of " + inches + ".";
+    if (plan.startUnits == 0) return "The start of the braid: no straight run; the braid turns from its first loop.";
+    return "The start of the braid: a straight run of " + inches + " (the centre line), then the first turn.";
+}
+
+std::string ChecksText(const TBraidingPlan& plan) {
+    if (!plan.error.empty()) return plan.error;
+    if (!plan.problems.empty()) return "Checks failed: " + plan.problems.front();
+    std::string out = "Checks passed: the feet of the runs per color equal the materials estimate; the loops of "
+                      "the runs add up to the " + std::to_string(plan.loops) + " loops drawn";
+    if (!plan.multicolour) out += "; every change falls on a strand's first loop of a series";
+    return out + ".";
+}
+
+std::string PlanText(const TBraidingPlan& plan) {
+    std::string out = "Braiding plan: " + plan.title + "\n";
+    if (!plan.error.empty()) return out + plan.error + "\n";
+    out += StartText(plan) + "\n\n";
+
+    out += Pad("Color", 9, false) + Pad("Loops", 10, true) + Pad("Feet", 10, true) + Pad("Runs", 7, true) + "\n";
+    double loops = 0, feet = 0;
+    int runs = 0;
+    for (const TPlanColour& c : plan.colours) {
+        out += Pad(ColourHex(c.colour), 9, false) + Pad(PlanFixed(c.loops, 0), 10, true) +
+               Pad(PlanFixed(c.feet, 1), 10, true) + Pad(std::to_string(c.runs), 7, true) + "\n";
+        loops += c.loops;
+        feet += c.feet;
+    }
+    runs = static_cast<int>(plan.runs.size());
+    out += Pad("Total", 9, false) + Pad(PlanFixed(loops, 0), 10, true) + Pad(PlanFixed(feet, 1), 10, true) +
+           Pad(std::to_string(runs), 7, true) + "\n\n";
+
+    out += "Changes, in braiding order (the first run of each strand is the fabric it starts with):\n";
+    out += Pad("Loop", 7, true) + Pad("Turn", 6, true) + "  " + Pad("Strand", 7, false) + Pad("Run", 5, true) + "  " +
+           Pad("Fabric", 32, false) + (plan.multicolour ? "" : Pad("Series", 7, false)) + Pad("To loop", 8, true) +
+           Pad("Turn", 6, true) + Pad("Loops", 8, true) + Pad("Feet", 9, true) + "\n";
+    for (const TPlanRun* r : ChangePoints(plan)) {
+        out += Pad(std::to_string(r->fromLoop), 7, true) + Pad(std::to_string(r->fromTurn), 6, true) + "  " +
+               Pad(StrandLetter(r->strand), 7, false) + Pad(std::to_string(r->run), 5, true) + "  " +
+               Pad(FabricText(r->fabric), 32, false) + (plan.multicolour ? "" : Pad(SeriesText(*r), 7, false)) +
+               Pad(std::to_string(r->toLoop), 8, true) + Pad(std::to_string(r->toTurn), 6, true) +
+               Pad(std::to_string(r->loops), 8, true) + Pad(PlanFixed(r->feet, 1), 9, true) + "\n";
+    }
+    out += "\nAssumptions:\n" + AssumptionsText(plan.assumptions);
+    out += "\n" + ChecksText(plan) + "\n";
+    for (size_t i = 1; i < plan.problems.size(); ++i) out += "  " + plan.problems[i] + "\n";
+    return out;
+}
+
+std::string PlanCsv(const TBraidingPlan& plan) {
+    std::string out = "strand,run,from_loop,to_loop,from_turn,to_turn,series,colour,kind,second_colour,loops,feet\n";
+    if (!plan.error.empty()) return out;
+    out.reserve(out.size() + plan.runs.size() * 64);
+    for (const TPlanRun& r : plan.runs) {
+        out += StrandLetter(r.strand) + "," + std::to_string(r.run) + "," + std::to_string(r.fromLoop) + "," +
+               std::to_string(r.toLoop) + "," + std::to_string(r.fromTurn) + "," + std::to_string(r.toTurn) + "," +
+               std::to_string(r.serie) + "," + Rgb(r.fabric.colour) + "," + KindName(r.fabric.kind) + "," +
+               (r.fabric.kind == 0 ? std::string() : Rgb(r.fabric.second)) + "," + std::to_string(r.loops) + "," +
+               PlanFixed(r.feet, 2) + "\n";
+    }
+    return out;
+}
+
+std::string PlanJson(const TBraidingPlan& plan) {
+    const TMaterialAssumptions& a = plan.assumptions;
+    std::string out = "{\n";
+    out += "  \"title\": " + JsonText(plan.title) + ",\n";
+    if (!plan.error.empty()) out += "  \"error\": " + JsonText(plan.error) + ",\n";
+    out += "  \"multicolour\": " + std::string(plan.multicolour ? "true" : "false") + ",\n";
+    out += "  \"loops\": " + std::to_string(plan.loops) + ",\n";
+    out += "  \"start_inches\": " + PlanFixed(plan.startInches, 4) + ",\n";
+    out += "  \"assumptions\": {\"pitch\": " + PlanFixed(a.pitch, 4) + ", \"take_up\": " + PlanFixed(a.takeUp, 4) +
+           ", \"strip_length\": " + PlanFixed(a.stripLength, 4) + ", \"join_allowance\": " +
+           PlanFixed(a.joinAllowance, 4) + ", \"strip_per_loop\": " + PlanFixed(a.StripPerLoop(), 4) + "},\n";
+    out += "  \"colours\": [";
+    for (size_t i = 0; i < plan.colours.size(); ++i) {
+        const TPlanColour& c = plan.colours[i];
+        out += std::string(i ? ",\n    " : "\n    ") + "{\"colour\": \"" + Rgb(c.colour) +
+               "\", \"loops\": " + PlanFixed(c.loops, 2) + ", \"feet\": " + PlanFixed(c.feet, 3) +
+               ", \"runs\": " + std::to_string(c.runs) + "}";
+    }
+    out += plan.colours.empty() ? "],\n" : "\n  ],\n";
+    out += "  \"strands\": [";
+    for (int s = 0; s < 3; ++s) {
+        out += std::string(s ? ",\n    " : "\n    ") + "{\"strand\": \"" + StrandLetter(s) + "\", \"runs\": [";
+        bool first = true;
+        for (const TPlanRun& r : plan.runs) {
+            if (r.strand != s) continue;
+            out += std::string(first ? "\n      " : ",\n      ") + "{\"run\": " + std::to_string(r.run) +
+                   ", \"from_loop\": " + std::to_string(r.fromLoop) + ", \"to_loop\": " + std::to_string(r.toLoop) +
+                   ", \"from_turn\": " + std::to_string(r.fromTurn) + ", \"to_turn\": " + std::to_string(r.toTurn) +
+                   ", \"series\": " + std::to_string(r.serie) + ", \"to_series\": " + std::to_string(r.toSerie) +
+                   ", \"colour\": \"" + Rgb(r.fabric.colour) + "\", \"kind\": \"" + KindName(r.fabric.kind) +
+                   "\", \"second_colour\": " + (r.fabric.kind == 0 ? std::string("null") : "\"" + Rgb(r.fabric.second) + "\"") +
+                   ", \"loops\": " + std::to_string(r.loops) + ", \"feet\": " + PlanFixed(r.feet, 3) + "}";
+            first = false;
+        }
+        out += first ? "]}" : "\n    ]}";
+    }
+    out += "\n  ],\n";
+    out += "  \"checks\": {\"passed\": " + std::string(plan.error.empty() && plan.problems.empty() ? "true" : "false") +
+           ", \"problems\": [";
+    for (size_t i = 0; i < plan.problems.size(); ++i) out += (i ? ", " : "") + JsonText(plan.problems[i]);
+    out += "]}\n}\n";
+    return out;
+}

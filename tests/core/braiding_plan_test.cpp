@@ -1,0 +1,331 @@
+// The braiding plan: its runs against runs worked out again from the loop listing, its feet
+// against the materials estimate, its changes against the series boundaries of the listing, the
+// length of the braid's start, the checks it makes of itself, and its CSV.
+#include "model/braiding_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "color/multi_color.h"
+#include "color/random.h"
+#include "model/loop_sinks.h"
+#include "model/rug.h"
+#include "scripted_window.h"
+
+namespace {
+
+void Pattern(TObjetoColor& series, int s, signed char kind, TColor second) {
+    series.extra[s][0] = kind;
+    series.tweed[s] = second;
+    series.ActualizaTweed(s);
+}
+
+void Size(TRug& rug, int shape, float width, float length) {
+    rug.Rug.shape = static_cast<int16_t>(shape);
+    rug.Rug.width = width;
+    rug.Rug.height = shape == 1 ? width : length;
+}
+
+// Three series of the given half-turns and strand colours.
+void Series(TRug& rug, const std::vector<std::pair<int, std::vector<TColor>>>& series) {
+    TObjetoColor* s = rug.Color.get();
+    for (size_t i = 0; i < series.size(); ++i) {
+        if (i > 0) s = rug.Color->Agrega();
+        s->vueltas = static_cast<int16_t>(series[i].first);
+        for (int k = 0; k < 3; ++k) s->color[k] = series[i].second[static_cast<size_t>(k)];
+    }
+}
+
+// Multicolour colours of the given percentages, remixed from the program's first state.
+void Multicolour(TRug& rug, const std::vector<std::pair<int, TColor>>& colours) {
+    rug.Rug.coloring = 1;
+    ASSERT_TRUE(rug.Asigna(1));
+    // Each percentage but the last is given; the last colour takes what is left.
+    for (size_t i = 0; i + 1 < colours.size(); ++i) rug.Multi->TObjetoColor::Asigna(static_cast<int>(i), colours[i].first);
+    ASSERT_EQ(rug.Multi->TotalColores(), static_cast<int>(colours.size()));
+    for (size_t i = 0; i < colours.size(); ++i) rug.Multi->CambiaColor(static_cast<int>(i), 0, colours[i].second);
+    TRandom::Program().Reset();
+    ASSERT_TRUE(rug.Remix());
+}
+
+const TColor kRed(127, 0, 0), kGrey(191, 191, 191), kBlue(0, 0, 127), kGreen(0, 128, 0), kGold(200, 160, 0),
+    kBlack(0, 0, 0), kWhite(255, 255, 255);
+
+struct DesignCase {
+    const char* name;
+    std::function<void(TRug&)> make;
+    // Runs of strands A, B and C where the design fixes them; empty where only the listing does.
+    std::vector<int> runs;
+};
+
+const DesignCase kDesigns[] = {
+    {"default oval", [](TRug&) {}, {1, 1, 1}},
+    {"round, three series, strand A in red throughout",
+     [](TRug& r) {
+         Size(r, 1, 40, 40);
+         Series(r, {{10, {kRed, kGrey, kBlue}}, {8, {kRed, kGreen, kBlue}}, {14, {kRed, kGold, kBlack}}});
+     },
+     {1, 3, 2}},
+    {"oval with tweed and plaid strands",
+     [](TRug& r) {
+         Size(r, 0, 30, 44);
+         Series(r, {{8, {kRed, kGrey, kBlue}}, {8, {kRed, kGrey, kBlue}}, {10, {kRed, kGrey, kBlue}}});
+         // The second series differs only by B's tweed, the third by C's plaid.
+         Pattern(*r.Color->Nodo(1), 1, kTweed, kBlack);
+         Pattern(*r.Color->Nodo(2), 2, kPlaid, kWhite);
+     },
+     {1, 3, 2}},
+    {"rectangular", [](TRug& r) {
+         Size(r, 2, 36, 60);
+         Series(r, {{12, {kRed, kGrey, kBlue}}, {16, {kGreen, kGrey, kGold}}});
+     },
+     {2, 1, 2}},
+    {"fringed", [](TRug& r) {
+         Size(r, 3, 31, 50);
+         Series(r, {{12, {kRed, kGrey, kBlue}}, {12, {kBlue, kGrey, kRed}}});
+     },
+     {}},
+    {"multicolour, three colours",
+     [](TRug& r) { Multicolour(r, {{50, kRed}, {30, kGrey}, {20, kBlue}}); },
+     {}},
+    {"multicolour, one colour", [](TRug& r) { Multicolour(r, {{100, kGreen}}); }, {1, 1, 1}},
+};
+
+// A loop of the listing, with the fabric it lies in.
+struct Listed {
+    int32_t placa;
+    int vuelta, strand, serie;
+    TPlanFabric fabric;
+};
+
+std::vector<Listed> Listing(TRug& rug) {
+    TObjetoColor* list = rug.Rug.coloring == 1 ? static_cast<TObjetoColor*>(rug.Multi.get()) : rug.Color.get();
+    std::vector<Listed> out;
+    rug.ListLoops([&](const TLoopDrawn& d) {
+        Listed l{d.placa, d.vuelta, d.strand, d.serie, {}};
+        l.fabric.colour = d.colour;
+        const TObjetoColor* node = list->Nodo(d.serie);
+        const std::optional<TColor>* tweed = node ? &node->tweed[rug.Rug.coloring == 1 ? 0 : d.strand] : nullptr;
+        const TColor* second = tweed && *tweed ? &**tweed : nullptr;
+        if (d.kind != 0 && second) {
+            l.fabric.kind = d.kind;
+            l.fabric.second = *second;
+        }
+        out.push_back(l);
+    });
+    return out;
+}
+
+class BraidingPlanTest : public ::testing::TestWithParam<DesignCase> {
+protected:
+    void SetUp() override {
+        TRandom::Program().Reset();
+        rug.Counters().Reset();
+        GetParam().make(rug);
+    }
+    TScriptedWindow window;
+    TRug rug{&window};
+};
+
+TEST_P(BraidingPlanTest, RunsAreTheListingsStretchesOfOneFabricPerStrand) {
+    const std::vector<Listed> listing = Listing(rug);
+    ASSERT_FALSE(listing.empty());
+    const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material));
+    ASSERT_EQ(plan.error, "");
+    EXPECT_EQ(plan.problems, std::vector<std::string>());
+
+    // Each strand's loops in listing order, cut wherever the fabric differs from the loop before.
+    std::vector<TPlanRun> expected[3];
+    for (const Listed& l : listing) {
+        std::vector<TPlanRun>& runs = expected[l.strand];
+        if (runs.empty() || !(runs.back().fabric == l.fabric)) {
+            TPlanRun r;
+            r.fromLoop = l.placa;
+            r.fromTurn = l.vuelta;
+            r.fabric = l.fabric;
+            runs.push_back(r);
+        }
+        runs.back().toLoop = l.placa;
+        runs.back().toTurn = l.vuelta;
+        ++runs.back().loops;
+    }
+    std::vector<const TPlanRun*> got[3];
+    long long loops = 0;
+    for (const TPlanRun& r : plan.runs) {
+        got[r.strand].push_back(&r);
+        loops += r.loops;
+    }
+    EXPECT_EQ(loops, static_cast<long long>(listing.size()));
+    EXPECT_EQ(plan.loops, static_cast<long long>(listing.size()));
+    for (int s = 0; s < 3; ++s) {
+        SCOPED_TRACE("strand " + StrandLetter(s));
+        if (!GetParam().runs.empty()) {
+            EXPECT_EQ(expected[s].size(), static_cast<size_t>(GetParam().runs[s]));
+        }
+        ASSERT_EQ(got[s].size(), expected[s].size());
+        for (size_t i = 0; i < got[s].size(); ++i) {
+            const TPlanRun& g = *got[s][i];
+            const TPlanRun& e = expected[s][i];
+            EXPECT_EQ(g.run, static_cast<int>(i) + 1);
+            EXPECT_EQ(g.fromLoop, e.fromLoop) << "run " << i + 1;
+            EXPECT_EQ(g.toLoop, e.toLoop) << "run " << i + 1;
+            EXPECT_EQ(g.fromTurn, e.fromTurn) << "run " << i + 1;
+            EXPECT_EQ(g.toTurn, e.toTurn) << "run " << i + 1;
+            EXPECT_EQ(g.loops, e.loops) << "run " << i + 1;
+            EXPECT_TRUE(g.fabric == e.fabric) << FabricText(g.fabric) << " vs " << FabricText(e.fabric);
+            EXPECT_EQ(g.serie < 0, plan.multicolour);
+        }
+    }
+}
+
+TEST_P(BraidingPlanTest, FeetPerColourAreTheMaterialsEstimates) {
+    TMaterialAssumptions a = TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material);
+    a.joinAllowance = 3.5;
+    a.takeUp = 2.25;
+    const TBraidingPlan plan = TakePlan(rug, a);
+    ASSERT_EQ(plan.error, "");
+    const TMaterials m = Estimate(TakeCensus(rug), a);
+    ASSERT_EQ(m.error, "");
+    // Every colour's feet: a plain run gives all its strip to its colour, a patterned one shares it
+    // as the estimate shares the loops.
+    std::map<uint32_t, double> feet;
+    double total = 0;
+    for (const TPlanRun& r : plan.runs) {
+        EXPECT_NEAR(r.feet, r.loops * 1.5 * a.pitch * a.takeUp * 36 / (36 - 3.5) / 12, 1e-9);
+        const double share = SecondColourShare(r.fabric.kind);
+        feet[r.fabric.colour.Rgb()] += r.feet * (1 - share);
+        if (r.fabric.kind != 0) feet[r.fabric.second.Rgb()] += r.feet * share;
+        total += r.feet;
+    }
+    ASSERT_EQ(feet.size(), m.colours.size());
+    for (const TMaterialLine& l : m.colours) EXPECT_NEAR(feet[l.colour.Rgb()], l.feet, 1e-6) << ColourHex(l.colour);
+    EXPECT_NEAR(total, m.total.feet, 1e-6);
+    ASSERT_EQ(plan.colours.size(), m.colours.size());
+    for (const TPlanColour& c : plan.colours) EXPECT_NEAR(c.feet, feet[c.colour.Rgb()], 1e-6);
+}
+
+TEST_P(BraidingPlanTest, ChangesFallOnTheSeriesBoundariesOfTheListing) {
+    if (rug.Rug.coloring == 1) {
+        // A multicolour design has no series: nothing to fall on, nothing named.
+        const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(0, 0));
+        EXPECT_TRUE(plan.seriesEntries.empty());
+        for (const TPlanRun& r : plan.runs) EXPECT_EQ(r.serie, -1);
+        return;
+    }
+    const std::vector<Listed> listing = Listing(rug);
+    // The first loop of each series in the listing; a strand enters it within its first three loops.
+    std::vector<int32_t> starts;
+    for (size_t i = 0; i < listing.size(); ++i)
+        if (i == 0 || listing[i].serie != listing[i - 1].serie) starts.push_back(listing[i].placa);
+    const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(0, 0));
+    for (const TPlanRun& r : plan.runs) {
+        if (r.run == 1) continue;
+        bool onBoundary = false;
+        for (int32_t b : starts) onBoundary = onBoundary || (r.fromLoop >= b && r.fromLoop < b + 3);
+        EXPECT_TRUE(onBoundary) << "strand " << StrandLetter(r.strand) << " changes at loop " << r.fromLoop;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, BraidingPlanTest, ::testing::ValuesIn(kDesigns),
+                         [](const ::testing::TestParamInfo<DesignCase>& i) {
+                             std::string n;
+                             for (const char* p = i.param.name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) n += *p;
+                             return n;
+                         });
+
+// The first straight run: the layout's curve centres lie (h - w) braid widths apart, w the braid
+// widths across and h the length count trunc(length / pitch / 52 × 45); a fringed braid is h braid
+// widths long, and a round rug turns at once.
+struct StartCase {
+    int shape, product;
+    float width, length;
+    double inches;
+};
+const StartCase kStarts[] = {
+    {0, 0, 31, 50, 21.25},  // w 24, h trunc(41.2) = 41: 17 × 1.25
+    {0, 1, 14, 20, 6.5},    // w 28, h trunc(41.2) = 41: 13 × 0.5
+    {2, 0, 36, 60, 26.25},  // w 28, h trunc(49.5) = 49: 21 × 1.25
+    {2, 2, 20, 30, 10.0},   // w 20, h trunc(30.9) = 30: 10 × 1.0
+    {1, 0, 40, 40, 0},      // no straight run
+    {0, 0, 50, 40, 0},      // wider than long: w 40, h 32, the centres crossed
+    {3, 0, 31, 50, 51.25},  // 41 × 1.25
+};
+
+TEST(BraidingPlanStart, IsTheCentreLineOfTheLayout) {
+    for (const StartCase& c : kStarts) {
+        TScriptedWindow window;
+        TRug rug(&window);
+        rug.Rug.design = static_cast<int16_t>(c.product);
+        Size(rug, c.shape, c.width, c.length);
+        const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(c.product, 0));
+        ASSERT_EQ(plan.error, "");
+        EXPECT_NEAR(plan.startInches, c.inches, 1e-9) << c.shape << " " << c.width << " by " << c.length;
+        EXPECT_NE(StartText(plan).find(c.inches > 0 ? PlanFixed(c.inches, 2) + " inches" : "no straight run"),
+                  std::string::npos)
+            << StartText(plan);
+    }
+}
+
+// The checks catch a plan whose runs lose loops, change off a series boundary, or miss a colour.
+TEST(BraidingPlanChecks, NameWhatIsWrong) {
+    TScriptedWindow window;
+    TRug rug(&window);
+    Size(rug, 1, 40, 40);
+    Series(rug, {{10, {kRed, kGrey, kBlue}}, {8, {kRed, kGreen, kBlue}}});
+    const TBraidingPlan sound = TakePlan(rug, TMaterialAssumptions::For(0, 0));
+    ASSERT_TRUE(sound.problems.empty());
+    ASSERT_EQ(sound.runs.size(), 4u);  // B changes once
+    struct Case {
+        const char* named;
+        std::function<void(TBraidingPlan&)> spoil;
+    } cases[] = {
+        {"loops drawn", [](TBraidingPlan& p) { p.runs[0].loops -= 1; }},
+        {"does not start a series", [](TBraidingPlan& p) { p.runs[2].fromLoop += 3; }},
+        {"feet of strip", [](TBraidingPlan& p) { p.runs[1].fabric.colour = kBlue; }},
+    };
+    for (const Case& c : cases) {
+        TBraidingPlan p = sound;
+        c.spoil(p);
+        Price(p, p.assumptions);
+        ASSERT_FALSE(p.problems.empty()) << c.named;
+        bool named = false;
+        for (const std::string& s : p.problems) named = named || s.find(c.named) != std::string::npos;
+        EXPECT_TRUE(named) << c.named << ": " << p.problems.front();
+        EXPECT_EQ(ChecksText(p).rfind("Checks failed: ", 0), 0u);
+    }
+}
+
+TEST(BraidingPlanFormats, CsvHasOneRowPerRunInTheNamedColumns) {
+    TScriptedWindow window;
+    TRug rug(&window);
+    Size(rug, 0, 30, 44);
+    Series(rug, {{8, {kRed, kGrey, kBlue}}, {18, {kRed, kGrey, kBlue}}});
+    Pattern(*rug.Color->Nodo(1), 1, kTweed, kBlack);
+    const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(0, 0));
+    ASSERT_EQ(plan.error, "");
+    const std::string csv = PlanCsv(plan);
+    std::vector<std::string> rows;
+    for (size_t at = 0, nl; (nl = csv.find('\n', at)) != std::string::npos; at = nl + 1)
+        rows.push_back(csv.substr(at, nl - at));
+    ASSERT_EQ(rows.size(), plan.runs.size() + 1);
+    EXPECT_EQ(rows[0], "strand,run,from_loop,to_loop,from_turn,to_turn,series,colour,kind,second_colour,loops,feet");
+    // B: plain grey for the centre's four turns, then grey tweed with black.
+    const TPlanRun& b2 = plan.runs[2];
+    ASSERT_EQ(b2.strand, 1);
+    ASSERT_EQ(b2.run, 2);
+    EXPECT_EQ(rows[2].substr(0, 4), "B,1,");
+    EXPECT_NE(rows[2].find(",0,BFBFBF,plain,,"), std::string::npos) << rows[2];
+    EXPECT_EQ(rows[3], "B,2," + std::to_string(b2.fromLoop) + "," + std::to_string(b2.toLoop) + "," +
+                           std::to_string(b2.fromTurn) + "," + std::to_string(b2.toTurn) + ",1,BFBFBF,tweed,000000," +
+                           std::to_string(b2.loops) + "," + PlanFixed(b2.feet, 2));
+    EXPECT_EQ(b2.fromTurn, 5);
+}
+
+}  // namespace
