@@ -143,6 +143,69 @@ TEST(Raster, RandomPolygonsMatchTheReference) {
         }
 }
 
+// Outlines within 4 by 4 pixels, the loops of the largest designs, take their own path: every
+// edge such a box holds (as a two-point outline), every triangle, and degenerate and
+// self-crossing outlines, each placed wholly inside the buffer and cut by each of its sides and
+// corners, with every kind of pen and brush and a pen of the brush's own colour.
+TEST(Raster, TinyOutlinesMatchTheReferenceAtEveryClipEdge) {
+    constexpr int kW = 7, kH = 6;
+    std::vector<TPoint> places;  // the box's top left corner
+    for (int x : {-3, -2, 0, 2, 3, 4, 6})
+        for (int y : {-3, -1, 0, 2, 3, 5}) places.emplace_back(x, y);
+    raster::Brush pattern;
+    pattern.kind = raster::Brush::Pattern;
+    for (int i = 0; i < 64; ++i) pattern.pattern[i] = 0xFF000000u | uint32_t(i * 0x030507);
+    struct Paint {
+        raster::Pen pen;
+        raster::Brush brush;
+    };
+    const Paint paints[] = {
+        {{raster::Pen::Solid, 0xFF00BB00u}, {raster::Brush::Solid, 0xFF00BB00u, {}}},  // one colour
+        {{raster::Pen::Solid, 0xFFAA0000u}, {raster::Brush::Solid, 0xFF00BB00u, {}}},
+        {{raster::Pen::Solid, 0xFFAA0000u}, {raster::Brush::Hollow, 0, {}}},
+        {{raster::Pen::Solid, 0xFFAA0000u}, pattern},
+        {{raster::Pen::Invert, 0}, {raster::Brush::Solid, 0xFF00BB00u, {}}},
+        {{raster::Pen::Invert, 0}, pattern},
+    };
+    int drawn = 0;
+    auto check = [&](std::vector<TPoint> p, TPoint at, const Paint& paint, const char* what) {
+        for (TPoint& q : p) q = TPoint(q.x + at.x, q.y + at.y);
+        Buffer fast(kW, kH), slow(kW, kH);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) fast.Px(x, y) = slow.Px(x, y) = 0xFF000000u | uint32_t(x * 0x1111 + y * 0x70000);
+        raster::Polygon(fast.Target(), p.data(), int(p.size()), paint.pen, paint.brush);
+        Reference(slow, p, paint.pen, paint.brush);
+        ++drawn;
+        ASSERT_EQ(fast.block, slow.block) << what << " at " << at.x << "," << at.y << ", outline " << drawn;
+        ASSERT_TRUE(fast.GuardIntact()) << what << " at " << at.x << "," << at.y;
+    };
+    const std::vector<TPoint> named[] = {
+        {{1, 1}},                                  // a single point
+        {{2, 3}, {2, 3}, {2, 3}, {2, 3}, {2, 3}},  // one point five times
+        {{0, 2}, {3, 2}},                          // level
+        {{1, 0}, {1, 3}, {1, 3}},                  // upright, repeated end
+        {{0, 0}, {3, 3}, {1, 1}},                  // folded onto one diagonal
+        {{0, 0}, {3, 0}, {3, 3}, {0, 3}},          // the whole box, one pixel inside
+        {{1, 0}, {3, 2}, {2, 3}, {0, 1}},          // a tilted square
+        {{0, 0}, {3, 3}, {3, 0}, {0, 3}},          // crossing itself
+        {{0, 1}, {2, 0}, {3, 2}, {1, 3}, {0, 1}},  // a loop's five points, the last repeating the first
+        {{1, 0}, {3, 1}, {3, 3}, {0, 3}, {0, 1}},  // five distinct points
+        {{0, 0}, {3, 1}, {0, 2}, {3, 3}, {0, 3}, {3, 0}},
+    };
+    for (const auto& p : named)
+        for (TPoint at : places)
+            for (const Paint& paint : paints) check(p, at, paint, "named outline");
+    int k = 0;
+    for (int a = 0; a < 16; ++a)
+        for (int b = 0; b < 16; ++b) {
+            const TPoint pa(a % 4, a / 4), pb(b % 4, b / 4);
+            check({pa, pb}, places[size_t(k++) % places.size()], paints[size_t(a + b) % 3 + 1], "edge");
+            for (int c = 0; c < 16; ++c, ++k)
+                check({pa, pb, TPoint(c % 4, c / 4)}, places[size_t(k) % places.size()],
+                      paints[size_t(k / 5) % std::size(paints)], "triangle");
+        }
+}
+
 // The outline's pixels for surfaces that draw the border themselves: exactly the reference's
 // border pixels, each once, row by row and left to right, unclipped, for small, large and
 // degenerate outlines alike.
