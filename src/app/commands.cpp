@@ -24,6 +24,9 @@ const std::vector<TCommandInfo>& All() {
         {License, "&License Agreement", "", nullptr, nullptr, false},
         {Plus, "&Plexaro 2.0 Plus example", "Brading your own Rug", ":/icons/224.svg", nullptr, true},
         {Materials, "Ma&terials...", "How much of each color the design needs", nullptr, nullptr, false},
+        {Preview, "Realistic Pre&view", "Shows the design as the braided rug will look", nullptr, nullptr, true},
+        {ExportPicture, "Expor&t Picture...", "Saves a picture of the design or its preview as PNG, SVG or PDF",
+         nullptr, nullptr, false},
         {BraidingPlan, "&Braiding Plan...", "Strand by strand: which fabric, how much, and where to change", nullptr,
          nullptr, false},
         {ClearRecent, "&Clear Recent", "Empties the list of recent designs", nullptr, nullptr, false},
@@ -33,9 +36,9 @@ const std::vector<TCommandInfo>& All() {
 
 const std::vector<TMenuInfo>& Menus() {
     static const std::vector<TMenuInfo> menus = {
-        {"&File", {FileNew, FileOpen, RecentDesigns, FileSave, FileSaveAs, RugOrder, 0, Print, 0, Exit}},
+        {"&File", {FileNew, FileOpen, RecentDesigns, FileSave, FileSaveAs, ExportPicture, RugOrder, 0, Print, 0, Exit}},
         {"&Edit", {EditUndo, EditRedo}},
-        {"&Tools", {Format, Color, Zoom, 0, Remix, 0, Materials, BraidingPlan}},
+        {"&Tools", {Format, Color, Zoom, Preview, 0, Remix, 0, Materials, BraidingPlan}},
         {"&Help", {About, Programer, Instructions, 0, License, Plus}},
     };
     return menus;

@@ -24,6 +24,8 @@ enum : int {
     Exit = 226,
     Materials = 230,
     BraidingPlan = 231,
+    Preview = 240,
+    ExportPicture = 241,
     EditUndo = 260,
     EditRedo = 261,
     // The program's own: the submenu of the designs last used, and the command that empties it.

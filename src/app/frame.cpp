@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTimer>
@@ -183,6 +184,18 @@ void TRugFrame::createStatusBar() {
     message_->setTextFormat(Qt::PlainText);
     bar->addWidget(message_, 1);
     connect(rugWindow_, &TRugWindow::StatusMessage, message_, &QLabel::setText);
+    // The preview's render, while it runs.
+    auto* progress = new QProgressBar(bar);
+    progress->setObjectName(QStringLiteral("previewProgress"));
+    progress->setRange(0, 100);
+    progress->setMaximumWidth(160);
+    progress->setFormat(QStringLiteral("Preview %p%"));
+    progress->hide();
+    bar->addPermanentWidget(progress);
+    connect(rugWindow_, &TRugWindow::PreviewProgress, progress, [progress](int percent) {
+        progress->setVisible(percent >= 0);
+        if (percent >= 0) progress->setValue(percent);
+    });
     fileField_ = new QLabel(bar);
     fileField_->setObjectName(QStringLiteral("fileField"));
     fileField_->setTextFormat(Qt::PlainText);

@@ -17,13 +17,15 @@ TRugWindow::TRugWindow(QWidget* parent, const TServicesFactory& services)
       Rug(std::make_unique<TRug>(WindowServices.get())),
       Files(WindowServices.get(), Rug),
       Pages(WindowServices.get(), pictures::Loader(QDir::currentPath()),
-            [this](const std::string& problem) { SetStatus(QString::fromStdString(problem)); }) {
+            [this](const std::string& problem) { SetStatus(QString::fromStdString(problem)); }),
+      previewer_(new TPreviewer(this)) {
     // Moves arrive without a button pressed, and the move that leaves the client area arrives
     // as a leave event: together they stand for holding the mouse capture.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     PrintDialog = [this](QPrinter& printer) { return TPrinting::AskDialog(printer, this); };
     Pages.LoadWelcome();
+    ConnectPreview();
 }
 
 TRugWindow::~TRugWindow() = default;
@@ -53,6 +55,12 @@ void TRugWindow::SetStatus(const QString& problem) {
 void TRugWindow::Paint(TDC& dc, int, const TRect&) { Pages.Paint(dc, *Rug, color); }
 
 void TRugWindow::PaintView(TDC& dc) {
+    if (PreviewShown()) {
+        // The client area shows the preview's picture; the design may have changed, so it is
+        // drawn again.
+        SchedulePreview();
+        return;
+    }
     Paint(dc, 0, TRect());
     // A full repaint wipes the outline off the canvas; while the pointer is over the window it
     // belongs there, so it is put back, at the size the new view gives it.

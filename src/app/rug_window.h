@@ -2,11 +2,16 @@
 // answers the commands and the mouse, and paints the current view.
 #pragma once
 
+#include <QImage>
+#include <QPageSize>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/canvas.h"
+#include "app/previewer.h"
+#include "dialogs/export_dialog.h"
 #include "ui/file_commands.h"
 #include "ui/pages.h"
 #include "model/rug.h"
@@ -71,15 +76,27 @@ public:
     std::unique_ptr<QPrinter> Printer;        // made at the first print and kept for the next ones
     // The print dialog; answers false when cancelled. Tests put a printer to a file in its place.
     std::function<bool(QPrinter&)> PrintDialog;
+    // The export dialog with its file dialog; answers nothing when cancelled. Tests answer it.
+    std::function<std::optional<TExportRequest>(const TExportDefaults&)> ExportDialog;
+
+    // The realistic preview: chosen, and shown in the client area while the design view is.
+    bool preview = false;
+    bool PreviewShown() const { return preview && Pages.operacion == TPages::kDesign; }
+    // The latest preview picture, and the renders behind it.
+    const QImage& PreviewPicture() const { return previewPicture_; }
+    TPreviewer& Previewer() { return *previewer_; }
 
 signals:
     // A command or a click may have changed what the commands show.
     void StateChanged();
     // A line for the status bar; empty clears it.
     void StatusMessage(const QString& text);
+    // How far the preview's render has come, 0 to 100; -1 when no render runs.
+    void PreviewProgress(int percent);
 
 protected:
     void PaintView(TDC& dc) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -103,6 +120,8 @@ private:
     void CmPlus();
     void CmExit();
     void CmMaterials();
+    void CmPreview();
+    void CmExportPicture();
     void CmBraidingPlan();
     void CmUndo();
     void CmRedo();
@@ -116,6 +135,15 @@ private:
     void CePlus(TCommandEnabler& ce) const;
     void CeUndo(TCommandEnabler& ce) const;
     void CeRedo(TCommandEnabler& ce) const;
+    void CePreview(TCommandEnabler& ce) const;
+
+    // Back to the flat view from the preview, for the colouring view and the magnifier.
+    void LeavePreview();
+    void ConnectPreview();
+    // A new preview picture of the design at the client's size, once the current event is done.
+    void SchedulePreview();
+    // The picture of an export, drawn in memory; the error, empty on success.
+    std::string ExportBytes(const TExportRequest& request, QByteArray& bytes);
 
     struct TCommandEntry {
         int id;
@@ -140,4 +168,7 @@ private:
 
     QString statusText_;
     bool outlineOn_ = false;  // the magnifier outline is on the canvas now, at P1 with size Fant
+    TPreviewer* previewer_;
+    QImage previewPicture_;
+    bool previewPending_ = false;
 };

@@ -29,6 +29,8 @@ const TRugWindow::TCommandEntry* TRugWindow::FindCommand(int id) {
         {cmd::Plus, &TRugWindow::CmPlus, &TRugWindow::CePlus},
         {cmd::Exit, &TRugWindow::CmExit, nullptr},
         {cmd::Materials, &TRugWindow::CmMaterials, nullptr},
+        {cmd::Preview, &TRugWindow::CmPreview, &TRugWindow::CePreview},
+        {cmd::ExportPicture, &TRugWindow::CmExportPicture, nullptr},
         {cmd::BraidingPlan, &TRugWindow::CmBraidingPlan, nullptr},
         {cmd::EditUndo, &TRugWindow::CmUndo, &TRugWindow::CeUndo},
         {cmd::EditRedo, &TRugWindow::CmRedo, &TRugWindow::CeRedo},
@@ -79,12 +81,14 @@ void TRugWindow::CmFileSave() { Files.CmFileSave(); }
 void TRugWindow::CmFileSaveAs() { Files.CmFileSaveAs(); }
 
 void TRugWindow::CmColor() {
+    LeavePreview();
     color = color == 0 ? 1 : 0;
     Rug->PrimerMulti(0);
     WindowServices->Invalidate();
 }
 
 void TRugWindow::CmZoom() {
+    LeavePreview();
     zoom = zoom == 0 ? 1 : 0;
     if (zoom == 0) {
         Rug->Zoom(0, TPoint(0, 0));

@@ -49,8 +49,9 @@ int Render(TCliDesign& design, const TCliOptions& o, char* program) {
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     const QPageSize paper = o.page.empty() ? DefaultPageSize() : PageSizeNamed(QString::fromStdString(o.page));
-    const std::string error =
-        o.order ? WriteOrderPdf(design, paper, output) : WritePicture(design, kind, paper, output);
+    const std::string error = o.order                 ? WriteOrderPdf(design, paper, output)
+                              : o.look == "realistic" ? WriteRealistic(design, kind, paper, o.size, o.dpi, output)
+                                                      : WritePicture(design, kind, paper, output, o.dpi.value_or(0));
     return error.empty() ? 0 : Fail(error);
 }
 

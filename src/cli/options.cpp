@@ -15,6 +15,11 @@ constexpr int kMaxClient = 10000;
 // The most remixes asked for at once: enough for any use, and a bound on the time they take
 // (each is well under a millisecond).
 constexpr int kMaxRemixes = 10000;
+// The largest side of a realistic picture, and the resolutions of a PDF's picture: enough for a
+// poster, and a bound on the memory a picture takes.
+constexpr int kMaxPicture = 10000;
+constexpr int kMinDpi = 36;
+constexpr int kMaxDpi = 600;
 
 // A decimal number, read the same in every locale.
 bool ParseNumber(const std::string& s, double& out) {
@@ -116,6 +121,21 @@ std::string Apply(const std::string& name, const std::string& value, TCliOptions
     } else if (name == "--format") {
         if (value != "text" && value != "csv" && value != "json") return bad + " is not a format (text, csv, json)";
         o.format = value;
+    } else if (name == "--look") {
+        if (value != "flat" && value != "realistic") return bad + " is not a look (flat, realistic)";
+        o.look = value;
+    } else if (name == "--size") {
+        TSize s;
+        if (!ParseSize(value, s)) return bad + " is not a size WxH";
+        if (s.cx <= 0 || s.cy <= 0 || s.cx > kMaxPicture || s.cy > kMaxPicture)
+            return bad + ": width and height must be 1 to " + std::to_string(kMaxPicture);
+        o.size = s;
+    } else if (name == "--dpi") {
+        int n = 0;
+        if (!ParseInt(value, n) || n < kMinDpi || n > kMaxDpi)
+            return bad + " is not a resolution from " + std::to_string(kMinDpi) + " to " + std::to_string(kMaxDpi) +
+                   " dots per inch";
+        o.dpi = n;
     } else if (name == "--page") {
         if (value != "a4" && value != "letter") return bad + " is not a paper size (a4, letter)";
         o.page = value;
@@ -136,7 +156,7 @@ bool TakesValue(const std::string& name) {
     static const char* const kNames[] = {"--shape",   "--product",    "--material", "--width", "--length",
                                          "--series",  "--multicolor", "--remixes",  "--file",  "--client",
                                          "--magnify", "-o",           "--output",   "--format",  "--mixer",
-                                         "--page"};
+                                         "--page",    "--look",       "--size",     "--dpi"};
     for (const char* n : kNames)
         if (name == n) return true;
     return false;
@@ -171,6 +191,13 @@ std::string Conflicts(const TCliOptions& o) {
     if (!o.page.empty() &&
         ((o.command != TCommand::Render && o.command != TCommand::Plan) || !IsPdfName(o.output)))
         return "--page is for a PDF only: render -o FILE.pdf or plan -o FILE.pdf";
+    if (o.look != "flat" && o.command != TCommand::Render) return "--look is for render only";
+    if (o.size && o.look != "realistic") return "--size is for the realistic look: render --look realistic";
+    if (o.size && IsPdfName(o.output)) return "--size is for a PNG or SVG; a PDF takes --page and --dpi";
+    if (o.dpi && (o.command != TCommand::Render || !IsPdfName(o.output)))
+        return "--dpi is for a PDF only: render -o FILE.pdf";
+    if (o.look == "realistic" && o.order) return "--order prints the order page, which has no realistic look";
+    if (o.look == "realistic" && o.magnify) return "--magnify is for the flat look: the realistic look shows the whole design";
     if (o.magnify && (o.magnify->x >= o.client.cx || o.magnify->y >= o.client.cy))
         return "--magnify: the point must lie in the client area (" + std::to_string(o.client.cx) + "x" +
                std::to_string(o.client.cy) + ")";
@@ -253,7 +280,8 @@ const char* UsageText() {
            "  info      figures of the design, one \"key: value\" per line\n"
            "  loops     one line per loop drawn, in drawing order:\n"
            "            PLACA VUELTA STRAND RRGGBB X0,Y0 X1,Y1 X2,Y2 X3,Y3 X4,Y4\n"
-           "  render    picture of the design view: -o FILE, .png, .svg or .pdf by extension\n"
+           "  render    picture of the design view: -o FILE, .png, .svg or .pdf by extension;\n"
+           "            --look realistic draws the realistic preview instead\n"
            "  table     the multicolour table, one row per line: ROW E0 E1 E2, the colour\n"
            "            numbers of the row's three strands\n"
            "  materials loops, feet of strip, strips, yards of fabric and, for wool, pounds\n"
@@ -295,6 +323,12 @@ const char* UsageText() {
            "  --page a4|letter            the paper of a PDF; default that of the system's\n"
            "                              locale (LC_PAPER): Letter in the United States,\n"
            "                              Canada and Mexico, A4 in most other places\n"
+           "  --look flat|realistic       render the flat design view (the default) or the\n"
+           "                              realistic preview: rounded, shaded, laced loops\n"
+           "  --size WxH                  the size of a realistic PNG or SVG; default 1600\n"
+           "                              pixels on the longer side, the design's proportions\n"
+           "  --dpi N                     the resolution of a PDF's picture, 36 to 600; a\n"
+           "                              realistic page defaults to 300\n"
            "  -o FILE, --output FILE      the picture written by render, the file by save,\n"
            "                              the printed plan by plan\n"
            "\n"

@@ -32,6 +32,9 @@ struct TCliOptions {
     std::string output;           // the picture of render, the design file of save, the PDF of plan
     std::string format = "text";  // of the materials table and the plan: text, csv or json
     std::string page;             // the paper of a PDF: a4, letter, or empty for the locale's
+    std::string look = "flat";    // of render: the flat design view or the realistic preview
+    std::optional<TSize> size;    // of a realistic PNG or SVG; unset, 1600 pixels on the longer side
+    std::optional<int> dpi;       // of a PDF's picture
 
     int RemixCount() const { return mixer ? *mixer : remixes ? *remixes : (multicolor ? 1 : 0); }
 };

@@ -10,7 +10,9 @@
 #include <algorithm>
 
 #include "platform/file_io.h"
+#include "platform/qt/picture_export.h"
 #include "platform/qt/qt_dc.h"
+#include "platform/qt/realistic_renderer.h"
 
 namespace {
 
@@ -54,9 +56,10 @@ std::string WriteSvg(TCliDesign& design, QIODevice& out) {
 
 // The view is scaled onto the page with its proportions kept, from the page's top-left corner,
 // as a printout of the window is.
-std::string WritePdf(TCliDesign& design, const QPageSize& paper, QIODevice& out) {
+std::string WritePdf(TCliDesign& design, const QPageSize& paper, QIODevice& out, int dpi) {
     const TSize c = design.Client();
     QPdfWriter pdf(&out);
+    if (dpi > 0) pdf.setResolution(dpi);
     pdf.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
     pdf.setTitle(QString::fromLatin1(kTitle));
     pdf.setCreator(QStringLiteral("plexaro-cli " PLEXARO_VERSION));
@@ -84,7 +87,8 @@ TPictureKind PictureKind(const std::string& path) {
     return TPictureKind::None;
 }
 
-std::string WritePicture(TCliDesign& design, TPictureKind kind, const QPageSize& paper, const std::string& path) {
+std::string WritePicture(TCliDesign& design, TPictureKind kind, const QPageSize& paper, const std::string& path,
+                         int dpi) {
     QByteArray bytes;
     std::string error;
     {
@@ -98,12 +102,30 @@ std::string WritePicture(TCliDesign& design, TPictureKind kind, const QPageSize&
                 error = WriteSvg(design, buffer);
                 break;
             case TPictureKind::Pdf:
-                error = WritePdf(design, paper, buffer);
+                error = WritePdf(design, paper, buffer, dpi);
                 break;
             case TPictureKind::None:
                 error = "no picture kind";
                 break;
         }
+    }
+    if (error.empty()) error = file_io::Replace(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (!error.empty()) return "cannot write " + path + ": " + error;
+    return {};
+}
+
+std::string WriteRealistic(TCliDesign& design, TPictureKind kind, const QPageSize& paper,
+                           const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path) {
+    const TPreviewDesign copy(design.Rug());
+    const TRealisticRenderer renderer(copy);
+    std::string error = renderer.Error();
+    QByteArray bytes;
+    if (error.empty()) {
+        const TPictureFormat format = kind == TPictureKind::Png   ? TPictureFormat::Png
+                                      : kind == TPictureKind::Svg ? TPictureFormat::Svg
+                                                                  : TPictureFormat::Pdf;
+        const QSize pixels = size ? QSize(size->cx, size->cy) : picture::PreviewSize(renderer);
+        error = picture::Preview(renderer, format, pixels, paper, dpi.value_or(picture::kDefaultDpi), {}, bytes);
     }
     if (error.empty()) error = file_io::Replace(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (!error.empty()) return "cannot write " + path + ": " + error;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPageSize>
+#include <optional>
 #include <string>
 
 #include "cli/design.h"
@@ -15,4 +16,12 @@ TPictureKind PictureKind(const std::string& path);
 // of the given paper. The picture is drawn in memory, then the file is written whole: it
 // appears only when every byte is written; otherwise the old file, if any, is untouched.
 // Returns the error, empty on success. Needs a QGuiApplication.
-std::string WritePicture(TCliDesign& design, TPictureKind kind, const QPageSize& paper, const std::string& path);
+// dpi, when above 0, is the PDF's resolution; otherwise the writer's own.
+std::string WritePicture(TCliDesign& design, TPictureKind kind, const QPageSize& paper, const std::string& path,
+                         int dpi = 0);
+
+// The realistic preview of the design into path, written whole the same way: a PNG or SVG of
+// size (unset: 1600 pixels on the longer side, the design's proportions), or a PDF page of paper
+// with the design fitted in a margin, drawn at dpi (unset: 300).
+std::string WriteRealistic(TCliDesign& design, TPictureKind kind, const QPageSize& paper,
+                           const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path);

@@ -44,9 +44,11 @@ TEST_F(FrameTest, CaptionAndMenusWithTheirMnemonicsAndSeparators) {
     ASSERT_EQ(top.size(), 4);
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
         // With the program's own submenu of the designs last used under Open.
-        {"&File", {"&New", "&Open", "Recent &Designs", "&Save", "Save &As", "&Rug Order", "---", "&Print", "---", "&Exit"}},
+        {"&File",
+         {"&New", "&Open", "Recent &Designs", "&Save", "Save &As", "Expor&t Picture...", "&Rug Order", "---",
+          "&Print", "---", "&Exit"}},
         {"&Edit", {}},
-        {"&Tools", {"Product, &Shape and Size", "&Color", "&Zoom", "---", "Color &Mixer"}},
+        {"&Tools", {"Product, &Shape and Size", "&Color", "&Zoom", "Realistic Pre&view", "---", "Color &Mixer"}},
         {"&Help",
          {"&About", "About &Programer", "Program &Instructions", "---", "&License Agreement",
           "&Plexaro 2.0 Plus example"}},

@@ -1,0 +1,92 @@
+#include "dialogs/export_dialog.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QSpinBox>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxSide = 10000;
+
+const char* Suffix(TPictureFormat f) { return f == TPictureFormat::Png ? "png" : f == TPictureFormat::Svg ? "svg" : "pdf"; }
+
+}  // namespace
+
+std::optional<TExportRequest> RunExportDialog(QWidget* parent, const TExportDefaults& defaults) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Export Picture"));
+    auto* form = new QFormLayout(&dialog);
+
+    auto* view = new QComboBox(&dialog);
+    view->addItem(QStringLiteral("Design view"));
+    view->addItem(QStringLiteral("Realistic preview"));
+    view->setCurrentIndex(defaults.preview ? 1 : 0);
+    form->addRow(QStringLiteral("&Picture of:"), view);
+
+    auto* format = new QComboBox(&dialog);
+    format->addItem(QStringLiteral("PNG picture"), int(TPictureFormat::Png));
+    format->addItem(QStringLiteral("SVG drawing"), int(TPictureFormat::Svg));
+    format->addItem(QStringLiteral("PDF page"), int(TPictureFormat::Pdf));
+    form->addRow(QStringLiteral("&Format:"), format);
+
+    auto* width = new QSpinBox(&dialog);
+    auto* height = new QSpinBox(&dialog);
+    for (QSpinBox* s : {width, height}) {
+        s->setRange(1, kMaxSide);
+        s->setSuffix(QStringLiteral(" px"));
+    }
+    form->addRow(QStringLiteral("&Width:"), width);
+    form->addRow(QStringLiteral("&Height:"), height);
+
+    auto* paper = new QComboBox(&dialog);
+    const std::vector<QPageSize> papers = {QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter),
+                                           QPageSize(QPageSize::A3), QPageSize(QPageSize::Legal),
+                                           QPageSize(QPageSize::Tabloid)};
+    for (const QPageSize& p : papers) paper->addItem(p.name());
+    int chosen = 0;
+    for (size_t i = 0; i < papers.size(); ++i)
+        if (defaults.paper.isValid() && papers[i].isEquivalentTo(defaults.paper)) chosen = static_cast<int>(i);
+    paper->setCurrentIndex(chosen);
+    form->addRow(QStringLiteral("P&aper:"), paper);
+
+    auto sizes = [&] {
+        const QSize s = view->currentIndex() == 1 ? defaults.previewSize : defaults.flatSize;
+        width->setValue(s.width());
+        height->setValue(s.height());
+    };
+    auto kinds = [&] {
+        const bool pdf = format->currentData().toInt() == int(TPictureFormat::Pdf);
+        width->setEnabled(!pdf);
+        height->setEnabled(!pdf);
+        paper->setEnabled(pdf);
+    };
+    sizes();
+    kinds();
+    QObject::connect(view, &QComboBox::currentIndexChanged, &dialog, sizes);
+    QObject::connect(format, &QComboBox::currentIndexChanged, &dialog, kinds);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+
+    TExportRequest r;
+    r.preview = view->currentIndex() == 1;
+    r.format = static_cast<TPictureFormat>(format->currentData().toInt());
+    r.size = QSize(width->value(), height->value());
+    r.paper = papers[static_cast<size_t>(paper->currentIndex())];
+    const QString suffix = QString::fromLatin1(Suffix(r.format));
+    const QString filter = format->currentText() + QStringLiteral(" (*.") + suffix + QLatin1Char(')');
+    QFileDialog files(parent, QStringLiteral("Export Picture"), QString(), filter);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.setDefaultSuffix(suffix);
+    files.selectFile(QStringLiteral("rug.") + suffix);
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return std::nullopt;
+    r.path = files.selectedFiles().front();
+    return r;
+}

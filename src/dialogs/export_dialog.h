@@ -1,0 +1,32 @@
+// The Export Picture dialog: which view, which kind of file, its size in pixels or its paper,
+// then the file's name.
+#pragma once
+
+#include <QPageSize>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+#include "platform/qt/picture_export.h"
+
+class QWidget;
+
+// What the dialog starts from: the view shown, and the default size of each view's picture.
+struct TExportDefaults {
+    bool preview = false;  // the preview is shown: it is the view offered first
+    QSize flatSize{1600, 1200};
+    QSize previewSize{1600, 1000};
+    QPageSize paper;  // the locale's paper
+};
+
+// What the user asked for.
+struct TExportRequest {
+    bool preview = false;  // the realistic preview, else the flat design view
+    TPictureFormat format = TPictureFormat::Png;
+    QSize size{1600, 1200};  // of a PNG or SVG
+    QPageSize paper;         // of a PDF
+    QString path;
+};
+
+// Runs the dialog, then the file dialog; nothing when either is cancelled.
+std::optional<TExportRequest> RunExportDialog(QWidget* parent, const TExportDefaults& defaults);

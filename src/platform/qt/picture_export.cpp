@@ -1,0 +1,161 @@
+#include "platform/qt/picture_export.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/qt_dc.h"
+
+namespace picture {
+
+namespace {
+
+const char* const kTitle = "Braided rug design";
+// The pixels of an SVG are CSS pixels: 96 to the inch.
+constexpr int kSvgDpi = 96;
+
+std::string Png(const QImage& image, QIODevice& out) {
+    QImageWriter writer(&out, "png");
+    if (!writer.write(image)) return writer.errorString().toStdString();
+    return {};
+}
+
+void SetUpPdf(QPdfWriter& pdf, const QPageSize& paper, int dpi) {
+    pdf.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
+    pdf.setTitle(QString::fromLatin1(kTitle));
+    pdf.setCreator(QStringLiteral("Plexaro"));
+    if (dpi > 0) pdf.setResolution(dpi);
+}
+
+}  // namespace
+
+QSize Fitted(double width, double height, int longer) {
+    if (!(width > 0) || !(height > 0)) return QSize(longer, longer);
+    if (width >= height)
+        return QSize(longer, std::max(1, static_cast<int>(std::lround(longer * height / width))));
+    return QSize(std::max(1, static_cast<int>(std::lround(longer * width / height))), longer);
+}
+
+QSize PreviewSize(const TRealisticRenderer& renderer, int longer) {
+    const QRectF e = renderer.Extent();
+    if (e.isEmpty()) return Fitted(4, 3, longer);
+    // The margin is a share k of the shorter side on each side: the longer side L and the
+    // shorter S hold the extent's proportions r once 2kS is taken from each.
+    const double k = TRealisticRenderer::kMargin;
+    const double r = std::max(e.width(), e.height()) / std::min(e.width(), e.height());
+    const double shorter = longer / (r * (1 - 2 * k) + 2 * k);
+    return e.width() >= e.height() ? Fitted(longer, shorter, longer) : Fitted(shorter, longer, longer);
+}
+
+std::string Preview(const TRealisticRenderer& renderer, TPictureFormat format, QSize size, const QPageSize& paper,
+                    int dpi, const TPreviewControl& control, QByteArray& out) {
+    out.clear();
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    std::string error;
+    if (format == TPictureFormat::Png) {
+        const QImage image = renderer.RenderImage(size, control);
+        if (control.Cancelled()) return "cancelled";
+        if (image.isNull())
+            return "not enough memory for a picture of " + std::to_string(size.width()) + "x" +
+                   std::to_string(size.height());
+        error = Png(image, buffer);
+    } else if (format == TPictureFormat::Svg) {
+        // The preview has no shapes of its own to keep: the SVG holds its picture.
+        const QImage image = renderer.RenderImage(size, control);
+        if (control.Cancelled()) return "cancelled";
+        if (image.isNull()) return "not enough memory for the picture";
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setResolution(kSvgDpi);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(QString::fromLatin1(kTitle));
+        svg.setDescription(QStringLiteral("Realistic preview drawn by Plexaro"));
+        QPainter painter;
+        if (!painter.begin(&svg)) return "cannot draw the SVG picture";
+        painter.drawImage(QPoint(0, 0), image);
+        painter.end();
+    } else {
+        QPdfWriter pdf(&buffer);
+        SetUpPdf(pdf, paper, dpi > 0 ? dpi : kDefaultDpi);
+        QPainter painter;
+        if (!painter.begin(&pdf)) return "cannot draw the PDF page";
+        // The page's picture at the page's resolution, put on the page as one image.
+        const QRect page = painter.viewport();
+        const QImage image = renderer.RenderImage(page.size(), control);
+        if (!image.isNull()) painter.drawImage(page, image);
+        painter.end();
+        if (control.Cancelled()) return "cancelled";
+        if (image.isNull()) return "not enough memory for the page's picture";
+    }
+    buffer.close();
+    return error;
+}
+
+std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureFormat format, QSize size,
+                 const QPageSize& paper, int dpi, QByteArray& out) {
+    out.clear();
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    if (client.cx <= 0 || client.cy <= 0) return "the view is empty";
+    // The client area scaled onto the picture with its proportions kept, from the top left.
+    auto map = [client](QPainter& painter, const QRect& room) {
+        const double scale = std::min(double(room.width()) / client.cx, double(room.height()) / client.cy);
+        painter.setViewport(room.x(), room.y(), std::max(1, int(client.cx * scale)),
+                            std::max(1, int(client.cy * scale)));
+        painter.setWindow(0, 0, client.cx, client.cy);
+    };
+    if (format == TPictureFormat::Png) {
+        QImage image(size, QImage::Format_RGB32);
+        if (image.isNull())
+            return "not enough memory for a picture of " + std::to_string(size.width()) + "x" +
+                   std::to_string(size.height());
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            map(painter, image.rect());
+            TQtDC dc(painter);
+            paint(dc);
+        }
+        return Png(image, buffer);
+    }
+    QPainter painter;
+    if (format == TPictureFormat::Svg) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setResolution(kSvgDpi);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(QString::fromLatin1(kTitle));
+        svg.setDescription(QStringLiteral("Design view drawn by Plexaro"));
+        if (!painter.begin(&svg)) return "cannot draw the SVG picture";
+        map(painter, QRect(QPoint(0, 0), size));
+        {
+            TQtDC dc(painter);
+            paint(dc);
+        }
+        painter.end();
+        return {};
+    }
+    QPdfWriter pdf(&buffer);
+    SetUpPdf(pdf, paper, dpi);
+    if (!painter.begin(&pdf)) return "cannot draw the PDF page";
+    const QRect page = painter.viewport();
+    const int margin = static_cast<int>(TRealisticRenderer::kMargin * std::min(page.width(), page.height()));
+    map(painter, page.adjusted(margin, margin, -margin, -margin));
+    {
+        TQtDC dc(painter);
+        paint(dc);
+    }
+    painter.end();
+    return {};
+}
+
+}  // namespace picture
