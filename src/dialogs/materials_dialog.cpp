@@ -4,13 +4,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
@@ -22,8 +20,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <cmath>
-#include <limits>
 
+#include "dialogs/assumptions_editor.h"
 #include "model/rug.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
@@ -33,16 +31,6 @@ namespace {
 
 const char* const kColumns[] = {"Color", "Loops", "Feet of strip", "Strips", "Yards", "Pounds"};
 constexpr int kPoundsColumn = 5;
-
-// A field's number: as the user's locale writes it or with a point; anything else is no number,
-// which the assumptions' check then names.
-double Number(const QLineEdit* e) {
-    const QString t = e->text().trimmed();
-    bool ok = false;
-    double v = QLocale::c().toDouble(t, &ok);
-    if (!ok) v = QLocale().toDouble(t, &ok);
-    return ok ? v : std::numeric_limits<double>::quiet_NaN();
-}
 
 QString Fixed(double v, int digits) { return QString::number(std::fabs(v) < 1e-12 ? 0.0 : v, 'f', digits); }
 
@@ -85,27 +73,16 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug)
     Error->setStyleSheet(QStringLiteral("color: #b00000"));
     Error->setWordWrap(true);
 
-    auto* group = new QGroupBox(QStringLiteral("Assumptions"), this);
-    auto* form = new QFormLayout(group);
-    Pitch = Field(assumptions_.pitch);
-    TakeUp = Field(assumptions_.takeUp);
-    StripWidth = Field(assumptions_.stripWidth);
-    FabricWidth = Field(assumptions_.fabricWidth);
-    StripLength = Field(assumptions_.stripLength);
-    JoinAllowance = Field(assumptions_.joinAllowance);
-    WoolOunces = Field(assumptions_.woolOunces);
-    form->addRow(QStringLiteral("Loop pitch (in):"), Pitch);
-    Pitch->setToolTip(QStringLiteral("Inches of braid that hold two loops, one on each side"));
-    form->addRow(QStringLiteral("Take-up (strip per braid length):"), TakeUp);
-    form->addRow(QStringLiteral("Strip width (in):"), StripWidth);
-    form->addRow(QStringLiteral("Fabric width (in):"), FabricWidth);
-    form->addRow(QStringLiteral("Strip length (in):"), StripLength);
-    form->addRow(QStringLiteral("Joining allowance per strip (in):"), JoinAllowance);
-    form->addRow(QStringLiteral("Wool weight per yard (oz):"), WoolOunces);
-    form->setRowVisible(WoolOunces, assumptions_.wool);
-    PerLoop = new QLabel(group);
-    PerLoop->setWordWrap(true);
-    form->addRow(PerLoop);
+    editor_ = std::make_unique<TAssumptionsEditor>(this, assumptions_, true);
+    QGroupBox* group = editor_->Group;
+    Pitch = editor_->Pitch;
+    TakeUp = editor_->TakeUp;
+    StripWidth = editor_->StripWidth;
+    FabricWidth = editor_->FabricWidth;
+    StripLength = editor_->StripLength;
+    JoinAllowance = editor_->JoinAllowance;
+    WoolOunces = editor_->WoolOunces;
+    PerLoop = editor_->PerLoop;
 
     PrintButton = new QPushButton(QStringLiteral("&Print..."), this);
     SaveButton = new QPushButton(QStringLiteral("&Save..."), this);
@@ -125,7 +102,7 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug)
     layout->addWidget(group);
     layout->addLayout(buttons);
 
-    for (QLineEdit* e : {Pitch, TakeUp, StripWidth, FabricWidth, StripLength, JoinAllowance, WoolOunces})
+    for (QLineEdit* e : editor_->Fields())
         connect(e, &QLineEdit::textChanged, this, &TMaterialsDialog::Recompute);
     connect(PrintButton, &QPushButton::clicked, this, &TMaterialsDialog::CmPrint);
     connect(SaveButton, &QPushButton::clicked, this, &TMaterialsDialog::CmSave);
@@ -133,20 +110,8 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug)
     Recompute();
 }
 
-QLineEdit* TMaterialsDialog::Field(double value) {
-    auto* e = new QLineEdit(QString::number(value, 'g', 6), this);
-    e->setMaxLength(16);
-    return e;
-}
-
 void TMaterialsDialog::Recompute() {
-    assumptions_.pitch = Number(Pitch);
-    assumptions_.takeUp = Number(TakeUp);
-    assumptions_.stripWidth = Number(StripWidth);
-    assumptions_.fabricWidth = Number(FabricWidth);
-    assumptions_.stripLength = Number(StripLength);
-    assumptions_.joinAllowance = Number(JoinAllowance);
-    assumptions_.woolOunces = Number(WoolOunces);
+    editor_->Read(assumptions_);
     materials_ = Estimate(census_, assumptions_);
 
     const bool ok = materials_.error.empty();
@@ -155,13 +120,7 @@ void TMaterialsDialog::Recompute() {
         shownAssumptions_ = assumptions_;
         haveShown_ = true;
     }
-    // An assumption that is not valid is named; the figures of the last valid ones stay, greyed,
-    // until it is mended.
-    Error->setText(ok ? QString()
-                      : QString::fromStdString(materials_.error) +
-                            (haveShown_ ? QStringLiteral(" The figures shown, greyed, are those of the last valid "
-                                                         "assumptions.")
-                                        : QString()));
+    Error->setText(InvalidAssumptionsText(materials_.error, haveShown_));
     Error->setVisible(!ok);
     PrintButton->setEnabled(ok);
     SaveButton->setEnabled(ok);
@@ -239,6 +198,8 @@ void TMaterialsDialog::PrintOn(QPagedPaintDevice& device) const {
     Document(doc);
     doc.print(&device);
 }
+
+TMaterialsDialog::~TMaterialsDialog() = default;
 
 QString TMaterialsDialog::SaveTo(const QString& path) const {
     if (!materials_.error.empty()) return QString::fromStdString(materials_.error);

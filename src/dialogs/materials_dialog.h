@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 #include "model/materials.h"
 
@@ -12,6 +13,7 @@ class QPagedPaintDevice;
 class QPushButton;
 class QTableWidget;
 class QTextDocument;
+class TAssumptionsEditor;
 class TRug;
 
 // The "Materials" dialog: the strip, fabric and weight of each colour of the design, worked out
@@ -21,6 +23,7 @@ class TMaterialsDialog : public QDialog {
 public:
     // Takes the census of the rug's design as it stands; the rug is not kept.
     TMaterialsDialog(QWidget* parent, TRug& rug);
+    ~TMaterialsDialog() override;
 
     const TMaterials& Materials() const { return materials_; }
     const TMaterialAssumptions& Assumptions() const { return assumptions_; }
@@ -48,7 +51,6 @@ public:
     QPushButton* CloseButton = nullptr;
 
 private:
-    QLineEdit* Field(double value);
     // Reads the fields, works the estimate out again and shows it.
     void Recompute();
     // The table of the figures shown.
@@ -58,6 +60,7 @@ private:
     // The title, table, assumptions and rule of thumb as a document for printing.
     void Document(QTextDocument& doc) const;
 
+    std::unique_ptr<TAssumptionsEditor> editor_;
     TCensus census_;
     TMaterialAssumptions assumptions_;
     TMaterials materials_;

@@ -3,13 +3,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -20,8 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <limits>
 
+#include "dialogs/assumptions_editor.h"
 #include "model/rug.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
@@ -36,16 +34,6 @@ constexpr int kColumnCount = sizeof kColumns / sizeof kColumns[0];
 enum { kDone, kLoop, kTurn, kStrand, kRun, kFabric, kSeries, kToLoop, kToTurn, kLoops, kFeet };
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// A field's number: as the user's locale writes it or with a point; anything else is no number,
-// which the assumptions' check then names.
-double Number(const QLineEdit* e) {
-    const QString t = e->text().trimmed();
-    bool ok = false;
-    double v = QLocale::c().toDouble(t, &ok);
-    if (!ok) v = QLocale().toDouble(t, &ok);
-    return ok ? v : std::numeric_limits<double>::quiet_NaN();
-}
 
 QIcon SwatchIcon(TColor a, const TColor* b) {
     QPixmap p(14, 14);
@@ -192,20 +180,13 @@ TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug)
     Error->setWordWrap(true);
 
     // The same assumptions as the materials estimate's: those that set the feet of strip.
-    auto* group = new QGroupBox(QStringLiteral("Assumptions"), this);
-    auto* form = new QFormLayout(group);
-    Pitch = Field(plan_.assumptions.pitch);
-    TakeUp = Field(plan_.assumptions.takeUp);
-    StripLength = Field(plan_.assumptions.stripLength);
-    JoinAllowance = Field(plan_.assumptions.joinAllowance);
-    form->addRow(QStringLiteral("Loop pitch (in):"), Pitch);
-    Pitch->setToolTip(QStringLiteral("Inches of braid that hold two loops, one on each side"));
-    form->addRow(QStringLiteral("Take-up (strip per braid length):"), TakeUp);
-    form->addRow(QStringLiteral("Strip length (in):"), StripLength);
-    form->addRow(QStringLiteral("Joining allowance per strip (in):"), JoinAllowance);
-    PerLoop = new QLabel(group);
-    PerLoop->setWordWrap(true);
-    form->addRow(PerLoop);
+    editor_ = std::make_unique<TAssumptionsEditor>(this, plan_.assumptions, false);
+    QGroupBox* group = editor_->Group;
+    Pitch = editor_->Pitch;
+    TakeUp = editor_->TakeUp;
+    StripLength = editor_->StripLength;
+    JoinAllowance = editor_->JoinAllowance;
+    PerLoop = editor_->PerLoop;
 
     PrintButton = new QPushButton(QStringLiteral("&Print..."), this);
     SaveButton = new QPushButton(QStringLiteral("&Save..."), this);
@@ -228,7 +209,7 @@ TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug)
     layout->addWidget(group);
     layout->addLayout(buttons);
 
-    for (QLineEdit* e : {Pitch, TakeUp, StripLength, JoinAllowance})
+    for (QLineEdit* e : editor_->Fields())
         connect(e, &QLineEdit::textChanged, this, &TPlanDialog::Recompute);
     connect(PrintButton, &QPushButton::clicked, this, &TPlanDialog::CmPrint);
     connect(SaveButton, &QPushButton::clicked, this, &TPlanDialog::CmSave);
@@ -237,18 +218,9 @@ TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug)
     Changes->resizeColumnsToContents();
 }
 
-QLineEdit* TPlanDialog::Field(double value) {
-    auto* e = new QLineEdit(QString::number(value, 'g', 6), this);
-    e->setMaxLength(16);
-    return e;
-}
-
 void TPlanDialog::Recompute() {
     TMaterialAssumptions a = plan_.assumptions;
-    a.pitch = Number(Pitch);
-    a.takeUp = Number(TakeUp);
-    a.stripLength = Number(StripLength);
-    a.joinAllowance = Number(JoinAllowance);
+    editor_->Read(a);
     Price(plan_, a);
 
     const bool ok = plan_.error.empty();
@@ -256,12 +228,7 @@ void TPlanDialog::Recompute() {
         shown_ = plan_;
         haveShown_ = true;
     }
-    // An assumption that is not valid is named; the figures of the last valid ones stay, greyed,
-    // until it is mended.
-    Error->setText(ok ? QString()
-                      : Q(plan_.error) + (haveShown_ ? QStringLiteral(" The figures shown, greyed, are those of the "
-                                                                      "last valid assumptions.")
-                                                     : QString()));
+    Error->setText(InvalidAssumptionsText(plan_.error, haveShown_));
     Error->setVisible(!ok);
     PrintButton->setEnabled(ok);
     SaveButton->setEnabled(ok);
@@ -299,6 +266,8 @@ void TPlanDialog::FillColours() {
 }
 
 int TPlanDialog::PrintOn(QPagedPaintDevice& device) const { return PrintPlan(plan_, device); }
+
+TPlanDialog::~TPlanDialog() = default;
 
 QString TPlanDialog::SaveTo(const QString& path) const {
     if (!plan_.error.empty()) return Q(plan_.error);

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "model/braiding_plan.h"
@@ -17,6 +18,7 @@ class QPagedPaintDevice;
 class QPushButton;
 class QTableView;
 class QTableWidget;
+class TAssumptionsEditor;
 class TRug;
 
 // The changes of a plan, one row each in braiding order; the first column a box the braider
@@ -54,6 +56,7 @@ class TPlanDialog : public QDialog {
 public:
     // Takes the plan of the rug's design as it stands; the rug is not kept.
     TPlanDialog(QWidget* parent, TRug& rug);
+    ~TPlanDialog() override;
 
     const TBraidingPlan& Plan() const { return plan_; }
 
@@ -80,13 +83,13 @@ public:
     QPushButton* CloseButton = nullptr;
 
 private:
-    QLineEdit* Field(double value);
     // Reads the fields, prices the plan again and shows it.
     void Recompute();
     void FillColours();
     void CmPrint();
     void CmSave();
 
+    std::unique_ptr<TAssumptionsEditor> editor_;
     TBraidingPlan plan_;
     // What is shown: the plan priced with the last valid assumptions, kept while an edit is not.
     TBraidingPlan shown_;

@@ -1,0 +1,83 @@
+#include "dialogs/assumptions_editor.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <limits>
+
+namespace {
+
+QLineEdit* Field(QWidget* dialog, double value) {
+    auto* e = new QLineEdit(QString::number(value, 'g', 6), dialog);
+    e->setMaxLength(16);
+    return e;
+}
+
+// A field's number: as the user's locale writes it or with a point; anything else is no number.
+double Number(const QLineEdit* e) {
+    const QString t = e->text().trimmed();
+    bool ok = false;
+    double v = QLocale::c().toDouble(t, &ok);
+    if (!ok) v = QLocale().toDouble(t, &ok);
+    return ok ? v : std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace
+
+TAssumptionsEditor::TAssumptionsEditor(QWidget* dialog, const TMaterialAssumptions& a, bool withFabric) {
+    Group = new QGroupBox(QStringLiteral("Assumptions"), dialog);
+    Form = new QFormLayout(Group);
+    Pitch = Field(dialog, a.pitch);
+    TakeUp = Field(dialog, a.takeUp);
+    if (withFabric) {
+        StripWidth = Field(dialog, a.stripWidth);
+        FabricWidth = Field(dialog, a.fabricWidth);
+    }
+    StripLength = Field(dialog, a.stripLength);
+    JoinAllowance = Field(dialog, a.joinAllowance);
+    if (withFabric) WoolOunces = Field(dialog, a.woolOunces);
+    Form->addRow(QStringLiteral("Loop pitch (in):"), Pitch);
+    Pitch->setToolTip(QStringLiteral("Inches of braid that hold two loops, one on each side"));
+    Form->addRow(QStringLiteral("Take-up (strip per braid length):"), TakeUp);
+    if (withFabric) {
+        Form->addRow(QStringLiteral("Strip width (in):"), StripWidth);
+        Form->addRow(QStringLiteral("Fabric width (in):"), FabricWidth);
+    }
+    Form->addRow(QStringLiteral("Strip length (in):"), StripLength);
+    Form->addRow(QStringLiteral("Joining allowance per strip (in):"), JoinAllowance);
+    if (withFabric) {
+        Form->addRow(QStringLiteral("Wool weight per yard (oz):"), WoolOunces);
+        Form->setRowVisible(WoolOunces, a.wool);
+    }
+    PerLoop = new QLabel(Group);
+    PerLoop->setWordWrap(true);
+    Form->addRow(PerLoop);
+}
+
+std::vector<QLineEdit*> TAssumptionsEditor::Fields() const {
+    std::vector<QLineEdit*> fields;
+    for (QLineEdit* e : {Pitch, TakeUp, StripWidth, FabricWidth, StripLength, JoinAllowance, WoolOunces})
+        if (e) fields.push_back(e);
+    return fields;
+}
+
+void TAssumptionsEditor::Read(TMaterialAssumptions& a) const {
+    const std::pair<QLineEdit*, double*> fields[] = {
+        {Pitch, &a.pitch},           {TakeUp, &a.takeUp},
+        {StripWidth, &a.stripWidth}, {FabricWidth, &a.fabricWidth},
+        {StripLength, &a.stripLength}, {JoinAllowance, &a.joinAllowance},
+        {WoolOunces, &a.woolOunces}};
+    for (const auto& [e, v] : fields)
+        if (e) *v = Number(e);
+}
+
+QString InvalidAssumptionsText(const std::string& error, bool haveShown) {
+    if (error.empty()) return {};
+    // An assumption that is not valid is named; the figures of the last valid ones stay, greyed,
+    // until it is mended.
+    return QString::fromStdString(error) +
+           (haveShown ? QStringLiteral(" The figures shown, greyed, are those of the last valid assumptions.")
+                      : QString());
+}
