@@ -1,18 +1,14 @@
 // The braiding plan written out as text, CSV and JSON. Numbers are written the same in every
 // locale, with a point.
-#include <charconv>
-#include <cmath>
-#include <cstdio>
+#include <string>
 
 #include "model/braiding_plan.h"
+#include "model/text_format.h"
 
 namespace {
 
-std::string Pad(const std::string& s, size_t width, bool right) {
-    if (s.size() >= width) return s;
-    const std::string fill(width - s.size(), ' ');
-    return right ? fill + s : s + fill;
-}
+using text_format::JsonString;
+using text_format::Pad;
 
 // RRGGBB, without the hash of the colour names shown to the user.
 std::string Rgb(TColor c) { return ColourHex(c).substr(1); }
@@ -22,36 +18,13 @@ std::string SeriesText(const TPlanRun& r) {
     return r.toSerie == r.serie ? std::to_string(r.serie) : std::to_string(r.serie) + "-" + std::to_string(r.toSerie);
 }
 
-std::string JsonText(const std::string& s) {
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 }  // namespace
 
-std::string PlanFixed(double v, int digits) {
-    if (!std::isfinite(v)) return "0";
-    if (std::fabs(v) < 0.5 * std::pow(10.0, -digits)) v = 0;  // no "-0.00"
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, digits);
-    return std::string(buf, r.ptr);
-}
+std::string PlanFixed(double v, int digits) { return text_format::Fixed(v, digits); }
 
 std::string StrandLetter(int strand) { return std::string(1, static_cast<char>('A' + (strand >= 0 && strand <= 2 ? strand : 0))); }
 
-std::string KindName(int kind) { return kind == 0 ? "plain" : kind == 1 ? "tweed" : "plaid"; }
+std::string KindName(int kind) { return text_format::KindWord(kind); }
 
 std::string FabricText(const TPlanFabric& f) {
     if (f.kind == 0) return ColourHex(f.colour);
@@ -127,8 +100,8 @@ std::string PlanCsv(const TBraidingPlan& plan) {
 std::string PlanJson(const TBraidingPlan& plan) {
     const TMaterialAssumptions& a = plan.assumptions;
     std::string out = "{\n";
-    out += "  \"title\": " + JsonText(plan.title) + ",\n";
-    if (!plan.error.empty()) out += "  \"error\": " + JsonText(plan.error) + ",\n";
+    out += "  \"title\": " + JsonString(plan.title) + ",\n";
+    if (!plan.error.empty()) out += "  \"error\": " + JsonString(plan.error) + ",\n";
     out += "  \"multicolour\": " + std::string(plan.multicolour ? "true" : "false") + ",\n";
     out += "  \"loops\": " + std::to_string(plan.loops) + ",\n";
     out += "  \"start_inches\": " + PlanFixed(plan.startInches, 4) + ",\n";
@@ -163,7 +136,7 @@ std::string PlanJson(const TBraidingPlan& plan) {
     out += "\n  ],\n";
     out += "  \"checks\": {\"passed\": " + std::string(plan.error.empty() && plan.problems.empty() ? "true" : "false") +
            ", \"problems\": [";
-    for (size_t i = 0; i < plan.problems.size(); ++i) out += (i ? ", " : "") + JsonText(plan.problems[i]);
+    for (size_t i = 0; i < plan.problems.size(); ++i) out += (i ? ", " : "") + JsonString(plan.problems[i]);
     out += "]}\n}\n";
     return out;
 }

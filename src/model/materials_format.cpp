@@ -1,29 +1,18 @@
 // The materials table written out as text, CSV and JSON. Numbers are written the same in every
 // locale, with a point, so that the files read back anywhere.
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "model/materials.h"
 #include "model/rug.h"
+#include "model/text_format.h"
 
 namespace {
 
-std::string Fixed(double v, int digits) {
-    if (!std::isfinite(v)) return "0";
-    if (std::fabs(v) < 0.5 * std::pow(10.0, -digits)) v = 0;  // no "-0.00"
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, digits);
-    return std::string(buf, r.ptr);
-}
-
-std::string Pad(const std::string& s, size_t width, bool right) {
-    if (s.size() >= width) return s;
-    const std::string fill(width - s.size(), ' ');
-    return right ? fill + s : s + fill;
-}
-
-const char* StrandName(int kind) { return kind == 0 ? "plain" : kind == 1 ? "tweed" : "plaid"; }
+using text_format::Fixed;
+using text_format::JsonString;
+using text_format::KindWord;
+using text_format::Pad;
 
 std::string TextRow(const std::string& name, const TMaterialLine& l, bool wool) {
     std::string row = Pad(name, 9, false) + Pad(Fixed(l.loops, 0), 9, true) + Pad(Fixed(l.feet, 1), 15, true) +
@@ -37,23 +26,6 @@ std::string JsonLine(const TMaterialLine& l, bool colour) {
            "\"loops\": " + Fixed(l.loops, 2) + ", \"feet\": " + Fixed(l.feet, 2) +
            ", \"strips\": " + std::to_string(l.strips) + ", \"yards\": " + Fixed(l.yards, 3) +
            ", \"pounds\": " + Fixed(l.pounds, 3) + "}";
-}
-
-std::string JsonString(const std::string& s) {
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
 }
 
 }  // namespace
@@ -138,7 +110,7 @@ std::string MaterialsJson(const TMaterials& m, const TMaterialAssumptions& a, co
     for (size_t i = 0; i < census.lines.size(); ++i) {
         const TCensusLine& l = census.lines[i];
         out += std::string(i ? ",\n    " : "\n    ") + "{\"series\": " + std::to_string(l.serie) +
-               ", \"strand\": " + std::to_string(l.strand) + ", \"kind\": \"" + StrandName(l.kind) +
+               ", \"strand\": " + std::to_string(l.strand) + ", \"kind\": \"" + KindWord(l.kind) +
                "\", \"second\": " + (l.second ? "true" : "false") + ", \"color\": \"" + ColourHex(l.colour) +
                "\", \"loops\": " + Fixed(l.loops, 2) + "}";
     }
