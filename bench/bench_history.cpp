@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_designs.h"
 #include "bench_main.h"
 #include "color/random.h"
 #include "model/rug.h"
@@ -10,22 +11,6 @@
 #include "ui/history.h"
 
 namespace {
-
-// The oval rug of 250 by 413.8 inches in five colours: 119,972 loops, which take all 4,999 rows.
-// Null, with the benchmark marked failed, when the design is refused.
-std::unique_ptr<TRug> LargestDesign(TScriptedWindow& win, benchmark::State& state) {
-    auto rug = std::make_unique<TRug>(&win);
-    rug->Rug.coloring = 1;
-    rug->Rug.width = 250.0f;
-    rug->Rug.height = 413.8f;
-    rug->Multi = std::make_unique<TMultiColor>(&win, 0);
-    rug->Multi->vueltas = 40;
-    for (int i = 1; i < 5; ++i) rug->Multi->Agrega()->vueltas = 40;
-    TRandom::Program().Reset();
-    if (rug->Remix() && rug->nMultiColor == 4999) return rug;
-    state.SkipWithError("the largest design was refused");
-    return nullptr;
-}
 
 // Color Mixer run steps times, each run recorded as the main window records it.
 void Mix(TRug& rug, TUndoHistory& h, int steps) {
@@ -39,7 +24,7 @@ void Mix(TRug& rug, TUndoHistory& h, int steps) {
 // "bytes" is what the 100 steps hold, "bytes per step" one of them.
 void BM_HundredMixerStepsOfLargestDesign(benchmark::State& state) {
     TScriptedWindow win;
-    auto rug = LargestDesign(win, state);
+    auto rug = LargestMulticolour(win, state);
     if (!rug) return;
     std::size_t bytes = 0, steps = 0;
     for (auto _ : state) {
@@ -58,7 +43,7 @@ BENCHMARK(BM_HundredMixerStepsOfLargestDesign)->Unit(benchmark::kMillisecond);
 // scroll checked; each iteration also redoes it, so the time is that of an undo and a redo.
 void BM_UndoAndRedoLargestDesign(benchmark::State& state) {
     TScriptedWindow win;
-    auto rug = LargestDesign(win, state);
+    auto rug = LargestMulticolour(win, state);
     if (!rug) return;
     TUndoHistory h;
     Mix(*rug, h, 100);
@@ -76,7 +61,7 @@ BENCHMARK(BM_UndoAndRedoLargestDesign)->Unit(benchmark::kNanosecond);
 // the comparison that tells a change, and the step kept.
 void BM_RecordStepOfLargestDesign(benchmark::State& state) {
     TScriptedWindow win;
-    auto rug = LargestDesign(win, state);
+    auto rug = LargestMulticolour(win, state);
     if (!rug) return;
     TUndoHistory h;
     int16_t colour = 0;

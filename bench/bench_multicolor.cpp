@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_designs.h"
 #include "bench_main.h"
 #include "color/random.h"
 #include "model/rug.h"
@@ -28,19 +29,6 @@ std::unique_ptr<TRug> Rug(TScriptedWindow& win, int colours) {
     return rug;
 }
 
-// The oval rug of 250 by 413.8 inches: 119,972 loops numbered from 2, which take all 4,999 rows
-// of the table. Null, with the benchmark marked failed, when the design is refused.
-std::unique_ptr<TRug> LargestDesign(TScriptedWindow& win, benchmark::State& state) {
-    auto rug = Rug(win, 5);
-    rug->Rug.shape = 0;
-    rug->Rug.width = 250.0f;
-    rug->Rug.height = 413.8f;
-    TRandom::Program().Reset();
-    if (rug->Remix() && rug->nMultiColor == 4999) return rug;
-    state.SkipWithError("the largest design was refused");
-    return nullptr;
-}
-
 void BM_RemixLargestTable(benchmark::State& state) {
     TScriptedWindow win;
     auto rug = Rug(win, static_cast<int>(state.range(0)));
@@ -57,7 +45,7 @@ BENCHMARK(BM_RemixLargestTable)->Arg(1)->Arg(5)->Arg(100)->Unit(benchmark::kMicr
 
 void BM_CountLargestDesign(benchmark::State& state) {
     TScriptedWindow win;
-    auto rug = LargestDesign(win, state);
+    auto rug = LargestMulticolour(win, state);
     if (!rug) return;
     for (auto _ : state) {
         rug->pinta = 0;
@@ -73,7 +61,7 @@ BENCHMARK(BM_CountLargestDesign)->Unit(benchmark::kMicrosecond);
 // The copy of the largest design and putting it back; "bytes" is what the copy holds.
 void BM_CopyLargestDesign(benchmark::State& state) {
     TScriptedWindow win;
-    auto rug = LargestDesign(win, state);
+    auto rug = LargestMulticolour(win, state);
     if (!rug) return;
     const TDesign copy = rug->Value();
     for (auto _ : state) {
@@ -90,7 +78,7 @@ BENCHMARK(BM_CopyLargestDesign)->Unit(benchmark::kMicrosecond);
 template <typename Surface>
 void DrawLargestDesign(benchmark::State& state) {
     TScriptedWindow win;
-    auto rug = LargestDesign(win, state);
+    auto rug = LargestMulticolour(win, state);
     if (!rug) return;
     QImage image(640, 480, QImage::Format_RGB32);
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 // 119,972 loops in all 4,999 rows of the table. The goal is under 200 ms for the plan.
 #include <memory>
 
+#include "bench_designs.h"
 #include "bench_main.h"
 #include "color/multi_color.h"
 #include "color/random.h"
@@ -11,29 +12,10 @@
 
 namespace {
 
-std::unique_ptr<TRug> LargestDesign(TScriptedWindow& win, benchmark::State& state) {
-    auto rug = std::make_unique<TRug>(&win);
-    rug->Rug.coloring = 1;
-    rug->Multi = std::make_unique<TMultiColor>(&win, 0);
-    rug->Multi->vueltas = 40;
-    for (int i = 1; i < 5; ++i) {
-        TObjetoColor* c = rug->Multi->Agrega();
-        c->vueltas = 40;
-        c->color[0] = TColor(40 * i % 256, 90 * i % 256, 150 * i % 256);
-    }
-    rug->Rug.shape = 0;
-    rug->Rug.width = 250.0f;
-    rug->Rug.height = 413.8f;
-    TRandom::Program().Reset();
-    if (rug->Remix() && rug->nMultiColor == 4999) return rug;
-    state.SkipWithError("the largest design was refused");
-    return nullptr;
-}
-
 // The walk of the layout, the runs, the census and the estimate, priced and checked.
 void BM_PlanOfLargestDesign(benchmark::State& state) {
     TScriptedWindow win;
-    auto rug = LargestDesign(win, state);
+    auto rug = LargestMulticolour(win, state);
     if (!rug) return;
     const TMaterialAssumptions a = TMaterialAssumptions::For(0, 0);
     size_t runs = 0;
@@ -51,7 +33,7 @@ BENCHMARK(BM_PlanOfLargestDesign)->Unit(benchmark::kMillisecond);
 // Pricing again for edited assumptions, as the dialog does at every keystroke.
 void BM_PriceLargestPlan(benchmark::State& state) {
     TScriptedWindow win;
-    auto rug = LargestDesign(win, state);
+    auto rug = LargestMulticolour(win, state);
     if (!rug) return;
     TBraidingPlan plan = TakePlan(*rug, TMaterialAssumptions::For(0, 0));
     TMaterialAssumptions a = plan.assumptions;
@@ -66,7 +48,7 @@ BENCHMARK(BM_PriceLargestPlan)->Unit(benchmark::kMillisecond);
 // The CSV of that plan, one row per run.
 void BM_CsvOfLargestPlan(benchmark::State& state) {
     TScriptedWindow win;
-    auto rug = LargestDesign(win, state);
+    auto rug = LargestMulticolour(win, state);
     if (!rug) return;
     const TBraidingPlan plan = TakePlan(*rug, TMaterialAssumptions::For(0, 0));
     for (auto _ : state) benchmark::DoNotOptimize(PlanCsv(plan).size());

@@ -3,6 +3,7 @@
 // with the layout alone and the bare polygon fills beside them, to show what bounds a repaint.
 #include <benchmark/benchmark.h>
 
+#include "bench_designs.h"
 #include "bench_main.h"
 #include "platform/null_dc.h"
 
@@ -21,33 +22,6 @@
 #include "scripted_window.h"
 
 namespace {
-
-// The oval rug of 250 by 413.8 inches in five colours of 20 percent: 119,972 loops, all 4,999
-// rows of the multicolour table, drawn by the program's own mix from its fixed starting state.
-std::unique_ptr<TRug> LargestMulticolour(TScriptedWindow& win) {
-    auto rug = std::make_unique<TRug>(&win);
-    rug->Rug.coloring = 1;
-    rug->Rug.width = 250.0f;
-    rug->Rug.height = 413.8f;
-    rug->Multi = std::make_unique<TMultiColor>(&win, 0);
-    rug->Multi->vueltas = 40;
-    for (int i = 1; i < 5; ++i) {
-        TObjetoColor* c = rug->Multi->Agrega();
-        c->vueltas = 40;
-        c->color[0] = TColor(40 * i % 256, 90 * i % 256, 150 * i % 256);
-    }
-    TRandom::Program().Reset();
-    if (!rug->Remix() || rug->nMultiColor != 4999) return nullptr;
-    return rug;
-}
-
-// The design a new window starts with: an oval rug of 31 by 50 inches in one series.
-std::unique_ptr<TRug> DefaultDesign(TScriptedWindow& win) {
-    auto rug = std::make_unique<TRug>(&win);
-    rug->Asigna(0);
-    rug->Paint(nullptr, 0, TRect());
-    return rug;
-}
 
 std::unique_ptr<TRug> Design(TScriptedWindow& win, int which) {
     return which == 0 ? LargestMulticolour(win) : DefaultDesign(win);

@@ -1,0 +1,48 @@
+// The designs the benchmarks measure: the design a new window starts with, and the largest
+// multicolour design the table serves.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "color/multi_color.h"
+#include "color/random.h"
+#include "model/rug.h"
+#include "scripted_window.h"
+
+// The design a new window starts with: an oval rug of 31 by 50 inches in one series.
+inline std::unique_ptr<TRug> DefaultDesign(TScriptedWindow& win) {
+    auto rug = std::make_unique<TRug>(&win);
+    rug->Asigna(0);
+    rug->Paint(nullptr, 0, TRect());
+    return rug;
+}
+
+// The oval rug of 250 by 413.8 inches in five colours of 20 percent: 119,972 loops numbered
+// from 2, all 4,999 rows of the multicolour table, drawn by the program's own mix from its fixed
+// starting state. Null when the design is refused.
+inline std::unique_ptr<TRug> LargestMulticolour(TScriptedWindow& win) {
+    auto rug = std::make_unique<TRug>(&win);
+    rug->Rug.coloring = 1;
+    rug->Rug.shape = 0;
+    rug->Rug.width = 250.0f;
+    rug->Rug.height = 413.8f;
+    rug->Multi = std::make_unique<TMultiColor>(&win, 0);
+    rug->Multi->vueltas = 40;
+    for (int i = 1; i < 5; ++i) {
+        TObjetoColor* c = rug->Multi->Agrega();
+        c->vueltas = 40;
+        c->color[0] = TColor(40 * i % 256, 90 * i % 256, 150 * i % 256);
+    }
+    TRandom::Program().Reset();
+    if (!rug->Remix() || rug->nMultiColor != 4999) return nullptr;
+    return rug;
+}
+
+// The same, with the benchmark marked failed when the design is refused.
+inline std::unique_ptr<TRug> LargestMulticolour(TScriptedWindow& win, benchmark::State& state) {
+    auto rug = LargestMulticolour(win);
+    if (!rug) state.SkipWithError("the largest design was refused");
+    return rug;
+}
