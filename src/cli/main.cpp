@@ -1,6 +1,4 @@
 // plexaro-cli: figures, loops, pictures and files of a design, without a display.
-#include <QGuiApplication>
-#include <clocale>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,10 +8,10 @@
 #include "cli/order.h"
 #include "cli/picture.h"
 #include "cli/plan.h"
+#include "cli/qt_session.h"
 #include "cli/report.h"
 #include "model/materials.h"
 #include "platform/printable.h"
-#include "platform/qt/page_size.h"
 
 namespace {
 
@@ -42,13 +40,8 @@ int Render(TCliDesign& design, const TCliOptions& o, char* program) {
     const std::string& output = o.output;
     const TPictureKind kind = PictureKind(output);
     if (kind == TPictureKind::None) return Fail("cannot tell the picture kind of " + output + " (.png, .svg or .pdf)");
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QuietQt);
-    int argc = 1;
-    char* argv[] = {program, nullptr};
-    QGuiApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    const QPageSize paper = o.page.empty() ? DefaultPageSize() : PageSizeNamed(QString::fromStdString(o.page));
+    const TCliQtSession qt(program, QuietQt);
+    const QPageSize paper = TCliQtSession::Paper(o.page);
     const std::string error = o.order                 ? WriteOrderPdf(design, paper, output)
                               : o.look == "realistic" ? WriteRealistic(design, kind, paper, o.size, o.dpi, output)
                                                       : WritePicture(design, kind, paper, output, o.dpi.value_or(0));

@@ -1,13 +1,11 @@
 #include "cli/plan.h"
 
-#include <QGuiApplication>
-#include <clocale>
 #include <cstdio>
 
+#include "cli/qt_session.h"
 #include "model/braiding_plan.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
-#include "platform/qt/page_size.h"
 #include "platform/qt/plan_printout.h"
 
 namespace {
@@ -19,13 +17,8 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& msg) {
 }
 
 std::string WritePdf(const TBraidingPlan& plan, const TCliOptions& o, char* program) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QuietQt);
-    int argc = 1;
-    char* argv[] = {program, nullptr};
-    QGuiApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    const QPageSize paper = o.page.empty() ? DefaultPageSize() : PageSizeNamed(QString::fromStdString(o.page));
+    const TCliQtSession qt(program, QuietQt);
+    const QPageSize paper = TCliQtSession::Paper(o.page);
     // Drawn in memory, then written whole by the program's one writer.
     const QByteArray pdf = PlanPdf(plan, paper);
     if (pdf.isEmpty()) return "cannot write " + o.output + ": cannot draw the PDF pages";
