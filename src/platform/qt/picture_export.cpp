@@ -33,6 +33,16 @@ void SetUpPdf(QPdfWriter& pdf, const QPageSize& paper, int dpi) {
     if (dpi > 0) pdf.setResolution(dpi);
 }
 
+// An SVG picture of size pixels into out, described as what drew it.
+void SetUpSvg(QSvgGenerator& svg, QIODevice& out, QSize size, const QString& description) {
+    svg.setOutputDevice(&out);
+    svg.setSize(size);
+    svg.setResolution(kSvgDpi);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(QString::fromLatin1(kTitle));
+    svg.setDescription(description);
+}
+
 }  // namespace
 
 QSize Fitted(double width, double height, int longer) {
@@ -72,12 +82,7 @@ std::string Preview(const TRealisticRenderer& renderer, TPictureFormat format, Q
         if (control.Cancelled()) return "cancelled";
         if (image.isNull()) return "not enough memory for the picture";
         QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(size);
-        svg.setResolution(kSvgDpi);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(QString::fromLatin1(kTitle));
-        svg.setDescription(QStringLiteral("Realistic preview drawn by Plexaro"));
+        SetUpSvg(svg, buffer, size, QStringLiteral("Realistic preview drawn by Plexaro"));
         QPainter painter;
         if (!painter.begin(&svg)) return "cannot draw the SVG picture";
         painter.drawImage(QPoint(0, 0), image);
@@ -129,12 +134,7 @@ std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureF
     QPainter painter;
     if (format == TPictureFormat::Svg) {
         QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(size);
-        svg.setResolution(kSvgDpi);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(QString::fromLatin1(kTitle));
-        svg.setDescription(QStringLiteral("Design view drawn by Plexaro"));
+        SetUpSvg(svg, buffer, size, QStringLiteral("Design view drawn by Plexaro"));
         if (!painter.begin(&svg)) return "cannot draw the SVG picture";
         map(painter, QRect(QPoint(0, 0), size));
         {
