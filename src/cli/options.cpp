@@ -136,6 +136,9 @@ std::string Apply(const std::string& name, const std::string& value, TCliOptions
             return bad + " is not a resolution from " + std::to_string(kMinDpi) + " to " + std::to_string(kMaxDpi) +
                    " dots per inch";
         o.dpi = n;
+    } else if (name == "--fabrics") {
+        if (value.empty()) return name + ": the file name is empty";
+        o.fabrics = value;
     } else if (name == "--page") {
         if (value != "a4" && value != "letter") return bad + " is not a paper size (a4, letter)";
         o.page = value;
@@ -156,7 +159,7 @@ bool TakesValue(const std::string& name) {
     static const char* const kNames[] = {"--shape",   "--product",    "--material", "--width", "--length",
                                          "--series",  "--multicolor", "--remixes",  "--file",  "--client",
                                          "--magnify", "-o",           "--output",   "--format",  "--mixer",
-                                         "--page",    "--look",       "--size",     "--dpi"};
+                                         "--page",    "--look",       "--size",     "--dpi",   "--fabrics"};
     for (const char* n : kNames)
         if (name == n) return true;
     return false;
@@ -196,6 +199,9 @@ std::string Conflicts(const TCliOptions& o) {
     if (o.size && IsPdfName(o.output)) return "--size is for a PNG or SVG; a PDF takes --page and --dpi";
     if (o.dpi && (o.command != TCommand::Render || !IsPdfName(o.output)))
         return "--dpi is for a PDF only: render -o FILE.pdf";
+    if (!o.fabrics.empty() && o.command != TCommand::Materials && o.command != TCommand::Plan &&
+        !(o.command == TCommand::Render && o.look == "realistic"))
+        return "--fabrics is for materials, plan and render --look realistic";
     if (o.look == "realistic" && o.order) return "--order prints the order page, which has no realistic look";
     if (o.look == "realistic" && o.magnify) return "--magnify is for the flat look: the realistic look shows the whole design";
     if (o.magnify && (o.magnify->x >= o.client.cx || o.magnify->y >= o.client.cy))
@@ -358,6 +364,9 @@ const char* UsageText() {
            "                              pixels on the longer side, the design's proportions\n"
            "  --dpi N                     the resolution of a PDF's picture, 36 to 600; a\n"
            "                              realistic page defaults to 300\n"
+           "  --fabrics FILE.json         the fabric library: materials and plan name each\n"
+           "                              fabric and set it against what is on hand;\n"
+           "                              render --look realistic draws its swatch photos\n"
            "  -o FILE, --output FILE      the picture written by render, the file by save,\n"
            "                              the printed plan by plan\n"
            "\n"
