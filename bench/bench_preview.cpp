@@ -10,7 +10,7 @@
 #include "color/random.h"
 #include "model/rug.h"
 #include "platform/qt/qt_dc.h"
-#include "platform/qt/realistic_renderer.h"
+#include "output/realistic_renderer.h"
 #include "scripted_window.h"
 
 namespace {

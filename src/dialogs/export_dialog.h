@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/qt/picture_export.h"
+#include "output/picture_export.h"
 
 class QWidget;
 
