@@ -17,7 +17,7 @@
 #include "app/commands.h"
 #include "app/recovery.h"
 #include "platform/file_io.h"
-#include "platform/qt/paper_font.h"
+#include "output/paper_font.h"
 
 // The tool-bar pictures are compiled into the ui library, which is static: the program must ask
 // for them by name, or the linker leaves them out.

@@ -3,7 +3,7 @@
 #include <clocale>
 
 #include "platform/qt/page_size.h"
-#include "platform/qt/paper_font.h"
+#include "output/paper_font.h"
 
 int TCliQtSession::Prepare(QtMessageHandler quiet) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

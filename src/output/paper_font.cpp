@@ -1,4 +1,4 @@
-#include "platform/qt/paper_font.h"
+#include "output/paper_font.h"
 
 #include <QFontDatabase>
 #include <QHashSeed>

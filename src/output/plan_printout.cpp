@@ -1,4 +1,4 @@
-#include "platform/qt/plan_printout.h"
+#include "output/plan_printout.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/paper_font.h"
-#include "platform/qt/paper_table.h"
+#include "output/paper_font.h"
+#include "output/paper_table.h"
 
 namespace {
 

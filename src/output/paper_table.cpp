@@ -1,4 +1,4 @@
-#include "platform/qt/paper_table.h"
+#include "output/paper_table.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "platform/qt/paper_font.h"
+#include "output/paper_font.h"
 
 namespace {
 

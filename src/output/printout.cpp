@@ -1,11 +1,11 @@
-#include "platform/qt/printout.h"
+#include "output/printout.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
 #include <algorithm>
 
 #include "model/order_form.h"
-#include "platform/qt/paper_font.h"
+#include "output/paper_font.h"
 #include "platform/qt/qt_dc.h"
 
 QRect TWindowPrintout::Viewport(QSize client, QSize page) {
