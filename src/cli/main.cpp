@@ -39,13 +39,13 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& msg) {
 
 int Render(TCliDesign& design, const TCliOptions& o, char* program) {
     const std::string& output = o.output;
-    const TPictureKind kind = PictureKind(output);
-    if (kind == TPictureKind::None) return Fail("cannot tell the picture kind of " + output + " (.png, .svg or .pdf)");
+    const std::optional<TPictureFormat> format = picture::FormatOf(output);
+    if (!format) return Fail("cannot tell the picture kind of " + output + " (" + picture::SuffixList() + ")");
     const TCliQtSession qt(program, QuietQt);
     const QPageSize paper = TCliQtSession::Paper(o.page);
     const std::string error = o.order                 ? WriteOrderPdf(design, paper, output)
-                              : o.look == "realistic" ? WriteRealistic(design, kind, paper, o.size, o.dpi, output)
-                                                      : WritePicture(design, kind, paper, output, o.dpi.value_or(0));
+                              : o.look == "realistic" ? WriteRealistic(design, *format, paper, o.size, o.dpi, output)
+                                                      : WritePicture(design, *format, paper, output, o.dpi.value_or(0));
     return error.empty() ? 0 : Fail(error);
 }
 
