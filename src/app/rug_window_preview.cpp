@@ -140,6 +140,7 @@ void TRugWindow::CmExportPicture() {
         d.previewSize = picture::PreviewSize(TRealisticRenderer(design));
     }
     d.paper = DefaultPageSize();
+    d.place = Place();
     const std::optional<TExportRequest> r = ExportDialog ? ExportDialog(d) : RunExportDialog(this, d);
     if (!r) return;
     QByteArray bytes;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+#include "dialogs/save_place.h"
 #include "platform/qt/picture_export.h"
 
 class QWidget;
@@ -17,6 +18,7 @@ struct TExportDefaults {
     QSize flatSize{1600, 1200};
     QSize previewSize{1600, 1000};
     QPageSize paper;  // the locale's paper
+    TSavePlace place;  // where the file is first offered
 };
 
 // What the user asked for.
