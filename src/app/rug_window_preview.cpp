@@ -9,8 +9,8 @@
 #include "app/rug_window.h"
 #include "platform/file_io.h"
 #include "platform/qt/page_size.h"
-#include "platform/qt/picture_export.h"
-#include "platform/qt/realistic_renderer.h"
+#include "output/picture_export.h"
+#include "output/realistic_renderer.h"
 
 void TRugWindow::ConnectPreview() {
     connect(previewer_, &TPreviewer::Progress, this, [this](int percent) {

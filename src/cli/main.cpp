@@ -12,7 +12,7 @@
 #include "cli/report.h"
 #include "cli/standard_output.h"
 #include "model/materials.h"
-#include "platform/qt/fabric_file.h"
+#include "output/fabric_file.h"
 #include "platform/printable.h"
 
 namespace {

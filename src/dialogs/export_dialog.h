@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "dialogs/save_place.h"
-#include "platform/qt/picture_export.h"
+#include "output/picture_export.h"
 
 class QWidget;
 

@@ -23,7 +23,7 @@
 #include "platform/file_io.h"
 #include "platform/printable.h"
 #include "platform/qt/page_size.h"
-#include "platform/qt/plan_printout.h"
+#include "output/plan_printout.h"
 
 namespace {
 

@@ -94,7 +94,7 @@ QString Read(QIODevice& device, QImage& image) {
     return image.isNull() ? reader.errorString() : QString();
 }
 
-TPages::TLoader Loader(const QString& startDir) {
+TReader Loader(const QString& startDir) {
     return [startDir](const std::string& name, TPicture& picture, std::string& why) {
         const QString path = Find(QString::fromStdString(name), startDir);
         if (path.isEmpty()) {

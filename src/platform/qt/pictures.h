@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <string>
 
-#include "ui/pages.h"
+#include "platform/types.h"
 
 namespace pictures {
 
@@ -30,9 +32,12 @@ QString Damage(QIODevice& device);
 // be shown, or empty with image set.
 QString Read(QIODevice& device, QImage& image);
 
+// Reads the picture file of a name into picture; false with why on failure.
+using TReader = std::function<bool(const std::string& name, TPicture& picture, std::string& why)>;
+
 // The pages' picture reader: finds each picture as above and reads it; on failure it says
 // which directories were searched for a file that is nowhere, or why the file found could not
 // be read.
-TPages::TLoader Loader(const QString& startDir);
+TReader Loader(const QString& startDir);
 
 }  // namespace pictures

@@ -1,4 +1,4 @@
-#include "platform/qt/picture_export.h"
+#include "output/picture_export.h"
 
 #include <QBuffer>
 #include <QImage>
