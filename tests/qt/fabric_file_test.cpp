@@ -1,6 +1,6 @@
 // The fabric library's file: what it writes reads back the same, and a damaged or foreign file
 // gives no fabric at all and a message that names it.
-#include "platform/qt/fabric_file.h"
+#include "output/fabric_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/fabric_file.h"
+#include "output/fabric_file.h"
 
 #include <QDir>
 #include <QFileInfo>

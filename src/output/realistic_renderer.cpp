@@ -1,4 +1,4 @@
-#include "platform/qt/realistic_renderer.h"
+#include "output/realistic_renderer.h"
 
 #include <QPainter>
 #include <algorithm>
