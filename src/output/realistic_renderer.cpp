@@ -17,7 +17,7 @@
 #include "geometry/layout_engine.h"
 #include "geometry/loop_sink.h"
 #include "platform/qt/qt_dc.h"
-#include "platform/qt/wool_strip.h"
+#include "output/wool_strip.h"
 
 static_assert(TRealisticRenderer::kDarkest == TWoolWriter::kDarkest &&
               TRealisticRenderer::kLightest == TWoolWriter::kLightest);

@@ -23,7 +23,7 @@
 #include "geometry/design_record.h"
 #include "model/design.h"
 #include "model/rug.h"
-#include "platform/qt/rug_floor.h"
+#include "output/rug_floor.h"
 
 // The part of a rug a preview is drawn from, copied: the record, both series lists and the
 // multicolour table. A render on another thread reads only its copy, whatever the window does

@@ -11,8 +11,8 @@
 #include "canvas.h"
 #include "model/rug.h"
 #include "platform/fixed_window.h"
-#include "platform/qt/picture_export.h"
-#include "platform/qt/realistic_renderer.h"
+#include "output/picture_export.h"
+#include "output/realistic_renderer.h"
 
 namespace {
 

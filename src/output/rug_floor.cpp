@@ -1,4 +1,4 @@
-#include "platform/qt/rug_floor.h"
+#include "output/rug_floor.h"
 
 #include <algorithm>
 #include <cmath>

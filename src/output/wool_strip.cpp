@@ -1,4 +1,4 @@
-#include "platform/qt/wool_strip.h"
+#include "output/wool_strip.h"
 
 #include <algorithm>
 #include <array>
