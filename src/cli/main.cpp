@@ -11,6 +11,7 @@
 #include "cli/qt_session.h"
 #include "cli/report.h"
 #include "model/materials.h"
+#include "platform/file_io.h"
 #include "platform/printable.h"
 
 namespace {
@@ -85,6 +86,7 @@ int Finish() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    file_io::FailWritesPastTheSizeLimit();
     const TParsed parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) return Fail(parsed.error);
     const TCliOptions& o = parsed.options;
