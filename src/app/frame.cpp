@@ -41,12 +41,13 @@ const cmd::TCommandInfo* Info(int id) {
 }
 
 const char kGeometryKey[] = "window/geometry";
+// The program's own caption, after the design's name in the title.
+const char kCaption[] = "PLEXARO 2.0 DEMO by Orvane";
 
 }  // namespace
 
 TRugFrame::TRugFrame(const TRugWindow::TServicesFactory& services) : rugWindow_(new TRugWindow(this, services)) {
     InitResources();
-    setWindowTitle(QStringLiteral("PLEXARO 2.0 DEMO by Orvane"));
     setCentralWidget(rugWindow_);
     createActions();
     createMenus();
@@ -220,6 +221,19 @@ QString TRugFrame::FileFieldText() const {
     return text;
 }
 
+void TRugFrame::ShowDesignName() {
+    const TFileCommands& f = rugWindow_->Files;
+    const QString path = f.IsNewFile ? QString() : QString::fromStdString(f.fileName);
+    QString name = f.IsNewFile ? QStringLiteral("Untitled") : QFileInfo(path).fileName();
+    // A name that holds the modified mark itself keeps it as text.
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    // The file path lets the desktop tie the window to its document; the title is set after it,
+    // so that it is not the bare file name Qt would make of the path.
+    setWindowFilePath(path);
+    setWindowTitle(name + QStringLiteral("[*] - ") + QLatin1String(kCaption));
+    setWindowModified(f.IsDirty != 0);
+}
+
 void TRugFrame::UpdateActions() {
     for (const auto& [id, action] : actions_) {
         if (id == cmd::ClearRecent) continue;  // follows the list
@@ -229,6 +243,7 @@ void TRugFrame::UpdateActions() {
         if (action->isCheckable()) action->setChecked(ce.checked);
     }
     fileField_->setText(FileFieldText());
+    ShowDesignName();
     // A save or a New that leaves nothing unsaved: nothing to recover.
     if (recovery_) recovery_->Settled(rugWindow_->Files.IsDirty != 0);
 }

@@ -60,6 +60,9 @@ private:
     void createToolBars();
     void createStatusBar();
     void fillRecentMenu();
+    // The title: the design's file name, or "Untitled", marked while it has changes, then the
+    // program's caption.
+    void ShowDesignName();
 
     TRugWindow* rugWindow_;
     std::map<int, QAction*> actions_;

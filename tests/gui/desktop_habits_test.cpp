@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 #include <deque>
 #include <functional>
 #include <utility>
@@ -141,24 +142,52 @@ protected:
 };
 
 // The field sits at the right of the bar, after the messages, and follows every change of the
-// design's name and state; the caption never changes.
-TEST_F(Habits, TheStatusFieldNamesTheFileAndSaysWhetherItChanged) {
+// design's name and state; so does the title, before the program's caption.
+TEST_F(Habits, TheStatusFieldAndTheTitleNameTheFileAndSayWhetherItChanged) {
     QLabel* field = frame.FileField();
     ASSERT_NE(field, nullptr);
-    EXPECT_EQ(S(field->text()), "Untitled");
     EXPECT_TRUE(field->isVisible());
     EXPECT_GT(field->mapTo(&frame, QPoint(0, 0)).x(), frame.width() / 2);
-    Change();
-    EXPECT_EQ(S(field->text()), "Untitled (modified)");
-    services->files = {Path("KITCHEN.RUG")};
-    w.Command(cmd::FileSaveAs);
-    EXPECT_EQ(S(field->text()), "KITCHEN.RUG");
-    Change();
-    EXPECT_EQ(S(field->text()), "KITCHEN.RUG (modified)");
-    services->answers = {R::No};
-    w.Command(cmd::FileNew);
-    EXPECT_EQ(S(field->text()), "Untitled");
-    EXPECT_EQ(S(frame.windowTitle()), "PLEXARO 2.0 DEMO by Orvane");
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char *field, *shown;  // shown: the title as the desktop gets it
+        std::string filePath;
+    };
+    const Step steps[] = {
+        {"new", [] {}, "Untitled", "Untitled - PLEXARO 2.0 DEMO by Orvane", ""},
+        {"changed", [&] { Change(); }, "Untitled (modified)", "Untitled* - PLEXARO 2.0 DEMO by Orvane", ""},
+        {"saved as",
+         [&] {
+             services->files = {Path("KITCHEN.RUG")};
+             w.Command(cmd::FileSaveAs);
+         },
+         "KITCHEN.RUG", "KITCHEN.RUG - PLEXARO 2.0 DEMO by Orvane", Path("KITCHEN.RUG")},
+        {"changed again", [&] { Change(); }, "KITCHEN.RUG (modified)", "KITCHEN.RUG* - PLEXARO 2.0 DEMO by Orvane",
+         Path("KITCHEN.RUG")},
+        {"a name with the mark in it",
+         [&] {
+             services->files = {Path("A[*]B.RUG")};
+             w.Command(cmd::FileSaveAs);
+         },
+         "A[*]B.RUG", "A[*]B.RUG - PLEXARO 2.0 DEMO by Orvane", Path("A[*]B.RUG")},
+        {"new again",
+         [&] {
+             Change();
+             services->answers = {R::No};
+             w.Command(cmd::FileNew);
+         },
+         "Untitled", "Untitled - PLEXARO 2.0 DEMO by Orvane", ""},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.act();
+        EXPECT_EQ(S(field->text()), s.field);
+        ASSERT_NE(frame.windowHandle(), nullptr);
+        EXPECT_EQ(S(frame.windowHandle()->title()), s.shown);
+        EXPECT_EQ(S(frame.windowFilePath()), s.filePath);
+        EXPECT_EQ(frame.isWindowModified(), std::string(s.field).find("modified") != std::string::npos);
+    }
 }
 
 TEST_F(Habits, RecentDesignsKeepTheLastEightOpenedOrSavedNewestFirst) {

@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(FrameTest, CaptionAndMenusWithTheirMnemonicsAndSeparators) {
-    EXPECT_EQ(S(frame.windowTitle()), "PLEXARO 2.0 DEMO by Orvane");
+    EXPECT_EQ(S(frame.windowTitle()), "Untitled[*] - PLEXARO 2.0 DEMO by Orvane");
     const QList<QAction*> top = frame.menuBar()->actions();
     ASSERT_EQ(top.size(), 4);
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
