@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "output/rug_floor.h"
+
 class QThread;
 class TRug;
 
@@ -24,6 +26,9 @@ public:
     // Renders rug as it is now into a picture of pixels with the device-pixel ratio; the
     // picture arrives by Finished.
     void Request(const TRug& rug, QSize pixels, double ratio);
+    // The floor of the requests from now on.
+    void SetFloor(const TPreviewFloor& floor) { floor_ = floor; }
+    const TPreviewFloor& Floor() const { return floor_; }
     // Cancels the latest request; no picture arrives for it.
     void Cancel();
     // A request is being rendered.
@@ -46,4 +51,5 @@ private:
     std::shared_ptr<TJob> latest_;
     std::vector<QThread*> threads_;
     bool busy_ = false;
+    TPreviewFloor floor_;
 };

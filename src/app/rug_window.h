@@ -80,6 +80,8 @@ public:
     std::function<bool(QPrinter&)> PrintDialog;
     // The export dialog with its file dialog; answers nothing when cancelled. Tests answer it.
     std::function<std::optional<TExportRequest>(const TExportDefaults&)> ExportDialog;
+    // The Preview Floor dialog; answers nothing when cancelled. Tests answer it.
+    std::function<std::optional<TPreviewFloor>(const TPreviewFloor&)> FloorDialog;
 
     // The realistic preview: chosen, and shown in the client area while the design view is.
     bool preview = false;
@@ -126,6 +128,7 @@ private:
     void CmMaterials();
     void CmPreview();
     void CmExportPicture();
+    void CmPreviewFloor();
     void CmBraidingPlan();
     void CmUndo();
     void CmRedo();

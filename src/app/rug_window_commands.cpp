@@ -31,6 +31,7 @@ const TRugWindow::TCommandEntry* TRugWindow::FindCommand(int id) {
         {cmd::Materials, &TRugWindow::CmMaterials, nullptr},
         {cmd::Preview, &TRugWindow::CmPreview, &TRugWindow::CePreview},
         {cmd::ExportPicture, &TRugWindow::CmExportPicture, nullptr},
+        {cmd::PreviewFloor, &TRugWindow::CmPreviewFloor, nullptr},
         {cmd::BraidingPlan, &TRugWindow::CmBraidingPlan, nullptr},
         {cmd::EditUndo, &TRugWindow::CmUndo, &TRugWindow::CeUndo},
         {cmd::EditRedo, &TRugWindow::CmRedo, &TRugWindow::CeRedo},

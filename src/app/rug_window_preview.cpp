@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "app/rug_window.h"
+#include "dialogs/floor_dialog.h"
 #include "platform/file_io.h"
 #include "platform/qt/page_size.h"
 #include "output/picture_export.h"
@@ -37,6 +38,14 @@ void TRugWindow::CmPreview() {
         emit PreviewProgress(-1);
     }
     WindowServices->Invalidate();
+}
+
+void TRugWindow::CmPreviewFloor() {
+    const TPreviewFloor now = previewer_->Floor();
+    const std::optional<TPreviewFloor> f = FloorDialog ? FloorDialog(now) : RunFloorDialog(this, now);
+    if (!f || *f == now) return;
+    previewer_->SetFloor(*f);
+    if (PreviewShown()) SchedulePreview();
 }
 
 void TRugWindow::LeavePreview() {
@@ -106,8 +115,9 @@ std::string TRugWindow::ExportBytes(const TExportRequest& r, QByteArray& bytes) 
     std::atomic<bool> cancel{false};
     std::atomic<int> percent{0};
     std::string error;
-    QThread* thread = QThread::create([&] {
-        const TRealisticRenderer renderer(design);
+    QThread* thread = QThread::create([&, floor = previewer_->Floor()] {
+        TRealisticRenderer renderer(design);
+        renderer.SetFloor(floor);
         TPreviewControl control;
         control.cancel = &cancel;
         control.progress = [&percent](int64_t done, int64_t total) {

@@ -46,7 +46,8 @@ int Render(TCliDesign& design, const TCliOptions& o, char* program) {
     const TCliQtSession qt(program, QuietQt);
     const QPageSize paper = TCliQtSession::Paper(o.page);
     const std::string error = o.order                 ? WriteOrderPdf(design, paper, output)
-                              : o.look == "realistic" ? WriteRealistic(design, *format, paper, o.size, o.dpi, output)
+                              : o.look == "realistic" ? WriteRealistic(design, *format, paper, o.size, o.dpi, output,
+                                                                       TPreviewFloor::Parse(o.background).value_or(TPreviewFloor()))
                                                       : WritePicture(design, *format, paper, output, o.dpi.value_or(0));
     return error.empty() ? 0 : Fail(error);
 }

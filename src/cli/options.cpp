@@ -1,11 +1,14 @@
 #include "cli/options.h"
 
+#include "output/rug_floor.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
 
 #include "model/format_rules.h"
+#include "output/rug_floor.h"
 
 using designtext::ParseInt;
 using designtext::Split;
@@ -139,6 +142,9 @@ std::string Apply(const std::string& name, const std::string& value, TCliOptions
             return bad + " is not a resolution from " + std::to_string(kMinDpi) + " to " + std::to_string(kMaxDpi) +
                    " dots per inch";
         o.dpi = n;
+    } else if (name == "--background") {
+        if (!TPreviewFloor::Parse(value)) return bad + " is not a background (white, floor, RRGGBB)";
+        o.background = value;
     } else if (name == "--fabrics") {
         if (value.empty()) return name + ": the file name is empty";
         o.fabrics = value;
@@ -162,7 +168,8 @@ bool TakesValue(const std::string& name) {
     static const char* const kNames[] = {"--shape",   "--product",    "--material", "--width", "--length",
                                          "--series",  "--multicolor", "--remixes",  "--file",  "--client",
                                          "--magnify", "-o",           "--output",   "--format",  "--mixer",
-                                         "--page",    "--look",       "--size",     "--dpi",   "--fabrics"};
+                                         "--page",    "--look",       "--size",     "--dpi",   "--fabrics",
+                                         "--background"};
     for (const char* n : kNames)
         if (name == n) return true;
     return false;
@@ -205,6 +212,8 @@ std::string Conflicts(const TCliOptions& o) {
     if (!o.fabrics.empty() && o.command != TCommand::Materials && o.command != TCommand::Plan &&
         !(o.command == TCommand::Render && o.look == "realistic"))
         return "--fabrics is for materials, plan and render --look realistic";
+    if (!o.background.empty() && !(o.command == TCommand::Render && o.look == "realistic"))
+        return "--background is for render --look realistic";
     if (o.look == "realistic" && o.order) return "--order prints the order page, which has no realistic look";
     if (o.look == "realistic" && o.magnify) return "--magnify is for the flat look: the realistic look shows the whole design";
     if (o.magnify && (o.magnify->x >= o.client.cx || o.magnify->y >= o.client.cy))
@@ -362,11 +371,15 @@ const char* UsageText() {
            "                              locale (LC_PAPER): Letter in the United States,\n"
            "                              Canada and Mexico, A4 in most other places\n"
            "  --look flat|realistic       render the flat design view (the default) or the\n"
-           "                              realistic preview: rounded, shaded, laced loops\n"
+           "                              realistic preview: the loops as folded wool\n"
            "  --size WxH                  the size of a realistic PNG or SVG; default 1600\n"
            "                              pixels on the longer side, the design's proportions\n"
            "  --dpi N                     the resolution of a PDF's picture, 36 to 600; a\n"
            "                              realistic page defaults to 300\n"
+           "  --background white|floor|RRGGBB\n"
+           "                              lay the realistic preview on a floor, with the\n"
+           "                              rug's soft shadow: white, a wooden floor or a\n"
+           "                              plain colour; without it the rug lies on white\n"
            "  --fabrics FILE.json         the fabric library: materials and plan name each\n"
            "                              fabric and set it against what is on hand;\n"
            "                              render --look realistic draws its swatch photos\n"

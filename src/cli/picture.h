@@ -19,6 +19,7 @@ std::string WritePicture(TCliDesign& design, TPictureFormat format, const QPageS
 
 // The realistic preview of the design into path, written whole the same way: a PNG or SVG of
 // size (unset: 1600 pixels on the longer side, the design's proportions), or a PDF page of paper
-// with the design fitted in a margin, drawn at dpi (unset: 300).
+// with the design fitted in a margin, drawn at dpi (unset: 300), on floor.
 std::string WriteRealistic(TCliDesign& design, TPictureFormat format, const QPageSize& paper,
-                           const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path);
+                           const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path,
+                           const TPreviewFloor& floor = {});

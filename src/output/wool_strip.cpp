@@ -28,7 +28,7 @@ constexpr float kUnderEdge = 0.5f;
 constexpr float kSideDepth = 0.40f;
 // A plaid's lines: one every this many units, this share of it wide.
 constexpr float kPlaidPeriod = 13.0f;
-constexpr float kPlaidLine = 0.3f;
+constexpr float kPlaidLine = 0.22f;
 // A swatch photo shows this many layout units (four inches of fabric) across its width.
 constexpr double kSwatchUnits = 160.0;
 // Each strip's shadow: moved this far from the light, in units, softened over this many.
