@@ -11,6 +11,9 @@
 #include <cmath>
 #include <iterator>
 
+#include "color/loop_colourer.h"
+#include "geometry/layout_engine.h"
+#include "model/loop_sinks.h"
 #include "platform/qt/qt_dc.h"
 
 namespace picture {
@@ -78,7 +81,85 @@ void SetUpSvg(QSvgGenerator& svg, QIODevice& out, QSize size, const QString& des
     svg.setDescription(description);
 }
 
+// Hands every loop on to the drawing with the picture's own scale instead of the window's.
+class TRefitSink final : public TLoopSink {
+public:
+    TRefitSink(TLoopSink& to, const TLayoutScale& scale, TSize picture) : to_(to), scale_(scale), picture_(picture) {}
+    void Loop(int32_t placa, int vuelta, const TPunto* points, const TLayoutScale&) override {
+        to_.Loop(placa, vuelta, points, scale_);
+    }
+    void Trim(int top, bool ownPen, const TLayoutScale&, TSize) override { to_.Trim(top, ownPen, scale_, picture_); }
+
+private:
+    TLoopSink& to_;
+    TLayoutScale scale_;
+    TSize picture_;
+};
+
 }  // namespace
+
+std::string PaintWhole(const TPreviewDesign& design, TDC& dc, const QRect& target) {
+    // The preview lays the design out once for its extent and its fit; the same fit puts the
+    // flat loops where the preview's would be.
+    const TRealisticRenderer extent(design);
+    if (!extent.Error().empty()) return extent.Error();
+    if (extent.Loops() == 0 || target.isEmpty()) return {};
+    const QTransform fit = extent.Fit(QRectF(target));
+    TLayoutScale scale;
+    scale.zoom = static_cast<float>(fit.m11());
+    scale.ox = static_cast<int>(std::lround(-fit.dx()));
+    scale.oy = static_cast<int>(std::lround(-fit.dy()));
+    TLayoutEngine engine;
+    engine.Prepare(design.Record(), TLayoutView());
+    TLoopColourer colourer;
+    TDrawingSink drawing(dc, colourer, design.Sources());
+    TRefitSink refit(drawing, scale, TSize{target.right() + 1, target.bottom() + 1});
+    engine.Paint(refit);
+    return {};
+}
+
+std::string WholeView(const TPreviewDesign& design, TPictureFormat format, QSize size, const QPageSize& paper,
+                      int dpi, QByteArray& out, const TPreviewControl& control, const TPictureMaker& maker) {
+    out.clear();
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    std::string error;
+    if (format == TPictureFormat::Png) {
+        QImage image(size, QImage::Format_RGB32);
+        if (image.isNull())
+            return "not enough memory for a picture of " + std::to_string(size.width()) + "x" +
+                   std::to_string(size.height());
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            TQtDC dc(painter, &image);
+            error = PaintWhole(design, dc, image.rect());
+        }
+        if (control.Cancelled()) return "cancelled";
+        return error.empty() ? Png(image, buffer) : error;
+    }
+    QPainter painter;
+    if (format == TPictureFormat::Svg) {
+        QSvgGenerator svg;
+        SetUpSvg(svg, buffer, size, QString::fromStdString(maker.description));
+        if (!painter.begin(&svg)) return "cannot draw the SVG picture";
+        {
+            TQtDC dc(painter);
+            error = PaintWhole(design, dc, QRect(QPoint(0, 0), size));
+        }
+        painter.end();
+        return control.Cancelled() ? "cancelled" : error;
+    }
+    QPdfWriter pdf(&buffer);
+    SetUpPdf(pdf, paper, dpi, maker.creator);
+    if (!painter.begin(&pdf)) return "cannot draw the PDF page";
+    {
+        TQtDC dc(painter);
+        error = PaintWhole(design, dc, painter.viewport());
+    }
+    painter.end();
+    return control.Cancelled() ? "cancelled" : error;
+}
 
 QSize Fitted(double width, double height, int longer) {
     if (!(width > 0) || !(height > 0)) return QSize(longer, longer);
