@@ -13,6 +13,7 @@
 #include "cli/standard_output.h"
 #include "model/materials.h"
 #include "output/fabric_file.h"
+#include "platform/file_io.h"
 #include "platform/printable.h"
 
 namespace {
@@ -76,7 +77,7 @@ int Table(TCliDesign& design) {
 
 int Save(TCliDesign& design, const std::string& path) {
     const TFileStatus status = design.Rug().Write(path);
-    if (!status.Done()) return Fail("cannot write " + path + ": " + status.message);
+    if (!status.Done()) return Fail(file_io::Failure(path, status.message));
     return 0;
 }
 
@@ -88,6 +89,7 @@ int Finish() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    file_io::FailWritesPastTheSizeLimit();
     const TParsed parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) return Fail(parsed.error);
     const TCliOptions& o = parsed.options;
