@@ -14,6 +14,7 @@
 #include "color/loop_colourer.h"
 #include "geometry/layout_engine.h"
 #include "model/loop_sinks.h"
+#include "model/rug.h"
 #include "platform/qt/qt_dc.h"
 
 namespace picture {
@@ -96,24 +97,55 @@ private:
     TSize picture_;
 };
 
+// What the design view shows of the design, in layout units: its loops above the trim.
+class TFlatExtentSink final : public TLoopSink {
+public:
+    void Loop(int32_t, int, const TPunto* p, const TLayoutScale&) override {
+        for (int i = 0; i < 5; ++i) {
+            minX = std::min(minX, double(p[i].x));
+            maxX = std::max(maxX, double(p[i].x));
+            minY = std::min(minY, double(p[i].y));
+            maxY = std::max(maxY, double(p[i].y));
+        }
+        ++loops;
+    }
+    void Trim(int top, bool, const TLayoutScale&, TSize) override {
+        trimmed = true;
+        trimTop = top;
+    }
+    double minX = 1e18, maxX = -1e18, minY = 1e18, maxY = -1e18;
+    int64_t loops = 0;
+    bool trimmed = false;
+    double trimTop = 0;
+};
+
 }  // namespace
 
 std::string PaintWhole(const TPreviewDesign& design, TDC& dc, const QRect& target) {
-    // The preview lays the design out once for its extent and its fit; the same fit puts the
-    // flat loops where the preview's would be.
-    const TRealisticRenderer extent(design);
-    if (!extent.Error().empty()) return extent.Error();
-    if (extent.Loops() == 0 || target.isEmpty()) return {};
-    const QTransform fit = extent.Fit(QRectF(target));
-    TLayoutScale scale;
-    scale.zoom = static_cast<float>(fit.m11());
-    scale.ox = static_cast<int>(std::lround(-fit.dx()));
-    scale.oy = static_cast<int>(std::lround(-fit.dy()));
+    const SRug& r = design.Record();
+    if (r.shape < 0 || r.shape > 3) return "The design's shape is not one that can be laid out.";
+    if (std::string why = TRug::Unsupported(r); !why.empty()) return why;
+    const TColourSources sources = design.Sources();
+    if (r.coloring == 1 ? !sources.multi : !sources.color) return "The design has no colours.";
+    // One pass for the extent of what the view shows, one to draw it fitted.
     TLayoutEngine engine;
-    engine.Prepare(design.Record(), TLayoutView());
+    engine.Prepare(r, TLayoutView());
+    TFlatExtentSink extent;
+    engine.Paint(extent);
+    if (extent.loops == 0 || target.isEmpty()) return {};
+    const double maxY = extent.trimmed ? std::min(extent.maxY, extent.trimTop) : extent.maxY;
+    const QRectF shown(QPointF(extent.minX, extent.minY), QPointF(extent.maxX, std::max(maxY, extent.minY + 1.0)));
+    const double margin = TRealisticRenderer::kMargin * std::min(target.width(), target.height());
+    const QRectF room = QRectF(target).adjusted(margin, margin, -margin, -margin);
+    const double zoom = std::min(room.width() / shown.width(), room.height() / shown.height());
+    TLayoutScale scale;
+    scale.zoom = static_cast<float>(zoom);
+    scale.ox = static_cast<int>(std::lround(shown.center().x() * zoom - room.center().x()));
+    scale.oy = static_cast<int>(std::lround(shown.center().y() * zoom - room.center().y()));
     TLoopColourer colourer;
-    TDrawingSink drawing(dc, colourer, design.Sources());
+    TDrawingSink drawing(dc, colourer, sources);
     TRefitSink refit(drawing, scale, TSize{target.right() + 1, target.bottom() + 1});
+    engine.Prepare(r, TLayoutView());
     engine.Paint(refit);
     return {};
 }
