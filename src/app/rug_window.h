@@ -15,6 +15,7 @@
 #include "ui/file_commands.h"
 #include "ui/pages.h"
 #include "model/rug.h"
+#include "platform/qt/fabric_shelf.h"
 #include "platform/types.h"
 #include "platform/window.h"
 
@@ -73,6 +74,7 @@ public:
     std::unique_ptr<TRug> Rug;                // the design, never null
     TFileCommands Files;                      // IsDirty, IsNewFile, canclose and the file name
     TPages Pages;                             // the view shown, the page commands and their pictures
+    TFabricShelf Fabrics;                     // the fabric library in use and its file
     std::unique_ptr<QPrinter> Printer;        // made at the first print and kept for the next ones
     // The print dialog; answers false when cancelled. Tests put a printer to a file in its place.
     std::function<bool(QPrinter&)> PrintDialog;
@@ -123,6 +125,7 @@ private:
     void CmPreview();
     void CmExportPicture();
     void CmBraidingPlan();
+    void CmFabrics();
     void CmUndo();
     void CmRedo();
 
