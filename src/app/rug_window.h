@@ -93,6 +93,8 @@ signals:
     void StateChanged();
     // A line for the status bar; empty clears it.
     void StatusMessage(const QString& text);
+    // What the colouring panel says of the strand under the pointer; empty when it is over none.
+    void PanelHint(const QString& text);
     // How far the preview's render has come, 0 to 100; -1 when no render runs.
     void PreviewProgress(int percent);
 
@@ -166,10 +168,13 @@ private:
     // the design changed.
     bool Edit(const std::string& step, const std::function<void()>& change);
 
+    // Tells the panel's hint for the pointer at point, when it changed.
+    void ShowHint(TPoint point);
     // Puts text on the status bar, when it is not there already.
     void SetStatus(const QString& text);
 
     QString statusText_;
+    QString hint_;
     bool outlineOn_ = false;  // the magnifier outline is on the canvas now, at P1 with size Fant
     TPreviewer* previewer_;
     QImage previewPicture_;
