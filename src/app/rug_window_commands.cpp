@@ -134,8 +134,12 @@ void TRugWindow::CmLicense() { RunLicenseDialog(this); }
 
 void TRugWindow::CmExit() { window()->close(); }
 
-void TRugWindow::CmMaterials() { RunMaterialsDialog(this, *Rug); }
-void TRugWindow::CmBraidingPlan() { RunPlanDialog(this, *Rug); }
+void TRugWindow::CmMaterials() { RunMaterialsDialog(this, *Rug, Place()); }
+void TRugWindow::CmBraidingPlan() { RunPlanDialog(this, *Rug, Place()); }
+
+TSavePlace TRugWindow::Place() const {
+    return Files.IsNewFile ? TSavePlace() : TSavePlace(QString::fromStdString(Files.fileName));
+}
 
 // The panel names the strands by their fabrics, which the dialog may have changed.
 void TRugWindow::CmFabrics() {

@@ -11,7 +11,7 @@
 #include "cli/qt_session.h"
 #include "cli/report.h"
 #include "model/materials.h"
-#include "platform/qt/fabric_file.h"
+#include "output/fabric_file.h"
 #include "platform/printable.h"
 
 namespace {

@@ -225,52 +225,81 @@ std::string Conflicts(const TCliOptions& o) {
 TParsed ParseCommandLine(const std::vector<std::string>& args) {
     TParsed r;
     TCliOptions& o = r.options;
-    for (const std::string& a : args)
-        if (a == "--help" || a == "-h") {
-            o.command = TCommand::Help;
-            return r;
-        }
-    for (const std::string& a : args)
-        if (a == "--version") {
-            o.command = TCommand::Version;
-            return r;
-        }
 
+    // The words are told apart first, so that --help and --version answer only a command line
+    // they can read: the values and the command's name are checked after them, and only when
+    // the command is run.
+    struct TWord {
+        std::string name;  // the option as written, empty for the command
+        std::string value;
+    };
+    std::vector<TWord> words;
+    std::map<std::string, std::string> given;  // each option by its long name, as first written
+    bool help = false, version = false, command = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a.size() > 1 && a[0] == '-') {
-            std::string name = a, value;
-            const size_t eq = a.find('=');
-            if (eq != std::string::npos) {
-                name = a.substr(0, eq);
-                value = a.substr(eq + 1);
-            } else if (TakesValue(name)) {
-                if (i + 1 >= args.size()) {
-                    r.error = name + " needs a value";
-                    return r;
-                }
-                value = args[++i];
-            }
-            if (name == "--order" && eq == std::string::npos) {
-                o.order = true;
-                continue;
-            }
-            if (!TakesValue(name)) {
-                r.error = "unknown option " + name;
+        if (a.size() <= 1 || a[0] != '-') {
+            if (command) {
+                r.error = "unexpected argument " + Quoted(a);
                 return r;
             }
-            r.error = Apply(name, value, o);
-            if (!r.error.empty()) return r;
+            command = true;
+            words.push_back({{}, a});
             continue;
         }
-        if (o.command != TCommand::None) {
-            r.error = "unexpected argument " + Quoted(a);
+        std::string name = a, value;
+        const size_t eq = a.find('=');
+        if (eq != std::string::npos) {
+            name = a.substr(0, eq);
+            value = a.substr(eq + 1);
+        }
+        const bool flag = name == "--order" || name == "--help" || name == "-h" || name == "--version";
+        if (flag && eq != std::string::npos) {
+            r.error = name + " takes no value";
             return r;
         }
-        o.command = CommandNamed(a);
-        if (o.command == TCommand::None) {
-            r.error = "unknown command " + Quoted(a) + " (" + kCommandNames + ")";
+        if (!flag && !TakesValue(name)) {
+            r.error = "unknown option " + name;
             return r;
+        }
+        if (!flag && eq == std::string::npos) {
+            if (i + 1 >= args.size()) {
+                r.error = name + " needs a value";
+                return r;
+            }
+            value = args[++i];
+        }
+        const std::string longName = name == "-o" ? "--output" : name == "-h" ? "--help" : name;
+        const auto [first, fresh] = given.emplace(longName, name);
+        if (!fresh) {
+            r.error = first->second == name ? name + " is given twice"
+                                            : longName + " is given twice (" + first->second + " and " + name + ")";
+            return r;
+        }
+        if (longName == "--help")
+            help = true;
+        else if (longName == "--version")
+            version = true;
+        else
+            words.push_back({name, value});
+    }
+    if (help || version) {
+        o.command = help ? TCommand::Help : TCommand::Version;
+        return r;
+    }
+
+    for (const TWord& w : words) {
+        if (w.name.empty()) {
+            o.command = CommandNamed(w.value);
+            if (o.command == TCommand::None) {
+                r.error = "unknown command " + Quoted(w.value) + " (" + kCommandNames + ")";
+                return r;
+            }
+        } else if (w.name == "--order") {
+            o.order = true;
+        } else {
+            r.error = Apply(w.name, w.value, o);
+            if (!r.error.empty()) return r;
         }
     }
     r.error = Conflicts(o);

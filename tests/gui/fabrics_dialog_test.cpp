@@ -21,7 +21,7 @@
 #include "app/frame.h"
 #include "dialogs/fabric_editor.h"
 #include "modal_driver.h"
-#include "platform/qt/fabric_file.h"
+#include "output/fabric_file.h"
 #include "test_services.h"
 
 namespace {

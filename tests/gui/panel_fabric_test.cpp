@@ -15,7 +15,7 @@
 #include "app/commands.h"
 #include "app/frame.h"
 #include "color/multi_color.h"
-#include "platform/qt/fabric_file.h"
+#include "output/fabric_file.h"
 #include "test_services.h"
 
 namespace {
@@ -50,11 +50,11 @@ protected:
 
 TEST_F(PanelFabricTest, AStrandTakesAFabricInTwoClicksAndTheBarNamesIt) {
     TFabricLibrary lib;
-    TFabric navy;
+    TLibraryFabric navy;
     navy.name = "Navy flannel";
     navy.identity = {TColor(0, 0, 200), 0, {}};
     ASSERT_EQ(lib.Add(navy), "");
-    TFabric tweed;
+    TLibraryFabric tweed;
     tweed.name = "Oatmeal tweed";
     tweed.identity = {TColor(216, 204, 176), 1, TColor(58, 42, 26)};
     ASSERT_EQ(lib.Add(tweed), "");

@@ -1,10 +1,10 @@
-#include "platform/qt/fabric_shelf.h"
+#include "output/fabric_shelf.h"
 
 #include <utility>
 
 #include "platform/file_io.h"
 #include "platform/printable.h"
-#include "platform/qt/fabric_file.h"
+#include "output/fabric_file.h"
 
 TFabricShelf::TFabricShelf(std::string path) : path_(path.empty() ? ProgramFabricLibraryPath() : std::move(path)) {}
 
