@@ -44,7 +44,7 @@ bool ParseColourText(const QString& text, TColor& out) {
 
 QString ColourText(TColor c) { return QColor(c.r, c.g, c.b).name(QColor::HexRgb).mid(1).toUpper(); }
 
-TFabricEditor::TFabricEditor(QWidget* parent, const QString& caption, const TLibraryFabric& fabric,
+TFabricEditor::TFabricEditor(QWidget* parent, const QString& caption, const TFabric& fabric,
                              const QString& swatchFolder)
     : QDialog(parent), fabric_(fabric) {
     setWindowTitle(caption);
@@ -159,8 +159,8 @@ void TFabricEditor::ShowPhoto(const QString& path) {
         image.scaled(kPhotoSide - 4, kPhotoSide - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
-bool TFabricEditor::Read(TLibraryFabric& out, QString& why) const {
-    TLibraryFabric f = fabric_;
+bool TFabricEditor::Read(TFabric& out, QString& why) const {
+    TFabric f = fabric_;
     f.name = Name->text().trimmed().toStdString();
     f.identity.kind = Kind->currentIndex();
     if (!ParseColourText(Colour->text(), f.identity.colour)) {
@@ -188,7 +188,7 @@ bool TFabricEditor::Read(TLibraryFabric& out, QString& why) const {
 // A fabric the fields cannot give keeps the dialog open, with the reason under the fields.
 void TFabricEditor::done(int result) {
     if (result == QDialog::Accepted) {
-        TLibraryFabric f;
+        TFabric f;
         QString why;
         if (!Read(f, why)) {
             Error->setText(why);

@@ -18,10 +18,10 @@ class TFabricEditor : public QDialog {
     Q_OBJECT
 public:
     // swatchFolder is where the fabric's photo is; the fabric is not kept.
-    TFabricEditor(QWidget* parent, const QString& caption, const TLibraryFabric& fabric, const QString& swatchFolder);
+    TFabricEditor(QWidget* parent, const QString& caption, const TFabric& fabric, const QString& swatchFolder);
 
     // The fabric as the fields give it, or false with why it cannot be one.
-    bool Read(TLibraryFabric& out, QString& why) const;
+    bool Read(TFabric& out, QString& why) const;
     // A photo chosen here, to be copied into the library's folder; empty when none was.
     const QString& NewPhoto() const { return newPhoto_; }
     bool PhotoRemoved() const { return removed_; }
@@ -50,7 +50,7 @@ private:
     void ShowPhoto(const QString& path);
     void KindChanged();
 
-    TLibraryFabric fabric_;
+    TFabric fabric_;
     QString newPhoto_;
     bool removed_ = false;
 };

@@ -28,7 +28,7 @@ QString Figure(double v, const char* unit) {
 
 }  // namespace
 
-QPixmap FabricPicture(const TLibraryFabric& fabric, const std::string& libraryPath, int side) {
+QPixmap FabricPicture(const TFabric& fabric, const std::string& libraryPath, int side) {
     const QImage photo =
         fabric.swatch.empty() ? QImage() : QImage(QString::fromStdString(SwatchPath(libraryPath, fabric)));
     if (!photo.isNull())
@@ -124,7 +124,7 @@ void TFabricsDialog::Fill() {
     const TFabricLibrary& lib = shelf_.Library();
     List->setRowCount(static_cast<int>(lib.fabrics.size()));
     for (int r = 0; r < List->rowCount(); ++r) {
-        const TLibraryFabric& f = lib.fabrics[static_cast<size_t>(r)];
+        const TFabric& f = lib.fabrics[static_cast<size_t>(r)];
         auto* name = new QTableWidgetItem(QString::fromStdString(f.name));
         name->setIcon(QIcon(FabricPicture(f, shelf_.Path(), 16)));
         List->setItem(r, 0, name);
@@ -160,7 +160,7 @@ void TFabricsDialog::ShowSelected() {
         Details->clear();
         return;
     }
-    const TLibraryFabric& f = shelf_.Library().fabrics[static_cast<size_t>(i)];
+    const TFabric& f = shelf_.Library().fabrics[static_cast<size_t>(i)];
     Swatch->setPixmap(FabricPicture(f, shelf_.Path(), kSwatchSide));
     QString text = QString::fromStdString(f.name);
     if (!f.note.empty()) text += QStringLiteral("\n") + QString::fromStdString(f.note);
@@ -183,11 +183,11 @@ bool TFabricsDialog::Keep(const TFabricLibrary& library) {
     return why.empty();
 }
 
-bool TFabricsDialog::Edit(const QString& caption, TLibraryFabric& f) {
+bool TFabricsDialog::Edit(const QString& caption, TFabric& f) {
     TFabricEditor editor(this, caption, f, QString::fromStdString(SwatchFolder(shelf_.Path())));
     if (!RunEditor(editor)) return false;
     QString why;
-    TLibraryFabric edited;
+    TFabric edited;
     if (!editor.Read(edited, why)) return false;
     if (!editor.NewPhoto().isEmpty()) {
         std::string name;
@@ -203,7 +203,7 @@ bool TFabricsDialog::Edit(const QString& caption, TLibraryFabric& f) {
 }
 
 void TFabricsDialog::CmAdd() {
-    TLibraryFabric f;
+    TFabric f;
     f.name = "New fabric";
     if (!Edit(QStringLiteral("Add a fabric"), f)) return;
     TFabricLibrary lib = shelf_.Library();
@@ -217,7 +217,7 @@ void TFabricsDialog::CmAdd() {
 void TFabricsDialog::CmEdit() {
     const int i = Selected();
     if (i < 0 || !shelf_.Refusal().empty()) return;
-    TLibraryFabric f = shelf_.Library().fabrics[static_cast<size_t>(i)];
+    TFabric f = shelf_.Library().fabrics[static_cast<size_t>(i)];
     if (!Edit(QStringLiteral("Edit a fabric"), f)) return;
     TFabricLibrary lib = shelf_.Library();
     if (const std::string e = lib.Replace(static_cast<size_t>(i), f); !e.empty()) {
@@ -251,7 +251,7 @@ void TFabricsDialog::CmImport() {
         Tell("The fabrics of " + file + " are not imported. " + e);
         return;
     }
-    for (TLibraryFabric& f : read.library.fabrics) {
+    for (TFabric& f : read.library.fabrics) {
         if (f.swatch.empty()) continue;
         const std::string photo = SwatchPath(file, f);
         std::string name;
@@ -267,7 +267,7 @@ void TFabricsDialog::CmExport() {
     const std::string file = QFile::encodeName(path).toStdString();
     if (file_io::SameFile(file, shelf_.Path())) return;
     TFabricLibrary lib = shelf_.Library();
-    for (TLibraryFabric& f : lib.fabrics) {
+    for (TFabric& f : lib.fabrics) {
         if (f.swatch.empty()) continue;
         std::string name;
         const std::string photo = SwatchPath(shelf_.Path(), f);

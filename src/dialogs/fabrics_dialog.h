@@ -48,7 +48,7 @@ private:
     void ShowSelected();
     int Selected() const;
     // Runs the editor on f; true with f as edited, its new photo copied in.
-    bool Edit(const QString& caption, TLibraryFabric& f);
+    bool Edit(const QString& caption, TFabric& f);
     // Puts library in use; tells the user why not, and answers whether it was kept.
     bool Keep(const TFabricLibrary& library);
     void Tell(const std::string& text);
@@ -61,4 +61,4 @@ void RunFabricsDialog(QWidget* parent, TFabricShelf& shelf);
 
 // A small picture of a fabric: its photo when it has one, else its colour, with the second
 // colour beside it for a tweed or plaid.
-QPixmap FabricPicture(const TLibraryFabric& fabric, const std::string& libraryPath, int side);
+QPixmap FabricPicture(const TFabric& fabric, const std::string& libraryPath, int side);

@@ -25,13 +25,13 @@ std::string TFabricIdentity::Text() const {
     return out;
 }
 
-const TLibraryFabric* TFabricLibrary::Find(const TFabricIdentity& identity) const {
+const TFabric* TFabricLibrary::Find(const TFabricIdentity& identity) const {
     const std::optional<size_t> i = Holder(identity, std::nullopt);
     return i ? &fabrics[*i] : nullptr;
 }
 
 std::string TFabricLibrary::NameOf(const TFabricIdentity& identity) const {
-    const TLibraryFabric* f = Find(identity);
+    const TFabric* f = Find(identity);
     return f ? f->name : ColourHex(identity.colour);
 }
 
@@ -41,12 +41,12 @@ std::optional<size_t> TFabricLibrary::Holder(const TFabricIdentity& identity, st
     return std::nullopt;
 }
 
-std::string TFabricLibrary::Clash(const TLibraryFabric& f, const TLibraryFabric& other) const {
+std::string TFabricLibrary::Clash(const TFabric& f, const TFabric& other) const {
     return "\"" + Printable(other.name) + "\" and \"" + Printable(f.name) + "\" are the same fabric (" +
            f.identity.Text() + "): give each fabric a colour or kind of its own.";
 }
 
-std::string TFabricLibrary::CheckOne(const TLibraryFabric& f) {
+std::string TFabricLibrary::CheckOne(const TFabric& f) {
     const std::string who = "The fabric \"" + Printable(f.name) + "\"";
     if (f.name.find_first_not_of(" \t") == std::string::npos) return "A fabric needs a name.";
     auto bad = [](double v) { return !std::isfinite(v) || v < 0; };
@@ -68,14 +68,14 @@ std::string TFabricLibrary::Check() const {
     return "";
 }
 
-std::string TFabricLibrary::Add(const TLibraryFabric& f) {
+std::string TFabricLibrary::Add(const TFabric& f) {
     if (std::string e = CheckOne(f); !e.empty()) return e;
     if (const std::optional<size_t> j = Holder(f.identity, std::nullopt)) return Clash(f, fabrics[*j]);
     fabrics.push_back(f);
     return "";
 }
 
-std::string TFabricLibrary::Replace(size_t i, const TLibraryFabric& f) {
+std::string TFabricLibrary::Replace(size_t i, const TFabric& f) {
     if (i >= fabrics.size()) return "There is no such fabric.";
     if (std::string e = CheckOne(f); !e.empty()) return e;
     if (const std::optional<size_t> j = Holder(f.identity, i)) return Clash(f, fabrics[*j]);
@@ -89,7 +89,7 @@ void TFabricLibrary::Remove(size_t i) {
 
 std::string TFabricLibrary::Merge(const TFabricLibrary& other) {
     TFabricLibrary merged = *this;
-    for (const TLibraryFabric& f : other.fabrics)
+    for (const TFabric& f : other.fabrics)
         if (std::string e = merged.Add(f); !e.empty()) return e;
     *this = std::move(merged);
     return "";

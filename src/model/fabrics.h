@@ -24,7 +24,7 @@ struct TFabricIdentity {
     std::string Text() const;
 };
 
-struct TLibraryFabric {
+struct TFabric {
     std::string name;
     TFabricIdentity identity;
     double ouncesPerYard = 0;  // weight of a yard of the fabric's width; 0: not known
@@ -36,10 +36,10 @@ struct TLibraryFabric {
 
 class TFabricLibrary {
 public:
-    std::vector<TLibraryFabric> fabrics;  // in the order the braider keeps them
+    std::vector<TFabric> fabrics;  // in the order the braider keeps them
 
     // The fabric a strand of this identity is cut from, or null.
-    const TLibraryFabric* Find(const TFabricIdentity& identity) const;
+    const TFabric* Find(const TFabricIdentity& identity) const;
     // The name of that fabric, or the colour as the papers name it without one.
     std::string NameOf(const TFabricIdentity& identity) const;
 
@@ -48,12 +48,12 @@ public:
     std::string Check() const;
     // What is wrong with one fabric alone (a missing name, a weight, width or amount that is
     // negative or not a number, a swatch name that reaches outside the swatch folder), or empty.
-    static std::string CheckOne(const TLibraryFabric& f);
+    static std::string CheckOne(const TFabric& f);
 
     // Adds, puts in place of fabric i or removes fabric i, refusing (with the reason, nothing
     // changed) a fabric that CheckOne refuses or whose identity another fabric already has.
-    std::string Add(const TLibraryFabric& f);
-    std::string Replace(size_t i, const TLibraryFabric& f);
+    std::string Add(const TFabric& f);
+    std::string Replace(size_t i, const TFabric& f);
     void Remove(size_t i);
     // Adds every fabric of other, or none of them: the reason is the first that Add refuses.
     std::string Merge(const TFabricLibrary& other);
@@ -61,5 +61,5 @@ public:
 private:
     // The fabric other than skip that has this identity.
     std::optional<size_t> Holder(const TFabricIdentity& identity, std::optional<size_t> skip) const;
-    std::string Clash(const TLibraryFabric& f, const TLibraryFabric& other) const;
+    std::string Clash(const TFabric& f, const TFabric& other) const;
 };

@@ -38,7 +38,7 @@ bool ParseHex(QString text, TColor& out) {
 }
 
 // Reads one fabric; the reason names the key that is wrong.
-std::string ReadFabric(const QJsonObject& o, TLibraryFabric& f) {
+std::string ReadFabric(const QJsonObject& o, TFabric& f) {
     const QJsonValue name = o.value(QLatin1String("name"));
     if (!name.isString()) return "it has no \"name\"";
     f.name = name.toString().toStdString();
@@ -97,7 +97,7 @@ TFabricRead ParseFabricLibrary(const std::string& bytes, const std::string& name
     TFabricLibrary library;
     const QJsonArray array = list.toArray();
     for (qsizetype i = 0; i < array.size(); ++i) {
-        TLibraryFabric f;
+        TFabric f;
         const std::string reason =
             array[i].isObject() ? ReadFabric(array[i].toObject(), f) : std::string("it is not a fabric");
         if (!reason.empty()) {
@@ -133,7 +133,7 @@ TFabricRead ReadFabricLibrary(const std::string& path) {
 
 std::string FabricLibraryBytes(const TFabricLibrary& library) {
     QJsonArray list;
-    for (const TLibraryFabric& f : library.fabrics) {
+    for (const TFabric& f : library.fabrics) {
         const TFabricIdentity id = f.identity.Normal();
         QJsonObject o;
         o[QLatin1String("name")] = QString::fromStdString(f.name);
@@ -163,7 +163,7 @@ std::string SwatchFolder(const std::string& libraryPath) {
     return QFileInfo(QString::fromStdString(libraryPath)).dir().filePath(QStringLiteral("swatches")).toStdString();
 }
 
-std::string SwatchPath(const std::string& libraryPath, const TLibraryFabric& fabric) {
+std::string SwatchPath(const std::string& libraryPath, const TFabric& fabric) {
     if (fabric.swatch.empty()) return "";
     return QDir(QString::fromStdString(SwatchFolder(libraryPath))).filePath(QString::fromStdString(fabric.swatch)).toStdString();
 }

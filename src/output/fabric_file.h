@@ -25,7 +25,7 @@ std::string WriteFabricLibrary(const std::string& path, const TFabricLibrary& li
 // The folder of a library file's swatch photos, and the full path of one of them (empty for a
 // fabric with none).
 std::string SwatchFolder(const std::string& libraryPath);
-std::string SwatchPath(const std::string& libraryPath, const TLibraryFabric& fabric);
+std::string SwatchPath(const std::string& libraryPath, const TFabric& fabric);
 // Copies a PNG or JPEG photo into the swatch folder of the library at libraryPath, under its own
 // file name or, when another photo has that name, a free one beside it. name is set to the name
 // it was given; the reason, or empty on success.

@@ -178,7 +178,7 @@ bool TColorPanel::RightClickBox(TObjetoColor& lista, TPoint point) {
             int chosen = 0;
             if (fabrics_ && !fabrics_->fabrics.empty() && window_) {
                 std::vector<std::string> items = {"&Special..."};
-                for (const TLibraryFabric& f : fabrics_->fabrics) items.push_back(MenuText(f.name));
+                for (const TFabric& f : fabrics_->fabrics) items.push_back(MenuText(f.name));
                 chosen = window_->PopupMenu(items, point);
                 if (chosen < 0 || chosen >= static_cast<int>(items.size())) return false;
             }
@@ -213,7 +213,7 @@ std::string TColorPanel::Hint(TPoint point) {
             if (!Band(Column(k), s, hebras).Contains(point)) continue;
             const TObjetoColor& serie = *lista->Nodo(first + k);
             const TFabricIdentity id = StrandIdentity(serie, s);
-            const TLibraryFabric* fabric = fabrics_ ? fabrics_->Find(id) : nullptr;
+            const TFabric* fabric = fabrics_ ? fabrics_->Find(id) : nullptr;
             std::string out = Title(serie, hebras);
             if (hebras > 1) out += std::string(", strand ") + static_cast<char>('A' + s);
             out += ": ";

@@ -110,7 +110,7 @@ private:
     void ClickBox(TObjetoColor& lista, TPoint point);
     bool RightClickBox(TObjetoColor& lista, TPoint point);
     // The strand takes the fabric's colour, kind and second colour.
-    void GiveFabric(TObjetoColor& lista, int yo, int n, const TLibraryFabric& fabric);
+    void GiveFabric(TObjetoColor& lista, int yo, int n, const TFabric& fabric);
     // The turns dialog of a solid list and the percentage dialog of a multicolour one.
     void AskTurns(TObjetoColor& lista, int yo);
     void AskPercentage(TObjetoColor& lista, int yo);

@@ -116,7 +116,7 @@ void TColorPanel::CambiaColorTweed(TObjetoColor& lista, int yo, int n) {
     window_->Invalidate();
 }
 
-void TColorPanel::GiveFabric(TObjetoColor& lista, int yo, int n, const TLibraryFabric& fabric) {
+void TColorPanel::GiveFabric(TObjetoColor& lista, int yo, int n, const TFabric& fabric) {
     TObjetoColor* p = lista.Nodo(yo);
     if (!p || !window_ || n < 0 || n > 2) return;
     const TFabricIdentity id = fabric.identity.Normal();

@@ -10,8 +10,8 @@ namespace {
 
 const TColor kNavy(0, 0, 127), kWhite(255, 255, 255), kRed(127, 0, 0);
 
-TLibraryFabric Fabric(const std::string& name, TFabricIdentity id) {
-    TLibraryFabric f;
+TFabric Fabric(const std::string& name, TFabricIdentity id) {
+    TFabric f;
     f.name = name;
     f.identity = id;
     return f;
@@ -81,24 +81,24 @@ TEST(FabricLibrary, AMergeTakesEveryFabricOrNone) {
 TEST(FabricLibrary, AFabricItCannotUseIsRefused) {
     struct Case {
         const char* what;
-        void (*spoil)(TLibraryFabric&);
+        void (*spoil)(TFabric&);
     } cases[] = {
-        {"no name", [](TLibraryFabric& f) { f.name = "  "; }},
-        {"negative weight", [](TLibraryFabric& f) { f.ouncesPerYard = -1; }},
-        {"width not a number", [](TLibraryFabric& f) { f.widthInches = std::numeric_limits<double>::quiet_NaN(); }},
-        {"infinite amount", [](TLibraryFabric& f) { f.onHandYards = std::numeric_limits<double>::infinity(); }},
-        {"swatch up a folder", [](TLibraryFabric& f) { f.swatch = "../../.ssh/id_rsa"; }},
-        {"swatch by full path", [](TLibraryFabric& f) { f.swatch = "/etc/passwd"; }},
-        {"swatch the folder itself", [](TLibraryFabric& f) { f.swatch = ".."; }},
+        {"no name", [](TFabric& f) { f.name = "  "; }},
+        {"negative weight", [](TFabric& f) { f.ouncesPerYard = -1; }},
+        {"width not a number", [](TFabric& f) { f.widthInches = std::numeric_limits<double>::quiet_NaN(); }},
+        {"infinite amount", [](TFabric& f) { f.onHandYards = std::numeric_limits<double>::infinity(); }},
+        {"swatch up a folder", [](TFabric& f) { f.swatch = "../../.ssh/id_rsa"; }},
+        {"swatch by full path", [](TFabric& f) { f.swatch = "/etc/passwd"; }},
+        {"swatch the folder itself", [](TFabric& f) { f.swatch = ".."; }},
     };
     for (const Case& c : cases) {
-        TLibraryFabric f = Fabric("Navy flannel", {kNavy, 0, {}});
+        TFabric f = Fabric("Navy flannel", {kNavy, 0, {}});
         c.spoil(f);
         TFabricLibrary lib;
         EXPECT_NE(lib.Add(f), "") << c.what;
         EXPECT_TRUE(lib.fabrics.empty()) << c.what;
     }
-    TLibraryFabric fine = Fabric("Navy flannel", {kNavy, 0, {}});
+    TFabric fine = Fabric("Navy flannel", {kNavy, 0, {}});
     fine.swatch = "navy.jpg";
     fine.onHandYards = 0;
     EXPECT_EQ(TFabricLibrary::CheckOne(fine), "");

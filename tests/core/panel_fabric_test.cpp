@@ -15,7 +15,7 @@ const TColor kNavy(0, 0, 127), kOat(216, 204, 176), kBrown(58, 42, 26);
 
 TFabricLibrary Shelf() {
     TFabricLibrary lib;
-    TLibraryFabric f;
+    TFabric f;
     f.name = "Navy flannel";
     f.identity = {kNavy, 0, {}};
     lib.fabrics.push_back(f);

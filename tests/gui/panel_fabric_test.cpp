@@ -50,11 +50,11 @@ protected:
 
 TEST_F(PanelFabricTest, AStrandTakesAFabricInTwoClicksAndTheBarNamesIt) {
     TFabricLibrary lib;
-    TLibraryFabric navy;
+    TFabric navy;
     navy.name = "Navy flannel";
     navy.identity = {TColor(0, 0, 200), 0, {}};
     ASSERT_EQ(lib.Add(navy), "");
-    TLibraryFabric tweed;
+    TFabric tweed;
     tweed.name = "Oatmeal tweed";
     tweed.identity = {TColor(216, 204, 176), 1, TColor(58, 42, 26)};
     ASSERT_EQ(lib.Add(tweed), "");

@@ -32,7 +32,7 @@ TEST(FabricFile, TheFormatsExampleReads) {
         "fabrics.json");
     ASSERT_EQ(r.error, "");
     ASSERT_EQ(r.library.fabrics.size(), 2u);
-    const TLibraryFabric& navy = r.library.fabrics[0];
+    const TFabric& navy = r.library.fabrics[0];
     EXPECT_EQ(navy.name, "Navy flannel");
     EXPECT_EQ(navy.identity, (TFabricIdentity{TColor(0, 0, 127), 0, {}}));
     EXPECT_EQ(navy.ouncesPerYard, 12);
@@ -40,7 +40,7 @@ TEST(FabricFile, TheFormatsExampleReads) {
     EXPECT_EQ(navy.onHandYards, 2.0);
     EXPECT_EQ(navy.swatch, "navy.jpg");
     // What a fabric leaves out is not known: the general assumptions stand in for it.
-    const TLibraryFabric& tweed = r.library.fabrics[1];
+    const TFabric& tweed = r.library.fabrics[1];
     EXPECT_EQ(tweed.identity, (TFabricIdentity{TColor(0xD8, 0xCC, 0xB0), 1, TColor(0x3A, 0x2A, 0x1A)}));
     EXPECT_EQ(tweed.ouncesPerYard, 0);
     EXPECT_EQ(tweed.onHandYards, 0);
@@ -51,7 +51,7 @@ TEST(FabricFile, WhatIsWrittenReadsBackTheSame) {
     QTemporaryDir dir;
     const std::string path = QDir(dir.path()).filePath("deep/er/fabrics.json").toStdString();
     TFabricLibrary lib;
-    TLibraryFabric f;
+    TFabric f;
     f.name = "Navy \"best\" flannel\n";
     f.identity = {TColor(0, 0, 127), 2, TColor(255, 255, 255)};
     f.ouncesPerYard = 11.5;
@@ -69,7 +69,7 @@ TEST(FabricFile, WhatIsWrittenReadsBackTheSame) {
     ASSERT_EQ(r.error, "");
     ASSERT_EQ(r.library.fabrics.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
-        const TLibraryFabric &a = lib.fabrics[i], &b = r.library.fabrics[i];
+        const TFabric &a = lib.fabrics[i], &b = r.library.fabrics[i];
         EXPECT_EQ(a.name, b.name);
         EXPECT_EQ(a.identity, b.identity);
         EXPECT_EQ(a.ouncesPerYard, b.ouncesPerYard);
