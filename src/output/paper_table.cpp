@@ -105,8 +105,8 @@ void TPaperTable::Layout() {
     for (const auto& row : rows_) {
         for (size_t c = 0; c < n && c < row.size(); ++c) {
             const double extra = Extra(row[c]);
-            natural[c] = std::max(natural[c], TPaperText::NaturalWidth(row[c].text, font_) + extra);
-            least[c] = std::max(least[c], TPaperText::LongestWord(row[c].text, font_) + extra);
+            natural[c] = std::max(natural[c], TPaperText::NaturalWidth(row[c].text, FontOf(row[c])) + extra);
+            least[c] = std::max(least[c], TPaperText::LongestWord(row[c].text, FontOf(row[c])) + extra);
         }
     }
     for (size_t c = 0; c < n; ++c) {
@@ -133,7 +133,7 @@ void TPaperTable::Layout() {
     heights_.assign(rows_.size(), line_);
     for (size_t r = 0; r < rows_.size(); ++r)
         for (size_t c = 0; c < n && c < rows_[r].size(); ++c)
-            heights_[r] = std::max(heights_[r], CellHeight(rows_[r][c], c, font_));
+            heights_[r] = std::max(heights_[r], CellHeight(rows_[r][c], c, FontOf(rows_[r][c])));
 }
 
 TPaperCell TPaperTable::Title(size_t column) const {
@@ -188,7 +188,7 @@ void TPaperTable::DrawRow(QPainter& p, size_t row, QPointF topLeft) const {
     double x = topLeft.x();
     const double h = heights_[row];
     for (size_t c = 0; c < columns_.size(); ++c) {
-        if (c < rows_[row].size()) DrawCell(p, rows_[row][c], c, font_, QPointF(x, topLeft.y()), h);
+        if (c < rows_[row].size()) DrawCell(p, rows_[row][c], c, FontOf(rows_[row][c]), QPointF(x, topLeft.y()), h);
         x += widths_[c];
     }
     p.setPen(QPen(QColor(160, 160, 160), 0.4));
