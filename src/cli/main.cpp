@@ -13,6 +13,7 @@
 #include "cli/standard_output.h"
 #include "model/materials.h"
 #include "output/fabric_file.h"
+#include "platform/file_io.h"
 #include "platform/printable.h"
 
 namespace {
@@ -87,6 +88,7 @@ int Finish() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    file_io::FailWritesPastTheSizeLimit();
     const TParsed parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) return Fail(parsed.error);
     const TCliOptions& o = parsed.options;

@@ -73,7 +73,8 @@ function(old_file path)
 endfunction()
 
 # --- A size limit: every writer stops part way and says so --------------------------------
-set(limited "trap '' XFSZ; ulimit -f 1; exec \"$@\"")
+# No trap: the program itself must not let the limit's signal end it.
+set(limited "ulimit -f 1; exec \"$@\"")
 foreach(w IN LISTS writers)
   set(dir "${WORK}/limit_${w}")
   file(MAKE_DIRECTORY "${dir}")
