@@ -102,6 +102,10 @@ void TPaperTable::Layout() {
         natural[c] += swatched_[c] ? kSwatch + kSwatchGap : 0;
         least[c] += swatched_[c] ? kSwatch + kSwatchGap : 0;
     }
+    // So has a cell without a swatch there, a total say.
+    for (auto& row : rows_)
+        for (size_t c = 0; c < n && c < row.size(); ++c)
+            if (swatched_[c] && !row[c].swatch.isValid() && !row[c].tickBox) row[c].indent = kSwatch + kSwatchGap;
     for (const auto& row : rows_) {
         for (size_t c = 0; c < n && c < row.size(); ++c) {
             const double extra = Extra(row[c]);
