@@ -83,8 +83,7 @@ private:
     TPaperCell Title(size_t column) const;
     double CellHeight(const TPaperCell& c, size_t column, const QFont& f) const;
     const QFont& FontOf(const TPaperCell& c) const { return c.bold ? bold_ : font_; }
-    void DrawCell(QPainter& p, const TPaperCell& c, size_t column, const QFont& f, QPointF topLeft,
-                  double height) const;
+    void DrawCell(QPainter& p, const TPaperCell& c, size_t column, const QFont& f, QPointF topLeft) const;
 
     std::vector<TPaperColumn> columns_;
     std::vector<std::vector<TPaperCell>> rows_;
