@@ -217,6 +217,7 @@ QString TMaterialsDialog::SaveTo(const QString& path) const {
     }
     const std::string why = file_io::Replace(QFile::encodeName(path).toStdString(), bytes.constData(),
                                              static_cast<std::size_t>(bytes.size()));
+    if (file_io::Written(why)) return QString::fromStdString(file_io::Failure(path.toStdString(), why));
     if (!why.empty()) return QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(why));
     return {};
 }
