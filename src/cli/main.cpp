@@ -47,6 +47,7 @@ int Render(TCliDesign& design, const TCliOptions& o, char* program) {
     const QPageSize paper = TCliQtSession::Paper(o.page);
     const std::string error = o.order                 ? WriteOrderPdf(design, paper, output)
                               : o.look == "realistic" ? WriteRealistic(design, *format, paper, o.size, o.dpi, output)
+                              : o.size                ? WriteWhole(design, *format, *o.size, output)
                                                       : WritePicture(design, *format, paper, output, o.dpi.value_or(0));
     return error.empty() ? 0 : Fail(error);
 }
