@@ -10,7 +10,7 @@
 #include "cli/plan.h"
 #include "cli/qt_session.h"
 #include "cli/report.h"
-#include "cli/standard_output.h"
+#include "platform/standard_output.h"
 #include "model/materials.h"
 #include "output/fabric_file.h"
 #include "platform/file_io.h"
@@ -47,6 +47,7 @@ int Render(TCliDesign& design, const TCliOptions& o, char* program) {
     const QPageSize paper = TCliQtSession::Paper(o.page);
     const std::string error = o.order                 ? WriteOrderPdf(design, paper, output)
                               : o.look == "realistic" ? WriteRealistic(design, *format, paper, o.size, o.dpi, output)
+                              : o.size                ? WriteWhole(design, *format, *o.size, output)
                                                       : WritePicture(design, *format, paper, output, o.dpi.value_or(0));
     return error.empty() ? 0 : Fail(error);
 }
