@@ -133,7 +133,7 @@ void TRugWindow::CmLicense() { RunLicenseDialog(this); }
 void TRugWindow::CmExit() { window()->close(); }
 
 void TRugWindow::CmMaterials() { RunMaterialsDialog(this, *Rug, Place()); }
-void TRugWindow::CmBraidingPlan() { RunPlanDialog(this, *Rug, Place()); }
+void TRugWindow::CmBraidingPlan() { RunPlanDialog(this, *Rug, Place(), planTicks_); }
 
 TSavePlace TRugWindow::Place() const {
     return Files.IsNewFile ? TSavePlace() : TSavePlace(QString::fromStdString(Files.fileName));
