@@ -7,6 +7,7 @@
 #include "app/frame.h"
 #include "app/startup.h"
 #include "app/term_signal.h"
+#include "platform/file_io.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int Info(TStartup::TAction action) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    file_io::FailWritesPastTheSizeLimit();
     if (const TStartup::TAction a = InfoRequested(argc, argv); a != TStartup::TAction::Run) return Info(a);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plexaro"));

@@ -109,11 +109,11 @@ void TRugWindow::CmRemix() {
 void TRugWindow::CmFormat() {
     std::string status;
     bool confirmed = false;
-    Edit("Product, Shape and Size", [&] { confirmed = RunFormatCommand(this, *Rug, status); });
-    if (confirmed) {
-        WindowServices->Invalidate();
+    // An OK that leaves the design as it was is no edit: no undo step, and no unsaved change
+    // that Undo could not take back.
+    if (Edit("Product, Shape and Size", [&] { confirmed = RunFormatCommand(this, *Rug, status); }))
         Files.IsDirty = 1;
-    }
+    if (confirmed) WindowServices->Invalidate();
     if (!status.empty()) SetStatus(QString::fromStdString(status));
 }
 

@@ -10,8 +10,10 @@
 #include "cli/plan.h"
 #include "cli/qt_session.h"
 #include "cli/report.h"
+#include "cli/standard_output.h"
 #include "model/materials.h"
 #include "output/fabric_file.h"
+#include "platform/file_io.h"
 #include "platform/printable.h"
 
 namespace {
@@ -61,14 +63,14 @@ int Materials(TCliDesign& design, const std::string& format) {
         out = MaterialsJson(m, a, census);
     else
         out = MaterialsTitle(design.Rug().Rug, census) + "\n\n" + MaterialsText(m, a);
-    std::fputs(out.c_str(), stdout);
+    std::fputs(out.c_str(), StandardOutput());
     return 0;
 }
 
 // The table of a solid design is never drawn or stored; asking for it is a mistake.
 int Table(TCliDesign& design) {
     if (design.Rug().Rug.coloring == 0) return Fail("table: the design is solid and has no multicolour table");
-    WriteTable(design.Rug(), stdout);
+    WriteTable(design.Rug(), StandardOutput());
     return 0;
 }
 
@@ -79,22 +81,23 @@ int Save(TCliDesign& design, const std::string& path) {
 }
 
 int Finish() {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Fail("cannot write to the standard output");
-    return 0;
+    const std::string error = FinishStandardOutput();
+    return error.empty() ? 0 : Fail(error);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    file_io::FailWritesPastTheSizeLimit();
     const TParsed parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) return Fail(parsed.error);
     const TCliOptions& o = parsed.options;
     switch (o.command) {
         case TCommand::Help:
-            std::fputs(UsageText(), stdout);
+            std::fputs(UsageText(), StandardOutput());
             return Finish();
         case TCommand::Version:
-            std::printf("plexaro-cli %s\n", PLEXARO_VERSION);
+            std::fprintf(StandardOutput(), "plexaro-cli %s\n", PLEXARO_VERSION);
             return Finish();
         default:
             break;
@@ -113,10 +116,10 @@ int main(int argc, char** argv) {
     if (!design.Warning().empty()) Tell("warning: " + design.Warning());
     switch (o.command) {
         case TCommand::Info:
-            std::fputs(InfoText(design).c_str(), stdout);
+            std::fputs(InfoText(design).c_str(), StandardOutput());
             return Finish();
         case TCommand::Loops:
-            WriteLoops(design, stdout);
+            WriteLoops(design, StandardOutput());
             return Finish();
         case TCommand::Render:
             return Render(design, o, argv[0]);

@@ -25,11 +25,13 @@ double LayOut(QTextLayout& layout, double width, Qt::Alignment align, double* wi
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width < 0 ? 1e6 : width);
-        const double natural = line.naturalTextWidth();
-        const double x = (align & Qt::AlignRight) && width >= 0 ? width - natural : 0;
+        // The advances line right-aligned figures up; a glyph's ink may reach a little past its
+        // advance, which the width makes room for.
+        const double advance = line.horizontalAdvance();
+        const double x = (align & Qt::AlignRight) && width >= 0 ? width - advance : 0;
         line.setPosition(QPointF(x, y));
         y += line.height();
-        w = std::max(w, natural);
+        w = std::max({w, advance, line.naturalTextWidth()});
     }
     layout.endLayout();
     if (widest) *widest = w;
@@ -82,7 +84,7 @@ void TPaperTable::AddRow(std::vector<TPaperCell> cells) { rows_.push_back(std::m
 
 double TPaperTable::Extra(const TPaperCell& c) const {
     if (c.tickBox) return line_ - 6;
-    return c.swatch.isValid() ? kSwatch + kSwatchGap : 0;
+    return c.swatch.isValid() ? kSwatch + kSwatchGap : c.indent;
 }
 
 void TPaperTable::Layout() {
@@ -91,6 +93,14 @@ void TPaperTable::Layout() {
     for (size_t c = 0; c < n; ++c) {
         natural[c] = TPaperText::NaturalWidth(columns_[c].title, bold_);
         least[c] = TPaperText::LongestWord(columns_[c].title, bold_);
+    }
+    // A column of swatches has its title over the cells' text, clear of the swatches.
+    swatched_.assign(n, false);
+    for (const auto& row : rows_)
+        for (size_t c = 0; c < n && c < row.size(); ++c) swatched_[c] = swatched_[c] || row[c].swatch.isValid();
+    for (size_t c = 0; c < n; ++c) {
+        natural[c] += swatched_[c] ? kSwatch + kSwatchGap : 0;
+        least[c] += swatched_[c] ? kSwatch + kSwatchGap : 0;
     }
     for (const auto& row : rows_) {
         for (size_t c = 0; c < n && c < row.size(); ++c) {
@@ -119,12 +129,17 @@ void TPaperTable::Layout() {
         }
     }
     headerHeight_ = line_;
-    for (size_t c = 0; c < n; ++c)
-        headerHeight_ = std::max(headerHeight_, CellHeight(TPaperCell(columns_[c].title), c, bold_));
+    for (size_t c = 0; c < n; ++c) headerHeight_ = std::max(headerHeight_, CellHeight(Title(c), c, bold_));
     heights_.assign(rows_.size(), line_);
     for (size_t r = 0; r < rows_.size(); ++r)
         for (size_t c = 0; c < n && c < rows_[r].size(); ++c)
             heights_[r] = std::max(heights_[r], CellHeight(rows_[r][c], c, font_));
+}
+
+TPaperCell TPaperTable::Title(size_t column) const {
+    TPaperCell c(columns_[column].title);
+    c.indent = swatched_[column] ? kSwatch + kSwatchGap : 0;
+    return c;
 }
 
 double TPaperTable::CellHeight(const TPaperCell& c, size_t column, const QFont& f) const {
@@ -142,7 +157,7 @@ void TPaperTable::DrawCell(QPainter& p, const TPaperCell& c, size_t column, cons
         p.drawRect(QRectF(left, topLeft.y() + 3, line_ - 6, line_ - 6));
         return;
     }
-    double textLeft = left;
+    double textLeft = left + (c.swatch.isValid() ? 0 : c.indent);
     if (c.swatch.isValid()) {
         const QRectF r(left, topLeft.y() + 3, kSwatch, line_ - 6);
         p.fillRect(r, c.swatch);
@@ -164,7 +179,7 @@ void TPaperTable::DrawHeader(QPainter& p, QPointF topLeft) const {
     p.fillRect(QRectF(topLeft.x(), topLeft.y(), width, headerHeight_), QColor(230, 230, 230));
     double x = topLeft.x();
     for (size_t c = 0; c < columns_.size(); ++c) {
-        DrawCell(p, TPaperCell(columns_[c].title), c, bold_, QPointF(x, topLeft.y()), headerHeight_);
+        DrawCell(p, Title(c), c, bold_, QPointF(x, topLeft.y()), headerHeight_);
         x += widths_[c];
     }
 }

@@ -53,6 +53,7 @@ struct TPaperCell {
     QColor swatch;        // a fabric's colour before the text; invalid for none
     QColor swatchSecond;  // the second colour of a tweed or plaid, on the swatch's right half
     bool tickBox = false;
+    double indent = 0;  // space before the text, where a column's swatches stand
 };
 
 // Every column is as wide as its title and its widest cell. When that is more than the page
@@ -78,6 +79,7 @@ public:
 
 private:
     double Extra(const TPaperCell& c) const;
+    TPaperCell Title(size_t column) const;
     double CellHeight(const TPaperCell& c, size_t column, const QFont& f) const;
     void DrawCell(QPainter& p, const TPaperCell& c, size_t column, const QFont& f, QPointF topLeft,
                   double height) const;
@@ -89,6 +91,7 @@ private:
     double pageWidth_;
     double line_;  // the height of a one-line row
     std::vector<double> widths_;
+    std::vector<bool> swatched_;
     std::vector<double> heights_;
     double headerHeight_ = 0;
 };

@@ -73,7 +73,8 @@ function(old_file path)
 endfunction()
 
 # --- A size limit: every writer stops part way and says so --------------------------------
-set(limited "trap '' XFSZ; ulimit -f 1; exec \"$@\"")
+# No trap: the program itself must not let the limit's signal end it.
+set(limited "ulimit -f 1; exec \"$@\"")
 foreach(w IN LISTS writers)
   set(dir "${WORK}/limit_${w}")
   file(MAKE_DIRECTORY "${dir}")
@@ -243,6 +244,21 @@ endif()
 execute_process(COMMAND test -c "${full_device}" RESULT_VARIABLE notdevice)
 if(NOT notdevice EQUAL 0)
   fail("save to a full device replaced it")
+endif()
+
+# The standard output on a full device: every command that prints says why it could not, whether
+# the output fails at the closing flush (a few lines) or long before it (the loops).
+if(NOT EXISTS "${full_device}" OR r_err MATCHES "Permission denied")
+  message(STATUS "no full device here; the standard output is not tried on one")
+else()
+  foreach(args "info" "loops" "table<sc>--multicolor<sc>100:7F0000" "materials<sc>--format<sc>json" "plan" "--version" "--help")
+    string(REPLACE "<sc>" ";" args "${args}")
+    execute_process(COMMAND ${CLI} ${args} WORKING_DIRECTORY "${WORK}" OUTPUT_FILE "${full_device}"
+      RESULT_VARIABLE rc ERROR_VARIABLE err)
+    if(NOT rc STREQUAL "2" OR NOT err STREQUAL "plexaro-cli: cannot write to the standard output: No space left on device\n")
+      fail("${args} to a full standard output: exit ${rc}, stderr '${err}'")
+    endif()
+  endforeach()
 endif()
 
 # Control characters of names and arguments are shown escaped, never sent to the terminal.

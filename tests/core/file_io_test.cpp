@@ -139,6 +139,43 @@ TEST(FileWriter, EveryKindOfTargetIsWrittenByOneRule) {
     umask(mask);
 }
 
+// A private file is the user's alone, new or replacing one that others could read, whatever the
+// mask; a link to it stays a link.
+TEST(FileWriter, APrivateFileIsWrittenForTheUserAlone) {
+    struct Case {
+        const char* name;
+        mode_t old;  // 0: no old file
+        bool link;
+    };
+    const Case cases[] = {{"new", 0, false}, {"replacing 0644", 0644, false}, {"replacing 0666 through a link", 0666, true}};
+    const mode_t mask = umask(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTempDir dir;
+        ASSERT_TRUE(dir.Ok());
+        if (c.old) {
+            TTempDir::WriteBytes(dir.Path("real"), kOld);
+            chmod(dir.Path("real").c_str(), c.old);
+        }
+        const std::string target = c.link ? dir.Path("link") : dir.Path("real");
+        if (c.link) {
+            ASSERT_EQ(symlink("real", target.c_str()), 0);
+        }
+        EXPECT_EQ(file_io::Replace(target, kNew, file_io::TReadOnly::Refuse, file_io::TAccess::Private), "");
+        EXPECT_EQ(TTempDir::ReadBytes(dir.Path("real")), kNew);
+        EXPECT_EQ(Stat(dir.Path("real")).st_mode & 07777, 0600u);
+        EXPECT_EQ(IsLink(target), c.link);
+    }
+    umask(mask);
+}
+
+// What a write cut short leaves behind is known by its name.
+TEST(FileWriter, ItsTemporaryFilesAreKnownByName) {
+    const std::pair<const char*, bool> cases[] = {{".plxAb12Cd", true}, {".plx000000", true}, {".plxAb12C", false},
+                                                  {".plxAb12Cde", false}, {"plxAb12Cd", false}, {"x.plxAb12Cd", false}};
+    for (const auto& [name, temporary] : cases) EXPECT_EQ(file_io::IsTemporary(name), temporary) << name;
+}
+
 // A read-only file is decided by its permission bits, for the superuser too: it is refused and
 // left as it was, or replaced and kept read-only when the caller says so.
 TEST(FileWriter, AReadOnlyFileIsRefusedUnlessItsReplacementIsAsked) {
