@@ -149,6 +149,7 @@ void TRugWindow::CmExportPicture() {
     const std::string path = r->path.toStdString();
     if (error.empty()) error = file_io::Replace(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (!error.empty())
-        WindowServices->MessageBox("The picture could not be written to " + path + ": " + error + ".",
+        WindowServices->MessageBox(file_io::Written(error) ? file_io::Failure(path, error) + "."
+                                                           : "The picture could not be written to " + path + ": " + error + ".",
                                    "Export Picture", TMsgButtons::Ok, TMsgIcon::Exclamation);
 }

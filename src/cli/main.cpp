@@ -76,7 +76,7 @@ int Table(TCliDesign& design) {
 
 int Save(TCliDesign& design, const std::string& path) {
     const TFileStatus status = design.Rug().Write(path);
-    if (!status.Done()) return Fail("cannot write " + path + ": " + status.message);
+    if (!status.Done()) return Fail(file_io::Failure(path, status.message));
     return 0;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 std::string Write(const std::string& path, std::string error, const QByteArray& bytes) {
     if (error.empty()) error = file_io::Replace(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (!error.empty()) return "cannot write " + path + ": " + error;
+    if (!error.empty()) return file_io::Failure(path, error);
     return {};
 }
 

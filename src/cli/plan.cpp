@@ -24,7 +24,7 @@ std::string WritePdf(const TBraidingPlan& plan, const TCliOptions& o, char* prog
     const QByteArray pdf = PlanPdf(plan, paper);
     if (pdf.isEmpty()) return "cannot write " + o.output + ": cannot draw the PDF pages";
     const std::string why = file_io::Replace(o.output, pdf.constData(), static_cast<std::size_t>(pdf.size()));
-    if (!why.empty()) return "cannot write " + o.output + ": " + why;
+    if (!why.empty()) return file_io::Failure(o.output, why);
     return {};
 }
 
