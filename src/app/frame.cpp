@@ -66,7 +66,10 @@ TRugFrame::TRugFrame(const TRugWindow::TServicesFactory& services) : rugWindow_(
         return TRecoveryRecord{!f.IsNewFile, f.IsNewFile ? std::string() : f.fileName, rugWindow_->Rug->Bytes()};
     });
     connect(recovery_.get(), &TRecovery::WriteFailed, this, [this](const QString& reason) {
-        message_->setText(QStringLiteral("The design could not be kept for recovery: ") + reason);
+        const std::string why = reason.toStdString();
+        message_->setText(file_io::Written(why)
+                              ? QString::fromStdString(Printable(file_io::Failure(recovery_->OwnFile().toStdString(), why)))
+                              : QStringLiteral("The design could not be kept for recovery: ") + reason);
     });
     const auto off = [this](const QString& reason) {
         message_->setText(QString::fromStdString(Printable((QStringLiteral("Crash recovery is off: ") + reason).toStdString())));
@@ -198,6 +201,13 @@ void TRugFrame::createStatusBar() {
     message_->setTextFormat(Qt::PlainText);
     bar->addWidget(message_, 1);
     connect(rugWindow_, &TRugWindow::StatusMessage, message_, &QLabel::setText);
+    // The panel's hint covers the bar while the pointer is over a strand, as a menu's does.
+    connect(rugWindow_, &TRugWindow::PanelHint, bar, [bar](const QString& text) {
+        if (text.isEmpty())
+            bar->clearMessage();
+        else
+            bar->showMessage(text);
+    });
     // The preview's render, while it runs.
     auto* progress = new QProgressBar(bar);
     progress->setObjectName(QStringLiteral("previewProgress"));

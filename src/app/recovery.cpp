@@ -167,10 +167,9 @@ bool TRecovery::Keep() {
             reason = file_io::Replace(QFile::encodeName(OwnFile()).toStdString(), bytes, file_io::TReadOnly::Refuse,
                                       file_io::TAccess::Private);
         }
-        if (!reason.empty()) {
-            emit WriteFailed(QString::fromStdString(reason));
-            return false;
-        }
+        if (!reason.empty()) emit WriteFailed(QString::fromStdString(reason));
+        // Not flushed, the folder still holds the file.
+        if (!reason.empty() && !file_io::Written(reason)) return false;
         written_ = bytes;
     }
     DropAdopted();

@@ -10,7 +10,7 @@
 #include "cli/plan.h"
 #include "cli/qt_session.h"
 #include "cli/report.h"
-#include "cli/standard_output.h"
+#include "platform/standard_output.h"
 #include "model/materials.h"
 #include "output/fabric_file.h"
 #include "platform/file_io.h"
@@ -48,6 +48,7 @@ int Render(TCliDesign& design, const TCliOptions& o, char* program) {
     const std::string error = o.order                 ? WriteOrderPdf(design, paper, output)
                               : o.look == "realistic" ? WriteRealistic(design, *format, paper, o.size, o.dpi, output,
                                                                        TPreviewFloor::Parse(o.background).value_or(TPreviewFloor()))
+                              : o.size                ? WriteWhole(design, *format, *o.size, output)
                                                       : WritePicture(design, *format, paper, output, o.dpi.value_or(0));
     return error.empty() ? 0 : Fail(error);
 }
@@ -77,7 +78,7 @@ int Table(TCliDesign& design) {
 
 int Save(TCliDesign& design, const std::string& path) {
     const TFileStatus status = design.Rug().Write(path);
-    if (!status.Done()) return Fail("cannot write " + path + ": " + status.message);
+    if (!status.Done()) return Fail(file_io::Failure(path, status.message));
     return 0;
 }
 

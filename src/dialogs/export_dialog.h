@@ -28,6 +28,7 @@ struct TExportRequest {
     QSize size{1600, 1200};  // of a PNG or SVG
     QPageSize paper;         // of a PDF
     QString path;
+    TPreviewFloor floor;  // what the preview lies on: the one the window shows it on
 };
 
 // Runs the dialog, then the file dialog; nothing when either is cancelled.

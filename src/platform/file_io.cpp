@@ -208,7 +208,14 @@ std::string Replace(const std::string& path, const void* data, std::size_t size,
         if (fsync(d) != 0 && errno != EINVAL) err = errno;
         close(d);
     }
-    return err != 0 ? Reason(err) : std::string();
+    return err != 0 ? kFolderNotFlushed + Reason(err) : std::string();
+}
+
+bool Written(const std::string& reason) { return reason.rfind(kFolderNotFlushed, 0) == 0; }
+
+std::string Failure(const std::string& target, const std::string& reason) {
+    if (Written(reason)) return target + " is written, but " + reason;
+    return "cannot write " + target + ": " + reason;
 }
 
 void FailWritesPastTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -40,6 +40,16 @@ std::string Replace(const std::string& path, const void* data, std::size_t size,
 std::string Replace(const std::string& path, const std::vector<uint8_t>& bytes, TReadOnly readOnly = TReadOnly::Refuse,
                     TAccess access = TAccess::AsUsual);
 
+// The start of Replace's answer when the new file is complete and renamed over the target, but
+// the folder could not be flushed to disk after the rename; the system's reason follows. The
+// target holds the new bytes; only a crash of the system could still bring the old name back.
+inline constexpr const char* kFolderNotFlushed = "its folder could not be flushed to disk: ";
+// Whether Replace's answer says that the file is written and only its folder was not flushed.
+bool Written(const std::string& reason);
+// What a writer says of Replace's answer for target: "cannot write T: REASON", or "T is
+// written, but its folder could not be flushed to disk: REASON".
+std::string Failure(const std::string& target, const std::string& reason);
+
 // Whether a file's name (without its folder) is that of a temporary file Replace makes beside
 // its target: one that a write ended by a kill leaves behind.
 bool IsTemporary(const std::string& name);

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "design_fixtures.h"
+#include "folder_flush_fault.h"
 #include "write_faults.h"
 
 namespace {
@@ -167,6 +168,31 @@ TEST(FileWriter, APrivateFileIsWrittenForTheUserAlone) {
         EXPECT_EQ(IsLink(target), c.link);
     }
     umask(mask);
+}
+
+// A folder that cannot be flushed after the rename: the target holds the new file, whole, and
+// the answer says that only the flush failed.
+TEST(FileWriter, AFolderThatCannotBeFlushedIsToldApart) {
+    TTempDir dir;
+    ASSERT_TRUE(dir.Ok());
+    TTempDir::WriteBytes(dir.Path("old.rug"), kOld);
+    std::string reason;
+    {
+        const TFolderFlushFault fault;
+        reason = file_io::Replace(dir.Path("old.rug"), kNew);
+    }
+    EXPECT_EQ(reason, "its folder could not be flushed to disk: Input/output error");
+    EXPECT_TRUE(file_io::Written(reason));
+    EXPECT_EQ(TTempDir::ReadBytes(dir.Path("old.rug")), kNew);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"old.rug"});
+    const std::pair<std::string, std::string> said[] = {
+        {reason, "/d/T.RUG is written, but its folder could not be flushed to disk: Input/output error"},
+        {"No space left on device", "cannot write /d/T.RUG: No space left on device"},
+    };
+    for (const auto& [why, message] : said) {
+        EXPECT_EQ(file_io::Failure("/d/T.RUG", why), message);
+        EXPECT_EQ(file_io::Written(why), why == reason);
+    }
 }
 
 // What a write cut short leaves behind is known by its name.

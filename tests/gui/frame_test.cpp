@@ -49,7 +49,7 @@ TEST_F(FrameTest, CaptionAndMenusWithTheirMnemonicsAndSeparators) {
           "&Print", "---", "&Exit"}},
         {"&Edit", {}},
         {"&Tools",
-         {"Product, &Shape and Size", "&Color", "&Zoom", "Realistic Pre&view", "Preview &Floor...", "---",
+         {"Product, &Shape and Size", "&Color", "&Zoom", "Realistic Pre&view", "Preview Fl&oor...", "---",
           "Color &Mixer"}},
         {"&Help",
          {"&About", "About &Programer", "Program &Instructions", "---", "&License Agreement",
@@ -58,7 +58,7 @@ TEST_F(FrameTest, CaptionAndMenusWithTheirMnemonicsAndSeparators) {
     // The program's own items come after these, set off by a separator; the Edit menu is all
     // the program's own.
     const std::vector<std::string> added[] = {
-        {}, {"&Undo", "&Redo"}, {"---", "Ma&terials...", "&Braiding Plan..."}, {}};
+        {}, {"&Undo", "&Redo"}, {"---", "Ma&terials...", "&Braiding Plan...", "&Fabrics..."}, {}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(S(top[i]->text()), expected[static_cast<size_t>(i)].first);
         std::vector<std::string> items = Items(Menu(i));
