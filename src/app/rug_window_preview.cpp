@@ -58,7 +58,7 @@ void TRugWindow::SchedulePreview() {
             if (!PreviewShown()) return;
             const double ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
             const QSize pixels(std::max(1, qRound(width() * ratio)), std::max(1, qRound(height() * ratio)));
-            previewer_->Request(*Rug, pixels, ratio);
+            previewer_->Request(*Rug, pixels, ratio, swatches_);
         },
         Qt::QueuedConnection);
 }
@@ -107,7 +107,8 @@ std::string TRugWindow::ExportBytes(const TExportRequest& r, QByteArray& bytes) 
     std::atomic<int> percent{0};
     std::string error;
     QThread* thread = QThread::create([&] {
-        const TRealisticRenderer renderer(design);
+        TRealisticRenderer renderer(design);
+        renderer.SetSwatches(swatches_.get());
         TPreviewControl control;
         control.cancel = &cancel;
         control.progress = [&percent](int64_t done, int64_t total) {

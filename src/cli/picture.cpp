@@ -26,9 +26,11 @@ std::string WritePicture(TCliDesign& design, TPictureFormat format, const QPageS
 }
 
 std::string WriteRealistic(TCliDesign& design, TPictureFormat format, const QPageSize& paper,
-                           const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path) {
+                           const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path,
+                           const TSwatchSource* swatches) {
     const TPreviewDesign copy(design.Rug());
-    const TRealisticRenderer renderer(copy);
+    TRealisticRenderer renderer(copy);
+    renderer.SetSwatches(swatches);
     std::string error = renderer.Error();
     QByteArray bytes;
     if (error.empty()) {
