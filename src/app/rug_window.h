@@ -83,6 +83,13 @@ public:
     std::function<bool(QPrinter&)> PrintDialog;
     // The export dialog with its file dialog; answers nothing when cancelled. Tests answer it.
     std::function<std::optional<TExportRequest>(const TExportDefaults&)> ExportDialog;
+    // Draws an export's picture into bytes on the export's own thread, telling control how far
+    // it has come; the error, empty on success. Tests hold it back to press Cancel at the end.
+    using TExportDrawing = std::function<std::string(const TExportRequest&, const TPreviewDesign&,
+                                                     const TPreviewControl&, QByteArray&)>;
+    TExportDrawing ExportDrawing = &TRugWindow::DrawExport;
+    static std::string DrawExport(const TExportRequest& request, const TPreviewDesign& design,
+                                  const TPreviewControl& control, QByteArray& bytes);
 
     // The realistic preview: chosen, and shown in the client area while the design view is.
     bool preview = false;

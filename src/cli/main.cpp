@@ -51,6 +51,7 @@ int Render(TCliDesign& design, const TCliOptions& o, const TFabricLibrary& fabri
     const std::string error = o.order ? WriteOrderPdf(design, paper, output)
                               : o.look == "realistic"
                                   ? WriteRealistic(design, *format, paper, o.size, o.dpi, output, &swatches)
+                              : o.size ? WriteWhole(design, *format, *o.size, output)
                                                       : WritePicture(design, *format, paper, output, o.dpi.value_or(0));
     return error.empty() ? 0 : Fail(error);
 }

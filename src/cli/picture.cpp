@@ -25,6 +25,15 @@ std::string WritePicture(TCliDesign& design, TPictureFormat format, const QPageS
     return Write(path, error, bytes);
 }
 
+std::string WriteWhole(TCliDesign& design, TPictureFormat format, TSize size, const std::string& path) {
+    const picture::TPictureMaker maker{"Design view drawn by plexaro-cli", "plexaro-cli " PLEXARO_VERSION};
+    const TPreviewDesign copy(design.Rug());
+    QByteArray bytes;
+    const std::string error =
+        picture::WholeView(copy, format, QSize(size.cx, size.cy), QPageSize(), 0, bytes, {}, maker);
+    return Write(path, error, bytes);
+}
+
 std::string WriteRealistic(TCliDesign& design, TPictureFormat format, const QPageSize& paper,
                            const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path,
                            const TSwatchSource* swatches) {
