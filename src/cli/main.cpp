@@ -10,7 +10,7 @@
 #include "cli/plan.h"
 #include "cli/qt_session.h"
 #include "cli/report.h"
-#include "cli/standard_output.h"
+#include "platform/standard_output.h"
 #include "model/materials.h"
 #include "output/fabric_file.h"
 #include "platform/file_io.h"

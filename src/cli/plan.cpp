@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cli/qt_session.h"
-#include "cli/standard_output.h"
+#include "platform/standard_output.h"
 #include "model/braiding_plan.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"

@@ -385,6 +385,17 @@ TEST(Startup, HelpAndVersionAnswerWithoutADisplay) {
         EXPECT_TRUE(p.readAllStandardOutput().startsWith(c.out));
         EXPECT_TRUE(p.readAllStandardError().startsWith(c.err));
     }
+    // A standard output that cannot be written is an error with its reason.
+    for (const char* arg : {"--version", "--help"}) {
+        QProcess full;
+        full.setStandardOutputFile(QStringLiteral("/dev/full"));
+        full.start(QStringLiteral(PLEXARO_APP), {QString::fromLatin1(arg)});
+        ASSERT_TRUE(full.waitForFinished(30000));
+        EXPECT_EQ(full.exitCode(), 2) << arg;
+        EXPECT_EQ(full.readAllStandardError().toStdString(),
+                  "plexaro: cannot write to the standard output: No space left on device\n")
+            << arg;
+    }
     QProcess p;
     p.start(QStringLiteral(PLEXARO_APP), {QStringLiteral("--frobnicate")});
     ASSERT_TRUE(p.waitForFinished(30000));
