@@ -201,6 +201,13 @@ void TRugFrame::createStatusBar() {
     message_->setTextFormat(Qt::PlainText);
     bar->addWidget(message_, 1);
     connect(rugWindow_, &TRugWindow::StatusMessage, message_, &QLabel::setText);
+    // The panel's hint covers the bar while the pointer is over a strand, as a menu's does.
+    connect(rugWindow_, &TRugWindow::PanelHint, bar, [bar](const QString& text) {
+        if (text.isEmpty())
+            bar->clearMessage();
+        else
+            bar->showMessage(text);
+    });
     // The preview's render, while it runs.
     auto* progress = new QProgressBar(bar);
     progress->setObjectName(QStringLiteral("previewProgress"));

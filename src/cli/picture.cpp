@@ -25,10 +25,21 @@ std::string WritePicture(TCliDesign& design, TPictureFormat format, const QPageS
     return Write(path, error, bytes);
 }
 
-std::string WriteRealistic(TCliDesign& design, TPictureFormat format, const QPageSize& paper,
-                           const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path) {
+std::string WriteWhole(TCliDesign& design, TPictureFormat format, TSize size, const std::string& path) {
+    const picture::TPictureMaker maker{"Design view drawn by plexaro-cli", "plexaro-cli " PLEXARO_VERSION};
     const TPreviewDesign copy(design.Rug());
-    const TRealisticRenderer renderer(copy);
+    QByteArray bytes;
+    const std::string error =
+        picture::WholeView(copy, format, QSize(size.cx, size.cy), QPageSize(), 0, bytes, {}, maker);
+    return Write(path, error, bytes);
+}
+
+std::string WriteRealistic(TCliDesign& design, TPictureFormat format, const QPageSize& paper,
+                           const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path,
+                           const TSwatchSource* swatches) {
+    const TPreviewDesign copy(design.Rug());
+    TRealisticRenderer renderer(copy);
+    renderer.SetSwatches(swatches);
     std::string error = renderer.Error();
     QByteArray bytes;
     if (error.empty()) {
