@@ -67,7 +67,7 @@ void TRugWindow::SchedulePreview() {
             if (!PreviewShown()) return;
             const double ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
             const QSize pixels(std::max(1, qRound(width() * ratio)), std::max(1, qRound(height() * ratio)));
-            previewer_->Request(*Rug, pixels, ratio);
+            previewer_->Request(*Rug, pixels, ratio, swatches_);
         },
         Qt::QueuedConnection);
 }
@@ -101,6 +101,7 @@ std::string TRugWindow::DrawExport(const TExportRequest& r, const TPreviewDesign
     // The design view's whole rug, not the window's cut of it: the picture is made to be shown.
     if (!r.preview) return picture::WholeView(design, r.format, r.size, r.paper, 0, bytes, control);
     TRealisticRenderer renderer(design);
+    renderer.SetSwatches(r.swatches.get());
     renderer.SetFloor(r.floor);
     return picture::Preview(renderer, r.format, r.size, r.paper, picture::kDefaultDpi, control, bytes);
 }
@@ -112,16 +113,17 @@ std::string TRugWindow::ExportBytes(const TExportRequest& r, QByteArray& bytes) 
     std::atomic<bool> cancel{false};
     std::atomic<int> percent{0};
     std::string error;
-    // The preview is drawn on the floor it is shown on.
-    TExportRequest request = r;
-    request.floor = previewer_->Floor();
+    // The preview is drawn with the library's photos, on the floor it is shown on.
+    TExportRequest withPhotos = r;
+    withPhotos.swatches = swatches_;
+    withPhotos.floor = previewer_->Floor();
     QThread* thread = QThread::create([&] {
         TPreviewControl control;
         control.cancel = &cancel;
         control.progress = [&percent](int64_t done, int64_t total) {
             percent = total > 0 ? static_cast<int>(100 * done / total) : 100;
         };
-        error = ExportDrawing(request, design, control, bytes);
+        error = ExportDrawing(withPhotos, design, control, bytes);
     });
     QProgressDialog progress(QStringLiteral("Drawing the picture..."), QStringLiteral("Cancel"), 0, 100, this);
     progress.setWindowTitle(QStringLiteral("Export Picture"));
