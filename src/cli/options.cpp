@@ -285,10 +285,10 @@ const TOptionRow kOptions[] = {
          o.dpi = d;
          return {};
      }},
-    {"--background", nullptr, true, false, 0, nullptr, "--background white|floor|RRGGBB",
-     "lay the realistic preview on a floor, with the\n"
-     "rug's soft shadow: white, a wooden floor or a\n"
-     "plain colour; without it the rug lies on white", 0,
+    {"--background", nullptr, true, false, 0, nullptr, "--background FLOOR",
+     "white, floor (a wooden one) or RRGGBB: lay the\n"
+     "realistic preview on it, with the rug's soft\n"
+     "shadow; without it the rug lies on white", 0,
      [](const std::string& n, const std::string& v, TCliOptions& o) -> std::string {
          if (!TPreviewFloor::Parse(v)) return Bad(n, v) + " is not a background (white, floor, RRGGBB)";
          o.background = v;
