@@ -29,19 +29,21 @@
 
 namespace {
 
-const char* const kColumns[] = {"Color", "Loops", "Feet of strip", "Strips", "Yards", "Pounds"};
+const char* const kColumns[] = {"Fabric", "Loops", "Feet of strip", "Strips", "Yards", "Pounds"};
 constexpr int kPoundsColumn = 5;
 
 QString Fixed(double v, int digits) { return QString::number(std::fabs(v) < 1e-12 ? 0.0 : v, 'f', digits); }
 
 QStringList Cells(const TMaterialLine& l) {
-    return {Fixed(l.loops, 0), Fixed(l.feet, 1), QString::number(l.strips), Fixed(l.yards, 2), Fixed(l.pounds, 2)};
+    return {QString::number(l.loops), Fixed(l.feet, 1), QString::number(l.strips), Fixed(l.yards, 2), Fixed(l.pounds, 2)};
 }
 
-QIcon Swatch(TColor c) {
+// The fabric's colour, the right half in the second colour of a tweed or plaid.
+QIcon Swatch(const TFabric& f) {
     QPixmap p(14, 14);
-    p.fill(QColor(c.r, c.g, c.b));
+    p.fill(QColor(f.colour.r, f.colour.g, f.colour.b));
     QPainter painter(&p);
+    if (f.kind != 0) painter.fillRect(7, 0, 7, 14, QColor(f.second.r, f.second.g, f.second.b));
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, 13, 13);
     return QIcon(p);
@@ -75,7 +77,6 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug)
 
     editor_ = std::make_unique<TAssumptionsEditor>(this, assumptions_, true);
     QGroupBox* group = editor_->Group;
-    Pitch = editor_->Pitch;
     TakeUp = editor_->TakeUp;
     StripWidth = editor_->StripWidth;
     FabricWidth = editor_->FabricWidth;
@@ -124,14 +125,14 @@ void TMaterialsDialog::Recompute() {
     Error->setVisible(!ok);
     PrintButton->setEnabled(ok);
     SaveButton->setEnabled(ok);
-    PerLoop->setText(haveShown_ ? QStringLiteral("One loop takes %1 in of strip; the fabric holds %2 strips side by side.")
-                                      .arg(Fixed(shownAssumptions_.StripPerLoop(), 3))
-                                      .arg(shownAssumptions_.StripsAcross())
+    PerLoop->setText(haveShown_ ? QString::fromStdString(BraidText(shown_, shownAssumptions_)) +
+                                      QStringLiteral(" The fabric holds %1 strips side by side.")
+                                          .arg(shownAssumptions_.StripsAcross())
                                 : QString());
     Rule->setText(haveShown_ ? QStringLiteral("Rule of thumb, about 1 yard of flannel-weight wool per square foot: %1 sq ft, "
                                               "%2 yards. This estimate: %3 yards.")
                                    .arg(Fixed(shown_.area / 144, 2), Fixed(shown_.ruleOfThumbYards, 2),
-                                        Fixed(shown_.total.yards, 2))
+                                        Fixed(ShownTotal(shown_, 1, 2, 2).yards, 2))
                              : QString());
     Rule->setVisible(haveShown_);
     for (QWidget* w : {static_cast<QWidget*>(Table), static_cast<QWidget*>(Rule), static_cast<QWidget*>(PerLoop)})
@@ -142,14 +143,15 @@ void TMaterialsDialog::Recompute() {
 void TMaterialsDialog::FillTable() {
     Table->setRowCount(0);
     if (!haveShown_) return;
-    const int rows = static_cast<int>(shown_.colours.size()) + 1;
+    const int rows = static_cast<int>(shown_.fabrics.size()) + 1;
     Table->setRowCount(rows);
+    const TMaterialLine shownTotal = ShownTotal(shown_, 1, 2, 2);
     for (int r = 0; r < rows; ++r) {
         const bool total = r == rows - 1;
-        const TMaterialLine& l = total ? shown_.total : shown_.colours[static_cast<size_t>(r)];
+        const TMaterialLine& l = total ? shownTotal : shown_.fabrics[static_cast<size_t>(r)];
         auto* name =
-            new QTableWidgetItem(total ? QStringLiteral("Total") : QString::fromStdString(ColourHex(l.colour)));
-        if (!total) name->setIcon(Swatch(l.colour));
+            new QTableWidgetItem(total ? QStringLiteral("Total") : QString::fromStdString(FabricText(l.fabric)));
+        if (!total) name->setIcon(Swatch(l.fabric));
         QFont f = name->font();
         f.setBold(total);
         name->setFont(f);
@@ -180,12 +182,18 @@ void TMaterialsDialog::Document(QTextDocument& doc) const {
                 html += QStringLiteral("<td align=\"right\">%1%2%3</td>").arg(b, cells[c], e);
         html += QStringLiteral("</tr>");
     };
-    for (const TMaterialLine& l : materials_.colours) {
-        const QString hex = QString::fromStdString(ColourHex(l.colour));
-        row(QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span> %1").arg(hex), l,
-            false);
+    for (const TMaterialLine& l : materials_.fabrics) {
+        const QString hex = QString::fromStdString(ColourHex(l.fabric.colour));
+        const QString second = QString::fromStdString(ColourHex(l.fabric.second));
+        const QString swatch =
+            l.fabric.kind == 0
+                ? QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>").arg(hex)
+                : QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;</span><span "
+                                 "style=\"background-color:%2\">&nbsp;&nbsp;</span>")
+                      .arg(hex, second);
+        row(swatch + QStringLiteral(" ") + QString::fromStdString(FabricText(l.fabric)).toHtmlEscaped(), l, false);
     }
-    row(QStringLiteral("Total"), materials_.total, true);
+    row(QStringLiteral("Total"), ShownTotal(materials_, 1, 2, 2), true);
     html +=
         QStringLiteral("</table><p>%1</p><p>%2</p>").arg(PerLoop->text().toHtmlEscaped(), Rule->text().toHtmlEscaped());
     html += QStringLiteral("<pre>%1</pre>")

@@ -38,7 +38,6 @@ public:
     QTableWidget* Table = nullptr;
     QLabel* Rule = nullptr;
     QLabel* Error = nullptr;
-    QLineEdit* Pitch = nullptr;
     QLineEdit* TakeUp = nullptr;
     QLineEdit* StripWidth = nullptr;
     QLineEdit* FabricWidth = nullptr;

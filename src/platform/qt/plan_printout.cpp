@@ -48,22 +48,25 @@ struct TColumn {
 
 // The change table: the tick box first, then where the change is made, what is joined on and how
 // much of it.
-const TColumn kColumns[] = {{"Done", 28, false},   {"Loop", 40, true},    {"Turn", 30, true},
-                            {"Strand", 38, false}, {"Run", 26, true},     {"Fabric", 150, false},
-                            {"Series", 40, false}, {"To loop", 44, true}, {"To turn", 38, true},
-                            {"Loops", 38, true},   {"Feet", 42, true}};
+const TColumn kColumns[] = {{"Done", 24, false},   {"Loop", 30, true},    {"Turn", 24, true},
+                            {"Braid", 46, true},   {"On", 46, false},     {"Strand", 32, false},
+                            {"Run", 20, true},     {"Fabric", 146, false}, {"Series", 30, false},
+                            {"To loop", 34, true}, {"To turn", 32, true}, {"Loops", 28, true},
+                            {"Feet", 28, true}};
 constexpr int kColumnCount = sizeof kColumns / sizeof kColumns[0];
-constexpr int kFabricColumn = 5;
+constexpr int kFabricColumn = 7;
 
 QString SeriesCell(const TPlanRun& r) {
     if (r.serie < 0) return QStringLiteral("-");
     return r.toSerie == r.serie ? QString::number(r.serie) : QStringLiteral("%1-%2").arg(r.serie).arg(r.toSerie);
 }
 
-QStringList RunCells(const TPlanRun& r) {
+QStringList RunCells(const TPlanRun& r, int shape) {
     return {QString(),
             QString::number(r.fromLoop),
             QString::number(r.fromTurn),
+            Q(FeetAndInches(r.fromInches)),
+            Q(StretchText(shape, r.fromStretch)),
             Q(StrandLetter(r.strand)),
             QString::number(r.run),
             Q(FabricText(r.fabric)),
@@ -135,41 +138,38 @@ std::vector<TLine> Lines(const TBraidingPlan& plan, double width) {
     }
     lines.push_back(Paragraph(Q(StartText(plan)), 10, false, width));
     const TMaterialAssumptions& a = plan.assumptions;
-    lines.push_back(Paragraph(QStringLiteral("One loop takes %1 in of strip (loop pitch %2 in, take-up %3); strips %4 in "
-                                             "long lose %5 in each to their joins.")
-                                  .arg(Q(PlanFixed(a.StripPerLoop(), 3)), Q(PlanFixed(a.pitch, 3)),
-                                       Q(PlanFixed(a.takeUp, 2)), Q(PlanFixed(a.stripLength, 1)),
-                                       Q(PlanFixed(a.joinAllowance, 2))),
+    lines.push_back(Paragraph(Q(BraidText(plan.materials, a)) +
+                                  QStringLiteral(" Take-up %1; strips %2 in long lose %3 in each to their joins.")
+                                      .arg(Q(PlanFixed(a.takeUp, 2)), Q(PlanFixed(a.stripLength, 1)),
+                                           Q(PlanFixed(a.joinAllowance, 2))),
                               9, false, width));
     lines.push_back(Paragraph(Q(ChecksText(plan)), 9, false, width));
     lines.push_back(TLine{6, [](QPainter&, const QRectF&) {}});
 
-    // The colours: swatch and name, loops, feet and runs.
+    // The fabrics: swatch and name, loops, feet and runs.
     lines.push_back(TLine{kRow, [](QPainter& p, const QRectF& r) {
                               p.setFont(Font(kText, true));
                               p.setPen(Qt::black);
-                              p.drawText(QRectF(r.left() + 22, r.top(), 80, r.height()), Qt::AlignVCenter, "Color");
-                              p.drawText(QRectF(r.left() + 100, r.top(), 60, r.height()),
+                              p.drawText(QRectF(r.left() + 22, r.top(), 140, r.height()), Qt::AlignVCenter, "Fabric");
+                              p.drawText(QRectF(r.left() + 160, r.top(), 60, r.height()),
                                          Qt::AlignVCenter | Qt::AlignRight, "Loops");
-                              p.drawText(QRectF(r.left() + 160, r.top(), 70, r.height()),
+                              p.drawText(QRectF(r.left() + 220, r.top(), 70, r.height()),
                                          Qt::AlignVCenter | Qt::AlignRight, "Feet of strip");
-                              p.drawText(QRectF(r.left() + 230, r.top(), 50, r.height()),
+                              p.drawText(QRectF(r.left() + 290, r.top(), 50, r.height()),
                                          Qt::AlignVCenter | Qt::AlignRight, "Runs");
                           }});
-    for (const TPlanColour& c : plan.colours) {
+    for (const TPlanFabricLine& c : plan.fabrics) {
         lines.push_back(TLine{kRow, [c](QPainter& p, const QRectF& r) {
-                                  TPlanFabric f;
-                                  f.colour = c.colour;
-                                  Swatch(p, QRectF(r.left() + 2, r.top() + 3, 14, r.height() - 6), f);
+                                  Swatch(p, QRectF(r.left() + 2, r.top() + 3, 14, r.height() - 6), c.fabric);
                                   p.setFont(Font(kText));
                                   p.setPen(Qt::black);
-                                  p.drawText(QRectF(r.left() + 22, r.top(), 80, r.height()), Qt::AlignVCenter,
-                                             Q(ColourHex(c.colour)));
-                                  p.drawText(QRectF(r.left() + 100, r.top(), 60, r.height()),
-                                             Qt::AlignVCenter | Qt::AlignRight, Q(PlanFixed(c.loops, 0)));
-                                  p.drawText(QRectF(r.left() + 160, r.top(), 70, r.height()),
+                                  p.drawText(QRectF(r.left() + 22, r.top(), 140, r.height()), Qt::AlignVCenter,
+                                             Q(FabricText(c.fabric)));
+                                  p.drawText(QRectF(r.left() + 160, r.top(), 60, r.height()),
+                                             Qt::AlignVCenter | Qt::AlignRight, QString::number(c.loops));
+                                  p.drawText(QRectF(r.left() + 220, r.top(), 70, r.height()),
                                              Qt::AlignVCenter | Qt::AlignRight, Q(PlanFixed(c.feet, 1)));
-                                  p.drawText(QRectF(r.left() + 230, r.top(), 50, r.height()),
+                                  p.drawText(QRectF(r.left() + 290, r.top(), 50, r.height()),
                                              Qt::AlignVCenter | Qt::AlignRight, QString::number(c.runs));
                               }});
     }
@@ -180,7 +180,9 @@ std::vector<TLine> Lines(const TBraidingPlan& plan, double width) {
     for (const TPlanRun* r : ChangePoints(plan)) {
         TLine l;
         l.tableRow = true;
-        l.draw = [r](QPainter& p, const QRectF& rect) { DrawCells(p, rect, RunCells(*r), false, &r->fabric); };
+        l.draw = [r, shape = plan.shape](QPainter& p, const QRectF& rect) {
+            DrawCells(p, rect, RunCells(*r, shape), false, &r->fabric);
+        };
         lines.push_back(std::move(l));
     }
     return lines;
