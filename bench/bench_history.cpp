@@ -1,5 +1,8 @@
 // The history of the largest multicolour design (all 4,999 rows of its table): the memory that
-// 100 Color Mixer steps hold, the time of an undo, and the time of recording a step.
+// 100 Color Mixer steps hold, the time of an undo, and the time of recording a step; and an undo
+// with its repaint on the largest oval rug, after a size edit and after a colour edit.
+#include <QImage>
+#include <QPainter>
 #include <memory>
 #include <string>
 
@@ -7,6 +10,8 @@
 #include "bench_main.h"
 #include "color/random.h"
 #include "model/rug.h"
+#include "platform/fixed_window.h"
+#include "platform/qt/qt_dc.h"
 #include "scripted_window.h"
 #include "ui/history.h"
 
@@ -73,6 +78,69 @@ void BM_RecordStepOfLargestDesign(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecordStepOfLargestDesign)->Unit(benchmark::kMicrosecond);
+
+// Undo and redo on the largest oval rug, each followed by the repaint of a 1600 by 1000 design
+// view, after a size edit (the record changes, and with it every half-circle) and after a colour
+// edit (the record stays). Each iteration is an undo and a redo.
+constexpr TSize kClient{1600, 1000};
+
+struct TLargestOval {
+    TLargestOval() : window(kClient), rug(&window), image(kClient.cx, kClient.cy, QImage::Format_RGB32),
+                     painter(&image), dc(painter, &image) {
+        *rug.Shape() = 0;
+        *rug.Width() = 812.5f;
+        *rug.Height() = 682.5f;
+        rug.Asigna(0);
+        Repaint();
+    }
+    void Repaint() {
+        dc.SelectStockPen(TStockPen::White);
+        dc.SelectStockBrush(TStockBrush::White);
+        dc.Rectangle(0, 0, kClient.cx, kClient.cy);
+        rug.Paint(&dc, 0, TRect(0, 0, kClient.cx, kClient.cy));
+    }
+    TFixedWindow window;
+    TRug rug;
+    QImage image;
+    QPainter painter;
+    TQtDC dc;
+    TUndoHistory history;
+};
+
+template <class Edit>
+void UndoAndRedoLargestOval(benchmark::State& state, Edit edit) {
+    TLargestOval o;
+    if (!o.rug.Unsupported().empty()) {
+        state.SkipWithError(o.rug.Unsupported().c_str());
+        return;
+    }
+    TDesign before = o.rug.Value();
+    edit(o.rug);
+    o.history.Record("edit", std::move(before), o.rug.Value());
+    o.Repaint();
+    for (auto _ : state) {
+        o.history.Undo(o.rug);
+        o.Repaint();
+        o.history.Redo(o.rug);
+        o.Repaint();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+    state.SetLabel("undos and redos, each with its repaint");
+}
+
+void BM_UndoSizeEditLargestOval(benchmark::State& state) {
+    UndoAndRedoLargestOval(state, [](TRug& rug) {
+        *rug.Width() = 800.0f;
+        rug.Asigna(0);
+    });
+}
+BENCHMARK(BM_UndoSizeEditLargestOval)->Unit(benchmark::kMillisecond);
+
+void BM_UndoColourEditLargestOval(benchmark::State& state) {
+    UndoAndRedoLargestOval(state, [](TRug& rug) { rug.Color->color[0] = TColor(0x20, 0x60, 0x20); });
+}
+BENCHMARK(BM_UndoColourEditLargestOval)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "bench_main.h"
+#include "geometry/layout_engine.h"
+#include "geometry/loop_sink.h"
 #include "model/rug.h"
 #include "platform/fixed_window.h"
 #include "platform/qt/qt_dc.h"
@@ -80,6 +82,51 @@ const TDesign kRect60x96{2, 60.0f, 96.0f};
 const TDesign kLargestOval{0, 812.5f, 682.5f};
 const TDesign kLargestFringe{3, 812.5f, 682.5f};
 
+// The layout of a design on an engine that has laid out nothing yet, against the same layout
+// again on one engine, which takes the half-circle points it kept: what the first paint of a
+// design, or an edit of its size, costs beyond a repaint.
+SRug Record(const TDesign& d) {
+    SRug r{};
+    r.shape = d.shape;
+    r.width = d.width;
+    r.height = d.shape == 1 ? d.width : d.height;
+    return r;
+}
+
+void BM_FirstLayout(benchmark::State& state, TDesign d) {
+    const SRug record = Record(d);
+    const TLayoutView view{.client = kClient};
+    int64_t loops = 0;
+    for (auto _ : state) {
+        TLayoutEngine engine;
+        TCountingSink sink;
+        engine.Prepare(record, view);
+        engine.Paint(sink);
+        loops = sink.loops;
+        benchmark::DoNotOptimize(loops);
+    }
+    state.counters["loops"] = static_cast<double>(loops);
+}
+
+void BM_WarmLayout(benchmark::State& state, TDesign d) {
+    const SRug record = Record(d);
+    const TLayoutView view{.client = kClient};
+    TLayoutEngine engine;
+    int64_t loops = 0;
+    for (auto _ : state) {
+        TCountingSink sink;
+        engine.Prepare(record, view);
+        engine.Paint(sink);
+        loops = sink.loops;
+        benchmark::DoNotOptimize(loops);
+    }
+    state.counters["loops"] = static_cast<double>(loops);
+}
+
+BENCHMARK_CAPTURE(BM_FirstLayout, largest_oval, kLargestOval)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WarmLayout, largest_oval, kLargestOval)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstLayout, default_oval, kDefaultOval)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WarmLayout, default_oval, kDefaultOval)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CountingPass, default_oval, kDefaultOval)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CountingPass, oval_60x96, kOval60x96)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CountingPass, rect_60x96, kRect60x96)->Unit(benchmark::kMicrosecond);

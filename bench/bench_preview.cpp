@@ -1,5 +1,6 @@
 // Speed of the realistic preview beside the flat repaint: the default design at 1600 by 1000
-// both ways in one run, with their ratio, and the preview of the largest multicolour design.
+// both ways in one run, with their ratio, the preview of the largest multicolour design, and a
+// 4000 by 2500 PNG of it written as Export Picture and the command line write it.
 #include <QImage>
 #include <QPainter>
 #include <chrono>
@@ -9,8 +10,9 @@
 #include "bench_main.h"
 #include "color/random.h"
 #include "model/rug.h"
+#include "output/picture_export.h"
 #include "platform/qt/qt_dc.h"
-#include "platform/qt/realistic_renderer.h"
+#include "output/realistic_renderer.h"
 #include "scripted_window.h"
 
 namespace {
@@ -76,6 +78,39 @@ void BM_PreviewLargestMulticolour(benchmark::State& state) {
     state.counters["loops"] = double(renderer.Loops());
 }
 BENCHMARK(BM_PreviewLargestMulticolour)->Args({1600, 1000})->Args({4000, 2500})->Unit(benchmark::kMillisecond);
+
+// The whole PNG file in memory: the preview drawn, then encoded; the drawing alone and the
+// file's size beside the time.
+void BM_PreviewPngLargestMulticolour(benchmark::State& state) {
+    TScriptedWindow win;
+    auto rug = LargestMulticolour(win);
+    if (!rug) {
+        state.SkipWithError("the largest design does not fit the table");
+        return;
+    }
+    const TPreviewDesign copy(*rug);
+    const TRealisticRenderer renderer(copy);
+    const QSize size(4000, 2500);
+    QByteArray bytes;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration render{};
+    for (auto _ : state) {
+        // The drawing alone, outside the measured time, for the encoding's share.
+        state.PauseTiming();
+        auto t0 = Clock::now();
+        QImage image(size, QImage::Format_RGB32);
+        PreviewRepaint(renderer, image);
+        render += Clock::now() - t0;
+        benchmark::DoNotOptimize(image.constBits());
+        state.ResumeTiming();
+        if (!picture::Preview(renderer, TPictureFormat::Png, size, QPageSize(), 0, {}, bytes).empty())
+            state.SkipWithError("the PNG was not written");
+    }
+    state.counters["png_mb"] = double(bytes.size()) / 1e6;
+    state.counters["render_ms"] =
+        std::chrono::duration<double, std::milli>(render).count() / double(state.iterations());
+}
+BENCHMARK(BM_PreviewPngLargestMulticolour)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 # Fails when a source under src/ includes what its layer may not, and names every file that does.
 #   - the core (platform/ without platform/qt/, model/, color/, geometry/) and ui/ include no Qt;
-#   - the core includes nothing of ui/, app/, dialogs/, cli/ or platform/qt/;
+#   - the core includes nothing of ui/, output/, app/, dialogs/, cli/ or platform/qt/;
+#   - platform/qt/ includes only platform/ (the Qt adapters sit under everything that uses them);
 #   - geometry/ includes only platform/ and geometry/;
+#   - output/ includes none of app/, dialogs/ and cli/;
 #   - dialogs/ does not include app/;
 #   - cli/ includes neither app/ nor dialogs/.
 # Run as: cmake -DSOURCE_DIR=<repository> -P check_include_graph.cmake
@@ -32,10 +34,14 @@ foreach(rel ${sources})
     set(why "")
     if((core OR layer STREQUAL "ui") AND inc MATCHES "^Q")
       set(why "Qt in ${layer}/")
-    elseif(core AND target MATCHES "^(ui|app|dialogs|cli|platform/qt)$")
+    elseif(core AND target MATCHES "^(ui|output|app|dialogs|cli|platform/qt)$")
       set(why "the core includes ${target}/")
+    elseif(layer STREQUAL "platform/qt" AND target AND NOT target MATCHES "^platform(/qt)?$")
+      set(why "platform/qt/ includes ${target}/")
     elseif(layer STREQUAL "geometry" AND target AND NOT target MATCHES "^(platform|geometry)$")
       set(why "geometry/ includes ${target}/")
+    elseif(layer STREQUAL "output" AND target MATCHES "^(app|dialogs|cli)$")
+      set(why "output/ includes ${target}/")
     elseif(layer STREQUAL "dialogs" AND target STREQUAL "app")
       set(why "dialogs/ includes app/")
     elseif(layer STREQUAL "cli" AND target MATCHES "^(app|dialogs)$")

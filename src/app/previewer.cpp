@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "model/rug.h"
-#include "platform/qt/realistic_renderer.h"
+#include "output/realistic_renderer.h"
 
 TPreviewer::TPreviewer(QObject* parent) : QObject(parent) {}
 

@@ -1,5 +1,5 @@
 // Printing of the main window's view on a printer: the print dialog, the job and its messages.
-// The page itself is the printout's (platform/qt/printout.h).
+// The page itself is the printout's (output/printout.h).
 #pragma once
 
 #include <QPageSize>
@@ -11,7 +11,7 @@
 #include "ui/pages.h"
 #include "model/rug.h"
 #include "platform/qt/page_size.h"
-#include "platform/qt/printout.h"
+#include "output/printout.h"
 
 class QWidget;
 

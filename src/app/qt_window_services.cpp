@@ -3,28 +3,20 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "dialogs/save_place.h"
 #include "dialogs/tweed_dialog.h"
 #include "platform/printable.h"
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The user's documents folder, or the home folder where there is none.
-QString StartFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
-    return QDir::homePath();
-}
 
 }  // namespace
 
@@ -112,7 +104,7 @@ bool TQtWindowServices::FileDialog(bool save, std::string& path) {
     // The design's folder with its name chosen, or, for a design without a file, the user's
     // documents; never the folder the program happens to run in.
     if (path.empty()) {
-        dialog.setDirectory(StartFolder());
+        dialog.setDirectory(DocumentsFolder());
     } else {
         const QFileInfo file(Q(path));
         dialog.setDirectory(file.absolutePath());

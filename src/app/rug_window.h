@@ -12,6 +12,7 @@
 #include "app/canvas.h"
 #include "app/previewer.h"
 #include "dialogs/export_dialog.h"
+#include "dialogs/save_place.h"
 #include "ui/file_commands.h"
 #include "ui/pages.h"
 #include "model/rug.h"
@@ -85,6 +86,8 @@ public:
     // The latest preview picture, and the renders behind it.
     const QImage& PreviewPicture() const { return previewPicture_; }
     TPreviewer& Previewer() { return *previewer_; }
+    // Where the files made from the design are first offered: beside its file, after its name.
+    TSavePlace Place() const;
 
 signals:
     // A command or a click may have changed what the commands show.

@@ -132,5 +132,9 @@ void TRugWindow::CmLicense() { RunLicenseDialog(this); }
 
 void TRugWindow::CmExit() { window()->close(); }
 
-void TRugWindow::CmMaterials() { RunMaterialsDialog(this, *Rug); }
-void TRugWindow::CmBraidingPlan() { RunPlanDialog(this, *Rug); }
+void TRugWindow::CmMaterials() { RunMaterialsDialog(this, *Rug, Place()); }
+void TRugWindow::CmBraidingPlan() { RunPlanDialog(this, *Rug, Place()); }
+
+TSavePlace TRugWindow::Place() const {
+    return Files.IsNewFile ? TSavePlace() : TSavePlace(QString::fromStdString(Files.fileName));
+}

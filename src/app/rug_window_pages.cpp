@@ -17,6 +17,7 @@ void TRugWindow::CmPrint() {
         Printer->setPageSize(DefaultPageSize());
     }
     const TSize client = WindowServices->ClientSize();
+    Place().OfferTo(*Printer, QStringLiteral(".pdf"));
     const TPrinting::TResult result =
         TPrinting::CmPrint(Pages, *Rug, color, QSize(client.cx, client.cy), *Printer, PrintDialog);
     if (!result.error.isEmpty())

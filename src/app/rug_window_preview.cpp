@@ -9,8 +9,8 @@
 #include "app/rug_window.h"
 #include "platform/file_io.h"
 #include "platform/qt/page_size.h"
-#include "platform/qt/picture_export.h"
-#include "platform/qt/realistic_renderer.h"
+#include "output/picture_export.h"
+#include "output/realistic_renderer.h"
 
 void TRugWindow::ConnectPreview() {
     connect(previewer_, &TPreviewer::Progress, this, [this](int percent) {
@@ -140,6 +140,7 @@ void TRugWindow::CmExportPicture() {
         d.previewSize = picture::PreviewSize(TRealisticRenderer(design));
     }
     d.paper = DefaultPageSize();
+    d.place = Place();
     const std::optional<TExportRequest> r = ExportDialog ? ExportDialog(d) : RunExportDialog(this, d);
     if (!r) return;
     QByteArray bytes;

@@ -11,6 +11,7 @@
 #include "cli/qt_session.h"
 #include "cli/report.h"
 #include "model/materials.h"
+#include "output/fabric_file.h"
 #include "platform/printable.h"
 
 namespace {
@@ -97,6 +98,14 @@ int main(int argc, char** argv) {
             return Finish();
         default:
             break;
+    }
+
+    // A library that cannot be read is named before any work is done.
+    TFabricLibrary fabrics;
+    if (!o.fabrics.empty()) {
+        TFabricRead read = ReadFabricLibrary(o.fabrics);
+        if (!read.error.empty()) return Fail(read.error);
+        fabrics = std::move(read.library);
     }
 
     TCliDesign design(o);

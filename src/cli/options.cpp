@@ -136,6 +136,9 @@ std::string Apply(const std::string& name, const std::string& value, TCliOptions
             return bad + " is not a resolution from " + std::to_string(kMinDpi) + " to " + std::to_string(kMaxDpi) +
                    " dots per inch";
         o.dpi = n;
+    } else if (name == "--fabrics") {
+        if (value.empty()) return name + ": the file name is empty";
+        o.fabrics = value;
     } else if (name == "--page") {
         if (value != "a4" && value != "letter") return bad + " is not a paper size (a4, letter)";
         o.page = value;
@@ -156,7 +159,7 @@ bool TakesValue(const std::string& name) {
     static const char* const kNames[] = {"--shape",   "--product",    "--material", "--width", "--length",
                                          "--series",  "--multicolor", "--remixes",  "--file",  "--client",
                                          "--magnify", "-o",           "--output",   "--format",  "--mixer",
-                                         "--page",    "--look",       "--size",     "--dpi"};
+                                         "--page",    "--look",       "--size",     "--dpi",   "--fabrics"};
     for (const char* n : kNames)
         if (name == n) return true;
     return false;
@@ -196,6 +199,9 @@ std::string Conflicts(const TCliOptions& o) {
     if (o.size && IsPdfName(o.output)) return "--size is for a PNG or SVG; a PDF takes --page and --dpi";
     if (o.dpi && (o.command != TCommand::Render || !IsPdfName(o.output)))
         return "--dpi is for a PDF only: render -o FILE.pdf";
+    if (!o.fabrics.empty() && o.command != TCommand::Materials && o.command != TCommand::Plan &&
+        !(o.command == TCommand::Render && o.look == "realistic"))
+        return "--fabrics is for materials, plan and render --look realistic";
     if (o.look == "realistic" && o.order) return "--order prints the order page, which has no realistic look";
     if (o.look == "realistic" && o.magnify) return "--magnify is for the flat look: the realistic look shows the whole design";
     if (o.magnify && (o.magnify->x >= o.client.cx || o.magnify->y >= o.client.cy))
@@ -219,52 +225,81 @@ std::string Conflicts(const TCliOptions& o) {
 TParsed ParseCommandLine(const std::vector<std::string>& args) {
     TParsed r;
     TCliOptions& o = r.options;
-    for (const std::string& a : args)
-        if (a == "--help" || a == "-h") {
-            o.command = TCommand::Help;
-            return r;
-        }
-    for (const std::string& a : args)
-        if (a == "--version") {
-            o.command = TCommand::Version;
-            return r;
-        }
 
+    // The words are told apart first, so that --help and --version answer only a command line
+    // they can read: the values and the command's name are checked after them, and only when
+    // the command is run.
+    struct TWord {
+        std::string name;  // the option as written, empty for the command
+        std::string value;
+    };
+    std::vector<TWord> words;
+    std::map<std::string, std::string> given;  // each option by its long name, as first written
+    bool help = false, version = false, command = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a.size() > 1 && a[0] == '-') {
-            std::string name = a, value;
-            const size_t eq = a.find('=');
-            if (eq != std::string::npos) {
-                name = a.substr(0, eq);
-                value = a.substr(eq + 1);
-            } else if (TakesValue(name)) {
-                if (i + 1 >= args.size()) {
-                    r.error = name + " needs a value";
-                    return r;
-                }
-                value = args[++i];
-            }
-            if (name == "--order" && eq == std::string::npos) {
-                o.order = true;
-                continue;
-            }
-            if (!TakesValue(name)) {
-                r.error = "unknown option " + name;
+        if (a.size() <= 1 || a[0] != '-') {
+            if (command) {
+                r.error = "unexpected argument " + Quoted(a);
                 return r;
             }
-            r.error = Apply(name, value, o);
-            if (!r.error.empty()) return r;
+            command = true;
+            words.push_back({{}, a});
             continue;
         }
-        if (o.command != TCommand::None) {
-            r.error = "unexpected argument " + Quoted(a);
+        std::string name = a, value;
+        const size_t eq = a.find('=');
+        if (eq != std::string::npos) {
+            name = a.substr(0, eq);
+            value = a.substr(eq + 1);
+        }
+        const bool flag = name == "--order" || name == "--help" || name == "-h" || name == "--version";
+        if (flag && eq != std::string::npos) {
+            r.error = name + " takes no value";
             return r;
         }
-        o.command = CommandNamed(a);
-        if (o.command == TCommand::None) {
-            r.error = "unknown command " + Quoted(a) + " (" + kCommandNames + ")";
+        if (!flag && !TakesValue(name)) {
+            r.error = "unknown option " + name;
             return r;
+        }
+        if (!flag && eq == std::string::npos) {
+            if (i + 1 >= args.size()) {
+                r.error = name + " needs a value";
+                return r;
+            }
+            value = args[++i];
+        }
+        const std::string longName = name == "-o" ? "--output" : name == "-h" ? "--help" : name;
+        const auto [first, fresh] = given.emplace(longName, name);
+        if (!fresh) {
+            r.error = first->second == name ? name + " is given twice"
+                                            : longName + " is given twice (" + first->second + " and " + name + ")";
+            return r;
+        }
+        if (longName == "--help")
+            help = true;
+        else if (longName == "--version")
+            version = true;
+        else
+            words.push_back({name, value});
+    }
+    if (help || version) {
+        o.command = help ? TCommand::Help : TCommand::Version;
+        return r;
+    }
+
+    for (const TWord& w : words) {
+        if (w.name.empty()) {
+            o.command = CommandNamed(w.value);
+            if (o.command == TCommand::None) {
+                r.error = "unknown command " + Quoted(w.value) + " (" + kCommandNames + ")";
+                return r;
+            }
+        } else if (w.name == "--order") {
+            o.order = true;
+        } else {
+            r.error = Apply(w.name, w.value, o);
+            if (!r.error.empty()) return r;
         }
     }
     r.error = Conflicts(o);
@@ -329,6 +364,9 @@ const char* UsageText() {
            "                              pixels on the longer side, the design's proportions\n"
            "  --dpi N                     the resolution of a PDF's picture, 36 to 600; a\n"
            "                              realistic page defaults to 300\n"
+           "  --fabrics FILE.json         the fabric library: materials and plan name each\n"
+           "                              fabric and set it against what is on hand;\n"
+           "                              render --look realistic draws its swatch photos\n"
            "  -o FILE, --output FILE      the picture written by render, the file by save,\n"
            "                              the printed plan by plan\n"
            "\n"

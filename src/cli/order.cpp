@@ -5,7 +5,7 @@
 #include "platform/file_io.h"
 #include "platform/fixed_window.h"
 #include "platform/qt/pictures.h"
-#include "platform/qt/printout.h"
+#include "output/printout.h"
 #include "ui/pages.h"
 
 std::string WriteOrderPdf(TCliDesign& design, const QPageSize& paper, const std::string& path) {

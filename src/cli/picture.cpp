@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "platform/file_io.h"
-#include "platform/qt/picture_export.h"
+#include "output/picture_export.h"
 #include "platform/qt/qt_dc.h"
-#include "platform/qt/realistic_renderer.h"
+#include "output/realistic_renderer.h"
 
 namespace {
 

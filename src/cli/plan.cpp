@@ -6,7 +6,7 @@
 #include "model/braiding_plan.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
-#include "platform/qt/plan_printout.h"
+#include "output/plan_printout.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QSpinBox>
 #include <vector>
@@ -82,11 +81,7 @@ std::optional<TExportRequest> RunExportDialog(QWidget* parent, const TExportDefa
     r.paper = papers[static_cast<size_t>(paper->currentIndex())];
     const QString suffix = QString::fromLatin1(Suffix(r.format));
     const QString filter = format->currentText() + QStringLiteral(" (*.") + suffix + QLatin1Char(')');
-    QFileDialog files(parent, QStringLiteral("Export Picture"), QString(), filter);
-    files.setAcceptMode(QFileDialog::AcceptSave);
-    files.setDefaultSuffix(suffix);
-    files.selectFile(QStringLiteral("rug.") + suffix);
-    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return std::nullopt;
-    r.path = files.selectedFiles().front();
+    r.path = AskSavePath(parent, QStringLiteral("Export Picture"), defaults.place, QString(), {{filter, suffix}});
+    if (r.path.isEmpty()) return std::nullopt;
     return r;
 }

@@ -7,7 +7,8 @@
 #include <QString>
 #include <optional>
 
-#include "platform/qt/picture_export.h"
+#include "dialogs/save_place.h"
+#include "output/picture_export.h"
 
 class QWidget;
 
@@ -17,6 +18,7 @@ struct TExportDefaults {
     QSize flatSize{1600, 1200};
     QSize previewSize{1600, 1000};
     QPageSize paper;  // the locale's paper
+    TSavePlace place;  // where the file is first offered
 };
 
 // What the user asked for.

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -233,19 +232,18 @@ QString TMaterialsDialog::SaveTo(const QString& path) const {
 void TMaterialsDialog::CmPrint() {
     QPrinter printer;
     printer.setPageSize(DefaultPageSize());
+    Place.OfferTo(printer, QStringLiteral(" materials.pdf"));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     PrintOn(printer);
 }
 
 void TMaterialsDialog::CmSave() {
-    const QString pdf = QStringLiteral("PDF files (*.pdf)"), csv = QStringLiteral("CSV files (*.csv)");
-    QString filter = pdf;
-    QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save the materials"), QStringLiteral("materials.pdf"),
-                                     pdf + QStringLiteral(";;") + csv, &filter);
+    // The list goes to a spreadsheet more often than to paper: CSV comes first.
+    const QString path = AskSavePath(this, QStringLiteral("Save the materials"), Place, QStringLiteral(" materials"),
+                                     {{QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")},
+                                      {QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")}});
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += filter == csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
     const QString error = SaveTo(path);
     if (!error.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Materials"),
@@ -255,7 +253,8 @@ void TMaterialsDialog::CmSave() {
     }
 }
 
-void RunMaterialsDialog(QWidget* parent, TRug& rug) {
+void RunMaterialsDialog(QWidget* parent, TRug& rug, const TSavePlace& place) {
     TMaterialsDialog dialog(parent, rug);
+    dialog.Place = place;
     dialog.exec();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "dialogs/save_place.h"
 #include "model/materials.h"
 
 class QLabel;
@@ -48,6 +49,8 @@ public:
     QPushButton* PrintButton = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* CloseButton = nullptr;
+    // Where Save and Print to File first offer the materials' file.
+    TSavePlace Place;
 
 private:
     // Reads the fields, works the estimate out again and shows it.
@@ -71,4 +74,4 @@ private:
 };
 
 // Runs the dialog modally over parent for the rug's design.
-void RunMaterialsDialog(QWidget* parent, TRug& rug);
+void RunMaterialsDialog(QWidget* parent, TRug& rug, const TSavePlace& place);

@@ -1,7 +1,6 @@
 #include "dialogs/plan_dialog.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,7 +23,7 @@
 #include "platform/file_io.h"
 #include "platform/printable.h"
 #include "platform/qt/page_size.h"
-#include "platform/qt/plan_printout.h"
+#include "output/plan_printout.h"
 
 namespace {
 
@@ -291,18 +290,17 @@ QString TPlanDialog::SaveTo(const QString& path) const {
 void TPlanDialog::CmPrint() {
     QPrinter printer;
     printer.setPageSize(DefaultPageSize());
+    Place.OfferTo(printer, QStringLiteral(" plan.pdf"));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     PrintOn(printer);
 }
 
 void TPlanDialog::CmSave() {
-    const QString pdf = QStringLiteral("PDF files (*.pdf)"), csv = QStringLiteral("CSV files (*.csv)");
-    QString filter = pdf;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the braiding plan"),
-                                                QStringLiteral("plan.pdf"), pdf + QStringLiteral(";;") + csv, &filter);
+    const QString path = AskSavePath(this, QStringLiteral("Save the braiding plan"), Place, QStringLiteral(" plan"),
+                                     {{QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")},
+                                      {QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")}});
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += filter == csv ? QStringLiteral(".csv") : QStringLiteral(".pdf");
     const QString error = SaveTo(path);
     if (!error.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Braiding Plan"), Q(Printable(error.toStdString())),
@@ -312,7 +310,8 @@ void TPlanDialog::CmSave() {
     }
 }
 
-void RunPlanDialog(QWidget* parent, TRug& rug) {
+void RunPlanDialog(QWidget* parent, TRug& rug, const TSavePlace& place) {
     TPlanDialog dialog(parent, rug);
+    dialog.Place = place;
     dialog.exec();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "dialogs/save_place.h"
 #include "model/braiding_plan.h"
 
 class QLabel;
@@ -81,6 +82,8 @@ public:
     QPushButton* PrintButton = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* CloseButton = nullptr;
+    // Where Save and Print to File first offer the plan's file.
+    TSavePlace Place;
 
 private:
     // Reads the fields, prices the plan again and shows it.
@@ -97,4 +100,4 @@ private:
 };
 
 // Runs the dialog modally over parent for the rug's design.
-void RunPlanDialog(QWidget* parent, TRug& rug);
+void RunPlanDialog(QWidget* parent, TRug& rug, const TSavePlace& place);

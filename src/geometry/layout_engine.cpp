@@ -2,10 +2,19 @@
 // straight braid.
 #include "geometry/layout_engine.h"
 
+#include <utility>
+
 #include "platform/numbers.h"
 
 void TLayoutEngine::Prepare(const SRug& rug, const TLayoutView& view) {
-    if (!(rug == rug_)) offsets_.Clear();
+    if (!(rug == rug_)) {
+        // The points of the record before are kept beside the current ones, so that an undo or a
+        // redo of a size edit, which brings that record back, finds them laid out already.
+        std::swap(offsets_, previousOffsets_);
+        if (!(havePrevious_ && rug == previousRug_)) offsets_.Clear();
+        previousRug_ = rug_;
+        havePrevious_ = true;
+    }
     rug_ = rug;
     view_ = view;
 }

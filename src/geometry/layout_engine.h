@@ -25,8 +25,9 @@ struct TLayoutView {
 
 class TLayoutEngine {
 public:
-    // The design and the view of the layouts that follow. A record other than the last one drops
-    // the kept half-circle points.
+    // The design and the view of the layouts that follow. A record other than the last one sets
+    // the kept half-circle points aside and starts afresh, unless it is the record before, whose
+    // points come back.
     void Prepare(const SRug& rug, const TLayoutView& view);
     const SRug& Record() const { return rug_; }
     const TLayoutView& View() const { return view_; }
@@ -90,6 +91,7 @@ public:
     TPunto (&Poligono())[2][5] { return poligono_; }
     const TPunto (&Poligono() const)[2][5] { return poligono_; }
     const TCircleOffsets& Offsets() const { return offsets_; }
+    const TCircleOffsets& PreviousOffsets() const { return previousOffsets_; }
     TCircleOffsets& Offsets() { return offsets_; }
 
 private:
@@ -106,4 +108,8 @@ private:
     TLayoutRange range_;
     TPunto poligono_[2][5];
     TCircleOffsets offsets_;
+    // The record laid out before the current one, and its kept points.
+    SRug previousRug_;
+    bool havePrevious_ = false;
+    TCircleOffsets previousOffsets_;
 };

@@ -3,31 +3,22 @@
 #include <cmath>
 
 #include "geometry/braid.h"
+#include "geometry/half_circle.h"
 #include "geometry/layout_units.h"
 #include "geometry/spiral_frame.h"
 #include "geometry/layout_engine.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-float Single(long double v) { return static_cast<float>(v); }
-
-// The point at radius R and angle beta, as single-precision offsets (x, y) from the centre: x =
-// s × √(R² / (tan²β + 1)) and y = x × tan β, each rounded to single precision; s picks the half of
-// the circle (1 right, -1 left).
-void CircleOffset(int s, float R, long double t, float& x, float& y) {
-    const long double R2 = static_cast<long double>(R) * static_cast<long double>(R);
-    x = Single(s * std::sqrt(R2 / (t * t + 1.0L)));
-    y = Single(static_cast<long double>(x) * t);
-}
+using half_circle::Single;
 
 // The loop points of a half-circle at radius R and angle beta about (c, e), counted
 // counter-clockwise on the screen; slot 0 is the loop's base point, 1 its tip. t is the tangent
 // of beta, computed once for the loop when it is first needed.
 class TOnCircle {
 public:
-    TOnCircle(TLayoutRange& range, int c, int e, int s) : range_(range), c_(c), e_(e), s_(s) {}
+    TOnCircle(TLayoutRange& range, int c, int e, int s, int n)
+        : range_(range), c_(c), e_(e), s_(s), fast_(n >= 0 && n <= half_circle::kLastCheckedCurve) {}
 
     void Loop(float beta) {
         beta_ = beta;
@@ -35,21 +26,29 @@ public:
     }
 
     TPunto Point(int R) {
-        if (!haveT_) {
-            t_ = std::tan(static_cast<long double>(beta_));
-            haveT_ = true;
-        }
         float x, y;
-        CircleOffset(s_, static_cast<float>(R), t_, x, y);
+        if (fast_) {
+            // Every half-circle of a supported design: in double precision, checked point by
+            // point to give what the extended precision gives. c + x and e - y are exact in
+            // double, so truncating them is too.
+            if (!haveT_) tDouble_ = std::tan(static_cast<double>(beta_)), haveT_ = true;
+            half_circle::OffsetDouble(s_, static_cast<float>(R), tDouble_, x, y);
+            return TPunto(range_.S16(static_cast<long long>(c_ + static_cast<double>(x))),
+                          range_.S16(static_cast<long long>(e_ - static_cast<double>(y))));
+        }
+        if (!haveT_) t_ = half_circle::TangentExtended(beta_), haveT_ = true;
+        half_circle::Offset(s_, static_cast<float>(R), t_, x, y);
         return TPunto(range_.T16(c_ + static_cast<long double>(x)), range_.T16(e_ - static_cast<long double>(y)));
     }
 
 private:
     TLayoutRange& range_;
     int c_, e_, s_;
+    bool fast_;
     float beta_ = 0;
     bool haveT_ = false;
     long double t_ = 0;
+    double tDouble_ = 0;
 };
 
 // Radii of half-circle n: the loop bases on the outer (row 0) and inner (row 1) edges, and the
@@ -85,14 +84,14 @@ void TLayoutEngine::Curva(int borde, int ej, int& sentido, TLoopSink& sink, int 
     const int s = sentido;
     const int n = nCurva;
     const int vuelta = n / 2 + 1;
-    const float start = s == 1 ? Single(3 * kPi / 2) : Single(kPi / 2);
-    const double end = s == 1 ? 5 * kPi / 2 : 3 * kPi / 2;
+    const float start = half_circle::Start(s);
+    const double end = half_circle::End(s);
     TLayoutRange& u = range_;
     const int e = s == 1 ? ej : u.S16(ej + 25);
-    const int deltaBeta = u.S16(2 * num::TruncLL(static_cast<long double>(u.S16(25 * n + 50)) * kPi / 50));
+    const int deltaBeta = half_circle::DeltaBeta(u, n);
     float beta = start;
     const int r0 = static_cast<int>(placa % 2);
-    TOnCircle circle(u, c, e, s);
+    TOnCircle circle(u, c, e, s, n);
     // The arc has at most deltaBeta + 1 loops past its first. Kept whole, it is laid from the
     // kept points; otherwise it is computed and, where no value leaves the range, kept.
     TCircleOffsets::TRow* row = offsets_.Row(n, s, r0, deltaBeta + 2, c, e);
@@ -123,7 +122,7 @@ void TLayoutEngine::Curva(int borde, int ej, int& sentido, TLoopSink& sink, int 
         break;
     }
     Emit(sink, P, placa, vuelta, ox, oy);
-    beta = Single(static_cast<long double>(beta) + static_cast<long double>(kPi) / deltaBeta);
+    beta = half_circle::Next(beta, deltaBeta);
     ++placa;
 
     // Then one loop every step of angle while the angle lies inside the half-circle.
@@ -158,7 +157,7 @@ void TLayoutEngine::Curva(int borde, int ej, int& sentido, TLoopSink& sink, int 
             P[2] = circle.Point(TipRadius(u, r, n));
             if (row && !row->Keep(z, P[1], P[2])) row->Refuse();
             Emit(sink, P, placa, vuelta, ox, oy);
-            beta = Single(static_cast<long double>(beta) + static_cast<long double>(kPi) / deltaBeta);
+            beta = half_circle::Next(beta, deltaBeta);
             ++placa;
         }
         if (row && u.wraps != wraps) row->Refuse();
@@ -166,7 +165,7 @@ void TLayoutEngine::Curva(int borde, int ej, int& sentido, TLoopSink& sink, int 
 
     // The closing loop lies on the tangent at the end of the half-circle, the previous loop of its
     // row unrolled onto that line and one loop length further on.
-    beta = Single(static_cast<long double>(beta) - 2 * static_cast<long double>(kPi) / deltaBeta);
+    beta = Single(static_cast<long double>(beta) - 2 * static_cast<long double>(half_circle::kPi) / deltaBeta);
     beta = Single(static_cast<long double>(end) - beta);
     const float R = static_cast<float>(BaseRadius(u, r, n));
     const float x = Single(-s * static_cast<long double>(beta) * R);

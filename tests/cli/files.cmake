@@ -35,7 +35,8 @@ set(d_default)
 set(d_solid --shape rect --product chairpads --material cotton --width 14.5 --length 17
   --series "10:7F0000/tweed/FFFF00,BFBFBF,00007F/plaid/102030<sc>6<sc>8:FFFFFF,BFBFBF/plaid/090807,000000")
 set(d_round --shape round --width 20 --series "24:7F0000,BFBFBF,00007F<sc>8")
-set(d_multi --multicolor "50:7F0000<sc>30:E0C080/tweed/203060<sc>20:206020/plaid/FFFFFF" --remixes 2)
+set(multi_colours --multicolor "50:7F0000<sc>30:E0C080/tweed/203060<sc>20:206020/plaid/FFFFFF")
+set(d_multi ${multi_colours} --remixes 2)
 set(d_multi_fringe --shape fringe --product placemats --material polyester --width 12 --length 18
   --multicolor "1:000000<sc>99:FFFFFF/tweed/000000")
 foreach(name default solid round multi multi_fringe)
@@ -58,7 +59,7 @@ endforeach()
 
 # A file read and remixed draws as the options remixed as often in a fresh run do; reading
 # alone draws nothing new.
-expect_same_output("file remixed once" table --file multi.RUG --remixes 1 -- table ${d_multi} --remixes 1)
+expect_same_output("file remixed once" table --file multi.RUG --remixes 1 -- table ${multi_colours} --remixes 1)
 run_cli(r table --file multi.RUG --remixes 1)
 expect_ok(r "table of a file remixed")
 run_cli(r2 table --file multi.RUG)

@@ -55,7 +55,7 @@ endfunction()
 
 expect_refused(png "writes a PDF" render --order -o order.png)
 expect_refused(info "for render only" info --order)
-expect_refused(value "unknown option --order" render --order=yes -o x.pdf)
+expect_refused(value "--order takes no value" render --order=yes -o x.pdf)
 
 file(MAKE_DIRECTORY "${WORK}/empty")
 set(ENV{PLEXARO_PICTURES} "${WORK}/empty")

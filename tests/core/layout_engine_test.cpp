@@ -99,6 +99,30 @@ TEST(LayoutEngine, RepaintsKeepTheirPointsAndANewDesignDropsThem) {
     EXPECT_EQ(e.Offsets().Bytes(), 0u);
 }
 
+TEST(LayoutEngine, TheRecordBeforeGetsItsPointsBack) {
+    // An undo and a redo of a size edit go back and forth between two records: each finds its
+    // points kept, and lays out what a fresh engine lays out. A third record sets the older aside.
+    const SRug a = Record(0, 60, 96), b = Record(0, 61, 96), c = Record(0, 62, 96);
+    TLayoutEngine e;
+    LayOut(e, a);
+    const size_t heldA = e.Offsets().Bytes();
+    LayOut(e, b);
+    const size_t heldB = e.Offsets().Bytes();
+    ASSERT_GT(heldA, 0u);
+    ASSERT_GT(heldB, 0u);
+    e.Prepare(a, {});
+    EXPECT_EQ(e.Offsets().Bytes(), heldA);
+    TLayoutEngine fresh;
+    EXPECT_TRUE(LayOut(e, a).loops == LayOut(fresh, a).loops);
+    e.Prepare(b, {});
+    EXPECT_EQ(e.Offsets().Bytes(), heldB);
+    EXPECT_TRUE(LayOut(e, b).loops == LayOut(fresh, b).loops);
+    LayOut(e, c);
+    e.Prepare(a, {});
+    EXPECT_EQ(e.Offsets().Bytes(), 0u);  // b was the record before c, not a
+    EXPECT_TRUE(LayOut(e, a).loops == LayOut(fresh, a).loops);
+}
+
 TEST(LayoutEngine, KeptPointsStayWithinTheirBound) {
     // The largest round and oval rugs the layouts take, and a 680-inch round rug.
     const SRug records[] = {Record(1, 655.5f * 1.25f, 655.5f * 1.05f), Record(0, 812.5f, 682.5f),

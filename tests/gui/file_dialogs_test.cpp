@@ -1,17 +1,27 @@
 // The file commands through Qt's own file dialog and message boxes: where the dialogs start, and
-// the question before Save As replaces another file.
+// the question before Save As replaces another file. The files made from the design (plan,
+// materials, pictures, pages printed to a file) are offered beside it, after its name.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <optional>
+#include <type_traits>
 
+#include "app/commands.h"
 #include "app/rug_window.h"
 #include "design_fixtures.h"
+#include "dialogs/materials_dialog.h"
+#include "dialogs/plan_dialog.h"
 #include "modal_driver.h"
 
 namespace {
@@ -149,6 +159,131 @@ TEST_F(FileDialogs, SaveAsOntoAnotherFileAsksFirst) {
             EXPECT_EQ(w->Files.IsDirty, 0);
             EXPECT_EQ(w->Files.fileName, other);
         }
+    }
+}
+
+// Every dialog that saves a file made from the design, reached as the user reaches it: the
+// folder it starts in and the name it offers, for a design read from a file and for a new one.
+TEST_F(FileDialogs, FilesMadeFromTheDesignAreOfferedBesideItAfterItsName) {
+    const std::string home = dir.Path("home");
+    std::filesystem::create_directories(home + "/Documents");
+    std::filesystem::create_directories(dir.Path("designs"));
+    const THome user(home);
+    const std::string documents = home + "/Documents";
+    const std::string designs = dir.Path("designs");
+    const std::string file = dir.Path("designs/RUG1.RUG");
+    ASSERT_TRUE(TRug(nullptr).Write(file).Done());
+
+    // What a file or print dialog offers; it is cancelled.
+    auto note = [](QWidget* d, TSeen& seen) {
+        QString offered;
+        if (auto* files = qobject_cast<QFileDialog*>(d)) {
+            offered = files->selectedFiles().value(0);
+        } else {
+            auto* name = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(name, nullptr);
+            offered = name->text();
+        }
+        const QFileInfo info(offered);
+        seen = TSeen{info.absolutePath().toStdString(), info.fileName().toStdString()};
+        static_cast<QDialog*>(d)->reject();
+    };
+    // Runs command; on the dialog it opens, steps leads to the file or print dialog.
+    auto offered = [&](int command, const std::function<void(TModalDriver&, TSeen&)>& steps) {
+        TSeen seen;
+        TModalDriver driver;
+        steps(driver, seen);
+        w->Command(command);
+        return seen;
+    };
+    auto direct = [&](int command) {
+        return offered(command, [&](TModalDriver& driver, TSeen& seen) {
+            driver.When<QDialog>([&](QDialog* d) { note(d, seen); });
+        });
+    };
+    // Through a button of a Tools dialog; the dialog is closed after.
+    auto through = [&](int command, auto* typeTag, auto button) {
+        using TDialog = std::remove_pointer_t<decltype(typeTag)>;
+        return offered(command, [&, button](TModalDriver& driver, TSeen& seen) {
+            driver.When<TDialog>([&, button](TDialog* tools) {
+                driver.When<QDialog>([&, tools](QDialog* d) {
+                    note(d, seen);
+                    QTimer::singleShot(0, tools, &QDialog::reject);
+                });
+                (tools->*button)->click();
+            });
+        });
+    };
+    auto exportPicture = [&] {
+        return offered(cmd::ExportPicture, [&](TModalDriver& driver, TSeen& seen) {
+            driver.When<QDialog>([&](QDialog* ask) {
+                driver.When<QFileDialog>([&](QFileDialog* d) { note(d, seen); });
+                ask->accept();
+            });
+        });
+    };
+    TPlanDialog* plan = nullptr;
+    TMaterialsDialog* materials = nullptr;
+    struct Case {
+        const char* name;
+        std::function<TSeen()> run;
+        const char *ofFile, *ofNew;
+    };
+    const Case cases[] = {
+        {"plan, save", [&] { return through(cmd::BraidingPlan, plan, &TPlanDialog::SaveButton); }, "RUG1 plan.pdf",
+         "Untitled plan.pdf"},
+        {"plan, print to file", [&] { return through(cmd::BraidingPlan, plan, &TPlanDialog::PrintButton); },
+         "RUG1 plan.pdf", "Untitled plan.pdf"},
+        {"materials, save", [&] { return through(cmd::Materials, materials, &TMaterialsDialog::SaveButton); },
+         "RUG1 materials.csv", "Untitled materials.csv"},
+        {"materials, print to file",
+         [&] { return through(cmd::Materials, materials, &TMaterialsDialog::PrintButton); }, "RUG1 materials.pdf",
+         "Untitled materials.pdf"},
+        {"export picture", exportPicture, "RUG1.png", "Untitled.png"},
+        {"print to file", [&] { return direct(cmd::Print); }, "RUG1.pdf", "Untitled.pdf"},
+    };
+    for (const bool fromFile : {true, false}) {
+        if (fromFile)
+            ASSERT_TRUE(w->Files.OpenPath(file));
+        else
+            w->Command(cmd::FileNew);
+        w->Pages.operacion = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (fromFile ? ", design read from a file" : ", new design"));
+            const TSeen seen = c.run();
+            EXPECT_EQ(seen.folder, fromFile ? designs : documents);
+            EXPECT_EQ(seen.name, fromFile ? c.ofFile : c.ofNew);
+        }
+    }
+}
+
+// Choosing the other kind of file in the save dialog changes the offered name's ending with it,
+// and a name typed without an ending takes the kind chosen.
+TEST_F(FileDialogs, AnotherKindOfFileChangesTheEnding) {
+    const TSavePlace place(QString::fromStdString(dir.Path("RUG1.RUG")));
+    const std::vector<TFileKind> kinds = {{QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")},
+                                          {QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")}};
+    struct Case {
+        const char* typed;  // null: the name offered
+        const char *shown, *chosen;
+    } cases[] = {{nullptr, "RUG1 materials.pdf", "RUG1 materials.pdf"}, {"mine", "mine.pdf", "mine.pdf"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "offered");
+        std::string shown;
+        TModalDriver driver;
+        driver.When<QFileDialog>([&](QFileDialog* d) {
+            if (c.typed) d->selectFile(QString::fromLatin1(c.typed));
+            auto* combo = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(combo, nullptr);
+            QTest::keyClick(combo, Qt::Key_Down);
+            ASSERT_EQ(combo->currentIndex(), 1);
+            shown = QFileInfo(d->selectedFiles().value(0)).fileName().toStdString();
+            static_cast<QDialog*>(d)->accept();  // the Save button
+        });
+        const QString path = AskSavePath(nullptr, QStringLiteral("Save"), place, QStringLiteral(" materials"), kinds);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(QFileInfo(path).fileName().toStdString(), c.chosen);
+        EXPECT_EQ(QFileInfo(path).absolutePath().toStdString(), dir.Dir());
     }
 }
 

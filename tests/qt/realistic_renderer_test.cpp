@@ -18,7 +18,7 @@
 #include "design_fixtures.h"
 #include "model/rug.h"
 #include "platform/fixed_window.h"
-#include "platform/qt/realistic_renderer.h"
+#include "output/realistic_renderer.h"
 
 namespace {
 

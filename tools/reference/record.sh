@@ -9,8 +9,13 @@
 #
 # The matrix: every shape and product, three sizes (small, default, large), the fitted and the
 # magnified view, solid turns with tweed and plaid strands, and multicolour. For each case it keeps
-# loops, table, info, save, materials (csv) and render (png), with each command's exit status and
-# messages. MANIFEST lists a checksum per file, for a quick comparison.
+# everything a user gets, with each command's exit status and messages: loops, info and the flat
+# picture as PNG, SVG and PDF in both views; in the fitted view also the table, the design file,
+# the materials and the braiding plan as text, CSV and JSON, the printed plan and the order page
+# (PDF) and the realistic PNG. A PDF's creation date is blanked, and Qt's hashing is seeded (it
+# orders the fonts a PDF embeds), so that two runs compare equal.
+# MANIFEST lists a checksum per file, for a quick comparison. JOBS cases run at once (default:
+# the number of processors).
 set -eu
 CLI=$(realpath "$1")
 OUT=$2
@@ -50,15 +55,29 @@ one() {
   run loops.txt loops "$@"
   run info.txt info "$@"
   run render.rc.txt render "$@" -o "$dir/render.png"
+  run render-svg.rc.txt render "$@" -o "$dir/render.svg"
+  run render-pdf.rc.txt render "$@" -o "$dir/render.pdf"
   if [ "$view" = fitted ]; then
     run table.txt table "$@"
-    run materials.csv materials --format csv "$@"
+    for format in text csv json; do
+      run materials.$format materials --format $format "$@"
+      run plan.$format plan --format $format "$@"
+    done
+    run plan-pdf.rc.txt plan "$@" -o "$dir/plan.pdf"
+    run order-pdf.rc.txt render --order "$@" -o "$dir/order.pdf"
+    run realistic.rc.txt render --look realistic "$@" -o "$dir/realistic.png"
     run save.rc.txt save "$@" -o "$dir/design.RUG"
   fi
+  # The only bytes of a PDF that change from run to run.
+  for pdf in "$dir"/*.pdf; do
+    [ -f "$pdf" ] && LC_ALL=C sed -i 's/CreationDate (D:[^)]*)/CreationDate (D:)/' "$pdf"
+  done
+  return 0
 }
 
 if [ "${3:-}" = --one ]; then shift 3; one "$@"; exit; fi
 export CLI OUT SOLID MULTI
+export QT_HASH_SEED=0
 cases | xargs -P "$JOBS" -L 1 sh "$0" "$CLI" "$OUT" --one
 cd "$OUT" && find . -type f ! -name MANIFEST | LC_ALL=C sort | xargs sha256sum >MANIFEST
 echo "$(wc -l <MANIFEST) files in $OUT"

@@ -65,7 +65,7 @@ QString Damage(const QString& path) {
     return {};
 }
 
-TPages::TLoader Loader(const QString& startDir) {
+TReader Loader(const QString& startDir) {
     return [startDir](const std::string& name, TPicture& picture, std::string& why) {
         const QString path = Find(QString::fromStdString(name), startDir);
         if (path.isEmpty()) {

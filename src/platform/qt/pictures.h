@@ -3,8 +3,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <string>
 
-#include "ui/pages.h"
+#include "platform/types.h"
 
 namespace pictures {
 
@@ -22,9 +24,12 @@ QString Find(const QString& name, const QString& startDir);
 // header says is cut off, though the image reader would fill the missing rows with black.
 QString Damage(const QString& path);
 
+// Reads the picture file of a name into picture; false with why on failure.
+using TReader = std::function<bool(const std::string& name, TPicture& picture, std::string& why)>;
+
 // The pages' picture reader: finds each picture as above and reads it; on failure it says
 // which directories were searched for a file that is nowhere, or why the file found could not
 // be read.
-TPages::TLoader Loader(const QString& startDir);
+TReader Loader(const QString& startDir);
 
 }  // namespace pictures

@@ -1,2 +1,2 @@
 #include "app/printing.h"
-#include "platform/qt/printout.h"
+#include "output/printout.h"

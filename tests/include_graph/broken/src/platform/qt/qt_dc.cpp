@@ -1,2 +1,4 @@
 #include <QPainter>
+#include "platform/raster.h"
+#include "platform/qt/pictures.h"
 #include "ui/pages.h"

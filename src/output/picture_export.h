@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/qt/realistic_renderer.h"
+#include "output/realistic_renderer.h"
 #include "platform/tdc.h"
 #include "platform/types.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/realistic_renderer.h"
+#include "output/realistic_renderer.h"
 
 #include <QBrush>
 #include <QLinearGradient>
@@ -10,6 +10,10 @@
 #include <limits>
 #include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "color/multi_color.h"
 #include "geometry/layout_engine.h"
@@ -476,6 +480,17 @@ private:
 constexpr int kBandRows = 160;
 constexpr int kMaxBands = 4;
 
+// The cores this process may run on. Each band lays the design out again, so bands beyond the
+// cores only cost: pinned to one core, one band is fastest.
+int UsableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 // Below this many pixels across a braid the lobes are drawn flat: their shading would not show.
 constexpr double kShadedBraidPixels = 6.0;
 
@@ -580,7 +595,7 @@ bool TRealisticRenderer::Render(QImage& image, const QRectF& target, const TPrev
         // The lobes in bands of rows, each on a thread of its own with an engine and a colourer
         // of its own: a band writes only its own rows, in the loops' order, so the picture is
         // the same however it is cut. The first band tells the caller of its progress.
-        const int bands = std::clamp(clip.height() / kBandRows, 1, kMaxBands);
+        const int bands = std::clamp(clip.height() / kBandRows, 1, std::min(kMaxBands, UsableCores()));
         std::vector<std::unique_ptr<TPass>> passes;
         for (int b = 0; b < bands; ++b) {
             passes.push_back(std::make_unique<TPass>(TPass{painter, design_.Sources(), b == 0 ? control : quiet}));

@@ -1,4 +1,4 @@
-#include "platform/qt/printout.h"
+#include "output/printout.h"
 
 #include <QBuffer>
 #include <QPdfWriter>

@@ -1,4 +1,4 @@
-#include "platform/qt/plan_printout.h"
+#include "output/plan_printout.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "platform/qt/picture_export.h"
+#include "output/picture_export.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -19,9 +19,14 @@ namespace {
 const char* const kTitle = "Braided rug design";
 // The pixels of an SVG are CSS pixels: 96 to the inch.
 constexpr int kSvgDpi = 96;
+// The PNG writer's quality that asks zlib for its fastest compression.
+constexpr int kPreviewPngQuality = 80;
 
-std::string Png(const QImage& image, QIODevice& out) {
+// quality: the writer's, -1 for its default. zlib's effort beyond its fastest level shrinks a
+// shaded preview by a few per cent and takes twice as long.
+std::string Png(const QImage& image, QIODevice& out, int quality = -1) {
     QImageWriter writer(&out, "png");
+    writer.setQuality(quality);
     if (!writer.write(image)) return writer.errorString().toStdString();
     return {};
 }
@@ -75,7 +80,7 @@ std::string Preview(const TRealisticRenderer& renderer, TPictureFormat format, Q
         if (image.isNull())
             return "not enough memory for a picture of " + std::to_string(size.width()) + "x" +
                    std::to_string(size.height());
-        error = Png(image, buffer);
+        error = Png(image, buffer, kPreviewPngQuality);
     } else if (format == TPictureFormat::Svg) {
         // The preview has no shapes of its own to keep: the SVG holds its picture.
         const QImage image = renderer.RenderImage(size, control);

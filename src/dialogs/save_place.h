@@ -1,0 +1,44 @@
+// Where a file made from the design is first offered: beside the design's file and named after
+// it, so that the plan of one design never replaces another's; a design without a file yet
+// offers the user's documents and "Untitled".
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class QPrinter;
+class QWidget;
+
+class TSavePlace {
+public:
+    // A design that has no file yet.
+    TSavePlace() = default;
+    // The design of the file at path (a new design when path is empty).
+    explicit TSavePlace(const QString& path);
+
+    // The folder of the design's file, or the user's documents.
+    QString Folder() const;
+    // The design's file name without its ending, or "Untitled".
+    QString Name() const;
+    // The folder, then the name followed by ending: "RUG1 plan.pdf", "RUG1.png".
+    QString Offer(const QString& ending) const;
+    // Offers ending for the printer's Print to File, leaving its printer chosen as it was.
+    void OfferTo(QPrinter& printer, const QString& ending) const;
+
+private:
+    QString path_;
+};
+
+// The user's documents folder, or the home folder when there is none.
+QString DocumentsFolder();
+
+// A kind of file a save dialog offers: its filter, "PDF files (*.pdf)", and its ending, "pdf".
+struct TFileKind {
+    QString filter, suffix;
+};
+
+// Runs the save dialog for a file made from the design, what it is (" plan") following the
+// design's name: it starts in place's folder with the name of the first kind. Returns the path
+// chosen, with the ending of the kind chosen when the name has none; empty when cancelled.
+QString AskSavePath(QWidget* parent, const QString& title, const TSavePlace& place, const QString& what,
+                    const std::vector<TFileKind>& kinds);
