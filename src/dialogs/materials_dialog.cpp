@@ -38,7 +38,7 @@ QStringList Cells(const TMaterialLine& l) {
 }
 
 // The fabric's colour, the right half in the second colour of a tweed or plaid.
-QIcon Swatch(const TFabric& f) {
+QIcon Swatch(const TFabricIdentity& f) {
     QPixmap p(14, 14);
     p.fill(QColor(f.colour.r, f.colour.g, f.colour.b));
     QPainter painter(&p);

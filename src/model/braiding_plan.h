@@ -13,7 +13,7 @@
 class TRug;
 
 // What a strand is made of.
-using TPlanFabric = TFabric;
+using TPlanFabric = TFabricIdentity;
 
 // Consecutive loops of one strand in one fabric. A strand that keeps its fabric across a series
 // boundary or across rows of the multicolour table keeps its run.

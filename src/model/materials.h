@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/loop_sink.h"
+#include "model/fabrics.h"
 #include "platform/types.h"
 
 class TLayoutEngine;
@@ -14,26 +15,16 @@ class TRug;
 struct SRug;
 struct TLoopColour;
 
-// What a strand is cut from, as a braider buys it or takes it from the stash: a colour, its kind
-// and, for a tweed or plaid, its second colour. A tweed is one fabric, not two colours.
-struct TFabric {
-    TColor colour;
-    int kind = 0;   // 0 plain, 1 tweed, 2 plaid
-    TColor second;  // tweed and plaid only
-
-    bool operator==(const TFabric& o) const {
-        return colour == o.colour && kind == o.kind && (kind == 0 || second == o.second);
-    }
-};
-// The fabric in words: "#7F0000" or "#7F0000 tweed with #000000".
-std::string FabricText(const TFabric& f);
+// A fabric in words, as the papers name its row: "#7F0000" or "#7F0000 tweed with #000000". A
+// tweed or plaid is one fabric, not two colours.
+std::string FabricText(const TFabricIdentity& f);
 
 // One line of the census: the loops of one series and strand (solid turns) or of one multicolour
 // colour, with the fabric they were drawn in and the braid they make.
 struct TCensusLine {
     int serie = 0;   // series number, or multicolour colour number
     int strand = 0;  // 0 to 2; 0 for a multicolour colour
-    TFabric fabric;
+    TFabricIdentity fabric;
     long long loops = 0;
     double braidInches = 0;  // the length along the braid's centre line that these loops take
 };
@@ -110,7 +101,7 @@ struct TMaterialAssumptions {
 double StripFeet(double braidInches, const TMaterialAssumptions& a);
 
 struct TMaterialLine {
-    TFabric fabric;
+    TFabricIdentity fabric;
     long long loops = 0;
     double braidInches = 0;
     double feet = 0;    // feet of strip as cut, joins included

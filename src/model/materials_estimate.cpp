@@ -57,7 +57,7 @@ double StripFeet(double braidInches, const TMaterialAssumptions& a) { return Cut
 namespace {
 
 // Strip, fabric and weight for loops of one fabric.
-TMaterialLine Line(const TFabric& fabric, long long loops, double braidInches, const TMaterialAssumptions& a) {
+TMaterialLine Line(const TFabricIdentity& fabric, long long loops, double braidInches, const TMaterialAssumptions& a) {
     TMaterialLine m;
     m.fabric = fabric;
     m.loops = loops;
@@ -82,7 +82,7 @@ TMaterials Estimate(const TCensus& census, const TMaterialAssumptions& a) {
     if (!m.error.empty()) return m;
 
     struct TSum {
-        TFabric fabric;
+        TFabricIdentity fabric;
         long long loops = 0;
         double inches = 0;
     };

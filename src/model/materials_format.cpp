@@ -29,7 +29,7 @@ std::string TextRow(const std::string& name, size_t width, const TMaterialLine& 
     return row + "\n";
 }
 
-std::string JsonSecond(const TFabric& f) { return f.kind == 0 ? std::string("null") : "\"" + ColourHex(f.second) + "\""; }
+std::string JsonSecond(const TFabricIdentity& f) { return f.kind == 0 ? std::string("null") : "\"" + ColourHex(f.second) + "\""; }
 
 std::string JsonLine(const TMaterialLine& l, bool fabric) {
     std::string out = "{";
@@ -48,7 +48,7 @@ double Rounded(double v, int digits) {
 
 }  // namespace
 
-std::string FabricText(const TFabric& f) {
+std::string FabricText(const TFabricIdentity& f) {
     if (f.kind == 0) return ColourHex(f.colour);
     return ColourHex(f.colour) + " " + KindWord(f.kind) + " with " + ColourHex(f.second);
 }

@@ -42,19 +42,25 @@ void Swatch(QPainter& p, const QRectF& r, const TPlanFabric& f) {
 
 struct TColumn {
     const char* title;
-    double width;  // points
     bool right;
 };
 
 // The change table: the tick box first, then where the change is made, what is joined on and how
 // much of it.
-const TColumn kColumns[] = {{"Done", 24, false},   {"Loop", 30, true},    {"Turn", 24, true},
-                            {"Braid", 46, true},   {"On", 46, false},     {"Strand", 32, false},
-                            {"Run", 20, true},     {"Fabric", 146, false}, {"Series", 30, false},
-                            {"To loop", 34, true}, {"To turn", 32, true}, {"Loops", 28, true},
-                            {"Feet", 28, true}};
+const TColumn kColumns[] = {{"Done", false},   {"Loop", true},     {"Turn", true},  {"Braid", true},
+                            {"On", false},     {"Strand", false},  {"Run", true},   {"Fabric", false},
+                            {"Series", false}, {"To loop", true},  {"To turn", true}, {"Loops", true},
+                            {"Feet", true}};
 constexpr int kColumnCount = sizeof kColumns / sizeof kColumns[0];
 constexpr int kFabricColumn = 7;
+constexpr double kSwatchRoom = 18;  // the swatch before the fabric's name
+constexpr double kPad = 6;          // points between one column's text and the next
+
+// The table's columns as wide as their widest text, in a text size that lets them fit the page.
+struct TTableLayout {
+    double widths[kColumnCount] = {};
+    double text = kText;
+};
 
 QString SeriesCell(const TPlanRun& r) {
     if (r.serie < 0) return QStringLiteral("-");
@@ -84,15 +90,39 @@ struct TLine {
     bool tableRow = false;  // a row of the change table, which a page opens with the column titles
 };
 
-void DrawCells(QPainter& p, const QRectF& r, const QStringList& cells, bool bold, const TPlanFabric* fabric) {
-    p.setFont(Font(kText, bold));
+TTableLayout Layout(const TBraidingPlan& plan, double width) {
+    TTableLayout t;
+    std::vector<QStringList> rows;
+    for (const TPlanRun* r : ChangePoints(plan)) rows.push_back(RunCells(*r, plan.shape));
+    for (double size = kText;; size -= 0.5) {
+        t.text = size;
+        const QFontMetricsF plain(Font(size)), bold(Font(size, true));
+        double total = 0;
+        for (int c = 0; c < kColumnCount; ++c) {
+            double w = bold.horizontalAdvance(QString::fromLatin1(kColumns[c].title));
+            for (const QStringList& cells : rows) w = std::max(w, plain.horizontalAdvance(cells[c]) +
+                                                                      (c == kFabricColumn ? kSwatchRoom : 0));
+            t.widths[c] = w + kPad;
+            total += t.widths[c];
+        }
+        if (total <= width || size <= 5) {
+            // What is left over goes to the fabric's name.
+            if (total < width) t.widths[kFabricColumn] += width - total;
+            return t;
+        }
+    }
+}
+
+void DrawCells(QPainter& p, const QRectF& r, const TTableLayout& t, const QStringList& cells, bool bold,
+               const TPlanFabric* fabric) {
+    p.setFont(Font(t.text, bold));
     p.setPen(Qt::black);
     double x = r.left();
     for (int c = 0; c < kColumnCount && c < cells.size(); ++c) {
-        QRectF cell(x + 2, r.top(), kColumns[c].width - 4, r.height());
+        QRectF cell(x + kPad / 2, r.top(), t.widths[c] - kPad, r.height());
         if (c == kFabricColumn && fabric) {
             Swatch(p, QRectF(cell.left(), cell.top() + 3, 14, r.height() - 6), *fabric);
-            cell.setLeft(cell.left() + 18);
+            cell.setLeft(cell.left() + kSwatchRoom);
             p.setPen(Qt::black);
         }
         if (c == 0 && !bold) {
@@ -101,17 +131,17 @@ void DrawCells(QPainter& p, const QRectF& r, const QStringList& cells, bool bold
         } else {
             p.drawText(cell, Qt::AlignVCenter | (kColumns[c].right ? Qt::AlignRight : Qt::AlignLeft), cells[c]);
         }
-        x += kColumns[c].width;
+        x += t.widths[c];
     }
     p.setPen(QPen(QColor(160, 160, 160), 0.4));
     p.drawLine(QPointF(r.left(), r.bottom()), QPointF(x, r.bottom()));
 }
 
-void ColumnTitles(QPainter& p, const QRectF& r) {
+void ColumnTitles(QPainter& p, const QRectF& r, const TTableLayout& t) {
     QStringList titles;
     for (const TColumn& c : kColumns) titles << QString::fromLatin1(c.title);
     p.fillRect(QRectF(r.left(), r.top(), r.width(), r.height()), QColor(230, 230, 230));
-    DrawCells(p, r, titles, true, nullptr);
+    DrawCells(p, r, t, titles, true, nullptr);
 }
 
 TLine Paragraph(const QString& text, double size, bool bold, double width) {
@@ -128,7 +158,7 @@ TLine Paragraph(const QString& text, double size, bool bold, double width) {
     return l;
 }
 
-std::vector<TLine> Lines(const TBraidingPlan& plan, double width) {
+std::vector<TLine> Lines(const TBraidingPlan& plan, double width, const TTableLayout& table) {
     std::vector<TLine> lines;
     lines.push_back(Paragraph(QStringLiteral("Braiding plan"), 15, true, width));
     lines.push_back(Paragraph(Q(plan.title), 10, false, width));
@@ -180,8 +210,8 @@ std::vector<TLine> Lines(const TBraidingPlan& plan, double width) {
     for (const TPlanRun* r : ChangePoints(plan)) {
         TLine l;
         l.tableRow = true;
-        l.draw = [r, shape = plan.shape](QPainter& p, const QRectF& rect) {
-            DrawCells(p, rect, RunCells(*r, shape), false, &r->fabric);
+        l.draw = [r, shape = plan.shape, &table](QPainter& p, const QRectF& rect) {
+            DrawCells(p, rect, table, RunCells(*r, shape), false, &r->fabric);
         };
         lines.push_back(std::move(l));
     }
@@ -200,7 +230,8 @@ int PrintPlan(const TBraidingPlan& plan, QPagedPaintDevice& device) {
     const double body = height - kHeader - kFooter;
 
     // The lines onto pages: a page that goes on with the change table opens with its column titles.
-    const std::vector<TLine> lines = Lines(plan, width);
+    const TTableLayout table = Layout(plan, width);
+    const std::vector<TLine> lines = Lines(plan, width, table);
     std::vector<std::pair<size_t, size_t>> pages;  // first line, end
     size_t first = 0;
     double y = 0;
@@ -230,7 +261,7 @@ int PrintPlan(const TBraidingPlan& plan, QPagedPaintDevice& device) {
         for (size_t i = pages[n].first; i < pages[n].second; ++i) {
             const TLine& l = lines[i];
             if (l.tableRow && (i == pages[n].first || !lines[i - 1].tableRow)) {
-                ColumnTitles(p, QRectF(0, top, width, kRow));
+                ColumnTitles(p, QRectF(0, top, width, kRow), table);
                 top += kRow;
             }
             l.draw(p, QRectF(0, top, width, l.height));

@@ -19,7 +19,7 @@ const TColor kRed(127, 0, 0), kGrey(191, 191, 191), kBlue(0, 0, 127), kBlack(0, 
 // Loops of one plain fabric that take so many inches of braid.
 TCensus OneColour(long long loops, double braidInches, TColor c = kRed) {
     TCensus census;
-    census.lines.push_back({0, 0, TFabric{c, 0, {}}, loops, braidInches});
+    census.lines.push_back({0, 0, TFabricIdentity{c, 0, {}}, loops, braidInches});
     census.loops = loops;
     census.braidInches = braidInches;
     return census;
@@ -91,7 +91,7 @@ TEST(Estimate, DefaultsFollowTheProductAndTheMaterial) {
 // A fabric is one row however many strands and series it lies in; a tweed is one fabric, and its
 // second colour makes no row of its own.
 TEST(Estimate, GathersEachFabricInTheOrderItFirstAppearsAndAddsTheTotals) {
-    const TFabric red{kRed, 0, {}}, greyTweed{kGrey, 1, kBlack}, blue{kBlue, 0, {}}, grey{kGrey, 0, {}},
+    const TFabricIdentity red{kRed, 0, {}}, greyTweed{kGrey, 1, kBlack}, blue{kBlue, 0, {}}, grey{kGrey, 0, {}},
         greyPlaid{kGrey, 2, kBlack};
     TCensus census;
     census.lines = {{0, 0, red, 300, 180},  {0, 1, greyTweed, 301, 182}, {0, 2, blue, 299, 181},
@@ -269,7 +269,7 @@ TEST(RuleOfThumb, FinishedSizeIsTheLaidOutOne) {
 
 TEST(MaterialsTable, TextCsvAndJsonCarryTheSameFigures) {
     TCensus census = OneColour(1000, 525);
-    census.lines.push_back({1, 2, TFabric{TColor(1, 2, 3), 2, TColor(4, 5, 6)}, 500, 262.5});
+    census.lines.push_back({1, 2, TFabricIdentity{TColor(1, 2, 3), 2, TColor(4, 5, 6)}, 500, 262.5});
     census.loops = 1500;
     census.braidInches = 787.5;
     census.area = 1440;
