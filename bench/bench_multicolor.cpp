@@ -100,6 +100,36 @@ struct QtSurface : TQtDC {
 void BM_DrawLargestDesignQtDC(benchmark::State& state) { DrawLargestDesign<QtSurface>(state); }
 BENCHMARK(BM_DrawLargestDesignQtDC)->Unit(benchmark::kMillisecond);
 
+// The largest design repainted into a 1600 by 1000 canvas as the main window paints it, with its
+// table spread over 5 and over 100 colours of equal share: the colour of each loop is found by
+// its number, so many colours should cost about what few do.
+void BM_RepaintManyColours(benchmark::State& state) {
+    const int colours = static_cast<int>(state.range(0));
+    TScriptedWindow win;
+    auto rug = Rug(win, colours);
+    rug->Rug.shape = 0;
+    rug->Rug.width = 250.0f;
+    rug->Rug.height = 413.8f;
+    TRandom::Program().Reset();
+    if (!rug->Remix() || rug->nMultiColor != 4999) {
+        state.SkipWithError("the largest design was refused");
+        return;
+    }
+    QImage image(1600, 1000, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TQtDC dc(painter, &image);
+    for (auto _ : state) {
+        dc.SelectStockPen(TStockPen::White);
+        dc.SelectStockBrush(TStockBrush::White);
+        dc.Rectangle(0, 0, 1600, 1000);
+        rug->Paint(&dc, 0, TRect(0, 0, 1600, 1000));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * (rug->totalPlacas - 2));
+    state.SetLabel("loops");
+}
+BENCHMARK(BM_RepaintManyColours)->Arg(5)->Arg(100)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

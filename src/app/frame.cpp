@@ -17,6 +17,7 @@
 #include "app/commands.h"
 #include "app/recovery.h"
 #include "platform/file_io.h"
+#include "output/paper_font.h"
 
 // The tool-bar pictures are compiled into the ui library, which is static: the program must ask
 // for them by name, or the linker leaves them out.
@@ -47,6 +48,8 @@ const char kCaption[] = "PLEXARO 2.0 DEMO by Orvane";
 
 TRugFrame::TRugFrame(const TRugWindow::TServicesFactory& services) : rugWindow_(new TRugWindow(this, services)) {
     InitResources();
+    // The order form on the page is the papers' face, the one the printout sets it in.
+    TPaperFont::Family();
     setCentralWidget(rugWindow_);
     createActions();
     createMenus();

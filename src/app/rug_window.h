@@ -12,6 +12,7 @@
 #include "app/canvas.h"
 #include "app/previewer.h"
 #include "dialogs/export_dialog.h"
+#include "dialogs/plan_dialog.h"
 #include "dialogs/save_place.h"
 #include "ui/file_commands.h"
 #include "ui/pages.h"
@@ -174,4 +175,6 @@ private:
     TPreviewer* previewer_;
     QImage previewPicture_;
     bool previewPending_ = false;
+    // The braiding plan's ticks, kept between its openings.
+    TPlanTicks planTicks_;
 };

@@ -109,11 +109,11 @@ void TRugWindow::CmRemix() {
 void TRugWindow::CmFormat() {
     std::string status;
     bool confirmed = false;
-    Edit("Product, Shape and Size", [&] { confirmed = RunFormatCommand(this, *Rug, status); });
-    if (confirmed) {
-        WindowServices->Invalidate();
+    // An OK that leaves the design as it was is no edit: no undo step, and no unsaved change
+    // that Undo could not take back.
+    if (Edit("Product, Shape and Size", [&] { confirmed = RunFormatCommand(this, *Rug, status); }))
         Files.IsDirty = 1;
-    }
+    if (confirmed) WindowServices->Invalidate();
     if (!status.empty()) SetStatus(QString::fromStdString(status));
 }
 
@@ -133,7 +133,7 @@ void TRugWindow::CmLicense() { RunLicenseDialog(this); }
 void TRugWindow::CmExit() { window()->close(); }
 
 void TRugWindow::CmMaterials() { RunMaterialsDialog(this, *Rug, Place()); }
-void TRugWindow::CmBraidingPlan() { RunPlanDialog(this, *Rug, Place()); }
+void TRugWindow::CmBraidingPlan() { RunPlanDialog(this, *Rug, Place(), planTicks_); }
 
 TSavePlace TRugWindow::Place() const {
     return Files.IsNewFile ? TSavePlace() : TSavePlace(QString::fromStdString(Files.fileName));

@@ -10,6 +10,7 @@
 #include "cli/plan.h"
 #include "cli/qt_session.h"
 #include "cli/report.h"
+#include "cli/standard_output.h"
 #include "model/materials.h"
 #include "output/fabric_file.h"
 #include "platform/printable.h"
@@ -39,13 +40,13 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& msg) {
 
 int Render(TCliDesign& design, const TCliOptions& o, char* program) {
     const std::string& output = o.output;
-    const TPictureKind kind = PictureKind(output);
-    if (kind == TPictureKind::None) return Fail("cannot tell the picture kind of " + output + " (.png, .svg or .pdf)");
+    const std::optional<TPictureFormat> format = picture::FormatOf(output);
+    if (!format) return Fail("cannot tell the picture kind of " + output + " (" + picture::SuffixList() + ")");
     const TCliQtSession qt(program, QuietQt);
     const QPageSize paper = TCliQtSession::Paper(o.page);
     const std::string error = o.order                 ? WriteOrderPdf(design, paper, output)
-                              : o.look == "realistic" ? WriteRealistic(design, kind, paper, o.size, o.dpi, output)
-                                                      : WritePicture(design, kind, paper, output, o.dpi.value_or(0));
+                              : o.look == "realistic" ? WriteRealistic(design, *format, paper, o.size, o.dpi, output)
+                                                      : WritePicture(design, *format, paper, output, o.dpi.value_or(0));
     return error.empty() ? 0 : Fail(error);
 }
 
@@ -61,14 +62,14 @@ int Materials(TCliDesign& design, const std::string& format) {
         out = MaterialsJson(m, a, census);
     else
         out = MaterialsTitle(design.Rug().Rug, census) + "\n\n" + MaterialsText(m, a);
-    std::fputs(out.c_str(), stdout);
+    std::fputs(out.c_str(), StandardOutput());
     return 0;
 }
 
 // The table of a solid design is never drawn or stored; asking for it is a mistake.
 int Table(TCliDesign& design) {
     if (design.Rug().Rug.coloring == 0) return Fail("table: the design is solid and has no multicolour table");
-    WriteTable(design.Rug(), stdout);
+    WriteTable(design.Rug(), StandardOutput());
     return 0;
 }
 
@@ -79,8 +80,8 @@ int Save(TCliDesign& design, const std::string& path) {
 }
 
 int Finish() {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Fail("cannot write to the standard output");
-    return 0;
+    const std::string error = FinishStandardOutput();
+    return error.empty() ? 0 : Fail(error);
 }
 
 }  // namespace
@@ -91,10 +92,10 @@ int main(int argc, char** argv) {
     const TCliOptions& o = parsed.options;
     switch (o.command) {
         case TCommand::Help:
-            std::fputs(UsageText(), stdout);
+            std::fputs(UsageText(), StandardOutput());
             return Finish();
         case TCommand::Version:
-            std::printf("plexaro-cli %s\n", PLEXARO_VERSION);
+            std::fprintf(StandardOutput(), "plexaro-cli %s\n", PLEXARO_VERSION);
             return Finish();
         default:
             break;
@@ -113,10 +114,10 @@ int main(int argc, char** argv) {
     if (!design.Warning().empty()) Tell("warning: " + design.Warning());
     switch (o.command) {
         case TCommand::Info:
-            std::fputs(InfoText(design).c_str(), stdout);
+            std::fputs(InfoText(design).c_str(), StandardOutput());
             return Finish();
         case TCommand::Loops:
-            WriteLoops(design, stdout);
+            WriteLoops(design, StandardOutput());
             return Finish();
         case TCommand::Render:
             return Render(design, o, argv[0]);

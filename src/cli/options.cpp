@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 
+#include "model/format_rules.h"
+
 using designtext::ParseInt;
 using designtext::Split;
 
@@ -21,8 +23,9 @@ constexpr int kMaxPicture = 10000;
 constexpr int kMinDpi = 36;
 constexpr int kMaxDpi = 600;
 
-// A decimal number, read the same in every locale.
-bool ParseNumber(const std::string& s, double& out) {
+// A decimal number, with a full stop or the user's decimal separator as its point.
+bool ParseNumber(const std::string& typed, double& out) {
+    const std::string s = format::WithDecimalPoint(typed);
     const char* end = s.data() + s.size();
     const auto r = std::from_chars(s.data(), end, out, std::chars_format::fixed | std::chars_format::scientific);
     return !s.empty() && r.ec == std::errc() && r.ptr == end && std::isfinite(out);

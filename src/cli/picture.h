@@ -1,4 +1,5 @@
-// Pictures of the design view written by plexaro-cli: PNG, SVG or PDF.
+// Pictures of the design written by plexaro-cli: the design view and the realistic preview, as
+// PNG, SVG or PDF, drawn by the program's one picture writer.
 #pragma once
 
 #include <QPageSize>
@@ -6,22 +7,18 @@
 #include <string>
 
 #include "cli/design.h"
+#include "output/picture_export.h"
 
-enum class TPictureKind { None, Png, Svg, Pdf };
-
-// The kind of picture a file name asks for by its extension, either case.
-TPictureKind PictureKind(const std::string& path);
-
-// Draws the design view through the Qt surface into path, as the kind asks; a PDF has one page
-// of the given paper. The picture is drawn in memory, then the file is written whole: it
-// appears only when every byte is written; otherwise the old file, if any, is untouched.
-// Returns the error, empty on success. Needs a QGuiApplication.
+// Draws the design view through the Qt surface into path, one to one, in the format given; a
+// PDF has one page of the given paper. The picture is drawn in memory, then the file is written
+// whole: it appears only when every byte is written; otherwise the old file, if any, is
+// untouched. Returns the error, empty on success. Needs a QGuiApplication.
 // dpi, when above 0, is the PDF's resolution; otherwise the writer's own.
-std::string WritePicture(TCliDesign& design, TPictureKind kind, const QPageSize& paper, const std::string& path,
+std::string WritePicture(TCliDesign& design, TPictureFormat format, const QPageSize& paper, const std::string& path,
                          int dpi = 0);
 
 // The realistic preview of the design into path, written whole the same way: a PNG or SVG of
 // size (unset: 1600 pixels on the longer side, the design's proportions), or a PDF page of paper
 // with the design fitted in a margin, drawn at dpi (unset: 300).
-std::string WriteRealistic(TCliDesign& design, TPictureKind kind, const QPageSize& paper,
+std::string WriteRealistic(TCliDesign& design, TPictureFormat format, const QPageSize& paper,
                            const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/qt_session.h"
+#include "cli/standard_output.h"
 #include "model/braiding_plan.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
@@ -35,6 +36,6 @@ std::string RunPlan(TCliDesign& design, const TCliOptions& o, char* program) {
     if (!plan.error.empty()) return plan.error;
     if (!o.output.empty()) return WritePdf(plan, o, program);
     const std::string out = o.format == "csv" ? PlanCsv(plan) : o.format == "json" ? PlanJson(plan) : PlanText(plan);
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fwrite(out.data(), 1, out.size(), StandardOutput());
     return {};
 }

@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "platform/qt/page_size.h"
+#include "output/paper_font.h"
 
 int TCliQtSession::Prepare(QtMessageHandler quiet) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,6 +14,8 @@ int TCliQtSession::Prepare(QtMessageHandler quiet) {
 TCliQtSession::TCliQtSession(char* program, QtMessageHandler quiet)
     : argc_(Prepare(quiet)), argv_{program, nullptr}, app_(argc_, argv_) {
     std::setlocale(LC_NUMERIC, "C");
+    // Text on the pages and pictures drawn here is set in the program's own face.
+    TPaperFont::Family();
 }
 
 QPageSize TCliQtSession::Paper(const std::string& page) {

@@ -2,7 +2,9 @@
 // series lists and the multicolour table.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "color/draw_counters.h"
 #include "color/multi_table.h"
@@ -44,7 +46,35 @@ public:
     TLoopColour DibujaMulticolor(const TColourSources& s, int32_t placa);
 
     TDrawCounters counters;
+
+private:
+    // The multicolour list's nodes by colour number, the first node of each number as Nodo finds
+    // it, built at the first loop of every drawing: a table entry then costs one look-up, not a
+    // walk of the list, however many colours the design has.
+    void IndexColours(TObjetoColor* list);
+    TObjetoColor* ByNumber(TObjetoColor* list, int number) const {
+        if (list != indexed_) return list->Nodo(number);
+        const long long i = static_cast<long long>(number) - firstNumber_;
+        return i >= 0 && i < static_cast<long long>(byNumber_.size()) ? byNumber_[static_cast<size_t>(i)] : nullptr;
+    }
+    TObjetoColor* indexed_ = nullptr;
+    int firstNumber_ = 0;
+    std::vector<TObjetoColor*> byNumber_;
 };
+
+inline void TLoopColourer::IndexColours(TObjetoColor* list) {
+    indexed_ = list;
+    byNumber_.clear();
+    if (!list) return;
+    int lo = list->nColor, hi = list->nColor;
+    for (const TObjetoColor* p = list; p; p = p->Siguiente()) lo = std::min<int>(lo, p->nColor), hi = std::max<int>(hi, p->nColor);
+    firstNumber_ = lo;
+    byNumber_.assign(static_cast<size_t>(hi - lo + 1), nullptr);
+    for (TObjetoColor* p = list; p; p = p->Siguiente()) {
+        TObjetoColor*& slot = byNumber_[static_cast<size_t>(p->nColor - lo)];
+        if (!slot) slot = p;
+    }
+}
 
 // Inline: the drawing colours every loop, hundreds of thousands a repaint.
 inline TLoopColour TLoopColourer::Dibuja(const TColourSources& src, int32_t placa, int vuelta) {
@@ -73,7 +103,10 @@ inline TLoopColour TLoopColourer::Dibuja(const TColourSources& src, int32_t plac
 
 inline TLoopColour TLoopColourer::DibujaMulticolor(const TColourSources& src, int32_t placa) {
     TDrawCounters& k = counters;
-    if (placa == src.primeraPlaca) k.colMulti = k.tira = k.stira = 0;
+    if (placa == src.primeraPlaca) {
+        k.colMulti = k.tira = k.stira = 0;
+        IndexColours(src.multi);
+    }
     const int strand = (k.colMulti >= 0 && k.colMulti <= 2) ? k.colMulti : 0;
 
     // The colour named by the table; a row outside the table, or an entry that names no colour,
@@ -81,7 +114,7 @@ inline TLoopColour TLoopColourer::DibujaMulticolor(const TColourSources& src, in
     TObjetoColor* serie = nullptr;
     if (src.multi) {
         if (src.table && k.tira >= 0 && k.tira < src.nMultiColor && k.tira < src.tableRows)
-            serie = src.multi->Nodo((*src.table)[k.tira][strand]);
+            serie = ByNumber(src.multi, (*src.table)[k.tira][strand]);
         if (!serie) serie = src.multi;
     }
     TLoopColour c;

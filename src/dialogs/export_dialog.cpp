@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kMaxSide = 10000;
 
-const char* Suffix(TPictureFormat f) { return f == TPictureFormat::Png ? "png" : f == TPictureFormat::Svg ? "svg" : "pdf"; }
-
 }  // namespace
 
 std::optional<TExportRequest> RunExportDialog(QWidget* parent, const TExportDefaults& defaults) {
@@ -27,9 +25,8 @@ std::optional<TExportRequest> RunExportDialog(QWidget* parent, const TExportDefa
     form->addRow(QStringLiteral("&Picture of:"), view);
 
     auto* format = new QComboBox(&dialog);
-    format->addItem(QStringLiteral("PNG picture"), int(TPictureFormat::Png));
-    format->addItem(QStringLiteral("SVG drawing"), int(TPictureFormat::Svg));
-    format->addItem(QStringLiteral("PDF page"), int(TPictureFormat::Pdf));
+    for (const picture::TFormatRow& row : picture::kFormats)
+        format->addItem(QString::fromLatin1(row.name), int(row.format));
     form->addRow(QStringLiteral("&Format:"), format);
 
     auto* width = new QSpinBox(&dialog);
@@ -79,7 +76,7 @@ std::optional<TExportRequest> RunExportDialog(QWidget* parent, const TExportDefa
     r.format = static_cast<TPictureFormat>(format->currentData().toInt());
     r.size = QSize(width->value(), height->value());
     r.paper = papers[static_cast<size_t>(paper->currentIndex())];
-    const QString suffix = QString::fromLatin1(Suffix(r.format));
+    const QString suffix = QString::fromLatin1(picture::Row(r.format).suffix);
     const QString filter = format->currentText() + QStringLiteral(" (*.") + suffix + QLatin1Char(')');
     r.path = AskSavePath(parent, QStringLiteral("Export Picture"), defaults.place, QString(), {{filter, suffix}});
     if (r.path.isEmpty()) return std::nullopt;

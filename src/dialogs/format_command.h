@@ -8,6 +8,6 @@ class TRug;
 
 // Runs the design dialog over parent on rug's record and, when it is confirmed, applies the
 // rules and the design to the series lists. Returns true when the dialog was confirmed (the
-// design is then marked changed and repainted by the caller). status receives a line for the
-// status bar, or stays empty.
+// caller then repaints the design, and marks it changed when it differs from before). status
+// receives a line for the status bar, or stays empty.
 bool RunFormatCommand(QWidget* parent, TRug& rug, std::string& status);

@@ -13,6 +13,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -44,10 +46,14 @@ QIcon SwatchIcon(TColor a, const TColor* b) {
     return QIcon(p);
 }
 
+bool SameRun(const TPlanRun& a, const TPlanRun& b) {
+    return a.strand == b.strand && a.fromLoop == b.fromLoop && a.loops == b.loops;
+}
+
 bool SameRuns(const std::vector<TPlanRun>& a, const std::vector<const TPlanRun*>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].strand != b[i]->strand || a[i].fromLoop != b[i]->fromLoop || a[i].loops != b[i]->loops) return false;
+        if (!SameRun(a[i], *b[i])) return false;
     return true;
 }
 
@@ -64,6 +70,14 @@ void TPlanChangesModel::Show(const TBraidingPlan& plan) {
     multicolour_ = plan.multicolour;
     shape_ = plan.shape;
     endResetModel();
+}
+
+void TPlanChangesModel::Restore(const std::vector<TPlanRun>& runs, const std::vector<bool>& done) {
+    if (runs.size() != runs_.size() || done.size() != runs_.size()) return;
+    for (size_t i = 0; i < runs.size(); ++i)
+        if (!SameRun(runs[i], runs_[i])) return;
+    done_ = done;
+    if (!runs_.empty()) emit dataChanged(index(0, kDone), index(rowCount() - 1, kDone), {Qt::CheckStateRole});
 }
 
 int TPlanChangesModel::rowCount(const QModelIndex& parent) const {
@@ -201,7 +215,12 @@ TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug)
     buttons->addStretch();
     buttons->addWidget(CloseButton);
 
-    auto* layout = new QVBoxLayout(this);
+    // Wrapped texts need a height that follows the width, which a window's own layout does not
+    // keep: the figures go in a scroll area, which gives them all the height they need at any
+    // size and scrolls when the window is smaller; the buttons stay in sight below it.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Title);
     layout->addWidget(Start);
     layout->addWidget(Colours);
@@ -210,7 +229,13 @@ TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug)
     layout->addWidget(Checks);
     layout->addWidget(Error);
     layout->addWidget(group);
-    layout->addLayout(buttons);
+    Scroll = new QScrollArea(this);
+    Scroll->setWidgetResizable(true);
+    Scroll->setFrameShape(QFrame::NoFrame);
+    Scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(Scroll, 1);
+    outer->addLayout(buttons);
 
     for (QLineEdit* e : editor_->Fields())
         connect(e, &QLineEdit::textChanged, this, &TPlanDialog::Recompute);
@@ -219,6 +244,20 @@ TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug)
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     Recompute();
     Changes->resizeColumnsToContents();
+    OpeningSize();
+}
+
+void TPlanDialog::OpeningSize() {
+    QWidget* content = Scroll->widget();
+    content->layout()->activate();
+    const QMargins m = layout()->contentsMargins();
+    const int width = std::max(content->sizeHint().width(), content->minimumSizeHint().width());
+    QSize want(width + m.left() + m.right(),
+               content->heightForWidth(width) + layout()->spacing() + CloseButton->sizeHint().height() + m.top() +
+                   m.bottom());
+    // All of it when the screen has room; the scroll area takes what does not fit.
+    if (const QScreen* s = screen()) want = want.boundedTo(s->availableGeometry().size() * 9 / 10);
+    resize(want);
 }
 
 void TPlanDialog::Recompute() {
@@ -310,8 +349,11 @@ void TPlanDialog::CmSave() {
     }
 }
 
-void RunPlanDialog(QWidget* parent, TRug& rug, const TSavePlace& place) {
+void RunPlanDialog(QWidget* parent, TRug& rug, const TSavePlace& place, TPlanTicks& ticks) {
     TPlanDialog dialog(parent, rug);
     dialog.Place = place;
+    const bool same = ticks.design && ticks.file == place.Path() && *ticks.design == rug.Value();
+    if (same) dialog.Model->Restore(ticks.runs, ticks.done);
     dialog.exec();
+    ticks = TPlanTicks{rug.Value(), place.Path(), dialog.Model->Runs(), dialog.Model->Done()};
 }

@@ -8,15 +8,18 @@
 #include <QIcon>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "dialogs/save_place.h"
 #include "model/braiding_plan.h"
+#include "model/design.h"
 
 class QLabel;
 class QLineEdit;
 class QPagedPaintDevice;
 class QPushButton;
+class QScrollArea;
 class QTableView;
 class QTableWidget;
 class TAssumptionsEditor;
@@ -40,6 +43,11 @@ public:
 
     // The run a row shows.
     const TPlanRun& Run(int row) const { return runs_[static_cast<size_t>(row)]; }
+    const std::vector<TPlanRun>& Runs() const { return runs_; }
+    // The ticks, one a row.
+    const std::vector<bool>& Done() const { return done_; }
+    // Puts back ticks made on the rows of runs, when they are the rows shown.
+    void Restore(const std::vector<TPlanRun>& runs, const std::vector<bool>& done);
 
 private:
     QIcon Swatch(const TPlanFabric& f) const;
@@ -82,6 +90,8 @@ public:
     QPushButton* PrintButton = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* CloseButton = nullptr;
+    // Everything but the buttons.
+    QScrollArea* Scroll = nullptr;
     // Where Save and Print to File first offer the plan's file.
     TSavePlace Place;
 
@@ -89,6 +99,8 @@ private:
     // Reads the fields, prices the plan again and shows it.
     void Recompute();
     void FillColours();
+    // Room for everything, as far as the screen allows.
+    void OpeningSize();
     void CmPrint();
     void CmSave();
 
@@ -99,5 +111,15 @@ private:
     bool haveShown_ = false;
 };
 
-// Runs the dialog modally over parent for the rug's design.
-void RunPlanDialog(QWidget* parent, TRug& rug, const TSavePlace& place);
+// The ticks of the Done column, kept from one opening of the dialog to the next for the design
+// they were made on: the braider closes the plan between sessions at the work table.
+struct TPlanTicks {
+    std::optional<TDesign> design;
+    QString file;
+    std::vector<TPlanRun> runs;
+    std::vector<bool> done;
+};
+
+// Runs the dialog modally over parent for the rug's design, with the ticks made on it before
+// when the design (and its file) is the one they were made on; keeps them in ticks on Close.
+void RunPlanDialog(QWidget* parent, TRug& rug, const TSavePlace& place, TPlanTicks& ticks);

@@ -16,6 +16,8 @@ public:
     // The design of the file at path (a new design when path is empty).
     explicit TSavePlace(const QString& path);
 
+    // The design's file; empty for a new design.
+    const QString& Path() const { return path_; }
     // The folder of the design's file, or the user's documents.
     QString Folder() const;
     // The design's file name without its ending, or "Untitled".

@@ -8,6 +8,7 @@
 #include "color/series_records.h"
 #include "model/design.h"
 #include "model/rug.h"
+#include "model/text_format.h"
 #include "platform/byte_stream.h"
 
 namespace {
@@ -30,9 +31,8 @@ std::string NotADesign(const SRug& r) {
         return text;
     }
     if (!(r.width > 0) || !(r.height > 0) || !std::isfinite(r.width) || !std::isfinite(r.height)) {
-        std::snprintf(text, sizeof text, "its width and length, %g and %g inches, are not sizes greater than 0",
-                      static_cast<double>(r.width), static_cast<double>(r.height));
-        return text;
+        return "its width and length, " + text_format::General(r.width) + " and " + text_format::General(r.height) +
+               " inches, are not sizes greater than 0";
     }
     std::string tooLarge = TRug::Unsupported(r);
     if (!tooLarge.empty()) tooLarge[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(tooLarge[0])));

@@ -1,5 +1,6 @@
 #include "model/format_rules.h"
 
+#include <langinfo.h>
 #include <locale.h>
 
 #include <charconv>
@@ -151,8 +152,29 @@ TSizeProblem CheckSize(const SRug& choice) {
     return {TSizeField::Width, RangeText(choice, TSizeField::Width)};
 }
 
-double TextToReal(const std::string& text, bool* parsed) {
+std::string WithDecimalPoint(const std::string& text) {
+    // Asked afresh each time: a size is read once per OK or per command line, and the answer
+    // then follows the environment the program was started in, not the locale some library set.
+    const locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+    if (user == static_cast<locale_t>(0)) return text;
+    const std::string separator = nl_langinfo_l(RADIXCHAR, user);
+    freelocale(user);
+    if (separator.empty() || separator == ".") return text;
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        if (text.compare(i, separator.size(), separator) == 0) {
+            out += '.';
+            i += separator.size();
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+double TextToReal(const std::string& typed, bool* parsed) {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    const std::string text = WithDecimalPoint(typed);
     const char* s = text.c_str();
     char* end = nullptr;
     const double v = strtod_l(s, &end, c);

@@ -44,9 +44,15 @@ TSizeProblem CheckSize(const SRug& choice);
 double LargestSize(const SRug& choice, TSizeField field);
 
 // The standard conversion of text to a real: leading blanks skipped, the longest valid prefix
-// taken, 0.0 when there is none. It reads a full stop as the decimal point whatever the locale.
-// parsed, when given, tells whether any number was found.
+// taken, 0.0 when there is none. A full stop and the user's decimal separator both read as the
+// decimal point (see WithDecimalPoint). parsed, when given, tells whether any number was found.
 double TextToReal(const std::string& text, bool* parsed = nullptr);
+
+// text with the decimal separator of the user's locale (LC_ALL, LC_NUMERIC or LANG of the
+// environment, whatever the program has passed to setlocale) written as a full stop. Every size
+// the user types, in the dialog or on the command line, is read through it, so that "36,5" is
+// 36.5 to a user who writes a decimal comma and "36.5" is 36.5 to everyone.
+std::string WithDecimalPoint(const std::string& text);
 
 // The size as the dialog shows it: two decimals ("%.2f"), for any value a float can hold.
 std::string FormatSize(float value);

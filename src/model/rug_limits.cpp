@@ -1,10 +1,10 @@
 // The sizes the layouts can draw: every layout value is 16-bit, so a design whose counts would
 // push one out of range is refused with a message instead of being drawn wrapped round.
 #include <cmath>
-#include <cstdio>
 
 #include "geometry/braid.h"
 #include "model/rug.h"
+#include "model/text_format.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -51,11 +51,9 @@ std::string TRug::Unsupported(const SRug& r) {
     const bool lengthwise = r.shape != 1;  // the round rug counts its length by the pitch alone
     if (Count(r.width, braid::Width(p), false) <= limit.w && Count(r.height, braid::Pitch(p), lengthwise) <= limit.h)
         return {};
-    char text[200];
-    std::snprintf(text, sizeof text,
-                  "The design is too large to draw: %s design of %s can be at most %.2f inches wide and %.2f "
-                  "inches long.",
-                  limit.name, kProducts[p], LargestInches(limit.w, braid::Width(p), false),
-                  LargestInches(limit.h, braid::Pitch(p), lengthwise));
-    return text;
+    // The figures with a point whatever locale the program runs in, as in every other message.
+    return std::string("The design is too large to draw: ") + limit.name + " design of " + kProducts[p] +
+           " can be at most " + text_format::Fixed(LargestInches(limit.w, braid::Width(p), false), 2) +
+           " inches wide and " + text_format::Fixed(LargestInches(limit.h, braid::Pitch(p), lengthwise), 2) +
+           " inches long.";
 }

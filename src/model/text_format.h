@@ -19,6 +19,14 @@ inline std::string Fixed(double v, int digits) {
     return std::string(buf, r.ptr);
 }
 
+// v as "%g" writes it in the C locale: six significant digits, no trailing zeros; "inf" and
+// "nan" for the values that are no number.
+inline std::string General(double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+    return std::string(buf, r.ptr);
+}
+
 // s padded with spaces to width, on the left when right-aligned; a longer s is kept whole.
 inline std::string Pad(const std::string& s, size_t width, bool right) {
     if (s.size() >= width) return s;

@@ -9,10 +9,38 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/qt/qt_dc.h"
 
 namespace picture {
+
+const TFormatRow kFormats[3] = {{TPictureFormat::Png, "png", "PNG picture"},
+                                {TPictureFormat::Svg, "svg", "SVG drawing"},
+                                {TPictureFormat::Pdf, "pdf", "PDF page"}};
+
+const TFormatRow& Row(TPictureFormat format) {
+    for (const TFormatRow& row : kFormats)
+        if (row.format == format) return row;
+    return kFormats[0];
+}
+
+std::optional<TPictureFormat> FormatOf(const std::string& path) {
+    const QString p = QString::fromStdString(path).toLower();
+    for (const TFormatRow& row : kFormats)
+        if (p.endsWith(QLatin1Char('.') + QLatin1String(row.suffix))) return row.format;
+    return std::nullopt;
+}
+
+std::string SuffixList() {
+    std::string list;
+    const std::size_t n = std::size(kFormats);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) list += i + 1 == n ? " or " : ", ";
+        list += std::string(".") + kFormats[i].suffix;
+    }
+    return list;
+}
 
 namespace {
 
@@ -31,18 +59,20 @@ std::string Png(const QImage& image, QIODevice& out, int quality = -1) {
     return {};
 }
 
-void SetUpPdf(QPdfWriter& pdf, const QPageSize& paper, int dpi) {
+void SetUpPdf(QPdfWriter& pdf, const QPageSize& paper, int dpi, const std::string& creator = "Plexaro") {
     pdf.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
     pdf.setTitle(QString::fromLatin1(kTitle));
-    pdf.setCreator(QStringLiteral("Plexaro"));
+    pdf.setCreator(QString::fromStdString(creator));
     if (dpi > 0) pdf.setResolution(dpi);
 }
 
-// An SVG picture of size pixels into out, described as what drew it.
-void SetUpSvg(QSvgGenerator& svg, QIODevice& out, QSize size, const QString& description) {
+// An SVG picture of size pixels into out, described as what drew it; dpi 0 keeps the
+// generator's own resolution. The title and description are fixed and the generator writes no
+// date, so the same design gives the same bytes.
+void SetUpSvg(QSvgGenerator& svg, QIODevice& out, QSize size, const QString& description, int dpi = kSvgDpi) {
     svg.setOutputDevice(&out);
     svg.setSize(size);
-    svg.setResolution(kSvgDpi);
+    if (dpi > 0) svg.setResolution(dpi);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QString::fromLatin1(kTitle));
     svg.setDescription(description);
@@ -110,11 +140,13 @@ std::string Preview(const TRealisticRenderer& renderer, TPictureFormat format, Q
 }
 
 std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureFormat format, QSize size,
-                 const QPageSize& paper, int dpi, QByteArray& out) {
+                 const QPageSize& paper, int dpi, QByteArray& out, TViewFit fit, const TPictureMaker& maker) {
     out.clear();
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
     if (client.cx <= 0 || client.cy <= 0) return "the view is empty";
+    const bool oneToOne = fit == TViewFit::OneToOne;
+    if (oneToOne) size = QSize(client.cx, client.cy);
     // The client area scaled onto the picture with its proportions kept, from the top left.
     auto map = [client](QPainter& painter, const QRect& room) {
         const double scale = std::min(double(room.width()) / client.cx, double(room.height()) / client.cy);
@@ -130,18 +162,23 @@ std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureF
         image.fill(Qt::white);
         {
             QPainter painter(&image);
-            map(painter, image.rect());
-            TQtDC dc(painter);
-            paint(dc);
+            if (oneToOne) {
+                TQtDC dc(painter, &image);
+                paint(dc);
+            } else {
+                map(painter, image.rect());
+                TQtDC dc(painter);
+                paint(dc);
+            }
         }
         return Png(image, buffer);
     }
     QPainter painter;
     if (format == TPictureFormat::Svg) {
         QSvgGenerator svg;
-        SetUpSvg(svg, buffer, size, QStringLiteral("Design view drawn by Plexaro"));
+        SetUpSvg(svg, buffer, size, QString::fromStdString(maker.description), oneToOne ? 0 : kSvgDpi);
         if (!painter.begin(&svg)) return "cannot draw the SVG picture";
-        map(painter, QRect(QPoint(0, 0), size));
+        if (!oneToOne) map(painter, QRect(QPoint(0, 0), size));
         {
             TQtDC dc(painter);
             paint(dc);
@@ -150,10 +187,11 @@ std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureF
         return {};
     }
     QPdfWriter pdf(&buffer);
-    SetUpPdf(pdf, paper, dpi);
+    SetUpPdf(pdf, paper, dpi, maker.creator);
     if (!painter.begin(&pdf)) return "cannot draw the PDF page";
     const QRect page = painter.viewport();
-    const int margin = static_cast<int>(TRealisticRenderer::kMargin * std::min(page.width(), page.height()));
+    const int margin =
+        oneToOne ? 0 : static_cast<int>(TRealisticRenderer::kMargin * std::min(page.width(), page.height()));
     map(painter, page.adjusted(margin, margin, -margin, -margin));
     {
         TQtDC dc(painter);

@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QSize>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "output/realistic_renderer.h"
@@ -16,6 +17,37 @@
 enum class TPictureFormat { Png, Svg, Pdf };
 
 namespace picture {
+
+// One row per format: the suffix of its files (lower case, no dot) and the name a dialog offers
+// it by.
+struct TFormatRow {
+    TPictureFormat format;
+    const char* suffix;
+    const char* name;
+};
+extern const TFormatRow kFormats[3];
+
+const TFormatRow& Row(TPictureFormat format);
+// The format a file name asks for by its suffix, either case; none for any other name.
+std::optional<TPictureFormat> FormatOf(const std::string& path);
+// The suffixes as a message lists them: ".png, .svg or .pdf".
+std::string SuffixList();
+
+// How a design view is put on its picture.
+enum class TViewFit {
+    // Scaled onto a picture of the size asked for, and inside a margin on a PDF page: the
+    // program's Export Picture.
+    Scaled,
+    // The client area's own pixels (drawn straight into the image), an SVG in the generator's own
+    // resolution, from the corner of a PDF page: plexaro-cli render.
+    OneToOne,
+};
+
+// Who made a picture: an SVG's description and a PDF's creator.
+struct TPictureMaker {
+    std::string description = "Design view drawn by Plexaro";
+    std::string creator = "Plexaro";
+};
 
 // The resolution of a PDF page's preview when none is asked for.
 constexpr int kDefaultDpi = 300;
@@ -33,10 +65,11 @@ QSize PreviewSize(const TRealisticRenderer& renderer, int longer = kDefaultLonge
 std::string Preview(const TRealisticRenderer& renderer, TPictureFormat format, QSize size, const QPageSize& paper,
                     int dpi, const TPreviewControl& control, QByteArray& out);
 
-// A view of a client area of the given size, as paint draws it on a surface, into out: scaled
-// onto a PNG or SVG of size pixels, or onto one PDF page of paper (at dpi, or the writer's own
-// resolution when dpi is 0), from the top-left corner with its proportions kept.
+// A view of a client area of the given size, as paint draws it on a surface, into out: a PNG or
+// SVG of size pixels (the client size when fit is OneToOne), or one PDF page of paper (at dpi, or
+// the writer's own resolution when dpi is 0), from the top-left corner with its proportions kept.
 std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureFormat format, QSize size,
-                 const QPageSize& paper, int dpi, QByteArray& out);
+                 const QPageSize& paper, int dpi, QByteArray& out, TViewFit fit = TViewFit::Scaled,
+                 const TPictureMaker& maker = {});
 
 }  // namespace picture

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/order_form.h"
+#include "output/paper_font.h"
 #include "platform/qt/qt_dc.h"
 
 QRect TWindowPrintout::Viewport(QSize client, QSize page) {
@@ -44,6 +45,7 @@ void TWindowPrintout::PrintPage(QPainter& painter, QSize page) const {
         TQtDC dc(painter);
         if (textPixels_ > 0) {
             QFont f = TQtDC::DefaultFont();
+            f.setFamily(TPaperFont::Family());
             f.setPixelSize(textPixels_);
             painter.setFont(f);
         }
@@ -57,6 +59,7 @@ QByteArray TWindowPrintout::Pdf(const QPageLayout& layout, int resolution, const
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
+        TPaperFont::FixPdfOrder();
         QPdfWriter pdf(&buffer);
         pdf.setPageLayout(layout);
         pdf.setResolution(resolution);

@@ -54,3 +54,18 @@ string(REPLACE "\n" " " keys "${keys}")
 if(NOT keys STREQUAL "shape product material coloring width length w h zoom loops totalPlacas series 0 series 1 series 2 ")
   fail("key order: ${keys}")
 endif()
+
+# A user who writes a decimal comma has it read as the point, and a full stop too; whatever
+# follows the number is still refused, and a user of the point is refused the comma.
+set(ENV{LC_ALL} de_DE.UTF-8)
+expect_info(decimal_comma ARGS --width 36,5 --length=48.25 LINES "width: 36.50" "length: 48.25")
+run_cli(r info --width 36,5in)
+if(NOT r_rc STREQUAL "2" OR NOT r_err MATCHES "--width: '36,5in' is not a number")
+  fail("decimal comma with text after it: exit ${r_rc}, stderr ${r_err}")
+endif()
+set(ENV{LC_ALL} C)
+run_cli(r info --width 36,5)
+if(NOT r_rc STREQUAL "2" OR NOT r_err MATCHES "--width: '36,5' is not a number")
+  fail("decimal comma in the C locale: exit ${r_rc}, stderr ${r_err}")
+endif()
+unset(ENV{LC_ALL})

@@ -57,6 +57,18 @@ expect_refused(png "writes a PDF" render --order -o order.png)
 expect_refused(info "for render only" info --order)
 expect_refused(value "--order takes no value" render --order=yes -o x.pdf)
 
+# The picture is looked for in the working folder first, and read as a BMP only: a picture of
+# another kind under its name is refused, not printed.
+unset(ENV{PLEXARO_PICTURES})
+run_cli(r render -o drawn.png)
+file(RENAME "${WORK}/drawn.png" "${WORK}/RUGORDER.BMP")
+run_cli(r render --order -o png.pdf)
+if(NOT r_rc STREQUAL "2" OR NOT r_err MATCHES "RUGORDER.BMP could not be read \\(it is not a BMP picture\\)"
+   OR EXISTS "${WORK}/png.pdf")
+  fail("a PNG named RUGORDER.BMP: exit ${r_rc}, stderr '${r_err}'")
+endif()
+file(REMOVE "${WORK}/RUGORDER.BMP")
+
 file(MAKE_DIRECTORY "${WORK}/empty")
 set(ENV{PLEXARO_PICTURES} "${WORK}/empty")
 file(REMOVE_RECURSE "${WORK}/empty")

@@ -128,6 +128,37 @@ else()
       break()
     endif()
   endforeach()
+  # A fabric's name is never cut at the next column, whatever the font's widths.
+  string(REGEX MATCHALL "#BFBFBF tweed[^\n]*" tweeds "${text}")
+  list(LENGTH tweeds tweed_count)
+  string(REGEX MATCHALL "#BFBFBF tweed with #000000 " whole "${text}")
+  list(LENGTH whole whole_count)
+  if(tweed_count EQUAL 0 OR NOT whole_count EQUAL tweed_count)
+    fail("pdf: ${whole_count} of ${tweed_count} tweed rows read '#BFBFBF tweed with #000000':\n${tweeds}")
+  endif()
+
+  # The same plan is the same bytes, the creation date aside: again in another run, and on a
+  # machine with other fonts and no DejaVu at all.
+  function(pdf_bytes var file)
+    file(READ "${WORK}/${file}" hex HEX)
+    # "(D:" and the digits of the date.
+    string(REGEX REPLACE "28443a(3[0-9])+" "" hex "${hex}")
+    set(${var} "${hex}" PARENT_SCOPE)
+  endfunction()
+  run_cli(p plan ${args} -o again.pdf)
+  expect_ok(p "pdf again")
+  set(bare "$ENV{FONTCONFIG_FILE}")
+  set(ENV{FONTCONFIG_FILE} "${SOURCE_DIR}/tests/fonts/other.conf")
+  run_cli(o plan ${args} -o other.pdf)
+  set(ENV{FONTCONFIG_FILE} "${bare}")
+  expect_ok(o "pdf under other fonts")
+  pdf_bytes(first plan.pdf)
+  foreach(other again.pdf other.pdf)
+    pdf_bytes(bytes ${other})
+    if(NOT bytes STREQUAL first)
+      fail("pdf: ${other} is not the bytes of plan.pdf")
+    endif()
+  endforeach()
 endif()
 
 # Mistakes are one line on stderr and exit status 2.

@@ -245,6 +245,21 @@ if(NOT notdevice EQUAL 0)
   fail("save to a full device replaced it")
 endif()
 
+# The standard output on a full device: every command that prints says why it could not, whether
+# the output fails at the closing flush (a few lines) or long before it (the loops).
+if(NOT EXISTS "${full_device}" OR r_err MATCHES "Permission denied")
+  message(STATUS "no full device here; the standard output is not tried on one")
+else()
+  foreach(args "info" "loops" "table<sc>--multicolor<sc>100:7F0000" "materials<sc>--format<sc>json" "plan" "--version" "--help")
+    string(REPLACE "<sc>" ";" args "${args}")
+    execute_process(COMMAND ${CLI} ${args} WORKING_DIRECTORY "${WORK}" OUTPUT_FILE "${full_device}"
+      RESULT_VARIABLE rc ERROR_VARIABLE err)
+    if(NOT rc STREQUAL "2" OR NOT err STREQUAL "plexaro-cli: cannot write to the standard output: No space left on device\n")
+      fail("${args} to a full standard output: exit ${rc}, stderr '${err}'")
+    endif()
+  endforeach()
+endif()
+
 # Control characters of names and arguments are shown escaped, never sent to the terminal.
 string(ASCII 27 esc)
 string(ASCII 11 vt)

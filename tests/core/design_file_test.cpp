@@ -8,6 +8,7 @@
 
 #include "design_fixtures.h"
 #include "model/rug.h"
+#include "user_locale.h"
 
 namespace {
 
@@ -341,6 +342,24 @@ TEST(DesignFile, FilesThatAreNotDesignsAreRefused) {
         EXPECT_EQ(written.code, Code::Failed);
         EXPECT_NE(written.message.find(c.says), std::string::npos) << written.message;
         EXPECT_TRUE(dir.Entries().empty());
+    }
+}
+
+// The sizes a refusal names are written with a point once the program runs in the user's locale.
+TEST(DesignFile, RefusalsWriteTheirSizesWithAPoint) {
+    const TUserLocale user(kCommaLocale);
+    if (!user.Ok()) GTEST_SKIP() << kCommaLocale << " is not installed";
+    const struct {
+        Bytes file;
+        const char* says;
+    } cases[] = {
+        {Record(0, 0, 0, 12.5f, -1.25f), "its width and length, 12.5 and -1.25 inches, are not sizes greater than 0"},
+        {Record(0, 0, 0, 820, 50), "at most 819.99 inches wide and 795.94 inches long"},
+    };
+    for (const auto& c : cases) {
+        auto rug = SolidDesign(nullptr);
+        const TFileStatus st = ReadInto(*rug, c.file);
+        EXPECT_NE(st.message.find(c.says), std::string::npos) << st.message;
     }
 }
 

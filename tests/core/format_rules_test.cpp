@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+#include "user_locale.h"
+
 namespace {
 
 SRug Record(int shape, int design, float width, float height, int coloring = 0, int material = 0) {
@@ -234,6 +236,7 @@ TEST(SizeCheck, NamesTheProductAndShapeChosen) {
 }
 
 TEST(TextToReal, TakesTheLongestNumberAtTheStart) {
+    const TUserLocale user("C");
     struct Case {
         const char* text;
         double value;
@@ -248,6 +251,28 @@ TEST(TextToReal, TakesTheLongestNumberAtTheStart) {
         EXPECT_EQ(format::TextToReal(c.text, &parsed), c.value) << c.text;
         EXPECT_EQ(parsed, c.parsed) << c.text;
     }
+}
+
+// A user who writes a decimal comma gets it read as the point, a full stop still reads as one,
+// and the text after the number is left as it is for every user.
+TEST(TextToReal, ReadsTheUsersDecimalSeparatorAsThePoint) {
+    const TUserLocale user(kCommaLocale);
+    if (!user.Ok()) GTEST_SKIP() << kCommaLocale << " is not installed";
+    struct Case {
+        const char* text;
+        double value;
+        bool parsed;
+    } cases[] = {
+        {"36,5", 36.5, true},   {"36.5", 36.5, true}, {" 36,25in", 36.25, true}, {",5", 0.5, true},
+        {"1,5e1", 15.0, true},  {"36,", 36.0, true},  {"12,5,3", 12.5, true},    {"12.5,3", 12.5, true},
+        {"-0,75", -0.75, true}, {",", 0.0, false},    {"abc", 0.0, false},
+    };
+    for (const Case& c : cases) {
+        bool parsed = !c.parsed;
+        EXPECT_EQ(format::TextToReal(c.text, &parsed), c.value) << c.text;
+        EXPECT_EQ(parsed, c.parsed) << c.text;
+    }
+    EXPECT_EQ(format::WithDecimalPoint("12,75 x 3,5"), "12.75 x 3.5");
 }
 
 TEST(TextToReal, ReadsAFullStopWhateverTheLocale) {

@@ -6,6 +6,7 @@
 
 #include "geometry/braid.h"
 #include "layout_fixture.h"
+#include "user_locale.h"
 
 namespace {
 
@@ -106,6 +107,17 @@ TEST_F(LimitsTest, RefusalStatesTheLargestSizeInInches) {
     r.width = 500;
     EXPECT_EQ(TRug::Unsupported(r),
               "The design is too large to draw: a rectangular design of rugs can be at most 412.49 inches wide and "
+              "795.94 inches long.");
+}
+
+// The program runs in the user's locale once Qt has started; its messages still write a point.
+TEST_F(LimitsTest, TheLimitsAreWrittenWithAPointInEveryLocale) {
+    const TUserLocale user(kCommaLocale);
+    if (!user.Ok()) GTEST_SKIP() << kCommaLocale << " is not installed";
+    SRug r;
+    r.width = 820;
+    EXPECT_EQ(TRug::Unsupported(r),
+              "The design is too large to draw: an oval design of rugs can be at most 819.99 inches wide and "
               "795.94 inches long.");
 }
 

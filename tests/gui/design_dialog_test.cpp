@@ -19,6 +19,7 @@
 #include "model/rug.h"
 #include "modal_driver.h"
 #include "scripted_window.h"
+#include "user_locale.h"
 
 namespace {
 
@@ -111,6 +112,20 @@ TEST_F(DesignDialog, OkWritesTheChoice) {
     EXPECT_EQ(r.design, 3);
     EXPECT_EQ(r.width, 12.5f);
     EXPECT_EQ(r.height, 7.0f);
+}
+
+// A user who writes a decimal comma has it read as the point; a full stop reads as one too.
+TEST_F(DesignDialog, ReadsTheUsersDecimalComma) {
+    const TUserLocale user(kCommaLocale);
+    if (!user.Ok()) GTEST_SKIP() << kCommaLocale << " is not installed";
+    Open();
+    Type(dlg->Width, "36,5");
+    Type(dlg->Height, "48.25");
+    dlg->OkButton->click();
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(r.width, 36.5f);
+    EXPECT_EQ(r.height, 48.25f);
+    EXPECT_TRUE(driver.messages.empty());
 }
 
 TEST_F(DesignDialog, OkStoresTheSizesAsShown) {

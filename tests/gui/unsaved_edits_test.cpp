@@ -166,4 +166,35 @@ TEST_F(UnsavedEdits, ColorMixerThatLeavesTheTableAsItWasChangesNothing) {
     EXPECT_EQ(NewAndCancel(), "") << "New asks nothing";
 }
 
+// OK in the design dialog makes the design unsaved, and an undo step, only when it changes the
+// design: confirming it as it is leaves the design as clean, or as unsaved, as it was.
+TEST_F(UnsavedEdits, OnlyADesignDialogThatChangesTheDesignMakesItUnsaved) {
+    struct Case {
+        const char* name;
+        std::function<void(TDialogo*)> choose;  // then OK
+        bool changes;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](TDialogo*) {}, false},
+        {"the same buttons clicked again", [](TDialogo* d) { d->Ov->click(), d->Wo->click(), d->Ru->click(); }, false},
+        {"the width typed as shown", [](TDialogo* d) { d->Width->setText(QStringLiteral("31")); }, false},
+        {"a wider design", [](TDialogo* d) { d->Width->setText(QStringLiteral("36")); }, true},
+        {"cotton", [](TDialogo* d) { d->Co->click(); }, true},
+    };
+    for (const Case& c : cases)
+        for (int dirtyBefore : {0, 1}) {
+            const std::string what = std::string(c.name) + (dirtyBefore ? ", unsaved before" : ", saved before");
+            w->Files.IsDirty = 0;
+            w->Command(cmd::FileNew);
+            w->Files.IsDirty = dirtyBefore;
+            driver.When<TDialogo>([&c](TDialogo* d) {
+                c.choose(d);
+                d->OkButton->click();
+            });
+            w->Command(cmd::Format);
+            EXPECT_EQ(w->Files.IsDirty, c.changes ? 1 : dirtyBefore) << what;
+            EXPECT_EQ(w->Files.History.CanUndo(), c.changes) << what;
+        }
+}
+
 }  // namespace

@@ -120,8 +120,8 @@ TEST(Pictures, WelcomePictureIsShownStretchedOrTheUserIsToldWhyNot) {
     ASSERT_TRUE(dir.isValid());
     const QByteArray saved = qgetenv("PLEXARO_PICTURES");
     qputenv("PLEXARO_PICTURES", dir.path().toLocal8Bit());
-    enum Kind { Good, Missing, Damaged, Truncated };
-    for (Kind kind : {Good, Missing, Damaged, Truncated}) {
+    enum Kind { Good, Missing, Damaged, Truncated, NotBmp };
+    for (Kind kind : {Good, Missing, Damaged, Truncated, NotBmp}) {
         const QString path = QDir(dir.path()).filePath(QStringLiteral("WELCOME.BMP"));
         QFile::remove(path);
         if (kind == Good) {
@@ -140,6 +140,11 @@ TEST(Pictures, WelcomePictureIsShownStretchedOrTheUserIsToldWhyNot) {
             img.fill(QColor(255, 0, 0));
             ASSERT_TRUE(img.save(path, "BMP"));
             ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() / 2));
+        } else if (kind == NotBmp) {
+            // A picture of another kind under the picture's name is not shown.
+            QImage img(64, 48, QImage::Format_RGB32);
+            img.fill(QColor(255, 0, 0));
+            ASSERT_TRUE(img.save(path, "PNG"));
         }
         QWidget host;
         auto* w = new TRugWindow(&host, TTestServices::Make);
@@ -159,7 +164,10 @@ TEST(Pictures, WelcomePictureIsShownStretchedOrTheUserIsToldWhyNot) {
             EXPECT_EQ(img.pixel(10, 10) & 0xFFFFFFu, 0xFFFFFFu);
             EXPECT_EQ(img.pixel(630, 470) & 0xFFFFFFu, 0xFFFFFFu);
             // The reason: where the program looked, or what is wrong with the file.
-            const char* reason = kind == Missing ? "folders searched" : kind == Damaged ? "could not be read" : "cut off";
+            const char* reason = kind == Missing   ? "folders searched"
+                                 : kind == Damaged ? "could not be read"
+                                 : kind == NotBmp  ? "could not be read (it is not a BMP picture)"
+                                                   : "cut off";
             EXPECT_TRUE(w->StatusText().contains(QLatin1String(reason))) << w->StatusText().toStdString();
             if (kind == Missing) {
                 EXPECT_TRUE(w->StatusText().contains(QDir::cleanPath(dir.path()))) << w->StatusText().toStdString();

@@ -27,11 +27,12 @@ one_recovery_file() { [ "$(recovery_files | wc -l)" = 1 ]; }
 design_of() { tail -c "$(sed -n 2p "$1" | cut -d' ' -f3)" "$1"; }
 killed() { ! kill -0 "$GUI_APP_PID" 2>/dev/null || grep -q '^State:.Z' "/proc/$GUI_APP_PID/status" 2>/dev/null; }
 window_gone() { ! xwininfo -id "$1" >/dev/null 2>&1 || ! xwininfo -id "$1" | grep -q IsViewable; }
-# Changes the design as a user would: Product, Shape and Size, a click on Round, OK.
+# Changes the design as a user would: Product, Shape and Size, a click on a button of the
+# dialog (Round unless told: change_design X Y), OK.
 change_design() {
   gui_key alt+t s
   local d; d=$(gui_window_id '^Determine MATERIAL' 10) || fail "no design dialog"
-  gui_click 68 93 1 "$d"
+  gui_click "${1:-68}" "${2:-93}" 1 "$d"
   gui_key Return
   gui_window_gone "$d" 10 || fail "the design dialog stays"
 }
@@ -94,7 +95,8 @@ gui_stop
 
 # 5. No sets the file aside into old/, stamped, and the program starts as usual.
 gui_start "$PROGRAM" "$WORK/RUG1.RUG" || fail "no window at the third start"
-change_design
+# The design saved is round already: Cotton changes it.
+change_design 193 75
 gui_until 10 one_recovery_file || fail "no recovery file at the third start"
 sleep 0.5
 KEPT=$(recovery_files); cp "$KEPT" "$WORK/kept.recovery"

@@ -38,31 +38,60 @@ QString Find(const QString& name, const QString& startDir) {
     return {};
 }
 
-QString Damage(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+namespace {
+
+// A count in decimal, for the figures of a header that may lie beyond any 64-bit size.
+QString Decimal(unsigned __int128 v) {
+    QString digits;
+    do {
+        digits.prepend(QChar(u'0' + static_cast<int>(v % 10)));
+        v /= 10;
+    } while (v != 0);
+    return digits;
+}
+
+}  // namespace
+
+QString Damage(QIODevice& device) {
     // The file header (14 bytes) and the start of the information header.
-    const QByteArray head = file.read(38);
-    if (head.size() < 38 || !head.startsWith("BM")) return {};
+    const QByteArray head = device.peek(38);
+    if (!head.startsWith("BM")) return QStringLiteral("it is not a BMP picture");
+    if (head.size() < 38) return {};
     const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(head.constData() + at); };
     const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(head.constData() + at); };
-    const qint64 offset = u32(10);
-    const qint64 width = static_cast<qint32>(u32(18));
-    const qint64 height = std::abs(static_cast<qint64>(static_cast<qint32>(u32(22))));
-    const qint64 bits = u16(28);
+    // Every figure a header can give, in a range wide enough that none can overflow: a row of
+    // 2^31 pixels of 65535 bits times 2^31 rows is well under 2^128.
+    using Wide = unsigned __int128;
+    const qint32 width = static_cast<qint32>(u32(18));
+    const qint32 rows = static_cast<qint32>(u32(22));
+    const Wide height = rows < 0 ? Wide(-static_cast<qint64>(rows)) : Wide(rows);
+    const Wide bits = u16(28);
     const quint32 compression = u32(30);
-    qint64 pixels = 0;
+    if (width <= 0) return {};
+    Wide pixels = 0;
     if (compression == 0 || compression == 3)  // rows of whole 32-bit words, uncompressed
-        pixels = (width * bits + 31) / 32 * 4 * height;
+        pixels = (Wide(width) * bits + 31) / 32 * 4 * height;
     else
         pixels = u32(34);  // the compressed size the header gives
-    if (width <= 0 || pixels <= 0) return {};
-    const qint64 needed = offset + pixels;
-    if (file.size() < needed)
+    if (pixels == 0) return {};
+    const Wide needed = Wide(u32(10)) + pixels;
+    const qint64 size = device.size();
+    if (static_cast<Wide>(size) < needed)
         return QStringLiteral("the file is cut off: it holds %1 of the %2 bytes its header gives")
-            .arg(file.size())
-            .arg(needed);
+            .arg(size)
+            .arg(Decimal(needed));
     return {};
+}
+
+QString Read(QIODevice& device, QImage& image) {
+    const QString damage = Damage(device);
+    if (!damage.isEmpty()) return damage;
+    QImageReader reader(&device, "bmp");
+    // Only the BMP reader: Qt would otherwise pick a decoder by what the bytes look like.
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    image = reader.read();
+    return image.isNull() ? reader.errorString() : QString();
 }
 
 TReader Loader(const QString& startDir) {
@@ -75,15 +104,11 @@ TReader Loader(const QString& startDir) {
                       .toStdString();
             return false;
         }
-        const QString damage = Damage(path);
-        if (!damage.isEmpty()) {
-            why = QStringLiteral("%1 could not be read (%2)").arg(path, damage).toStdString();
-            return false;
-        }
-        QImageReader reader(path);
-        const QImage image = reader.read();
-        if (image.isNull()) {
-            why = QStringLiteral("%1 could not be read (%2)").arg(path, reader.errorString()).toStdString();
+        QFile file(path);
+        QImage image;
+        const QString error = file.open(QIODevice::ReadOnly) ? Read(file, image) : file.errorString();
+        if (!error.isEmpty()) {
+            why = QStringLiteral("%1 could not be read (%2)").arg(path, error).toStdString();
             return false;
         }
         picture = TQtDC::ToPicture(image);

@@ -1,6 +1,8 @@
 // Where the picture pages come from: finding a picture file and reading it.
 #pragma once
 
+#include <QIODevice>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,9 +22,15 @@ QStringList SearchDirs(const QString& startDir);
 // The path of the picture file name in the first of SearchDirs that holds it, or empty.
 QString Find(const QString& name, const QString& startDir);
 
-// Why the picture file at path cannot be shown, or empty when it can: a file shorter than its
-// header says is cut off, though the image reader would fill the missing rows with black.
-QString Damage(const QString& path);
+// Why the picture held by device cannot be shown, or empty when it can: anything but a BMP is
+// refused, and a file shorter than its header says is cut off, though the image reader would
+// fill the missing rows with black. The device is left where it was.
+QString Damage(QIODevice& device);
+
+// Reads the picture held by device, an open file or buffer, as a BMP whatever it holds: a
+// picture of another kind given a picture's name is refused, not shown. Returns why it cannot
+// be shown, or empty with image set.
+QString Read(QIODevice& device, QImage& image);
 
 // Reads the picture file of a name into picture; false with why on failure.
 using TReader = std::function<bool(const std::string& name, TPicture& picture, std::string& why)>;

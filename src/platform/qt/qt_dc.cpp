@@ -43,7 +43,8 @@ TQtDC::~TQtDC() {
     if (raster_ && invert_) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-// Text is not smoothed: it keeps the exact text colour, like the bitmap fonts of the design.
+// Text is not smoothed: it keeps the exact text colour, like the bitmap fonts of the design. The
+// family is the papers' face, which the program registers from its own resource at start.
 QFont TQtDC::DefaultFont() {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
