@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "geometry/braid.h"
+#include "model/materials.h"
+#include "model/text_format.h"
 
 namespace {
 
@@ -61,6 +63,9 @@ std::string InfoText(TCliDesign& design) {
     Line(out, "length", Format("%.2f", r.height));
     Line(out, "w", std::to_string(braid::CountW(r.width, r.design)));
     Line(out, "h", std::to_string(h));
+    const TFinishedSize finished = FinishedSize(r);
+    Line(out, "finished", text_format::Trimmed(finished.width, 2) + " by " + text_format::Trimmed(finished.length, 2) +
+                              " inches");
     Line(out, "zoom", Format("%.9g", rug.Zoom()));
     Line(out, "loops", std::to_string(loops));
     Line(out, "totalPlacas", std::to_string(rug.totalPlacas));

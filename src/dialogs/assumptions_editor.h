@@ -14,8 +14,8 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// The "Assumptions" box: take-up, strip length and joining allowance, and with the
-// fabric also the strip and fabric widths and the wool's weight; below them a line for the braid and
+// The "Assumptions" box: take-up, the tapered end, strip length and joining allowance, and with the
+// fabric also the strip and fabric widths, the wool's weight and the spare; below them a line for the braid and
 // the strip one loop takes. The widgets belong to the dialog.
 class TAssumptionsEditor {
 public:
@@ -35,6 +35,8 @@ public:
     QLineEdit* StripLength = nullptr;
     QLineEdit* JoinAllowance = nullptr;
     QLineEdit* WoolOunces = nullptr;
+    QLineEdit* TaperInches = nullptr;
+    QLineEdit* SparePercent = nullptr;
     QLabel* PerLoop = nullptr;
 };
 

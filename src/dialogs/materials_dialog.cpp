@@ -58,6 +58,11 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug)
     setWindowTitle(QStringLiteral("Materials"));
 
     Title = new QLabel(title_, this);
+    Finished = new QLabel(QString::fromStdString(FinishedText(census_.finishedWidth, census_.finishedLength)), this);
+    ToBuy = new QLabel(this);
+    QFont bold = ToBuy->font();
+    bold.setBold(true);
+    ToBuy->setFont(bold);
     Table = new QTableWidget(0, 6, this);
     for (int c = 0; c < 6; ++c) Table->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(kColumns[c])));
     Table->verticalHeader()->hide();
@@ -96,7 +101,9 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Title);
+    layout->addWidget(Finished);
     layout->addWidget(Table, 1);
+    layout->addWidget(ToBuy);
     layout->addWidget(Rule);
     layout->addWidget(Error);
     layout->addWidget(group);
@@ -134,7 +141,10 @@ void TMaterialsDialog::Recompute() {
                                         Fixed(ShownTotal(shown_, 1, 2, 2).yards, 2))
                              : QString());
     Rule->setVisible(haveShown_);
-    for (QWidget* w : {static_cast<QWidget*>(Table), static_cast<QWidget*>(Rule), static_cast<QWidget*>(PerLoop)})
+    ToBuy->setText(haveShown_ ? QString::fromStdString(ToBuyText(shown_, shownAssumptions_)) : QString());
+    ToBuy->setVisible(haveShown_);
+    for (QWidget* w : {static_cast<QWidget*>(Table), static_cast<QWidget*>(Rule), static_cast<QWidget*>(PerLoop),
+                       static_cast<QWidget*>(ToBuy)})
         w->setEnabled(ok);
     FillTable();
 }
@@ -167,8 +177,8 @@ void TMaterialsDialog::FillTable() {
 
 void TMaterialsDialog::Document(QTextDocument& doc) const {
     QString html =
-        QStringLiteral("<h3>Materials</h3><p>%1</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
-            .arg(title_.toHtmlEscaped());
+        QStringLiteral("<h3>Materials</h3><p>%1<br>%2</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
+            .arg(title_.toHtmlEscaped(), Finished->text().toHtmlEscaped());
     for (int c = 0; c < 6; ++c)
         if (c != kPoundsColumn || assumptions_.wool) html += QStringLiteral("<th>%1</th>").arg(kColumns[c]);
     html += QStringLiteral("</tr>");
@@ -194,7 +204,9 @@ void TMaterialsDialog::Document(QTextDocument& doc) const {
     }
     row(QStringLiteral("Total"), ShownTotal(materials_, 1, 2, 2), true);
     html +=
-        QStringLiteral("</table><p>%1</p><p>%2</p>").arg(PerLoop->text().toHtmlEscaped(), Rule->text().toHtmlEscaped());
+        QStringLiteral("</table><p><b>%1</b></p><p>%2</p><p>%3</p>")
+            .arg(QString::fromStdString(ToBuyText(materials_, assumptions_)).toHtmlEscaped(),
+                 PerLoop->text().toHtmlEscaped(), Rule->text().toHtmlEscaped());
     html += QStringLiteral("<pre>%1</pre>")
                 .arg(QString::fromStdString("Assumptions:\n" + AssumptionsText(assumptions_)).toHtmlEscaped());
     doc.setHtml(html);

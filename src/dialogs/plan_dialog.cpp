@@ -274,7 +274,9 @@ void TPlanDialog::Recompute() {
     Error->setVisible(!ok);
     PrintButton->setEnabled(ok);
     SaveButton->setEnabled(ok);
-    Start->setText(haveShown_ ? Q(StartText(shown_)) : QString());
+    Start->setText(haveShown_ ? Q(FinishedText(shown_.finishedWidth, shown_.finishedLength) + " " + StartText(shown_) +
+                                  (EndText(shown_).empty() ? "" : " " + EndText(shown_)))
+                              : QString());
     Checks->setText(haveShown_ ? Q(ChecksText(shown_)) : QString());
     PerLoop->setText(haveShown_ ? Q(BraidText(shown_.materials, shown_.assumptions)) : QString());
     for (QWidget* w : {static_cast<QWidget*>(Colours), static_cast<QWidget*>(Changes), static_cast<QWidget*>(PerLoop)})

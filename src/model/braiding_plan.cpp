@@ -50,7 +50,7 @@ public:
         if (!plan_.multicolour) r.toSerie = c.serie;
         ++r.loops;
         r.braidInches += place.inches;
-        r.toInches = place.fromInches + place.inches;
+        r.loopsEndInches = r.toInches = place.fromInches + place.inches;
     }
 
     std::vector<TPlanRun> strands[3];
@@ -97,6 +97,8 @@ TBraidingPlan TakePlan(TRug& rug, const TMaterialAssumptions& a) {
     TPlanSink sink(rug, plan);
     plan.census = TakeCensus(rug, engine, &sink);
     plan.title = MaterialsTitle(rug.Rug, plan.census);
+    plan.finishedWidth = plan.census.finishedWidth;
+    plan.finishedLength = plan.census.finishedLength;
     plan.loops = plan.census.loops;
     plan.error = plan.census.error;
     if (plan.error.empty()) {
@@ -136,11 +138,19 @@ void Price(TBraidingPlan& plan, const TMaterialAssumptions& a) {
         plan.fabrics.push_back(TPlanFabricLine{f, 0, 0, 0, 0});
         return plan.fabrics.back();
     };
-    for (TPlanRun& r : plan.runs) r.feet = StripFeet(r.braidInches, a);
+    // Each strand's last run goes on through the tapered end, as the estimate has it.
+    const bool tapered = !plan.census.endFabrics.empty() && a.taperInches > 0;
+    for (size_t i = 0; i < plan.runs.size(); ++i) {
+        TPlanRun& r = plan.runs[i];
+        const bool last = i + 1 == plan.runs.size() || plan.runs[i + 1].strand != r.strand;
+        r.taperInches = tapered && last ? a.taperInches : 0;
+        r.toInches = r.loopsEndInches + r.taperInches;
+        r.feet = StripFeet(r.braidInches + r.taperInches / 3, a);
+    }
     for (const TPlanRun* r : ChangePoints(plan)) {
         TPlanFabricLine& k = fabric(r->fabric);
         k.loops += r->loops;
-        k.braidInches += r->braidInches;
+        k.braidInches += r->braidInches + r->taperInches / 3;
         ++k.runs;
     }
     for (TPlanFabricLine& k : plan.fabrics) k.feet = StripFeet(k.braidInches, a);

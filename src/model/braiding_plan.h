@@ -28,6 +28,8 @@ struct TPlanRun {
     long long loops = 0;
     double braidInches = 0;            // of braid along its centre line that its loops take
     double fromInches = 0, toInches = 0;  // the braid's length from its start to the run's first loop, and past its last
+    double loopsEndInches = 0;  // past its last loop, without the tapered end
+    double taperInches = 0;     // the tapered end of the braid, on a strand's last run
     TStretch fromStretch;              // where on its turn the run's first loop lies
     double feet = 0;  // of strip as cut, joins included
 };
@@ -51,6 +53,7 @@ struct TBraidingPlan {
     std::vector<TPlanFabricLine> fabrics;  // in the order the braid first takes them up
     int startUnits = 0;                  // the braid's first straight run in layout units
     double startInches = 0;              // the same in inches
+    double finishedWidth = 0, finishedLength = 0;  // inches, as the layout lays the design
     // Where a strand first takes a loop of a series that is not the series of its previous loop:
     // the only loops where a solid design may change a strand's fabric.
     std::vector<std::pair<int, int32_t>> seriesEntries;  // (strand, loop)
@@ -90,6 +93,8 @@ std::string StretchText(int shape, const TStretch& stretch);
 std::string FeetAndInches(double inches);
 // What the plan says of the start of the braid, in one sentence.
 std::string StartText(const TBraidingPlan& plan);
+// What it says of the end: where the last loop falls and the tapered end; empty without loops.
+std::string EndText(const TBraidingPlan& plan);
 // The checks in one sentence: what was checked and that it holds, or the first failure.
 std::string ChecksText(const TBraidingPlan& plan);
 

@@ -50,11 +50,26 @@ std::string FeetAndInches(double inches) {
 }
 
 std::string StartText(const TBraidingPlan& plan) {
+    using text_format::Trimmed;
     const std::string inches = PlanFixed(plan.startInches, 2) + " inches";
     if (plan.loops == 0) return "The start of the braid: the design has no loops.";
-    if (plan.shape == 3) return "The start of the braid: every braid is one straight run of " + inches + ".";
+    if (plan.shape == 3)
+        return "The start of the braid: every braid is one straight run of " + inches + " (the finished length).";
     if (plan.startUnits == 0) return "The start of the braid: no straight run; the braid turns from its first loop.";
-    return "The start of the braid: a straight run of " + inches + " (the centre line), then the first turn.";
+    // A braider checks the start against the rug's size: the layout lays whole braid widths, so
+    // it is the finished size, not the size typed, that gives it.
+    return "The start of the braid: a straight run of " + inches + " (the finished length, " +
+           Trimmed(plan.finishedLength, 2) + ", less the finished width, " + Trimmed(plan.finishedWidth, 2) +
+           "), then the first turn.";
+}
+
+std::string EndText(const TBraidingPlan& plan) {
+    if (plan.loops == 0 || !plan.error.empty()) return {};
+    const double last = plan.census.braidInches;
+    std::string out = "The end of the braid: the last loop at " + FeetAndInches(last);
+    const double taper = plan.materials.taperInches;
+    if (taper > 0) out += ", then " + text_format::Trimmed(taper, 2) + " inches more, tapered to blend into the last turn";
+    return out + ".";
 }
 
 std::string ChecksText(const TBraidingPlan& plan) {
@@ -69,7 +84,10 @@ std::string ChecksText(const TBraidingPlan& plan) {
 std::string PlanText(const TBraidingPlan& plan) {
     std::string out = "Braiding plan: " + plan.title + "\n";
     if (!plan.error.empty()) return out + plan.error + "\n";
-    out += StartText(plan) + "\n\n";
+    out += FinishedText(plan.finishedWidth, plan.finishedLength) + "\n";
+    out += StartText(plan) + "\n";
+    const std::string end = EndText(plan);
+    out += (end.empty() ? "" : end + "\n") + "\n";
 
     size_t width = 9;
     for (const TPlanFabricLine& c : plan.fabrics) width = std::max(width, FabricText(c.fabric).size() + 2);
@@ -128,10 +146,12 @@ std::string PlanJson(const TBraidingPlan& plan) {
     if (!plan.error.empty()) out += "  \"error\": " + JsonString(plan.error) + ",\n";
     out += "  \"multicolour\": " + std::string(plan.multicolour ? "true" : "false") + ",\n";
     out += "  \"loops\": " + std::to_string(plan.loops) + ",\n";
+    out += "  " + FinishedJson(plan.finishedWidth, plan.finishedLength) + ",\n";
     out += "  \"start_inches\": " + PlanFixed(plan.startInches, 4) + ",\n";
     out += "  \"braid_inches\": " + PlanFixed(plan.census.braidInches, 2) + ",\n";
     out += "  \"assumptions\": {\"take_up\": " + PlanFixed(a.takeUp, 4) + ", \"strip_length\": " +
-           PlanFixed(a.stripLength, 4) + ", \"join_allowance\": " + PlanFixed(a.joinAllowance, 4) + "},\n";
+           PlanFixed(a.stripLength, 4) + ", \"join_allowance\": " + PlanFixed(a.joinAllowance, 4) + ", \"taper_inches\": " +
+           PlanFixed(a.taperInches, 4) + "},\n";
     out += "  \"fabrics\": [";
     for (size_t i = 0; i < plan.fabrics.size(); ++i) {
         const TPlanFabricLine& c = plan.fabrics[i];

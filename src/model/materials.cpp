@@ -95,6 +95,8 @@ public:
         TLoopColour colour;
     };
     std::map<std::pair<int, int>, TTally> tallies;
+    std::pair<int, int> last[3];  // the tally of each braid strand's last loop
+    bool ended[3] = {false, false, false};
 
 private:
     struct Told {
@@ -105,7 +107,12 @@ private:
         const double inches = units * inchesPerUnit_;
         const TLoopColour& c = loop.colour;
         if (also_) also_->Loop(loop.placa, loop.vuelta, c, TLoopPlace{census_.braidInches, inches, loop.stretch});
-        TTally& t = tallies[{c.serie, census_.multicolour ? 0 : c.strand}];
+        const std::pair<int, int> key{c.serie, census_.multicolour ? 0 : c.strand};
+        if (c.strand >= 0 && c.strand <= 2) {
+            last[c.strand] = key;
+            ended[c.strand] = true;
+        }
+        TTally& t = tallies[key];
         if (t.loops == 0) t.colour = c;
         ++t.loops;
         t.inches += inches;
@@ -205,6 +212,13 @@ TCensus TakeCensus(TRug& rug, TLayoutEngine& engine, TColouredLoopSink* also) {
             line.fabric.second = *node->tweed[key.second];
         }
         census.lines.push_back(line);
+    }
+    if (rug.Rug.shape != 3) {
+        for (int s = 0; s < 3; ++s) {
+            if (!sink.ended[s]) continue;
+            const auto at = std::distance(sink.tallies.begin(), sink.tallies.find(sink.last[s]));
+            census.endFabrics.push_back(census.lines[static_cast<size_t>(at)].fabric);
+        }
     }
     return census;
 }

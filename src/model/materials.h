@@ -34,6 +34,9 @@ struct TCensus {
     long long loops = 0;             // loops drawn
     bool multicolour = false;
     double braidInches = 0;  // the whole braid's centre line
+    // The fabric each strand of the braid ends in, where its end is tapered (the spiral shapes;
+    // the fringed rug's braids end in fringes).
+    std::vector<TFabricIdentity> endFabrics;
     double finishedWidth = 0, finishedLength = 0;  // inches: the whole braid widths laid out
     double area = 0;    // the finished area in square inches
     std::string error;  // why the design has no census; empty when it has one
@@ -84,6 +87,8 @@ struct TMaterialAssumptions {
     double stripLength = 36.0;   // inches; a yard cut along the fabric gives strips this long...
     double joinAllowance = 2.0;  // ...each of which loses this much to its join with the next
     double woolOunces = 12.0;    // weight of one yard of the fabric, for wool
+    double sparePercent = 10.0;  // bought over what the rug takes
+    double taperInches = 10.0;   // of braid past the last turn, tapered to blend into it
     bool wool = true;
 
     // The defaults for a product (0 rugs, 1 chair pads, 2 stair treads, 3 placemats) and a
@@ -113,12 +118,17 @@ struct TMaterialLine {
 struct TMaterials {
     std::vector<TMaterialLine> fabrics;  // by fabric, in order of first appearance in the census
     TMaterialLine total;
+    double braidInches = 0;       // the braid's centre line, its tapered end apart
+    double taperInches = 0;       // the tapered end, when the braid has one
+    double yardsToBuy = 0, poundsToBuy = 0;  // the total with the spare
+    double sparePercent = 0;
+    double finishedWidth = 0, finishedLength = 0;  // inches, from the census
     double area = 0;              // finished square inches, from the census
     double ruleOfThumbYards = 0;  // for that area
     std::string error;            // from the census or the assumptions; empty when sound
 
     // The braid's average length per loop, in inches.
-    double InchesPerLoop() const { return total.loops > 0 ? total.braidInches / static_cast<double>(total.loops) : 0; }
+    double InchesPerLoop() const { return total.loops > 0 ? braidInches / static_cast<double>(total.loops) : 0; }
 };
 
 TMaterials Estimate(const TCensus& census, const TMaterialAssumptions& a);
@@ -136,6 +146,12 @@ std::string MaterialsTitle(const SRug& r, const TCensus& census);
 std::string MaterialsText(const TMaterials& m, const TMaterialAssumptions& a);
 // The assumptions alone, one indented line each.
 std::string AssumptionsText(const TMaterialAssumptions& a);
+// The finished size in one sentence: "Finished size: 30 by 51.25 inches."
+std::string FinishedText(double width, double length);
+// The same as JSON: "finished_inches": {"width": 30.0, "length": 51.25}
+std::string FinishedJson(double width, double length);
+// What to buy with the spare, in one sentence.
+std::string ToBuyText(const TMaterials& m, const TMaterialAssumptions& a);
 // The braid's length and its average length per loop, in one sentence.
 std::string BraidText(const TMaterials& m, const TMaterialAssumptions& a);
 // The total as the rows add up when each is shown with those digits: a braider adds the column.

@@ -14,6 +14,8 @@ TMaterialAssumptions TMaterialAssumptions::For(int design, int material) {
     // fabric whatever the product.
     a.stripWidth = 2 * braid::Width(design);
     a.wool = material == 0;
+    // Wool and polyester by the yard for braiding come 54 to 60 inches wide, cotton 44 or 45.
+    a.fabricWidth = material == 1 ? 44.0 : 54.0;
     return a;
 }
 
@@ -32,6 +34,8 @@ std::string TMaterialAssumptions::Check() const {
     if (!std::isfinite(joinAllowance) || joinAllowance < 0) return "The joining allowance must be 0 or more.";
     if (joinAllowance >= stripLength) return "The joining allowance must be less than the strip length.";
     if (wool && (!std::isfinite(woolOunces) || woolOunces < 0)) return "The weight per yard must be 0 or more.";
+    if (!std::isfinite(sparePercent) || sparePercent < 0) return "The spare must be 0 % or more.";
+    if (!std::isfinite(taperInches) || taperInches < 0) return "The tapered end must be 0 inches or more.";
     return {};
 }
 
@@ -76,6 +80,9 @@ TMaterialLine Line(const TFabricIdentity& fabric, long long loops, double braidI
 
 TMaterials Estimate(const TCensus& census, const TMaterialAssumptions& a) {
     TMaterials m;
+    m.finishedWidth = census.finishedWidth;
+    m.finishedLength = census.finishedLength;
+    m.braidInches = census.braidInches;
     m.area = census.area;
     m.ruleOfThumbYards = census.area / 144;
     m.error = census.error.empty() ? a.Check() : census.error;
@@ -93,10 +100,19 @@ TMaterials Estimate(const TCensus& census, const TMaterialAssumptions& a) {
         it->loops += l.loops;
         it->inches += l.braidInches;
     }
+    // Each strand runs on through the tapered end: a third of it in each strand's last fabric,
+    // which three strands make three times over, as they make every loop.
+    if (!census.endFabrics.empty() && a.taperInches > 0) {
+        m.taperInches = a.taperInches;
+        for (const TFabricIdentity& f : census.endFabrics) {
+            auto it = std::find_if(byFabric.begin(), byFabric.end(), [&f](const TSum& s) { return s.fabric == f; });
+            if (it != byFabric.end()) it->inches += a.taperInches / static_cast<double>(census.endFabrics.size());
+        }
+    }
+    TMaterialLine& t = m.total;
     for (const TSum& f : byFabric) {
         m.fabrics.push_back(Line(f.fabric, f.loops, f.inches, a));
         const TMaterialLine& l = m.fabrics.back();
-        TMaterialLine& t = m.total;
         t.loops += l.loops;
         t.braidInches += l.braidInches;
         t.feet += l.feet;
@@ -104,6 +120,9 @@ TMaterials Estimate(const TCensus& census, const TMaterialAssumptions& a) {
         t.yards += l.yards;
         t.pounds += l.pounds;
     }
+    m.sparePercent = a.sparePercent;
+    m.yardsToBuy = t.yards * (1 + a.sparePercent / 100);
+    m.poundsToBuy = t.pounds * (1 + a.sparePercent / 100);
     return m;
 }
 

@@ -14,6 +14,7 @@ using text_format::Fixed;
 using text_format::JsonString;
 using text_format::KindWord;
 using text_format::Pad;
+using text_format::Trimmed;
 
 // The width of the name column: the longest fabric name and a gap.
 size_t NameWidth(const TMaterials& m) {
@@ -94,23 +95,45 @@ std::string AssumptionsText(const TMaterialAssumptions& a) {
     out += "  fabric " + Fixed(a.fabricWidth, 1) + " in wide: " + std::to_string(a.StripsAcross()) +
            " strips side by side\n";
     if (a.wool) out += "  wool " + Fixed(a.woolOunces, 1) + " oz per yard\n";
+    out += "  tapered end " + Trimmed(a.taperInches, 2) + " in of braid; " + Trimmed(a.sparePercent, 2) +
+           " % spare to buy\n";
     return out;
 }
 
 std::string BraidText(const TMaterials& m, const TMaterialAssumptions& a) {
     const double perLoop = m.InchesPerLoop();
-    return "The braid is " + Fixed(m.total.braidInches, 1) + " in long along its centre line, " + Fixed(perLoop, 3) +
-           " in a loop on average: a loop takes " + Fixed(3 * a.takeUp * perLoop, 2) + " in of strip.";
+    std::string out = "The braid is " + Fixed(m.braidInches, 1) + " in long along its centre line, " +
+                      Fixed(perLoop, 3) + " in a loop on average: a loop takes " + Fixed(3 * a.takeUp * perLoop, 2) +
+                      " in of strip.";
+    if (m.taperInches > 0)
+        out += " Its tapered end takes " + Trimmed(m.taperInches, 2) + " in more, in each strand's last fabric.";
+    return out;
+}
+
+std::string FinishedText(double width, double length) {
+    return "Finished size: " + Trimmed(width, 2) + " by " + Trimmed(length, 2) + " inches.";
+}
+
+std::string FinishedJson(double width, double length) {
+    return "\"finished_inches\": {\"width\": " + Trimmed(width, 4, 1) + ", \"length\": " + Trimmed(length, 4, 1) + "}";
+}
+
+std::string ToBuyText(const TMaterials& m, const TMaterialAssumptions& a) {
+    std::string out = "To buy, with " + Trimmed(m.sparePercent, 2) + " % spare: " + Fixed(m.yardsToBuy, 2) + " yards";
+    if (a.wool) out += ", " + Fixed(m.poundsToBuy, 2) + " pounds";
+    return out + ".";
 }
 
 std::string MaterialsText(const TMaterials& m, const TMaterialAssumptions& a) {
     if (!m.error.empty()) return m.error + "\n";
     const size_t width = NameWidth(m);
-    std::string out = Pad("Fabric", width, false) + Pad("Loops", 9, true) + Pad("Feet of strip", 15, true) +
+    std::string out = FinishedText(m.finishedWidth, m.finishedLength) + "\n\n";
+    out += Pad("Fabric", width, false) + Pad("Loops", 9, true) + Pad("Feet of strip", 15, true) +
                       Pad("Strips", 8, true) + Pad("Yards", 8, true) + (a.wool ? Pad("Pounds", 9, true) : "") + "\n";
     for (const TMaterialLine& l : m.fabrics) out += TextRow(FabricText(l.fabric), width, l, a.wool);
     const TMaterialLine total = ShownTotal(m, 1, 2, 2);
     out += TextRow("Total", width, total, a.wool);
+    out += ToBuyText(m, a) + "\n";
     out += "\n" + BraidText(m, a) + "\n";
     out += "\nAssumptions:\n" + AssumptionsText(a);
     out += "\nRule of thumb, 1 yard per square foot: " + Fixed(m.area / 144, 2) + " sq ft, about " +
@@ -132,6 +155,8 @@ std::string MaterialsCsv(const TMaterials& m) {
     };
     for (const TMaterialLine& l : m.fabrics) row(FabricText(l.fabric), l, true);
     row("Total", ShownTotal(m, 2, 3, 3), false);
+    out += "To buy with " + Trimmed(m.sparePercent, 2) + " % spare,,,,,,," + Fixed(m.yardsToBuy, 3) + "," +
+           Fixed(m.poundsToBuy, 3) + ",,\n";
     return out;
 }
 
@@ -142,17 +167,22 @@ std::string MaterialsJson(const TMaterials& m, const TMaterialAssumptions& a, co
     out += "  \"loops\": " + std::to_string(census.loops) + ",\n";
     out += "  \"braid_inches\": " + Fixed(census.braidInches, 2) + ",\n";
     out += "  \"braid_inches_per_loop\": " + Fixed(m.InchesPerLoop(), 4) + ",\n";
+    out += "  " + FinishedJson(census.finishedWidth, census.finishedLength) + ",\n";
     out += "  \"area_square_inches\": " + Fixed(m.area, 2) + ",\n";
     out += "  \"rule_of_thumb_yards\": " + Fixed(m.ruleOfThumbYards, 3) + ",\n";
     out += "  \"assumptions\": {\"take_up\": " + Fixed(a.takeUp, 4) + ", \"strip_width\": " + Fixed(a.stripWidth, 4) +
            ", \"fabric_width\": " + Fixed(a.fabricWidth, 4) + ", \"strip_length\": " + Fixed(a.stripLength, 4) +
            ", \"join_allowance\": " + Fixed(a.joinAllowance, 4) + ", \"wool\": " + (a.wool ? "true" : "false") +
-           ", \"wool_ounces_per_yard\": " + Fixed(a.woolOunces, 4) + "},\n";
+           ", \"wool_ounces_per_yard\": " + Fixed(a.woolOunces, 4) + ", \"spare_percent\": " + Fixed(a.sparePercent, 4) +
+           ", \"taper_inches\": " + Fixed(a.taperInches, 4) + "},\n";
     out += "  \"fabrics\": [";
     for (size_t i = 0; i < m.fabrics.size(); ++i)
         out += std::string(i ? ",\n    " : "\n    ") + JsonLine(m.fabrics[i], true);
     out += m.fabrics.empty() ? "],\n" : "\n  ],\n";
-    out += "  \"total\": " + JsonLine(m.total, false) + ",\n";
+    std::string total = JsonLine(m.total, false);
+    total.insert(total.size() - 1, ", \"yards_to_buy\": " + Fixed(m.yardsToBuy, 3) +
+                                       ", \"pounds_to_buy\": " + Fixed(m.poundsToBuy, 3));
+    out += "  \"total\": " + total + ",\n";
     out += "  \"census\": [";
     for (size_t i = 0; i < census.lines.size(); ++i) {
         const TCensusLine& l = census.lines[i];

@@ -19,6 +19,18 @@ inline std::string Fixed(double v, int digits) {
     return std::string(buf, r.ptr);
 }
 
+// v with at most digits after the point and no trailing zeros, but at least least of them:
+// Trimmed(30, 2) is "30", Trimmed(51.25, 2) "51.25", Trimmed(30, 2, 1) "30.0".
+inline std::string Trimmed(double v, int digits, int least = 0) {
+    std::string s = Fixed(v, digits);
+    const size_t point = s.find('.');
+    if (point == std::string::npos) return s;
+    size_t end = s.size();
+    while (end > point + 1 + static_cast<size_t>(least) && s[end - 1] == '0') --end;
+    if (end == point + 1) end = point;
+    return s.substr(0, end);
+}
+
 // v as "%g" writes it in the C locale: six significant digits, no trailing zeros; "inf" and
 // "nan" for the values that are no number.
 inline std::string General(double v) {

@@ -120,7 +120,9 @@ std::vector<TLine> Lines(const TBraidingPlan& plan, double width, const TPaperTa
         lines.push_back(Paragraph(Q(plan.error), 10, false, width));
         return lines;
     }
-    lines.push_back(Paragraph(Q(StartText(plan)), 10, false, width));
+    lines.push_back(Paragraph(Q(FinishedText(plan.finishedWidth, plan.finishedLength) + " " + StartText(plan)), 10,
+                              false, width));
+    if (!EndText(plan).empty()) lines.push_back(Paragraph(Q(EndText(plan)), 10, false, width));
     const TMaterialAssumptions& a = plan.assumptions;
     lines.push_back(Paragraph(Q(BraidText(plan.materials, a)) +
                                   QStringLiteral(" Take-up %1; strips %2 in long lose %3 in each to their joins.")

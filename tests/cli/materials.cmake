@@ -23,7 +23,9 @@ expect_ok(r "text")
 foreach(part "Oval wool rug, 31 by 50 inches, solid turns: 1808 loops\n"
              "\nFabric       Loops  Feet of strip  Strips   Yards   Pounds\n#7F0000 "
              "\nTotal         1808 " "in a loop on average" "21 strips side by side"
-             "12.0 oz per yard" "Rule of thumb, 1 yard per square foot: 9.34 sq ft")
+             "12.0 oz per yard" "Rule of thumb, 1 yard per square foot: 9.34 sq ft"
+             "Finished size: 30 by 51.25 inches.\n" "\nTo buy, with 10 % spare: "
+             "tapered end 10 in of braid; 10 % spare to buy")
   string(FIND "${r_out}" "${part}" at)
   if(at LESS 0)
     fail("text: no '${part}' in\n${r_out}")
@@ -47,7 +49,11 @@ foreach(d IN LISTS designs)
   expect_ok(c "csv ${d}")
   lines_of(rows "${c_out}")
   list(GET rows 0 header)
-  list(GET rows -1 total)
+  list(GET rows -2 total)
+  list(GET rows -1 to_buy)
+  if(NOT to_buy MATCHES "^To buy with 10 % spare,,,,,,,[0-9]+\\.[0-9]+,")
+    fail("csv ${d}: last row ${to_buy}")
+  endif()
   if(NOT header STREQUAL "color,red,green,blue,loops,feet,strips,yards,pounds,kind,second_color")
     fail("csv ${d}: header ${header}")
   endif()

@@ -196,7 +196,7 @@ TEST_P(BraidingPlanTest, FeetPerFabricAreTheMaterialsEstimates) {
     std::map<std::string, double> feet;
     double total = 0;
     for (const TPlanRun& r : plan.runs) {
-        EXPECT_NEAR(r.feet, 3 * r.braidInches * a.takeUp * 36 / (36 - 3.5) / 12, 1e-9);
+        EXPECT_NEAR(r.feet, 3 * (r.braidInches + r.taperInches / 3) * a.takeUp * 36 / (36 - 3.5) / 12, 1e-9);
         feet[FabricText(r.fabric)] += r.feet;
         total += r.feet;
     }
@@ -231,7 +231,9 @@ TEST_P(BraidingPlanTest, EachStrandsRunsCoverTheBraidItsFeetImply) {
         }
         const double implied = feet * 12 * (a.stripLength - a.joinAllowance) / a.stripLength / a.takeUp;
         EXPECT_NEAR(end, implied, 0.01 * implied);
-        EXPECT_NEAR(end, braid, 0.01 * braid);
+        // The braid goes on past its last loop through its tapered end (the fringed rug's braids
+        // end in fringes).
+        EXPECT_NEAR(end, braid + (rug.Rug.shape == 3 ? 0 : a.taperInches), 0.01 * braid);
     }
 }
 
@@ -283,6 +285,18 @@ const StartCase kStarts[] = {
     {3, 0, 31, 50, 51.25},  // 41 × 1.25
 };
 
+TEST(BraidingPlanStart, SaysWhereItComesFrom) {
+    TScriptedWindow window;
+    TRug rug(&window);
+    const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(0, 0));
+    EXPECT_EQ(StartText(plan),
+              "The start of the braid: a straight run of 21.25 inches (the finished length, 51.25, less the finished "
+              "width, 30), then the first turn.");
+    EXPECT_NE(PlanText(plan).find("\nFinished size: 30 by 51.25 inches.\n"), std::string::npos);
+    EXPECT_NE(PlanJson(plan).find("\"finished_inches\": {\"width\": 30.0, \"length\": 51.25},"), std::string::npos);
+    EXPECT_NE(EndText(plan).find("then 10 inches more, tapered"), std::string::npos) << EndText(plan);
+}
+
 TEST(BraidingPlanStart, IsTheCentreLineOfTheLayout) {
     for (const StartCase& c : kStarts) {
         TScriptedWindow window;
@@ -295,6 +309,10 @@ TEST(BraidingPlanStart, IsTheCentreLineOfTheLayout) {
         EXPECT_NE(StartText(plan).find(c.inches > 0 ? PlanFixed(c.inches, 2) + " inches" : "no straight run"),
                   std::string::npos)
             << StartText(plan);
+        // The start is the finished length less the finished width, which a braider can check.
+        if (c.inches > 0 && c.shape != 3) {
+            EXPECT_NEAR(plan.finishedLength - plan.finishedWidth, c.inches, 1e-9) << StartText(plan);
+        }
     }
 }
 

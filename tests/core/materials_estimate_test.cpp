@@ -41,8 +41,8 @@ TEST(Estimate, FollowsTheBraidToFeetStripsYardsAndPounds) {
     const Case cases[] = {
         // 3 strands × 2 × 525 in = 3150 in braided, cut 3150 × 36 / 34; 21 strips of 2.5 in across.
         {"rug wool", TMaterialAssumptions::For(0, 0), 1000, 525, 277.941176, 93, 4.411765, 3.308824},
-        // 3 × 2 × 315 = 1890 in braided; 72 strips of 0.75 in across; no weight.
-        {"placemat cotton", TMaterialAssumptions::For(3, 1), 2000, 315, 166.764706, 56, 0.772059, 0},
+        // 3 × 2 × 315 = 1890 in braided; 58 strips of 0.75 in across 44-inch cotton; no weight.
+        {"placemat cotton", TMaterialAssumptions::For(3, 1), 2000, 315, 166.764706, 56, 0.958418, 0},
         // 3 × 2 × 1.26 in = 7.56 in braided: less than one strip is still one strip to cut.
         {"stair tread polyester", TMaterialAssumptions::For(2, 2), 3, 1.26, 0.667059, 1, 0.008235, 0},
         // 3 × 2 × 42 = 252 in: exactly seven strips without joins.
@@ -68,13 +68,14 @@ TEST(Estimate, FollowsTheBraidToFeetStripsYardsAndPounds) {
 TEST(Estimate, DefaultsFollowTheProductAndTheMaterial) {
     struct Case {
         int design, material;
-        double stripWidth;
+        double stripWidth, fabricWidth;
         int across;
         bool wool;
     };
+    // Wool and polyester come 54 inches wide, cotton 44.
     const Case cases[] = {
-        {0, 0, 2.5, 21, true}, {1, 1, 1.0, 54, false}, {2, 2, 2.0, 27, false},
-        {3, 0, 0.75, 72, true}, {9, 0, 2.5, 21, true},
+        {0, 0, 2.5, 54, 21, true}, {1, 1, 1.0, 44, 44, false}, {2, 2, 2.0, 54, 27, false},
+        {3, 0, 0.75, 54, 72, true}, {9, 0, 2.5, 54, 21, true}, {0, 1, 2.5, 44, 17, false},
     };
     for (const Case& c : cases) {
         const TMaterialAssumptions a = TMaterialAssumptions::For(c.design, c.material);
@@ -82,7 +83,9 @@ TEST(Estimate, DefaultsFollowTheProductAndTheMaterial) {
         EXPECT_EQ(a.StripsAcross(), c.across) << c.design;
         EXPECT_EQ(a.wool, c.wool) << c.design;
         EXPECT_DOUBLE_EQ(a.takeUp, 2.0);
-        EXPECT_DOUBLE_EQ(a.fabricWidth, 54.0);
+        EXPECT_DOUBLE_EQ(a.fabricWidth, c.fabricWidth) << c.design;
+        EXPECT_DOUBLE_EQ(a.sparePercent, 10.0);
+        EXPECT_DOUBLE_EQ(a.taperInches, 10.0);
         EXPECT_DOUBLE_EQ(a.joinAllowance, 2.0);
         EXPECT_DOUBLE_EQ(a.stripLength, 36.0);
     }
@@ -97,6 +100,7 @@ TEST(Estimate, GathersEachFabricInTheOrderItFirstAppearsAndAddsTheTotals) {
     census.lines = {{0, 0, red, 300, 180},  {0, 1, greyTweed, 301, 182}, {0, 2, blue, 299, 181},
                     {1, 0, grey, 200, 125}, {1, 1, red, 100, 62.5},      {1, 2, greyPlaid, 7, 4}};
     census.loops = 1207;
+    census.braidInches = 734.5;
     const TMaterialAssumptions a = TMaterialAssumptions::For(0, 0);
     const TMaterials m = Estimate(census, a);
     struct Row {
@@ -141,6 +145,41 @@ TEST(Estimate, GathersEachFabricInTheOrderItFirstAppearsAndAddsTheTotals) {
     EXPECT_NE(total.find(" " + text_format::Fixed(shown, 2) + " "), std::string::npos) << total;
 }
 
+// The tapered end is braid past the last loop: a third of it in each strand's last fabric. The
+// spare is bought over what the rug takes, and kept apart from it.
+TEST(Estimate, AllowancesTaperEachStrandsLastFabricAndAddTheSpareToWhatIsBought) {
+    const TFabricIdentity red{kRed, 0, {}}, blue{kBlue, 0, {}};
+    TCensus census;
+    census.lines = {{0, 0, red, 600, 360}, {0, 1, blue, 600, 360}};
+    census.loops = 1200;
+    census.braidInches = 720;
+    census.endFabrics = {red, blue, blue};  // strand A ends in red, B and C in blue
+    TMaterialAssumptions a = TMaterialAssumptions::For(0, 0);
+    a.taperInches = 12;
+    a.sparePercent = 25;
+    const TMaterials m = Estimate(census, a);
+    ASSERT_EQ(m.error, "");
+    EXPECT_DOUBLE_EQ(m.fabrics[0].braidInches, 364);
+    EXPECT_DOUBLE_EQ(m.fabrics[1].braidInches, 368);
+    EXPECT_NEAR(m.fabrics[0].feet, StripFeet(364, a), 1e-12);
+    EXPECT_DOUBLE_EQ(m.braidInches, 720);  // the braid itself, as drawn
+    EXPECT_NEAR(m.InchesPerLoop(), 0.6, 1e-12);
+    EXPECT_NEAR(m.yardsToBuy, m.total.yards * 1.25, 1e-12);
+    EXPECT_NEAR(m.poundsToBuy, m.total.pounds * 1.25, 1e-12);
+    EXPECT_NE(MaterialsText(m, a).find("To buy, with 25 % spare: " + text_format::Fixed(m.yardsToBuy, 2) + " yards"),
+              std::string::npos);
+    const std::string json = MaterialsJson(m, a, census);
+    EXPECT_NE(json.find("\"yards\": " + text_format::Fixed(m.total.yards, 3) + ", \"pounds\": " +
+                        text_format::Fixed(m.total.pounds, 3) + ", \"yards_to_buy\": " +
+                        text_format::Fixed(m.yardsToBuy, 3)),
+              std::string::npos)
+        << json;
+
+    // A braid that ends in fringes has no tapered end; nor has one of no taper.
+    census.endFabrics.clear();
+    EXPECT_DOUBLE_EQ(Estimate(census, a).fabrics[0].braidInches, 360);
+}
+
 TEST(Estimate, AssumptionsThatCannotGiveAnEstimateSayWhichOne) {
     struct Case {
         const char* name;
@@ -158,6 +197,8 @@ TEST(Estimate, AssumptionsThatCannotGiveAnEstimateSayWhichOne) {
         {"join as long as the strip", &TMaterialAssumptions::joinAllowance, 36, "joining allowance"},
         {"negative join", &TMaterialAssumptions::joinAllowance, -1, "joining allowance"},
         {"negative weight", &TMaterialAssumptions::woolOunces, -1, "weight"},
+        {"negative spare", &TMaterialAssumptions::sparePercent, -5, "spare"},
+        {"taper not a number", &TMaterialAssumptions::taperInches, std::nan(""), "tapered end"},
     };
     for (const Case& c : cases) {
         TMaterialAssumptions a = TMaterialAssumptions::For(0, 0);
@@ -223,7 +264,9 @@ TEST(RuleOfThumb, AgreesWithTheEstimateOnTheFinishedSize) {
         rug.Rug.width = c.width;
         rug.Rug.height = c.length;
         rug.Asigna(0);
-        const TMaterialAssumptions a = TMaterialAssumptions::For(c.design, 0);
+        // The braid as drawn, its tapered end, an allowance, apart.
+        TMaterialAssumptions a = TMaterialAssumptions::For(c.design, 0);
+        a.taperInches = 0;
         const TCensus census = TakeCensus(rug);
         const TMaterials m = Estimate(census, a);
         ASSERT_EQ(m.error, "") << c.name;
@@ -273,6 +316,8 @@ TEST(MaterialsTable, TextCsvAndJsonCarryTheSameFigures) {
     census.loops = 1500;
     census.braidInches = 787.5;
     census.area = 1440;
+    census.finishedWidth = 30;
+    census.finishedLength = 51.25;
     const TMaterialAssumptions a = TMaterialAssumptions::For(0, 0);
     const TMaterials m = Estimate(census, a);
 
@@ -280,17 +325,18 @@ TEST(MaterialsTable, TextCsvAndJsonCarryTheSameFigures) {
               "color,red,green,blue,loops,feet,strips,yards,pounds,kind,second_color\n"
               "#7F0000,127,0,0,1000,277.94,93,4.412,3.309,plain,\n"
               "#010203 plaid with #040506,1,2,3,500,138.97,47,2.206,1.654,plaid,#040506\n"
-              "Total,,,,1500,416.91,140,6.618,4.963,,\n");
+              "Total,,,,1500,416.91,140,6.618,4.963,,\n"
+              "To buy with 10 % spare,,,,,,,7.279,5.460,,\n");
 
     const std::string text = MaterialsText(m, a);
     for (const char* part : {"Fabric", "Pounds", "#7F0000", "1000", "277.9", "4.41", "#010203 plaid with #040506",
                              "Total", "1500", "787.5 in long along its centre line, 0.525 in a loop",
                              "a loop takes 3.15 in of strip", "2.500 in wide", "21 strips side by side",
-                             "12.0 oz per yard", "10.00 sq ft, about 10.00 yards; this estimate 6.62 yards"})
+                             "12.0 oz per yard", "Finished size: 30 by 51.25 inches.\n", "10.00 sq ft, about 10.00 yards; this estimate 6.62 yards"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
 
     const std::string json = MaterialsJson(m, a, census);
-    for (const char* part : {"\"loops\": 1500,", "\"braid_inches\": 787.50,", "\"braid_inches_per_loop\": 0.5250,",
+    for (const char* part : {"\"loops\": 1500,", "\"finished_inches\": {\"width\": 30.0, \"length\": 51.25},","\"braid_inches\": 787.50,", "\"braid_inches_per_loop\": 0.5250,",
                              "\"rule_of_thumb_yards\": 10.000,", "\"take_up\": 2.0000",
                              "{\"fabric\": \"#7F0000\", \"color\": \"#7F0000\", \"kind\": \"plain\", "
                              "\"second_color\": null, \"loops\": 1000, \"braid_inches\": 525.00, \"feet\": 277.94, "
