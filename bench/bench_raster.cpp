@@ -156,6 +156,26 @@ void BM_RepaintSideBySide(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintSideBySide)->Apply(Designs)->MinTime(3.0)->Unit(benchmark::kMillisecond);
 
+// The largest multicolour design repainted as the program's canvas repaints it on a screen of
+// device-pixel ratio 1 and 2: the layout fitted to the logical 640 by 480 client, drawn on an
+// image of the screen's pixels through a surface that maps logical pixels onto them.
+void BM_RepaintHighDpi(benchmark::State& state) {
+    const int ratio = static_cast<int>(state.range(0));
+    TScriptedWindow win;
+    auto rug = LargestMulticolour(win, state);
+    if (!rug) return;
+    QImage image(640 * ratio, 480 * ratio, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TQtDC dc(painter, &image, ratio);
+        rug->Paint(&dc, 0, TRect());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    SetLoopCounters(state, *rug);
+}
+BENCHMARK(BM_RepaintHighDpi)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 // The loops of the design as drawn, replayed with no layout around them: the fills alone.
 struct Loops {
     std::vector<TPoint> points;  // five per loop

@@ -29,6 +29,8 @@ const std::vector<TCommandInfo>& All() {
          nullptr, nullptr, false},
         {BraidingPlan, "&Braiding Plan...", "Strand by strand: which fabric, how much, and where to change", nullptr,
          nullptr, false},
+        {Fabrics, "&Fabrics...", "The fabrics on your shelf: names, colors, weights and what is on hand", nullptr,
+         nullptr, false},
         {ClearRecent, "&Clear Recent", "Empties the list of recent designs", nullptr, nullptr, false},
     };
     return all;
@@ -38,7 +40,7 @@ const std::vector<TMenuInfo>& Menus() {
     static const std::vector<TMenuInfo> menus = {
         {"&File", {FileNew, FileOpen, RecentDesigns, FileSave, FileSaveAs, ExportPicture, RugOrder, 0, Print, 0, Exit}},
         {"&Edit", {EditUndo, EditRedo}},
-        {"&Tools", {Format, Color, Zoom, Preview, 0, Remix, 0, Materials, BraidingPlan}},
+        {"&Tools", {Format, Color, Zoom, Preview, 0, Remix, 0, Materials, BraidingPlan, Fabrics}},
         {"&Help", {About, Programer, Instructions, 0, License, Plus}},
     };
     return menus;

@@ -24,6 +24,7 @@ enum : int {
     Exit = 226,
     Materials = 230,
     BraidingPlan = 231,
+    Fabrics = 232,
     Preview = 240,
     ExportPicture = 241,
     EditUndo = 260,

@@ -18,6 +18,7 @@
 #include "app/recovery.h"
 #include "platform/file_io.h"
 #include "output/paper_font.h"
+#include "platform/printable.h"
 
 // The tool-bar pictures are compiled into the ui library, which is static: the program must ask
 // for them by name, or the linker leaves them out.
@@ -65,7 +66,19 @@ TRugFrame::TRugFrame(const TRugWindow::TServicesFactory& services) : rugWindow_(
         return TRecoveryRecord{!f.IsNewFile, f.IsNewFile ? std::string() : f.fileName, rugWindow_->Rug->Bytes()};
     });
     connect(recovery_.get(), &TRecovery::WriteFailed, this, [this](const QString& reason) {
-        message_->setText(QStringLiteral("The design could not be kept for recovery: ") + reason);
+        const std::string why = reason.toStdString();
+        message_->setText(file_io::Written(why)
+                              ? QString::fromStdString(Printable(file_io::Failure(recovery_->OwnFile().toStdString(), why)))
+                              : QStringLiteral("The design could not be kept for recovery: ") + reason);
+    });
+    const auto off = [this](const QString& reason) {
+        message_->setText(QString::fromStdString(Printable((QStringLiteral("Crash recovery is off: ") + reason).toStdString())));
+    };
+    connect(recovery_.get(), &TRecovery::Off, this, off);
+    // The lock is tried first while the recovery is made, before anyone listens.
+    if (!recovery_->Active()) off(recovery_->OffReason());
+    connect(recovery_.get(), &TRecovery::On, this, [this] {
+        if (message_->text().startsWith(QLatin1String("Crash recovery is off: "))) message_->clear();
     });
     rugWindow_->Files.OnNamed = [this](const std::string& path) {
         recent_.Add(QString::fromStdString(path));
@@ -188,6 +201,13 @@ void TRugFrame::createStatusBar() {
     message_->setTextFormat(Qt::PlainText);
     bar->addWidget(message_, 1);
     connect(rugWindow_, &TRugWindow::StatusMessage, message_, &QLabel::setText);
+    // The panel's hint covers the bar while the pointer is over a strand, as a menu's does.
+    connect(rugWindow_, &TRugWindow::PanelHint, bar, [bar](const QString& text) {
+        if (text.isEmpty())
+            bar->clearMessage();
+        else
+            bar->showMessage(text);
+    });
     // The preview's render, while it runs.
     auto* progress = new QProgressBar(bar);
     progress->setObjectName(QStringLiteral("previewProgress"));
@@ -208,7 +228,8 @@ void TRugFrame::createStatusBar() {
 
 QString TRugFrame::FileFieldText() const {
     const TFileCommands& f = rugWindow_->Files;
-    QString text = f.IsNewFile ? QStringLiteral("Untitled") : QFileInfo(QString::fromStdString(f.fileName)).fileName();
+    QString text = f.IsNewFile ? QStringLiteral("Untitled")
+                               : QString::fromStdString(Printable(QFileInfo(QString::fromStdString(f.fileName)).fileName().toStdString()));
     if (f.IsDirty) text += QStringLiteral(" (modified)");
     return text;
 }
@@ -255,6 +276,7 @@ void TRugFrame::closeEvent(QCloseEvent* event) {
     }
     PlexaroSettings()->setValue(QLatin1String(kGeometryKey), saveGeometry());
     recovery_->Finish();
+    closed_ = true;
     event->accept();
 }
 
@@ -294,13 +316,10 @@ void TRugFrame::dropEvent(QDropEvent* event) {
 }
 
 void TRugFrame::OfferRecovery() {
-    if (!recovery_->Active()) return;
     std::vector<TRecovery::TOrphan> orphans = recovery_->TakeOrphans();
     for (TRecovery::TOrphan& orphan : orphans) {
-        std::vector<uint8_t> bytes;
-        std::string problem = file_io::Read(orphan.path.toStdString(), std::size_t(1) << 30, bytes);
         TRecoveryRecord record;
-        if (problem.empty()) problem = recovery::Decode(bytes, record);
+        const std::string problem = recovery::Read(QFile::encodeName(orphan.path).toStdString(), record);
         if (!problem.empty()) {
             const QString aside = recovery_->SetAside(orphan);
             rugWindow_->WindowServices->MessageBox(
@@ -309,18 +328,29 @@ void TRugFrame::OfferRecovery() {
                 "Recovery", TMsgButtons::Ok, TMsgIcon::Exclamation);
             continue;
         }
+        // Two copies that crashed leave two questions: each says which design it is about.
+        const std::string design = record.hasName
+                                       ? QFileInfo(QString::fromStdString(record.name)).fileName().toStdString()
+                                       : std::string("Untitled");
+        const std::string kept = QFileInfo(orphan.path).lastModified().toString(QStringLiteral("HH:mm")).toStdString();
         const TMsgResult answer = rugWindow_->WindowServices->MessageBox(
-            "Plexaro did not close properly. Restore the design you were working on?", "Recovery", TMsgButtons::YesNo,
-            TMsgIcon::Question);
+            "Plexaro did not close properly. Restore the design you were working on?\n\n" + design + ", last kept at " +
+                kept,
+            "Recovery", TMsgButtons::YesNo, TMsgIcon::Question);
+        // The session ended while the question was open (a logout): nobody answered, and every
+        // file stays where it is for the next start.
+        if (closed_) return;
         if (answer != TMsgResult::Yes) {
             recovery_->SetAside(orphan);
             continue;
         }
         // The old file goes only once the design lives on in this copy's own.
-        if (rugWindow_->Restore(record.design, record.hasName, record.name) && recovery_->Keep())
+        if (!rugWindow_->Restore(record.design, record.hasName, record.name))
+            recovery_->SetAside(orphan);
+        else if (recovery_->Keep())
             recovery_->Drop(orphan);
         else
-            recovery_->SetAside(orphan);
+            recovery_->Adopt(std::move(orphan));
         break;
     }
 }

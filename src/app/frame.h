@@ -32,6 +32,8 @@ public:
     // The permanent field at the right of the status bar: the design's file name, or
     // "Untitled", and whether it has changes.
     QLabel* FileField() const { return fileField_; }
+    // The status bar's field of what went wrong.
+    QLabel* MessageField() const { return message_; }
     QString FileFieldText() const;
     // The File menu's submenu of the designs last opened or saved.
     QMenu* RecentMenu() const { return recentMenu_; }
@@ -40,7 +42,8 @@ public:
     void OpenRecent(const QString& path);
     TRecovery& Recovery() const { return *recovery_; }
     // At start: offers the designs of copies that did not close properly, one at a time, until
-    // one is restored. Yes restores it as a changed design; No sets its file aside into old/.
+    // one is restored. Yes restores it as a changed design; No sets its file aside into old/. A
+    // close while a question is open (a logout) leaves every file for the next start.
     void OfferRecovery();
     // The design file a drop carries: one local file ending in .RUG (in any case); empty otherwise.
     static QString DroppedDesign(const QMimeData* data);
@@ -70,4 +73,5 @@ private:
     TRecentDesigns recent_;
     std::unique_ptr<TRecovery> recovery_;
     bool closing_ = false;  // the close question is being asked
+    bool closed_ = false;   // the frame was closed: the program is ending
 };

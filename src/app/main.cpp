@@ -7,6 +7,8 @@
 #include "app/frame.h"
 #include "app/startup.h"
 #include "app/term_signal.h"
+#include "platform/file_io.h"
+#include "platform/standard_output.h"
 
 namespace {
 
@@ -17,16 +19,17 @@ int Fail(const QString& message) {
 
 int Info(TStartup::TAction action) {
     if (action == TStartup::TAction::Help)
-        std::fputs(StartupUsage(), stdout);
+        std::fputs(StartupUsage(), StandardOutput());
     else
-        std::printf("plexaro %s\n", PLEXARO_VERSION);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Fail(QStringLiteral("cannot write to the standard output"));
-    return 0;
+        std::fprintf(StandardOutput(), "plexaro %s\n", PLEXARO_VERSION);
+    const std::string error = FinishStandardOutput();
+    return error.empty() ? 0 : Fail(QString::fromStdString(error));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    file_io::FailWritesPastTheSizeLimit();
     if (const TStartup::TAction a = InfoRequested(argc, argv); a != TStartup::TAction::Run) return Info(a);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plexaro"));

@@ -17,6 +17,7 @@ QString TPrinting::Print(const TWindowPrintout& printout, QPrinter& printer) {
         if (pdf.isEmpty()) return QStringLiteral("Error encountered during print");
         const std::string why = file_io::Replace(QFile::encodeName(path).toStdString(), pdf.constData(),
                                                  static_cast<std::size_t>(pdf.size()));
+        if (file_io::Written(why)) return QString::fromStdString(file_io::Failure(path.toStdString(), why));
         if (!why.empty())
             return QStringLiteral("The file %1 could not be written: %2").arg(path, QString::fromStdString(why));
         return QString();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
@@ -115,4 +116,11 @@ bool TQtWindowServices::FileDialog(bool save, std::string& path) {
     if (files.isEmpty()) return false;
     path = files.first().toStdString();
     return true;
+}
+
+int TQtWindowServices::PopupMenu(const std::vector<std::string>& items, TPoint at) {
+    QMenu menu(&canvas_);
+    for (size_t i = 0; i < items.size(); ++i) menu.addAction(Q(items[i]))->setData(static_cast<int>(i));
+    const QAction* chosen = menu.exec(canvas_.mapToGlobal(QPoint(at.x, at.y)));
+    return chosen ? chosen->data().toInt() : -1;
 }

@@ -19,6 +19,7 @@ public:
     bool ColorDialog(TColor& colour, std::array<TColor, 16>& custom) override;
     bool TweedDialog(signed char& kind) override;
     bool FileDialog(bool save, std::string& path) override;
+    int PopupMenu(const std::vector<std::string>& items, TPoint at) override;
 
 protected:
     // The window the dialogs belong to.

@@ -1,7 +1,11 @@
 #include "app/recent_designs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include "platform/file_io.h"
 
@@ -15,9 +19,19 @@ bool Same(const QString& a, const QString& b) {
 
 }  // namespace
 
+// The settings name the user's designs: the file is the user's alone. Qt keeps the mode of the
+// file it rewrites, so a file made private (or made so before Qt first writes it) stays so.
 std::unique_ptr<QSettings> PlexaroSettings() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Plexaro"),
-                                       QStringLiteral("Plexaro"));
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                QStringLiteral("Plexaro"), QStringLiteral("Plexaro"));
+    const std::string file = QFile::encodeName(settings->fileName()).toStdString();
+    struct stat st;
+    if (::stat(file.c_str(), &st) == 0) {
+        if ((st.st_mode & 077) != 0) ::chmod(file.c_str(), st.st_mode & 0700);
+    } else if (errno == ENOENT && QDir().mkpath(QFileInfo(settings->fileName()).absolutePath())) {
+        file_io::Replace(file, "", 0, file_io::TReadOnly::Refuse, file_io::TAccess::Private);
+    }
+    return settings;
 }
 
 QStringList TRecentDesigns::Paths() const {

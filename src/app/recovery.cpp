@@ -6,7 +6,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/file_io.h"
 
@@ -26,8 +36,44 @@ std::unique_ptr<QLockFile> TakeLock(const QString& path) {
     auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) return nullptr;
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return lock;
 }
+
+// Whether a running copy holds the lock at path, for a folder where no lock can be taken to
+// find out. A lock of another machine (a shared home) counts as running.
+bool OwnerRunning(const QString& path) {
+    qint64 pid = 0;
+    QString host, app;
+    if (!QLockFile(path).getLockInfo(&pid, &host, &app) || pid <= 0) return false;
+    if (host != QSysInfo::machineHostName()) return true;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+// Every write in the folder holds it shared, and the removal of what killed writes left holds
+// it alone: what is there then belongs to no running copy. The lock is the system's, on the
+// folder itself, and goes with the process that held it.
+class TFolderLock {
+public:
+    TFolderLock(const QString& folder, int how) {
+        fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) return;
+        int r;
+        do r = ::flock(fd_, how);
+        while (r != 0 && errno == EINTR);
+        held_ = r == 0;
+    }
+    ~TFolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    TFolderLock(const TFolderLock&) = delete;
+    TFolderLock& operator=(const TFolderLock&) = delete;
+    bool Held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};
 
 }  // namespace
 
@@ -36,10 +82,58 @@ TRecovery::TRecovery(TSource source, const QString& folder, QObject* parent)
     stem_ = QStringLiteral("%1-%2")
                 .arg(QCoreApplication::applicationPid())
                 .arg(QDateTime::currentMSecsSinceEpoch());
-    if (QDir().mkpath(folder_)) lock_ = TakeLock(QDir(folder_).filePath(stem_ + QStringLiteral(".lock")));
+    Start();
     timer_.setInterval(IntervalFromEnvironment());
     connect(&timer_, &QTimer::timeout, this, [this] { Keep(); });
-    if (lock_) timer_.start();
+    timer_.start();
+}
+
+// Makes the folder, the user's alone, and takes this copy's lock in it; answers whether this
+// copy has its lock. The first failure is told; a later success too.
+bool TRecovery::Start() {
+    if (lock_) return true;
+    const std::string folder = QFile::encodeName(folder_).toStdString();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string reason = ec ? ec.message() : std::string();
+    if (reason.empty()) {
+        // A folder made before the files were private is made private now.
+        struct stat st;
+        if (::stat(folder.c_str(), &st) == 0 && (st.st_mode & 077) != 0) ::chmod(folder.c_str(), st.st_mode & 0700);
+        const QString lockPath = QDir(folder_).filePath(stem_ + QStringLiteral(".lock"));
+        lock_ = TakeLock(lockPath);
+        if (!lock_) {
+            // The lock keeps its reason to itself: a write where it would be tells it.
+            const QByteArray probe = stem_.toUtf8() + '\n';
+            reason = file_io::Replace(QFile::encodeName(lockPath).toStdString(), probe.constData(),
+                                      std::size_t(probe.size()), file_io::TReadOnly::Refuse, file_io::TAccess::Private);
+            if (reason.empty()) {
+                QFile::remove(lockPath);
+                reason = "the lock could not be taken";
+            }
+        }
+    }
+    if (!lock_) {
+        const bool first = offReason_.isEmpty();
+        offReason_ = folder_ + QStringLiteral(": ") + QString::fromStdString(reason);
+        if (first) emit Off(offReason_);
+        return false;
+    }
+    RemoveStrayTemporaries();
+    if (!offReason_.isEmpty()) {
+        offReason_.clear();
+        emit On();
+    }
+    return true;
+}
+
+void TRecovery::RemoveStrayTemporaries() const {
+    const TFolderLock alone(folder_, LOCK_EX | LOCK_NB);
+    // A copy in the middle of a write: its temporary file is its own, and what a kill left waits
+    // for the next start.
+    if (!alone.Held()) return;
+    for (const QFileInfo& f : QDir(folder_).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        if (file_io::IsTemporary(QFile::encodeName(f.fileName()).toStdString())) QFile::remove(f.absoluteFilePath());
 }
 
 // Without a clean exit the file stays, for the next start to offer.
@@ -59,25 +153,33 @@ int TRecovery::IntervalFromEnvironment() {
 QString TRecovery::OwnFile() const { return QDir(folder_).filePath(stem_ + QLatin1String(kSuffix)); }
 
 bool TRecovery::Keep() {
-    if (!lock_) return true;
+    if (!Start()) return false;
     const std::optional<TRecoveryRecord> record = source_();
     if (!record) {
         Discard();
         return true;
     }
     const std::vector<uint8_t> bytes = recovery::Encode(*record);
-    if (bytes == written_) return true;
-    const std::string reason = file_io::Replace(OwnFile().toStdString(), bytes);
-    if (!reason.empty()) {
-        emit WriteFailed(QString::fromStdString(reason));
-        return false;
+    if (bytes != written_) {
+        std::string reason;
+        {
+            const TFolderLock writing(folder_, LOCK_SH);
+            reason = file_io::Replace(QFile::encodeName(OwnFile()).toStdString(), bytes, file_io::TReadOnly::Refuse,
+                                      file_io::TAccess::Private);
+        }
+        if (!reason.empty()) emit WriteFailed(QString::fromStdString(reason));
+        // Not flushed, the folder still holds the file.
+        if (!reason.empty() && !file_io::Written(reason)) return false;
+        written_ = bytes;
     }
-    written_ = bytes;
+    DropAdopted();
     return true;
 }
 
 void TRecovery::Settled(bool changed) {
-    if (lock_ && !changed) Discard();
+    if (changed) return;
+    if (lock_) Discard();
+    DropAdopted();
 }
 
 void TRecovery::Discard() {
@@ -87,11 +189,20 @@ void TRecovery::Discard() {
 
 void TRecovery::Finish() {
     timer_.stop();
+    // The close asked about the changes first: the design was saved or given up.
+    DropAdopted();
     if (!lock_) return;
     QFile::remove(OwnFile());
     written_.clear();
     lock_->unlock();
     lock_.reset();
+}
+
+void TRecovery::Adopt(TOrphan orphan) { adopted_.push_back(std::move(orphan)); }
+
+void TRecovery::DropAdopted() {
+    for (TOrphan& o : adopted_) Drop(o);
+    adopted_.clear();
 }
 
 std::vector<TRecovery::TOrphan> TRecovery::TakeOrphans() const {
@@ -111,8 +222,11 @@ std::vector<TRecovery::TOrphan> TRecovery::TakeOrphans() const {
     const QFileInfoList files = dir.entryInfoList({QStringLiteral("*") + QLatin1String(kSuffix)}, QDir::Files, QDir::Time);
     for (const QFileInfo& f : files) {
         if (f.absoluteFilePath() == OwnFile()) continue;
-        auto lock = TakeLock(LockFor(f.absoluteFilePath()));
-        if (!lock) continue;  // its copy is running
+        const QString lockPath = LockFor(f.absoluteFilePath());
+        auto lock = TakeLock(lockPath);
+        // Reading needs no lock: where none can be made, a file whose copy has gone is offered
+        // all the same.
+        if (!lock && OwnerRunning(lockPath)) continue;
         out.push_back({f.absoluteFilePath(), std::move(lock)});
     }
     return out;
@@ -126,7 +240,7 @@ QString TRecovery::SetAside(TOrphan& orphan) const {
     QString target = old.filePath(stamp + QLatin1Char('-') + name);
     for (int n = 2; QFileInfo::exists(target); ++n) target = old.filePath(QStringLiteral("%1-%2-%3").arg(stamp).arg(n).arg(name));
     if (!QFile::rename(orphan.path, target)) return QString();
-    orphan.lock->unlock();
+    if (orphan.lock) orphan.lock->unlock();
     orphan.lock.reset();
     return target;
 }

@@ -25,6 +25,7 @@ TRugWindow::TRugWindow(QWidget* parent, const TServicesFactory& services)
     setFocusPolicy(Qt::StrongFocus);
     PrintDialog = [this](QPrinter& printer) { return TPrinting::AskDialog(printer, this); };
     Pages.LoadWelcome();
+    if (const std::string refused = Fabrics.Load(); !refused.empty()) SetStatus(QString::fromStdString(refused));
     ConnectPreview();
 }
 

@@ -17,6 +17,7 @@
 #include "ui/file_commands.h"
 #include "ui/pages.h"
 #include "model/rug.h"
+#include "output/fabric_shelf.h"
 #include "platform/types.h"
 #include "platform/window.h"
 
@@ -75,11 +76,19 @@ public:
     std::unique_ptr<TRug> Rug;                // the design, never null
     TFileCommands Files;                      // IsDirty, IsNewFile, canclose and the file name
     TPages Pages;                             // the view shown, the page commands and their pictures
+    TFabricShelf Fabrics;                     // the fabric library in use and its file
     std::unique_ptr<QPrinter> Printer;        // made at the first print and kept for the next ones
     // The print dialog; answers false when cancelled. Tests put a printer to a file in its place.
     std::function<bool(QPrinter&)> PrintDialog;
     // The export dialog with its file dialog; answers nothing when cancelled. Tests answer it.
     std::function<std::optional<TExportRequest>(const TExportDefaults&)> ExportDialog;
+    // Draws an export's picture into bytes on the export's own thread, telling control how far
+    // it has come; the error, empty on success. Tests hold it back to press Cancel at the end.
+    using TExportDrawing = std::function<std::string(const TExportRequest&, const TPreviewDesign&,
+                                                     const TPreviewControl&, QByteArray&)>;
+    TExportDrawing ExportDrawing = &TRugWindow::DrawExport;
+    static std::string DrawExport(const TExportRequest& request, const TPreviewDesign& design,
+                                  const TPreviewControl& control, QByteArray& bytes);
 
     // The realistic preview: chosen, and shown in the client area while the design view is.
     bool preview = false;
@@ -95,6 +104,8 @@ signals:
     void StateChanged();
     // A line for the status bar; empty clears it.
     void StatusMessage(const QString& text);
+    // What the colouring panel says of the strand under the pointer; empty when it is over none.
+    void PanelHint(const QString& text);
     // How far the preview's render has come, 0 to 100; -1 when no render runs.
     void PreviewProgress(int percent);
 
@@ -127,6 +138,7 @@ private:
     void CmPreview();
     void CmExportPicture();
     void CmBraidingPlan();
+    void CmFabrics();
     void CmUndo();
     void CmRedo();
 
@@ -167,10 +179,13 @@ private:
     // the design changed.
     bool Edit(const std::string& step, const std::function<void()>& change);
 
+    // Tells the panel's hint for the pointer at point, when it changed.
+    void ShowHint(TPoint point);
     // Puts text on the status bar, when it is not there already.
     void SetStatus(const QString& text);
 
     QString statusText_;
+    QString hint_;
     bool outlineOn_ = false;  // the magnifier outline is on the canvas now, at P1 with size Fant
     TPreviewer* previewer_;
     QImage previewPicture_;

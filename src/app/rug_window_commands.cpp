@@ -5,6 +5,7 @@
 
 #include "app/commands.h"
 #include "app/rug_window.h"
+#include "dialogs/fabrics_dialog.h"
 #include "dialogs/format_command.h"
 #include "dialogs/info_dialogs.h"
 #include "dialogs/materials_dialog.h"
@@ -32,6 +33,7 @@ const TRugWindow::TCommandEntry* TRugWindow::FindCommand(int id) {
         {cmd::Preview, &TRugWindow::CmPreview, &TRugWindow::CePreview},
         {cmd::ExportPicture, &TRugWindow::CmExportPicture, nullptr},
         {cmd::BraidingPlan, &TRugWindow::CmBraidingPlan, nullptr},
+        {cmd::Fabrics, &TRugWindow::CmFabrics, nullptr},
         {cmd::EditUndo, &TRugWindow::CmUndo, &TRugWindow::CeUndo},
         {cmd::EditRedo, &TRugWindow::CmRedo, &TRugWindow::CeRedo},
     };
@@ -137,4 +139,10 @@ void TRugWindow::CmBraidingPlan() { RunPlanDialog(this, *Rug, Place(), planTicks
 
 TSavePlace TRugWindow::Place() const {
     return Files.IsNewFile ? TSavePlace() : TSavePlace(QString::fromStdString(Files.fileName));
+}
+
+// The panel names the strands by their fabrics, which the dialog may have changed.
+void TRugWindow::CmFabrics() {
+    RunFabricsDialog(this, Fabrics);
+    WindowServices->Invalidate();
 }

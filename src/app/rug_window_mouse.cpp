@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/rug_window.h"
+#include "platform/printable.h"
 #include "ui/color_panel.h"
 
 namespace {
@@ -87,7 +88,7 @@ void TRugWindow::EvLButtonDown(unsigned int ui, TPoint point) {
         Rug->Zoom(2, point);
         WindowServices->Invalidate();
     } else if (color == 1) {
-        TColorPanel panel(*Rug, WindowServices.get());
+        TColorPanel panel(*Rug, WindowServices.get(), &Fabrics.Library());
         TDesign before = Rug->Value();
         panel.EvLButtonDown(ui, point);
         Files.Record(panel.Step(), std::move(before));
@@ -99,13 +100,25 @@ void TRugWindow::EvLButtonDown(unsigned int ui, TPoint point) {
 // makes the design unsaved.
 void TRugWindow::EvRButtonDown(unsigned int ui, TPoint point) {
     if (color != 1) return;
-    TColorPanel panel(*Rug, WindowServices.get());
+    TColorPanel panel(*Rug, WindowServices.get(), &Fabrics.Library());
     TDesign before = Rug->Value();
     if (panel.EvRButtonDown(ui, point)) Files.IsDirty = 1;
     Files.Record(panel.Step(), std::move(before));
+    ShowHint(point);
+}
+
+void TRugWindow::ShowHint(TPoint point) {
+    std::string hint;
+    if (color == 1 && Pages.operacion == TPages::kDesign && !PreviewShown())
+        hint = TColorPanel(*Rug, WindowServices.get(), &Fabrics.Library()).Hint(point);
+    const QString text = QString::fromStdString(Printable(hint));
+    if (text == hint_) return;
+    hint_ = text;
+    emit PanelHint(text);
 }
 
 void TRugWindow::EvMouseMove(unsigned int, TPoint point) {
+    ShowHint(point);
     const TSize c = WindowServices->ClientSize();
     const TRect client(0, 0, c.cx, c.cy);
     if (client.Contains(point) && (!TColorPanel::kArea.Contains(point) || color == 0)) {

@@ -87,33 +87,28 @@ void TRugWindow::paintEvent(QPaintEvent* event) {
     painter.drawImage(to, previewPicture_);
 }
 
+std::string TRugWindow::DrawExport(const TExportRequest& r, const TPreviewDesign& design,
+                                   const TPreviewControl& control, QByteArray& bytes) {
+    // The design view's whole rug, not the window's cut of it: the picture is made to be shown.
+    if (!r.preview) return picture::WholeView(design, r.format, r.size, r.paper, 0, bytes, control);
+    const TRealisticRenderer renderer(design);
+    return picture::Preview(renderer, r.format, r.size, r.paper, picture::kDefaultDpi, control, bytes);
+}
+
 std::string TRugWindow::ExportBytes(const TExportRequest& r, QByteArray& bytes) {
-    if (!r.preview) {
-        // The design view as it is drawn for this client area, without the colouring panel.
-        return picture::View(
-            [this](TDC& dc) {
-                const TSize c = ClientSize();
-                dc.SelectStockPen(TStockPen::White);
-                dc.SelectStockBrush(TStockBrush::White);
-                dc.Rectangle(0, 0, c.cx, c.cy);
-                Rug->Paint(&dc, 0, TRect());
-            },
-            ClientSize(), r.format, r.size, r.paper, 0, bytes);
-    }
-    // The preview is drawn on a thread of its own while the progress dialog keeps the window
-    // alive; the dialog shows only for an export that takes a while.
+    // The picture is drawn on a thread of its own, from a copy of the design, while the progress
+    // dialog keeps the window alive; the dialog shows only for an export that takes a while.
     const TPreviewDesign design(*Rug);
     std::atomic<bool> cancel{false};
     std::atomic<int> percent{0};
     std::string error;
     QThread* thread = QThread::create([&] {
-        const TRealisticRenderer renderer(design);
         TPreviewControl control;
         control.cancel = &cancel;
         control.progress = [&percent](int64_t done, int64_t total) {
             percent = total > 0 ? static_cast<int>(100 * done / total) : 100;
         };
-        error = picture::Preview(renderer, r.format, r.size, r.paper, picture::kDefaultDpi, control, bytes);
+        error = ExportDrawing(r, design, control, bytes);
     });
     QProgressDialog progress(QStringLiteral("Drawing the picture..."), QStringLiteral("Cancel"), 0, 100, this);
     progress.setWindowTitle(QStringLiteral("Export Picture"));
@@ -121,23 +116,33 @@ std::string TRugWindow::ExportBytes(const TExportRequest& r, QByteArray& bytes) 
     progress.setMinimumDuration(500);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
+    // The flat view tells no progress: the bar only shows that it works.
+    if (!r.preview) progress.setRange(0, 0);
+    // The start: the dialog comes up once the minimum duration has passed, however far the
+    // drawing has come by then.
+    progress.setValue(0);
     thread->start();
     while (!thread->wait(15)) {
-        progress.setValue(std::min(percent.load(), 99));
+        if (r.preview) progress.setValue(std::min(percent.load(), 99));
         QCoreApplication::processEvents(QEventLoop::AllEvents, 15);
         if (progress.wasCanceled()) cancel = true;
     }
     delete thread;
+    // A Cancel pressed while the last of the picture was made, after the drawing stopped
+    // listening, still holds: nothing goes to the file after it.
+    QCoreApplication::processEvents();
+    if (cancel || progress.wasCanceled()) return "cancelled";
     return error;
 }
 
 void TRugWindow::CmExportPicture() {
     TExportDefaults d;
     d.preview = PreviewShown();
-    d.flatSize = picture::Fitted(std::max(1, width()), std::max(1, height()));
     {
+        // Both views show the whole rug with the same margin: the same size fits both.
         const TPreviewDesign design(*Rug);
         d.previewSize = picture::PreviewSize(TRealisticRenderer(design));
+        d.flatSize = d.previewSize;
     }
     d.paper = DefaultPageSize();
     d.place = Place();
@@ -149,6 +154,7 @@ void TRugWindow::CmExportPicture() {
     const std::string path = r->path.toStdString();
     if (error.empty()) error = file_io::Replace(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (!error.empty())
-        WindowServices->MessageBox("The picture could not be written to " + path + ": " + error + ".",
+        WindowServices->MessageBox(file_io::Written(error) ? file_io::Failure(path, error) + "."
+                                                           : "The picture could not be written to " + path + ": " + error + ".",
                                    "Export Picture", TMsgButtons::Ok, TMsgIcon::Exclamation);
 }

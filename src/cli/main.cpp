@@ -10,9 +10,10 @@
 #include "cli/plan.h"
 #include "cli/qt_session.h"
 #include "cli/report.h"
-#include "cli/standard_output.h"
+#include "platform/standard_output.h"
 #include "model/materials.h"
 #include "output/fabric_file.h"
+#include "platform/file_io.h"
 #include "platform/printable.h"
 
 namespace {
@@ -46,6 +47,7 @@ int Render(TCliDesign& design, const TCliOptions& o, char* program) {
     const QPageSize paper = TCliQtSession::Paper(o.page);
     const std::string error = o.order                 ? WriteOrderPdf(design, paper, output)
                               : o.look == "realistic" ? WriteRealistic(design, *format, paper, o.size, o.dpi, output)
+                              : o.size                ? WriteWhole(design, *format, *o.size, output)
                                                       : WritePicture(design, *format, paper, output, o.dpi.value_or(0));
     return error.empty() ? 0 : Fail(error);
 }
@@ -75,7 +77,7 @@ int Table(TCliDesign& design) {
 
 int Save(TCliDesign& design, const std::string& path) {
     const TFileStatus status = design.Rug().Write(path);
-    if (!status.Done()) return Fail("cannot write " + path + ": " + status.message);
+    if (!status.Done()) return Fail(file_io::Failure(path, status.message));
     return 0;
 }
 
@@ -87,6 +89,7 @@ int Finish() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    file_io::FailWritesPastTheSizeLimit();
     const TParsed parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) return Fail(parsed.error);
     const TCliOptions& o = parsed.options;

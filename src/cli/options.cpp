@@ -198,7 +198,8 @@ std::string Conflicts(const TCliOptions& o) {
         ((o.command != TCommand::Render && o.command != TCommand::Plan) || !IsPdfName(o.output)))
         return "--page is for a PDF only: render -o FILE.pdf or plan -o FILE.pdf";
     if (o.look != "flat" && o.command != TCommand::Render) return "--look is for render only";
-    if (o.size && o.look != "realistic") return "--size is for the realistic look: render --look realistic";
+    if (o.size && o.command != TCommand::Render) return "--size is for render only";
+    if (o.size && o.magnify) return "--size draws the whole rug; --magnify is for the window's view without it";
     if (o.size && IsPdfName(o.output)) return "--size is for a PNG or SVG; a PDF takes --page and --dpi";
     if (o.dpi && (o.command != TCommand::Render || !IsPdfName(o.output)))
         return "--dpi is for a PDF only: render -o FILE.pdf";
@@ -363,8 +364,10 @@ const char* UsageText() {
            "                              Canada and Mexico, A4 in most other places\n"
            "  --look flat|realistic       render the flat design view (the default) or the\n"
            "                              realistic preview: rounded, shaded, laced loops\n"
-           "  --size WxH                  the size of a realistic PNG or SVG; default 1600\n"
-           "                              pixels on the longer side, the design's proportions\n"
+           "  --size WxH                  a PNG or SVG of the whole rug at this size, fitted\n"
+           "                              and centred with a margin; without it, the flat\n"
+           "                              look is the client area as the window shows it and\n"
+           "                              the realistic look 1600 pixels on the longer side\n"
            "  --dpi N                     the resolution of a PDF's picture, 36 to 600; a\n"
            "                              realistic page defaults to 300\n"
            "  --fabrics FILE.json         the fabric library: materials and plan name each\n"

@@ -22,6 +22,6 @@ std::string WriteOrderPdf(TCliDesign& design, const QPageSize& paper, const std:
     const QByteArray pdf = TWindowPrintout::PdfBytes(pages, design.Rug(), 0, QSize(c.cx, c.cy), paper);
     if (pdf.isEmpty()) return "cannot write " + path + ": cannot draw the PDF page";
     const std::string why = file_io::Replace(path, pdf.constData(), static_cast<std::size_t>(pdf.size()));
-    if (!why.empty()) return "cannot write " + path + ": " + why;
+    if (!why.empty()) return file_io::Failure(path, why);
     return {};
 }

@@ -9,7 +9,7 @@ namespace {
 
 std::string Write(const std::string& path, std::string error, const QByteArray& bytes) {
     if (error.empty()) error = file_io::Replace(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (!error.empty()) return "cannot write " + path + ": " + error;
+    if (!error.empty()) return file_io::Failure(path, error);
     return {};
 }
 
@@ -22,6 +22,15 @@ std::string WritePicture(TCliDesign& design, TPictureFormat format, const QPageS
     const std::string error =
         picture::View([&design](TDC& dc) { design.PaintView(dc); }, design.Client(), format, QSize(), paper, dpi,
                       bytes, picture::TViewFit::OneToOne, maker);
+    return Write(path, error, bytes);
+}
+
+std::string WriteWhole(TCliDesign& design, TPictureFormat format, TSize size, const std::string& path) {
+    const picture::TPictureMaker maker{"Design view drawn by plexaro-cli", "plexaro-cli " PLEXARO_VERSION};
+    const TPreviewDesign copy(design.Rug());
+    QByteArray bytes;
+    const std::string error =
+        picture::WholeView(copy, format, QSize(size.cx, size.cy), QPageSize(), 0, bytes, {}, maker);
     return Write(path, error, bytes);
 }
 

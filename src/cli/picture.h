@@ -17,6 +17,10 @@
 std::string WritePicture(TCliDesign& design, TPictureFormat format, const QPageSize& paper, const std::string& path,
                          int dpi = 0);
 
+// The whole rug of the design view into path, written whole the same way: a PNG or SVG of size,
+// the rug fitted and centred with the preview's margin.
+std::string WriteWhole(TCliDesign& design, TPictureFormat format, TSize size, const std::string& path);
+
 // The realistic preview of the design into path, written whole the same way: a PNG or SVG of
 // size (unset: 1600 pixels on the longer side, the design's proportions), or a PDF page of paper
 // with the design fitted in a margin, drawn at dpi (unset: 300).

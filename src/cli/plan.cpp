@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cli/qt_session.h"
-#include "cli/standard_output.h"
+#include "platform/standard_output.h"
 #include "model/braiding_plan.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
@@ -24,7 +24,7 @@ std::string WritePdf(const TBraidingPlan& plan, const TCliOptions& o, char* prog
     const QByteArray pdf = PlanPdf(plan, paper);
     if (pdf.isEmpty()) return "cannot write " + o.output + ": cannot draw the PDF pages";
     const std::string why = file_io::Replace(o.output, pdf.constData(), static_cast<std::size_t>(pdf.size()));
-    if (!why.empty()) return "cannot write " + o.output + ": " + why;
+    if (!why.empty()) return file_io::Failure(o.output, why);
     return {};
 }
 

@@ -1,10 +1,13 @@
 #include "dialogs/export_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QSpinBox>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -37,6 +40,10 @@ std::optional<TExportRequest> RunExportDialog(QWidget* parent, const TExportDefa
     }
     form->addRow(QStringLiteral("&Width:"), width);
     form->addRow(QStringLiteral("&Height:"), height);
+    auto* keep = new QCheckBox(QStringLiteral("&Keep the rug's proportions"), &dialog);
+    keep->setObjectName(QStringLiteral("keepProportions"));
+    keep->setChecked(true);
+    form->addRow(QString(), keep);
 
     auto* paper = new QComboBox(&dialog);
     const std::vector<QPageSize> papers = {QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter),
@@ -49,15 +56,45 @@ std::optional<TExportRequest> RunExportDialog(QWidget* parent, const TExportDefa
     paper->setCurrentIndex(chosen);
     form->addRow(QStringLiteral("P&aper:"), paper);
 
+    // While the proportions are kept, either side follows the other at the default size's
+    // proportions, which are the rug's with its margin; a side that would pass the largest
+    // size holds the other back.
+    bool following = false;
+    auto ratio = [&] {
+        const QSize s = view->currentIndex() == 1 ? defaults.previewSize : defaults.flatSize;
+        return s.width() > 0 && s.height() > 0 ? double(s.height()) / s.width() : 1.0;
+    };
+    auto follow = [&](QSpinBox* changed) {
+        if (following || !keep->isChecked()) return;
+        following = true;
+        const double r = ratio();
+        auto side = [](double v) { return std::clamp(static_cast<int>(std::lround(v)), 1, kMaxSide); };
+        if (changed == width) {
+            height->setValue(side(width->value() * r));
+            if (std::lround(width->value() * r) > kMaxSide) width->setValue(side(kMaxSide / r));
+        } else {
+            width->setValue(side(height->value() / r));
+            if (std::lround(height->value() / r) > kMaxSide) height->setValue(side(kMaxSide * r));
+        }
+        following = false;
+    };
     auto sizes = [&] {
         const QSize s = view->currentIndex() == 1 ? defaults.previewSize : defaults.flatSize;
+        following = true;
         width->setValue(s.width());
         height->setValue(s.height());
+        following = false;
     };
+    QObject::connect(width, &QSpinBox::valueChanged, &dialog, [&] { follow(width); });
+    QObject::connect(height, &QSpinBox::valueChanged, &dialog, [&] { follow(height); });
+    QObject::connect(keep, &QCheckBox::toggled, &dialog, [&](bool on) {
+        if (on) follow(width);
+    });
     auto kinds = [&] {
         const bool pdf = format->currentData().toInt() == int(TPictureFormat::Pdf);
         width->setEnabled(!pdf);
         height->setEnabled(!pdf);
+        keep->setEnabled(!pdf);
         paper->setEnabled(pdf);
     };
     sizes();

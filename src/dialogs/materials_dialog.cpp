@@ -1,6 +1,5 @@
 #include "dialogs/materials_dialog.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -10,18 +9,17 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "dialogs/assumptions_editor.h"
 #include "model/rug.h"
+#include "output/materials_printout.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
 #include "platform/qt/page_size.h"
@@ -175,48 +173,32 @@ void TMaterialsDialog::FillTable() {
     }
 }
 
-void TMaterialsDialog::Document(QTextDocument& doc) const {
-    QString html =
-        QStringLiteral("<h3>Materials</h3><p>%1<br>%2</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
-            .arg(title_.toHtmlEscaped(), Finished->text().toHtmlEscaped());
+TMaterialsPaper TMaterialsDialog::Paper() const {
+    TMaterialsPaper paper;
+    // The finished size goes with the design's data, as the dialog has it under its title.
+    paper.title = title_ + QStringLiteral(". ") + Finished->text();
     for (int c = 0; c < 6; ++c)
-        if (c != kPoundsColumn || assumptions_.wool) html += QStringLiteral("<th>%1</th>").arg(kColumns[c]);
-    html += QStringLiteral("</tr>");
-    auto row = [&html, this](const QString& name, const TMaterialLine& l, bool bold) {
-        const QString b = bold ? QStringLiteral("<b>") : QString(), e = bold ? QStringLiteral("</b>") : QString();
-        html += QStringLiteral("<tr><td>%1%2%3</td>").arg(b, name, e);
-        const QStringList cells = Cells(l);
-        for (int c = 0; c < cells.size(); ++c)
-            if (c + 1 != kPoundsColumn || assumptions_.wool)
-                html += QStringLiteral("<td align=\"right\">%1%2%3</td>").arg(b, cells[c], e);
-        html += QStringLiteral("</tr>");
+        if (c != kPoundsColumn || assumptions_.wool) paper.columns.push_back({QString::fromUtf8(kColumns[c]), c > 0});
+    auto row = [&paper, this](TPaperCell name, const TMaterialLine& l, bool bold) {
+        std::vector<TPaperCell> cells{std::move(name)};
+        const QStringList figures = Cells(l);
+        for (int c = 0; c < figures.size(); ++c)
+            if (c + 1 != kPoundsColumn || assumptions_.wool) cells.emplace_back(figures[c]);
+        for (TPaperCell& cell : cells) cell.bold = bold;
+        paper.rows.push_back(std::move(cells));
     };
-    for (const TMaterialLine& l : materials_.fabrics) {
-        const QString hex = QString::fromStdString(ColourHex(l.fabric.colour));
-        const QString second = QString::fromStdString(ColourHex(l.fabric.second));
-        const QString swatch =
-            l.fabric.kind == 0
-                ? QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>").arg(hex)
-                : QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;</span><span "
-                                 "style=\"background-color:%2\">&nbsp;&nbsp;</span>")
-                      .arg(hex, second);
-        row(swatch + QStringLiteral(" ") + QString::fromStdString(FabricText(l.fabric)).toHtmlEscaped(), l, false);
-    }
-    row(QStringLiteral("Total"), ShownTotal(materials_, 1, 2, 2), true);
-    html +=
-        QStringLiteral("</table><p><b>%1</b></p><p>%2</p><p>%3</p>")
-            .arg(QString::fromStdString(ToBuyText(materials_, assumptions_)).toHtmlEscaped(),
-                 PerLoop->text().toHtmlEscaped(), Rule->text().toHtmlEscaped());
-    html += QStringLiteral("<pre>%1</pre>")
-                .arg(QString::fromStdString("Assumptions:\n" + AssumptionsText(assumptions_)).toHtmlEscaped());
-    doc.setHtml(html);
+    for (const TMaterialLine& l : materials_.fabrics)
+        row(TPaperCell(QString::fromStdString(FabricText(l.fabric)),
+                       QColor(l.fabric.colour.r, l.fabric.colour.g, l.fabric.colour.b),
+                       l.fabric.kind != 0 ? QColor(l.fabric.second.r, l.fabric.second.g, l.fabric.second.b) : QColor()),
+            l, false);
+    row(TPaperCell(QStringLiteral("Total")), ShownTotal(materials_, 1, 2, 2), true);
+    paper.notes << QString::fromStdString(ToBuyText(materials_, assumptions_)) << PerLoop->text() << Rule->text()
+                << QString::fromStdString("Assumptions:\n" + AssumptionsText(assumptions_)).trimmed();
+    return paper;
 }
 
-void TMaterialsDialog::PrintOn(QPagedPaintDevice& device) const {
-    QTextDocument doc;
-    Document(doc);
-    doc.print(&device);
-}
+void TMaterialsDialog::PrintOn(QPagedPaintDevice& device) const { PrintMaterials(Paper(), device); }
 
 TMaterialsDialog::~TMaterialsDialog() = default;
 
@@ -228,15 +210,12 @@ QString TMaterialsDialog::SaveTo(const QString& path) const {
         const std::string csv = MaterialsCsv(materials_);
         bytes = QByteArray(csv.data(), static_cast<qsizetype>(csv.size()));
     } else {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("Materials"));
-        writer.setPageSize(DefaultPageSize());
-        PrintOn(writer);
+        bytes = MaterialsPdf(Paper(), DefaultPageSize());
+        if (bytes.isEmpty()) return QStringLiteral("Cannot write %1: cannot draw the PDF pages").arg(path);
     }
     const std::string why = file_io::Replace(QFile::encodeName(path).toStdString(), bytes.constData(),
                                              static_cast<std::size_t>(bytes.size()));
+    if (file_io::Written(why)) return QString::fromStdString(file_io::Failure(path.toStdString(), why));
     if (!why.empty()) return QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(why));
     return {};
 }

@@ -7,13 +7,13 @@
 
 #include "dialogs/save_place.h"
 #include "model/materials.h"
+#include "output/materials_printout.h"
 
 class QLabel;
 class QLineEdit;
 class QPagedPaintDevice;
 class QPushButton;
 class QTableWidget;
-class QTextDocument;
 class TAssumptionsEditor;
 class TRug;
 
@@ -61,8 +61,8 @@ private:
     void FillTable();
     void CmPrint();
     void CmSave();
-    // The title, table, assumptions and rule of thumb as a document for printing.
-    void Document(QTextDocument& doc) const;
+    // The title, table, assumptions and rule of thumb as the printout lays them out.
+    TMaterialsPaper Paper() const;
 
     std::unique_ptr<TAssumptionsEditor> editor_;
     TCensus census_;

@@ -324,6 +324,7 @@ QString TPlanDialog::SaveTo(const QString& path) const {
     }
     const std::string why = file_io::Replace(QFile::encodeName(path).toStdString(), bytes.constData(),
                                              static_cast<std::size_t>(bytes.size()));
+    if (file_io::Written(why)) return Q(file_io::Failure(path.toStdString(), why));
     if (!why.empty()) return QStringLiteral("Cannot write %1: %2").arg(path, Q(why));
     return {};
 }

@@ -25,11 +25,13 @@ double LayOut(QTextLayout& layout, double width, Qt::Alignment align, double* wi
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width < 0 ? 1e6 : width);
-        const double natural = line.naturalTextWidth();
-        const double x = (align & Qt::AlignRight) && width >= 0 ? width - natural : 0;
+        // The advances line right-aligned figures up; a glyph's ink may reach a little past its
+        // advance, which the width makes room for.
+        const double advance = line.horizontalAdvance();
+        const double x = (align & Qt::AlignRight) && width >= 0 ? width - advance : 0;
         line.setPosition(QPointF(x, y));
         y += line.height();
-        w = std::max(w, natural);
+        w = std::max({w, advance, line.naturalTextWidth()});
     }
     layout.endLayout();
     if (widest) *widest = w;
@@ -82,7 +84,7 @@ void TPaperTable::AddRow(std::vector<TPaperCell> cells) { rows_.push_back(std::m
 
 double TPaperTable::Extra(const TPaperCell& c) const {
     if (c.tickBox) return line_ - 6;
-    return c.swatch.isValid() ? kSwatch + kSwatchGap : 0;
+    return c.swatch.isValid() ? kSwatch + kSwatchGap : c.indent;
 }
 
 void TPaperTable::Layout() {
@@ -90,13 +92,26 @@ void TPaperTable::Layout() {
     std::vector<double> natural(n), least(n);
     for (size_t c = 0; c < n; ++c) {
         natural[c] = TPaperText::NaturalWidth(columns_[c].title, bold_);
-        least[c] = TPaperText::LongestWord(columns_[c].title, bold_);
+        // Titles stay whole: the cells wrap first.
+        least[c] = natural[c];
     }
+    // A column of swatches has its title over the cells' text, clear of the swatches.
+    swatched_.assign(n, false);
+    for (const auto& row : rows_)
+        for (size_t c = 0; c < n && c < row.size(); ++c) swatched_[c] = swatched_[c] || row[c].swatch.isValid();
+    for (size_t c = 0; c < n; ++c) {
+        natural[c] += swatched_[c] ? kSwatch + kSwatchGap : 0;
+        least[c] += swatched_[c] ? kSwatch + kSwatchGap : 0;
+    }
+    // So has a cell without a swatch there, a total say.
+    for (auto& row : rows_)
+        for (size_t c = 0; c < n && c < row.size(); ++c)
+            if (swatched_[c] && !row[c].swatch.isValid() && !row[c].tickBox) row[c].indent = kSwatch + kSwatchGap;
     for (const auto& row : rows_) {
         for (size_t c = 0; c < n && c < row.size(); ++c) {
             const double extra = Extra(row[c]);
-            natural[c] = std::max(natural[c], TPaperText::NaturalWidth(row[c].text, font_) + extra);
-            least[c] = std::max(least[c], TPaperText::LongestWord(row[c].text, font_) + extra);
+            natural[c] = std::max(natural[c], TPaperText::NaturalWidth(row[c].text, FontOf(row[c])) + extra);
+            least[c] = std::max(least[c], TPaperText::LongestWord(row[c].text, FontOf(row[c])) + extra);
         }
     }
     for (size_t c = 0; c < n; ++c) {
@@ -106,25 +121,36 @@ void TPaperTable::Layout() {
     }
     widths_ = natural;
     const double total = std::accumulate(natural.begin(), natural.end(), 0.0);
-    if (total > pageWidth_) {
+    const double all = std::accumulate(least.begin(), least.end(), 0.0);
+    if (total > pageWidth_ && all <= pageWidth_) {
+        // The columns with words to wrap give up width, in proportion to what they can give.
         const double excess = total - pageWidth_;
-        double give = 0;
-        for (size_t c = 0; c < n; ++c) give += natural[c] - least[c];
-        if (give >= excess) {
-            for (size_t c = 0; c < n; ++c) widths_[c] = natural[c] - (natural[c] - least[c]) * excess / give;
-        } else {
-            // Not even the longest words fit: every column narrows alike and words break.
-            const double all = std::accumulate(least.begin(), least.end(), 0.0);
-            for (size_t c = 0; c < n; ++c) widths_[c] = least[c] * pageWidth_ / all;
+        for (size_t c = 0; c < n; ++c) widths_[c] = natural[c] - (natural[c] - least[c]) * excess / (total - all);
+    } else if (total > pageWidth_) {
+        // Not even the longest words fit: the widest columns narrow to one width, the others
+        // keep theirs, and the words in the narrowed ones break anywhere.
+        std::vector<double> sorted = least;
+        std::sort(sorted.begin(), sorted.end());
+        double below = 0, cap = 0;
+        for (size_t k = 0; k < n; ++k) {
+            cap = (pageWidth_ - below) / static_cast<double>(n - k);
+            if (cap <= sorted[k]) break;
+            below += sorted[k];
         }
+        for (size_t c = 0; c < n; ++c) widths_[c] = std::min(least[c], cap);
     }
     headerHeight_ = line_;
-    for (size_t c = 0; c < n; ++c)
-        headerHeight_ = std::max(headerHeight_, CellHeight(TPaperCell(columns_[c].title), c, bold_));
+    for (size_t c = 0; c < n; ++c) headerHeight_ = std::max(headerHeight_, CellHeight(Title(c), c, bold_));
     heights_.assign(rows_.size(), line_);
     for (size_t r = 0; r < rows_.size(); ++r)
         for (size_t c = 0; c < n && c < rows_[r].size(); ++c)
-            heights_[r] = std::max(heights_[r], CellHeight(rows_[r][c], c, font_));
+            heights_[r] = std::max(heights_[r], CellHeight(rows_[r][c], c, FontOf(rows_[r][c])));
+}
+
+TPaperCell TPaperTable::Title(size_t column) const {
+    TPaperCell c(columns_[column].title);
+    c.indent = swatched_[column] ? kSwatch + kSwatchGap : 0;
+    return c;
 }
 
 double TPaperTable::CellHeight(const TPaperCell& c, size_t column, const QFont& f) const {
@@ -133,8 +159,8 @@ double TPaperTable::CellHeight(const TPaperCell& c, size_t column, const QFont& 
     return TPaperText(c.text, f, width).Height() + 2 * kRowPad;
 }
 
-void TPaperTable::DrawCell(QPainter& p, const TPaperCell& c, size_t column, const QFont& f, QPointF topLeft,
-                           double height) const {
+void TPaperTable::DrawCell(QPainter& p, const TPaperCell& c, size_t column, const QFont& f,
+                           QPointF topLeft) const {
     const double left = topLeft.x() + kPad;
     if (c.tickBox) {
         p.setPen(QPen(Qt::black, 0.7));
@@ -142,7 +168,7 @@ void TPaperTable::DrawCell(QPainter& p, const TPaperCell& c, size_t column, cons
         p.drawRect(QRectF(left, topLeft.y() + 3, line_ - 6, line_ - 6));
         return;
     }
-    double textLeft = left;
+    double textLeft = left + (c.swatch.isValid() ? 0 : c.indent);
     if (c.swatch.isValid()) {
         const QRectF r(left, topLeft.y() + 3, kSwatch, line_ - 6);
         p.fillRect(r, c.swatch);
@@ -156,7 +182,9 @@ void TPaperTable::DrawCell(QPainter& p, const TPaperCell& c, size_t column, cons
     const double width = std::max(1.0, topLeft.x() + widths_[column] - kPad - textLeft);
     const TPaperText text(c.text, f, width, columns_[column].right ? Qt::AlignRight : Qt::AlignLeft);
     p.setPen(Qt::black);
-    text.Draw(p, QPointF(textLeft, topLeft.y() + (height - text.Height()) / 2));
+    // Every cell's first line on the row's first line, where a one-line row has it, so that a
+    // wrapped name reads beside its figures.
+    text.Draw(p, QPointF(textLeft, topLeft.y() + (line_ - QFontMetricsF(f).height()) / 2));
 }
 
 void TPaperTable::DrawHeader(QPainter& p, QPointF topLeft) const {
@@ -164,7 +192,7 @@ void TPaperTable::DrawHeader(QPainter& p, QPointF topLeft) const {
     p.fillRect(QRectF(topLeft.x(), topLeft.y(), width, headerHeight_), QColor(230, 230, 230));
     double x = topLeft.x();
     for (size_t c = 0; c < columns_.size(); ++c) {
-        DrawCell(p, TPaperCell(columns_[c].title), c, bold_, QPointF(x, topLeft.y()), headerHeight_);
+        DrawCell(p, Title(c), c, bold_, QPointF(x, topLeft.y()));
         x += widths_[c];
     }
 }
@@ -173,7 +201,7 @@ void TPaperTable::DrawRow(QPainter& p, size_t row, QPointF topLeft) const {
     double x = topLeft.x();
     const double h = heights_[row];
     for (size_t c = 0; c < columns_.size(); ++c) {
-        if (c < rows_[row].size()) DrawCell(p, rows_[row][c], c, font_, QPointF(x, topLeft.y()), h);
+        if (c < rows_[row].size()) DrawCell(p, rows_[row][c], c, FontOf(rows_[row][c]), QPointF(x, topLeft.y()));
         x += widths_[c];
     }
     p.setPen(QPen(QColor(160, 160, 160), 0.4));

@@ -53,6 +53,8 @@ struct TPaperCell {
     QColor swatch;        // a fabric's colour before the text; invalid for none
     QColor swatchSecond;  // the second colour of a tweed or plaid, on the swatch's right half
     bool tickBox = false;
+    bool bold = false;  // a total
+    double indent = 0;  // space before the text, where a column's swatches stand
 };
 
 // Every column is as wide as its title and its widest cell. When that is more than the page
@@ -78,9 +80,10 @@ public:
 
 private:
     double Extra(const TPaperCell& c) const;
+    TPaperCell Title(size_t column) const;
     double CellHeight(const TPaperCell& c, size_t column, const QFont& f) const;
-    void DrawCell(QPainter& p, const TPaperCell& c, size_t column, const QFont& f, QPointF topLeft,
-                  double height) const;
+    const QFont& FontOf(const TPaperCell& c) const { return c.bold ? bold_ : font_; }
+    void DrawCell(QPainter& p, const TPaperCell& c, size_t column, const QFont& f, QPointF topLeft) const;
 
     std::vector<TPaperColumn> columns_;
     std::vector<std::vector<TPaperCell>> rows_;
@@ -89,6 +92,7 @@ private:
     double pageWidth_;
     double line_;  // the height of a one-line row
     std::vector<double> widths_;
+    std::vector<bool> swatched_;
     std::vector<double> heights_;
     double headerHeight_ = 0;
 };

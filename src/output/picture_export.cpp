@@ -11,6 +11,10 @@
 #include <cmath>
 #include <iterator>
 
+#include "color/loop_colourer.h"
+#include "geometry/layout_engine.h"
+#include "model/loop_sinks.h"
+#include "model/rug.h"
 #include "platform/qt/qt_dc.h"
 
 namespace picture {
@@ -78,7 +82,116 @@ void SetUpSvg(QSvgGenerator& svg, QIODevice& out, QSize size, const QString& des
     svg.setDescription(description);
 }
 
+// Hands every loop on to the drawing with the picture's own scale instead of the window's.
+class TRefitSink final : public TLoopSink {
+public:
+    TRefitSink(TLoopSink& to, const TLayoutScale& scale, TSize picture) : to_(to), scale_(scale), picture_(picture) {}
+    void Loop(int32_t placa, int vuelta, const TPunto* points, const TLayoutScale&) override {
+        to_.Loop(placa, vuelta, points, scale_);
+    }
+    void Trim(int top, bool ownPen, const TLayoutScale&, TSize) override { to_.Trim(top, ownPen, scale_, picture_); }
+
+private:
+    TLoopSink& to_;
+    TLayoutScale scale_;
+    TSize picture_;
+};
+
+// What the design view shows of the design, in layout units: its loops above the trim.
+class TFlatExtentSink final : public TLoopSink {
+public:
+    void Loop(int32_t, int, const TPunto* p, const TLayoutScale&) override {
+        for (int i = 0; i < 5; ++i) {
+            minX = std::min(minX, double(p[i].x));
+            maxX = std::max(maxX, double(p[i].x));
+            minY = std::min(minY, double(p[i].y));
+            maxY = std::max(maxY, double(p[i].y));
+        }
+        ++loops;
+    }
+    void Trim(int top, bool, const TLayoutScale&, TSize) override {
+        trimmed = true;
+        trimTop = top;
+    }
+    double minX = 1e18, maxX = -1e18, minY = 1e18, maxY = -1e18;
+    int64_t loops = 0;
+    bool trimmed = false;
+    double trimTop = 0;
+};
+
 }  // namespace
+
+std::string PaintWhole(const TPreviewDesign& design, TDC& dc, const QRect& target) {
+    const SRug& r = design.Record();
+    if (r.shape < 0 || r.shape > 3) return "The design's shape is not one that can be laid out.";
+    if (std::string why = TRug::Unsupported(r); !why.empty()) return why;
+    const TColourSources sources = design.Sources();
+    if (r.coloring == 1 ? !sources.multi : !sources.color) return "The design has no colours.";
+    // One pass for the extent of what the view shows, one to draw it fitted.
+    TLayoutEngine engine;
+    engine.Prepare(r, TLayoutView());
+    TFlatExtentSink extent;
+    engine.Paint(extent);
+    if (extent.loops == 0 || target.isEmpty()) return {};
+    const double maxY = extent.trimmed ? std::min(extent.maxY, extent.trimTop) : extent.maxY;
+    const QRectF shown(QPointF(extent.minX, extent.minY), QPointF(extent.maxX, std::max(maxY, extent.minY + 1.0)));
+    const double margin = TRealisticRenderer::kMargin * std::min(target.width(), target.height());
+    const QRectF room = QRectF(target).adjusted(margin, margin, -margin, -margin);
+    const double zoom = std::min(room.width() / shown.width(), room.height() / shown.height());
+    TLayoutScale scale;
+    scale.zoom = static_cast<float>(zoom);
+    scale.ox = static_cast<int>(std::lround(shown.center().x() * zoom - room.center().x()));
+    scale.oy = static_cast<int>(std::lround(shown.center().y() * zoom - room.center().y()));
+    TLoopColourer colourer;
+    TDrawingSink drawing(dc, colourer, sources);
+    TRefitSink refit(drawing, scale, TSize{target.right() + 1, target.bottom() + 1});
+    engine.Prepare(r, TLayoutView());
+    engine.Paint(refit);
+    return {};
+}
+
+std::string WholeView(const TPreviewDesign& design, TPictureFormat format, QSize size, const QPageSize& paper,
+                      int dpi, QByteArray& out, const TPreviewControl& control, const TPictureMaker& maker) {
+    out.clear();
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    std::string error;
+    if (format == TPictureFormat::Png) {
+        QImage image(size, QImage::Format_RGB32);
+        if (image.isNull())
+            return "not enough memory for a picture of " + std::to_string(size.width()) + "x" +
+                   std::to_string(size.height());
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            TQtDC dc(painter, &image);
+            error = PaintWhole(design, dc, image.rect());
+        }
+        if (control.Cancelled()) return "cancelled";
+        return error.empty() ? Png(image, buffer) : error;
+    }
+    QPainter painter;
+    if (format == TPictureFormat::Svg) {
+        QSvgGenerator svg;
+        SetUpSvg(svg, buffer, size, QString::fromStdString(maker.description));
+        if (!painter.begin(&svg)) return "cannot draw the SVG picture";
+        {
+            TQtDC dc(painter);
+            error = PaintWhole(design, dc, QRect(QPoint(0, 0), size));
+        }
+        painter.end();
+        return control.Cancelled() ? "cancelled" : error;
+    }
+    QPdfWriter pdf(&buffer);
+    SetUpPdf(pdf, paper, dpi, maker.creator);
+    if (!painter.begin(&pdf)) return "cannot draw the PDF page";
+    {
+        TQtDC dc(painter);
+        error = PaintWhole(design, dc, painter.viewport());
+    }
+    painter.end();
+    return control.Cancelled() ? "cancelled" : error;
+}
 
 QSize Fitted(double width, double height, int longer) {
     if (!(width > 0) || !(height > 0)) return QSize(longer, longer);

@@ -72,4 +72,16 @@ std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureF
                  const QPageSize& paper, int dpi, QByteArray& out, TViewFit fit = TViewFit::Scaled,
                  const TPictureMaker& maker = {});
 
+// The whole rug as the design view draws it, fitted and centred in target with the preview's
+// margin, on dc; the window's view, by contrast, lets the outer braid run off its left and top.
+// Returns why the design cannot be drawn, or empty.
+std::string PaintWhole(const TPreviewDesign& design, TDC& dc, const QRect& target);
+
+// The whole rug of the design view into out: a PNG or SVG of size pixels, or one PDF page of
+// paper (at dpi, or the writer's own resolution when dpi is 0), fitted and centred with the
+// preview's margin. Returns the error, empty on success; "cancelled" when control stopped it.
+std::string WholeView(const TPreviewDesign& design, TPictureFormat format, QSize size, const QPageSize& paper,
+                      int dpi, QByteArray& out, const TPreviewControl& control = {},
+                      const TPictureMaker& maker = {});
+
 }  // namespace picture

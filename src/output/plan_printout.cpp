@@ -1,26 +1,18 @@
 #include "output/plan_printout.h"
 
 #include <QBuffer>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
-#include <QPainter>
 #include <QPdfWriter>
-#include <algorithm>
-#include <functional>
-#include <memory>
-#include <vector>
 
 #include "output/paper_font.h"
+#include "output/paper_pages.h"
 #include "output/paper_table.h"
 
 namespace {
 
-// Everything is laid out in points; the painter is scaled to the device.
 constexpr int kText = 9;        // pixel size of the tables' text
 constexpr int kChangeText = 8;  // the change table's, whose thirteen columns must fit a page across
-constexpr double kHeader = 16;  // height of the running header above every page's content
-constexpr double kFooter = 16;  // height of the page number under it
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -82,120 +74,36 @@ TPaperTable ColourTable(const TBraidingPlan& plan, double width) {
     return table;
 }
 
-// One line of the printout: its height and how it is drawn at the top of the rectangle given.
-struct TLine {
-    double height = 0;
-    std::function<void(QPainter&, const QRectF&)> draw;
-    // The table whose row this is: a page that goes on with a table opens with its column titles.
-    const TPaperTable* table = nullptr;
-};
-
-TLine Paragraph(const QString& text, int size, bool bold, double width) {
-    auto block = std::make_shared<TPaperText>(text, TPaperFont::Font(size, bold), width);
-    TLine l;
-    l.height = block->Height() + 4;
-    l.draw = [block](QPainter& p, const QRectF& r) {
-        p.setPen(Qt::black);
-        block->Draw(p, r.topLeft());
-    };
-    return l;
-}
-
-void AddRows(std::vector<TLine>& lines, const TPaperTable& table) {
-    for (size_t i = 0; i < table.Rows(); ++i) {
-        TLine l;
-        l.height = table.RowHeight(i);
-        l.table = &table;
-        l.draw = [&table, i](QPainter& p, const QRectF& r) { table.DrawRow(p, i, r.topLeft()); };
-        lines.push_back(std::move(l));
-    }
-}
-
-std::vector<TLine> Lines(const TBraidingPlan& plan, double width, const TPaperTable& colours,
-                         const TPaperTable& changes) {
-    std::vector<TLine> lines;
-    lines.push_back(Paragraph(QStringLiteral("Braiding plan"), 15, true, width));
-    lines.push_back(Paragraph(Q(plan.title), 10, false, width));
-    if (!plan.error.empty()) {
-        lines.push_back(Paragraph(Q(plan.error), 10, false, width));
-        return lines;
-    }
-    lines.push_back(Paragraph(Q(FinishedText(plan.finishedWidth, plan.finishedLength) + " " + StartText(plan)), 10,
-                              false, width));
-    if (!EndText(plan).empty()) lines.push_back(Paragraph(Q(EndText(plan)), 10, false, width));
-    const TMaterialAssumptions& a = plan.assumptions;
-    lines.push_back(Paragraph(Q(BraidText(plan.materials, a)) +
-                                  QStringLiteral(" Take-up %1; strips %2 in long lose %3 in each to their joins.")
-                                      .arg(Q(PlanFixed(a.takeUp, 2)), Q(PlanFixed(a.stripLength, 1)),
-                                           Q(PlanFixed(a.joinAllowance, 2))),
-                              9, false, width));
-    lines.push_back(Paragraph(Q(ChecksText(plan)), 9, false, width));
-    lines.push_back(TLine{6, [](QPainter&, const QRectF&) {}});
-    AddRows(lines, colours);
-    lines.push_back(TLine{8, [](QPainter&, const QRectF&) {}});
-    lines.push_back(Paragraph(QStringLiteral("Changes in braiding order: the first run of each strand is the fabric "
-                                             "it starts with. Tick each change as it is made."),
-                              9, false, width));
-    AddRows(lines, changes);
-    return lines;
-}
-
 }  // namespace
 
 int PrintPlan(const TBraidingPlan& plan, QPagedPaintDevice& device) {
-    QPainter p;
-    if (!p.begin(&device)) return 0;
-    const double scale = device.logicalDpiX() / 72.0;
-    p.scale(scale, device.logicalDpiY() / 72.0);
-    const double width = device.width() / scale;
-    const double height = device.height() / (device.logicalDpiY() / 72.0);
-    const double body = height - kHeader - kFooter;
-
-    // The lines onto pages: a page that goes on with the change table opens with its column titles.
+    TPaperPages pages(TPaperPages::PageWidth(device));
+    const double width = pages.Width();
     const TPaperTable colours = ColourTable(plan, width);
     const TPaperTable changes = ChangeTable(plan, width);
-    const std::vector<TLine> lines = Lines(plan, width, colours, changes);
-    std::vector<std::pair<size_t, size_t>> pages;  // first line, end
-    size_t first = 0;
-    double y = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const TPaperTable* table = lines[i].table;
-        const bool opensTable = table && (i == first || lines[i - 1].table != table);
-        const double h = lines[i].height + (opensTable ? table->HeaderHeight() : 0);
-        if (y + h > body && i > first) {
-            pages.emplace_back(first, i);
-            first = i;
-            y = 0;
-            i -= 1;
-            continue;
-        }
-        y += h;
+    pages.Paragraph(QStringLiteral("Braiding plan"), 15, true);
+    pages.Paragraph(Q(plan.title), 10);
+    if (!plan.error.empty()) {
+        pages.Paragraph(Q(plan.error), 10);
+    } else {
+        pages.Paragraph(Q(FinishedText(plan.finishedWidth, plan.finishedLength) + " " + StartText(plan)), 10);
+        if (!EndText(plan).empty()) pages.Paragraph(Q(EndText(plan)), 10);
+        const TMaterialAssumptions& a = plan.assumptions;
+        pages.Paragraph(Q(BraidText(plan.materials, a)) +
+                            QStringLiteral(" Take-up %1; strips %2 in long lose %3 in each to their joins.")
+                                .arg(Q(PlanFixed(a.takeUp, 2)), Q(PlanFixed(a.stripLength, 1)),
+                                     Q(PlanFixed(a.joinAllowance, 2))),
+                        9);
+        pages.Paragraph(Q(ChecksText(plan)), 9);
+        pages.Space(6);
+        pages.Rows(colours);
+        pages.Space(8);
+        pages.Paragraph(QStringLiteral("Changes in braiding order: the first run of each strand is the fabric it "
+                                       "starts with. Tick each change as it is made."),
+                        9);
+        pages.Rows(changes);
     }
-    pages.emplace_back(first, lines.size());
-
-    const QString header = QStringLiteral("Braiding plan: %1").arg(Q(plan.title));
-    for (size_t n = 0; n < pages.size(); ++n) {
-        if (n > 0) device.newPage();
-        p.setFont(TPaperFont::Font(8));
-        p.setPen(QColor(90, 90, 90));
-        // One line, cut short rather than pushed into the page's content.
-        p.drawText(QRectF(0, 0, width, kHeader - 4), Qt::AlignLeft | Qt::AlignTop,
-                   QFontMetricsF(p.font()).elidedText(header, Qt::ElideRight, width));
-        p.drawText(QRectF(0, height - kFooter + 4, width, kFooter - 4), Qt::AlignHCenter | Qt::AlignBottom,
-                   QStringLiteral("Page %1 of %2").arg(n + 1).arg(pages.size()));
-        double top = kHeader;
-        for (size_t i = pages[n].first; i < pages[n].second; ++i) {
-            const TLine& l = lines[i];
-            if (l.table && (i == pages[n].first || lines[i - 1].table != l.table)) {
-                l.table->DrawHeader(p, QPointF(0, top));
-                top += l.table->HeaderHeight();
-            }
-            l.draw(p, QRectF(0, top, width, l.height));
-            top += l.height;
-        }
-    }
-    p.end();
-    return static_cast<int>(pages.size());
+    return pages.Print(device, QStringLiteral("Braiding plan: %1").arg(Q(plan.title)));
 }
 
 QByteArray PlanPdf(const TBraidingPlan& plan, const QPageSize& paper) {

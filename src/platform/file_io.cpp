@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,10 @@ namespace file_io {
 namespace {
 
 std::string Reason(int err) { return std::strerror(err); }
+
+// A temporary file's name: the prefix, then letters and digits.
+constexpr char kTemporaryPrefix[] = ".plx";
+constexpr std::size_t kTemporaryLetters = 6;
 
 // The file a save must write: the end of a chain of symbolic links, else the name itself. A
 // link's relative target is taken from the link's own directory, as the system takes it; the
@@ -85,8 +90,8 @@ int OpenTemporary(const std::string& dir, mode_t mode, std::string& name) {
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         uint64_t bits = (uint64_t(random()) << 32) ^ random();
-        name = dir + "/.plx";
-        for (int i = 0; i < 6; ++i, bits /= 62) name += kLetters[bits % 62];
+        name = dir + "/" + kTemporaryPrefix;
+        for (std::size_t i = 0; i < kTemporaryLetters; ++i, bits /= 62) name += kLetters[bits % 62];
         const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -150,11 +155,15 @@ bool ReadOnly(const std::string& path) {
     return S_ISREG(st.st_mode) && !WritableByMode(st);
 }
 
-std::string Replace(const std::string& path, const std::vector<uint8_t>& bytes, TReadOnly readOnly) {
-    return Replace(path, bytes.data(), bytes.size(), readOnly);
+std::string Replace(const std::string& path, const std::vector<uint8_t>& bytes, TReadOnly readOnly, TAccess access) {
+    return Replace(path, bytes.data(), bytes.size(), readOnly, access);
 }
 
-std::string Replace(const std::string& path, const void* data, std::size_t size, TReadOnly readOnly) {
+bool IsTemporary(const std::string& name) {
+    return name.size() == std::strlen(kTemporaryPrefix) + kTemporaryLetters && name.rfind(kTemporaryPrefix, 0) == 0;
+}
+
+std::string Replace(const std::string& path, const void* data, std::size_t size, TReadOnly readOnly, TAccess access) {
     if (path.empty()) return Reason(ENOENT);
     std::string target;
     if (const int err = ResolveTarget(path, target)) return Reason(err);
@@ -169,10 +178,14 @@ std::string Replace(const std::string& path, const void* data, std::size_t size,
     std::string temp;
     // A replacement starts private and takes the old file's owner and permissions before any
     // byte is written; a new file is created with the mode it keeps.
-    const int fd = OpenTemporary(dir, exists ? 0600 : 0666, temp);
+    const bool keepMode = exists && access == TAccess::AsUsual;
+    const int fd = OpenTemporary(dir, keepMode || access == TAccess::Private ? 0600 : 0666, temp);
     if (fd < 0) return Reason(errno);
     int err = 0;
-    if (exists) {
+    if (access == TAccess::Private) {
+        // Created 0600 already, unless the mask takes the owner's own bits too.
+        if (fchmod(fd, 0600) != 0) err = errno;
+    } else if (exists) {
         // The group is given back where the user may give it (one of the user's groups), else
         // the file keeps the user's own, as any new file of the user's does. The superuser
         // gives back the owner as well.
@@ -195,8 +208,17 @@ std::string Replace(const std::string& path, const void* data, std::size_t size,
         if (fsync(d) != 0 && errno != EINVAL) err = errno;
         close(d);
     }
-    return err != 0 ? Reason(err) : std::string();
+    return err != 0 ? kFolderNotFlushed + Reason(err) : std::string();
 }
+
+bool Written(const std::string& reason) { return reason.rfind(kFolderNotFlushed, 0) == 0; }
+
+std::string Failure(const std::string& target, const std::string& reason) {
+    if (Written(reason)) return target + " is written, but " + reason;
+    return "cannot write " + target + ": " + reason;
+}
+
+void FailWritesPastTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace file_io
 

@@ -31,9 +31,33 @@ bool ReadOnly(const std::string& path);
 // is refused unless readOnly says to replace it. A target that is not a regular file (a device,
 // a named pipe) is written in place, as a shell's redirection would: it cannot be replaced
 // without destroying it, and there is no old content to keep.
+//
+// A private file (TAccess::Private) is this user's alone: it is written with mode 0600, whatever
+// the mask or an old file's mode says.
+enum class TAccess { AsUsual, Private };
 std::string Replace(const std::string& path, const void* data, std::size_t size,
-                    TReadOnly readOnly = TReadOnly::Refuse);
-std::string Replace(const std::string& path, const std::vector<uint8_t>& bytes, TReadOnly readOnly = TReadOnly::Refuse);
+                    TReadOnly readOnly = TReadOnly::Refuse, TAccess access = TAccess::AsUsual);
+std::string Replace(const std::string& path, const std::vector<uint8_t>& bytes, TReadOnly readOnly = TReadOnly::Refuse,
+                    TAccess access = TAccess::AsUsual);
+
+// The start of Replace's answer when the new file is complete and renamed over the target, but
+// the folder could not be flushed to disk after the rename; the system's reason follows. The
+// target holds the new bytes; only a crash of the system could still bring the old name back.
+inline constexpr const char* kFolderNotFlushed = "its folder could not be flushed to disk: ";
+// Whether Replace's answer says that the file is written and only its folder was not flushed.
+bool Written(const std::string& reason);
+// What a writer says of Replace's answer for target: "cannot write T: REASON", or "T is
+// written, but its folder could not be flushed to disk: REASON".
+std::string Failure(const std::string& target, const std::string& reason);
+
+// Whether a file's name (without its folder) is that of a temporary file Replace makes beside
+// its target: one that a write ended by a kill leaves behind.
+bool IsTemporary(const std::string& name);
+
+// Makes a write past the file-size limit of this process (ulimit -f) fail with EFBIG, like any
+// write the disk refuses, instead of ending the process with SIGXFSZ before it can clean up or
+// say why. A program calls it first thing.
+void FailWritesPastTheSizeLimit();
 
 }  // namespace file_io
 

@@ -487,6 +487,36 @@ void OutlinePixels(const TPoint* p, int n, std::vector<TPoint>& out) {
     out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
+void ThickOutline(const Target& t, const TPoint* p, int n, int thick, uint32_t colour) {
+    if (!p || n <= 0 || !t.pixels || thick <= 0) return;
+    // A pixel met twice is written twice with the same colour, so the walk needs no sorting.
+    auto square = [&](int x, int y) {
+        const int x0 = std::max(x, 0), x1 = std::min(x + thick, t.width);
+        const int y0 = std::max(y, 0), y1 = std::min(y + thick, t.height);
+        for (int r = y0; r < y1; ++r) {
+            uint32_t* row = t.pixels + static_cast<ptrdiff_t>(r) * t.stride;
+            for (int c = x0; c < x1; ++c) row[c] = colour;
+        }
+    };
+    for (int i = 0; i < n; ++i) {
+        const TPoint a = p[i], b = p[(i + 1) % n];
+        int x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
+        if (std::abs(x1 - x0) >= std::abs(y1 - y0)) {
+            if (x1 < x0) {
+                std::swap(x0, x1);
+                std::swap(y0, y1);
+            }
+            WalkEdge(x0, y0, x1, y1, x0, x1, [&](int x, int y) { square(x, y); });
+        } else {
+            if (y1 < y0) {
+                std::swap(x0, x1);
+                std::swap(y0, y1);
+            }
+            WalkEdge(y0, x0, y1, x1, y0, y1, [&](int y, int x) { square(x, y); });
+        }
+    }
+}
+
 void Polygon(const Target& t, const TPoint* p, int n, const Pen& pen, const Brush& brush) {
     if (!p || n <= 0 || !t.pixels || t.width <= 0 || t.height <= 0) return;
     int xmin = p[0].x, xmax = p[0].x, ymin = p[0].y, ymax = p[0].y;

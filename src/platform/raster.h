@@ -55,4 +55,10 @@ void Rectangle(const Target& t, int left, int top, int right, int bottom, const 
 // border through another library.
 void OutlinePixels(const TPoint* p, int n, std::vector<TPoint>& out);
 
+// The border of the closed outline through p drawn thick pixels wide and high in colour: each of
+// its pixels, by the border rule, widened to the thick by thick square it is the top left of.
+// That is the border drawn at every offset of such a square, as a border at a screen resolution
+// of thick image pixels to a point covers it. Clipped to the target.
+void ThickOutline(const Target& t, const TPoint* p, int n, int thick, uint32_t colour);
+
 }  // namespace raster

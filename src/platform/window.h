@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/tdc.h"
 #include "platform/types.h"
@@ -37,4 +38,8 @@ public:
     // initial name, the dialog starting in its folder (empty: in the user's documents), and, on
     // OK, the full path chosen.
     virtual bool FileDialog(bool save, std::string& path) = 0;
+    // A pop-up menu at a client point, its items' texts with their access keys ("&&" for an
+    // ampersand); the index of the item chosen, or -1 when none was. A window without menus
+    // chooses none.
+    virtual int PopupMenu(const std::vector<std::string>& /*items*/, TPoint /*at*/) { return -1; }
 };

@@ -5,8 +5,19 @@
 #include <vector>
 
 #include "color/multi_color.h"
+#include "model/materials.h"
 
 namespace {
+
+// A name as a menu item shows it: an ampersand is itself, not an access key.
+std::string MenuText(const std::string& name) {
+    std::string out;
+    for (const char c : name) {
+        out += c;
+        if (c == '&') out += '&';
+    }
+    return out;
+}
 
 // The frame of a box with its title and number, drawn with the text centred.
 void MostrarMarco(TDC& dc, TPoint o, const std::string& title, int numero) {
@@ -161,15 +172,56 @@ bool TColorPanel::RightClickBox(TObjetoColor& lista, TPoint point) {
     const int hebras = lista.Hebras();
     for (int k = 0; k < kColumns && first + k < lista.TotalColores(); ++k) {
         for (int s = 0; s < hebras; ++s) {
-            if (Band(Column(k), s, hebras).Contains(point)) {
-                step_ = "Special";
-                const std::vector<uint8_t> antes = rug_.Bytes();
-                CambiaColorTweed(lista, first + k, s);
-                return rug_.Bytes() != antes;
+            if (!Band(Column(k), s, hebras).Contains(point)) continue;
+            const std::vector<uint8_t> antes = rug_.Bytes();
+            // Without fabrics the click goes straight to the strand's kind, as it always did.
+            int chosen = 0;
+            if (fabrics_ && !fabrics_->fabrics.empty() && window_) {
+                std::vector<std::string> items = {"&Special..."};
+                for (const TFabric& f : fabrics_->fabrics) items.push_back(MenuText(f.name));
+                chosen = window_->PopupMenu(items, point);
+                if (chosen < 0 || chosen >= static_cast<int>(items.size())) return false;
             }
+            if (chosen == 0) {
+                step_ = "Special";
+                CambiaColorTweed(lista, first + k, s);
+            } else {
+                step_ = "Fabric of " + Title(*lista.Nodo(first + k), hebras);
+                GiveFabric(lista, first + k, s, fabrics_->fabrics[static_cast<size_t>(chosen - 1)]);
+            }
+            return rug_.Bytes() != antes;
         }
     }
     return false;
+}
+
+TFabricIdentity TColorPanel::StrandIdentity(const TObjetoColor& serie, int n) {
+    TFabricIdentity id;
+    id.colour = serie.color[n];
+    id.kind = serie.extra[n][0];
+    if (serie.tweed[n]) id.second = *serie.tweed[n];
+    return id.Normal();
+}
+
+std::string TColorPanel::Hint(TPoint point) {
+    TObjetoColor* lista = rug_.Rug.coloring == 1 ? static_cast<TObjetoColor*>(rug_.Multi.get()) : rug_.Color.get();
+    if (!lista) return "";
+    const int first = rug_.colorInicial;
+    const int hebras = lista->Hebras();
+    for (int k = 0; k < kColumns && first + k < lista->TotalColores(); ++k) {
+        for (int s = 0; s < hebras; ++s) {
+            if (!Band(Column(k), s, hebras).Contains(point)) continue;
+            const TObjetoColor& serie = *lista->Nodo(first + k);
+            const TFabricIdentity id = StrandIdentity(serie, s);
+            const TFabric* fabric = fabrics_ ? fabrics_->Find(id) : nullptr;
+            std::string out = Title(serie, hebras);
+            if (hebras > 1) out += std::string(", strand ") + static_cast<char>('A' + s);
+            out += ": ";
+            if (fabric) return out + fabric->name;
+            return out + (id.kind == 0 ? ColourHex(id.colour) : id.Text());
+        }
+    }
+    return "";
 }
 
 void TColorPanel::BotonIzquierda() {

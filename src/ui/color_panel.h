@@ -7,6 +7,7 @@
 #include <string>
 
 #include "color/objeto_color.h"
+#include "model/fabrics.h"
 #include "model/rug.h"
 #include "platform/tdc.h"
 #include "platform/types.h"
@@ -15,8 +16,10 @@
 class TColorPanel {
 public:
     // rug is the design shown, whose colorInicial is the first series shown; window asks the
-    // dialogs, repaints after an edit and draws the panel at once after a scroll.
-    TColorPanel(TRug& rug, TWindow* window) : rug_(rug), window_(window) {}
+    // dialogs, repaints after an edit and draws the panel at once after a scroll; fabrics, when
+    // given, names the strands and offers its fabrics on a band's right click.
+    TColorPanel(TRug& rug, TWindow* window, const TFabricLibrary* fabrics = nullptr)
+        : rug_(rug), window_(window), fabrics_(fabrics) {}
 
     // The panel's layout in client pixels; every rectangle is half-open.
     // The area the panel covers: the magnifier outline keeps out of it while the panel shows.
@@ -58,10 +61,19 @@ public:
     // final, without the empty series the edit left at its end.
     void EvLButtonDown(unsigned int uin, TPoint point);
     void EvLButtonDownMulti(unsigned int uin, TPoint point);
-    // A right click on a strand band chooses plain, tweed or plaid. Returns whether the design
-    // changed (a cancelled choice, or the kind the strand had with its colours, changes nothing).
+    // A right click on a strand band chooses plain, tweed or plaid. With fabrics in the library
+    // it first offers a menu: "Special..." for that choice, then each fabric, whose colour, kind
+    // and second colour the strand then takes. Returns whether the design changed (a cancelled
+    // choice, or the kind the strand had with its colours, changes nothing).
     bool EvRButtonDown(unsigned int uin, TPoint point);
     bool EvRButtonDownMulti(unsigned int uin, TPoint point);
+    // The status hint for the pointer at point: the box and strand under it and what the strand
+    // is cut from, "CENTER, strand B: Navy flannel", or its colour when no fabric is it; a
+    // multicolour colour has no strand letter. Empty away from the bands.
+    std::string Hint(TPoint point);
+    // What strand n of serie is made of.
+    static TFabricIdentity StrandIdentity(const TObjetoColor& serie, int n);
+
     // The arrows: one series back or on while more lie beyond, the panel drawn at once.
     void BotonIzquierda();
     void BotonDerecha();
@@ -97,6 +109,8 @@ private:
     // The clicks on the boxes of lista, solid or multicolour alike.
     void ClickBox(TObjetoColor& lista, TPoint point);
     bool RightClickBox(TObjetoColor& lista, TPoint point);
+    // The strand takes the fabric's colour, kind and second colour.
+    void GiveFabric(TObjetoColor& lista, int yo, int n, const TFabric& fabric);
     // The turns dialog of a solid list and the percentage dialog of a multicolour one.
     void AskTurns(TObjetoColor& lista, int yo);
     void AskPercentage(TObjetoColor& lista, int yo);
@@ -106,5 +120,6 @@ private:
 
     TRug& rug_;
     TWindow* window_;
+    const TFabricLibrary* fabrics_;
     std::string step_;
 };

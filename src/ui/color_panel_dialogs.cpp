@@ -115,3 +115,13 @@ void TColorPanel::CambiaColorTweed(TObjetoColor& lista, int yo, int n) {
     lista.SetStrandKind(yo, n, kind);
     window_->Invalidate();
 }
+
+void TColorPanel::GiveFabric(TObjetoColor& lista, int yo, int n, const TFabric& fabric) {
+    TObjetoColor* p = lista.Nodo(yo);
+    if (!p || !window_ || n < 0 || n > 2) return;
+    const TFabricIdentity id = fabric.identity.Normal();
+    if (StrandIdentity(*p, n).kind != id.kind) lista.SetStrandKind(yo, n, static_cast<signed char>(id.kind));
+    lista.SetStrandColour(yo, n, id.colour, false);
+    if (id.kind != 0) lista.SetStrandColour(yo, n, id.second, true);
+    window_->Invalidate();
+}

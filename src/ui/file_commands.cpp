@@ -179,7 +179,10 @@ bool TFileCommands::SaveChecked(const std::string& path) {
 
 bool TFileCommands::SavePath(const std::string& path, bool replaceReadOnly) {
     const TFileStatus status = rug_->Write(path, replaceReadOnly);
-    if (!status.Done()) {
+    // The file holds the design, and only its folder's flush failed: the design is saved, and
+    // the user hears what may still be lost.
+    if (file_io::Written(status.message)) Warn(file_io::Failure(path, status.message), kFileError);
+    else if (!status.Done()) {
         Warn(Reason(path, status), kFileError);
         return false;
     }

@@ -137,6 +137,21 @@ else()
     fail("pdf: ${whole_count} of ${tweed_count} tweed rows read '#BFBFBF tweed with #000000':\n${tweeds}")
   endif()
 
+  # The tables read back from the page: every cell in its column, none reaching the next; the
+  # running header and the page number where they are on every page.
+  find_program(PYTHON python3 REQUIRED)
+  run_cli(j plan --format json --multicolor "50:7F0000<sc>30:BFBFBF/tweed/000000<sc>20:00007F")
+  string(JSON colours LENGTH "${j_out}" fabrics)
+  execute_process(COMMAND ${PDFTOTEXT} -bbox "${WORK}/plan.pdf" "${WORK}/plan.html")
+  execute_process(COMMAND ${PYTHON} ${SOURCE_DIR}/tests/support/paper_layout.py "${WORK}/plan.html"
+    --table "Fabric:L,Loops:R,Feet of strip:R,Runs:R" --first "^#" --count ${colours}
+    --table "Done:L,Loop:R,Turn:R,Braid:R,On:L,Strand:L,Run:R,Fabric:L,To loop:R,To turn:R,Loops:R,Feet:R"
+    --first "^[0-9]+$" --count ${count} --fixed "^Braiding plan: " --fixed "^Page [0-9]+ of [0-9]+$"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    fail("pdf: the tables are not laid out right:\n${err}")
+  endif()
+
   # The same plan is the same bytes, the creation date aside: again in another run, and on a
   # machine with other fonts and no DejaVu at all.
   function(pdf_bytes var file)

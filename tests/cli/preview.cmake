@@ -104,7 +104,7 @@ else()
 endif()
 
 # Options that do not go together, each refused with a message and no file.
-foreach(c "--look<sc>glossy|is not a look" "--size<sc>300x200|is for the realistic look"
+foreach(c "--look<sc>glossy|is not a look" "--size<sc>300x200<sc>--magnify<sc>10,10|--magnify is for the window's view"
           "--look<sc>realistic<sc>--size<sc>0x200|must be 1 to" "--look<sc>realistic<sc>--dpi<sc>100|is for a PDF only"
           "--look<sc>realistic<sc>--magnify<sc>10,10|is for the flat look")
   string(REPLACE "|" ";" parts "${c}")

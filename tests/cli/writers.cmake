@@ -1,7 +1,8 @@
 # Every file plexaro-cli writes (save, render to PNG, SVG and PDF, render --order) is written by
 # one rule: whole or not at all, through links, keeping the old file's mode, refusing read-only
 # files, writing named pipes in place; a size limit or a full disk leaves the old file byte for
-# byte, no temporary file and one message.
+# byte, no temporary file and one message; a folder that cannot be flushed after the rename is
+# told as what it is.
 include(${SOURCE_DIR}/tests/cli/support/helpers.cmake)
 
 set(ENV{PLEXARO_PICTURES} "${SOURCE_DIR}/resources/pictures")
@@ -73,7 +74,8 @@ function(old_file path)
 endfunction()
 
 # --- A size limit: every writer stops part way and says so --------------------------------
-set(limited "trap '' XFSZ; ulimit -f 1; exec \"$@\"")
+# No trap: the program itself must not let the limit's signal end it.
+set(limited "ulimit -f 1; exec \"$@\"")
 foreach(w IN LISTS writers)
   set(dir "${WORK}/limit_${w}")
   file(MAKE_DIRECTORY "${dir}")
@@ -85,6 +87,27 @@ foreach(w IN LISTS writers)
   mode_of(m "${dir}/${name}")
   if(NOT m STREQUAL "600")
     fail("${w} under a size limit: the old file's mode became ${m}")
+  endif()
+endforeach()
+
+# --- The folder's flush fails after the rename: the file is written, and the message says so --
+foreach(w IN LISTS writers)
+  set(dir "${WORK}/flush_${w}")
+  file(MAKE_DIRECTORY "${dir}")
+  set(name "out.${ext_${w}}")
+  old_file("${dir}/${name}")
+  file(SHA256 "${dir}/${name}" sha)
+  # A sanitized program wants its runtime first; the preloaded fault comes before it.
+  run_sh(r "${dir}" "ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" LD_PRELOAD=${FLUSH_FAULT} PLEXARO_FAIL_FOLDER_FLUSH=1 exec \"$@\""
+    ${cmd_${w}} -o ${name})
+  set(said "plexaro-cli: ${name} is written, but its folder could not be flushed to disk: Input/output error\n")
+  if(NOT r_rc STREQUAL "2" OR NOT r_err STREQUAL said)
+    fail("${w} with a folder that cannot be flushed: exit ${r_rc}, stderr '${r_err}', not '${said}'")
+  endif()
+  file(SHA256 "${dir}/${name}" now)
+  entries_of(names "${dir}")
+  if(now STREQUAL sha OR NOT names STREQUAL name)
+    fail("${w} with a folder that cannot be flushed: the file is not the new one, or the folder holds '${names}'")
   endif()
 endforeach()
 

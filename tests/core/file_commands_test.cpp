@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "design_fixtures.h"
+#include "folder_flush_fault.h"
 #include "scripted_window.h"
 #include "write_faults.h"
 
@@ -387,6 +388,24 @@ TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndTheFlags) {
     ASSERT_EQ(win.messages.size(), 2u);
     EXPECT_EQ(win.messages[1].text, "Unable to open file\n\n" + named + ": Is a directory");
     EXPECT_EQ(fc.IsDirty, 1);
+}
+
+// A save whose file is written but whose folder could not be flushed: the design is saved, under
+// its new name, and the user hears what may still be lost.
+TEST_F(FileCommands, ASaveWhoseFolderIsNotFlushedIsASaveWithAWarning) {
+    fc.IsDirty = 1;
+    const std::string path = dir.Path("flushed.rug");
+    win.fileAnswers = {path};
+    {
+        const TFolderFlushFault fault;
+        fc.CmFileSaveAs();
+    }
+    EXPECT_EQ(Texts(), std::vector<std::string>{path + " is written, but its folder could not be flushed to disk: "
+                                                       "Input/output error"});
+    EXPECT_EQ(win.messages[0].caption, "File Error");
+    EXPECT_EQ(TTempDir::ReadBytes(path), rug->Bytes());
+    EXPECT_EQ(fc.IsDirty, 0);
+    EXPECT_EQ(fc.fileName, path);
 }
 
 // An original design file may be written under another name only; written so, it is an

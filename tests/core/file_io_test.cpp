@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "design_fixtures.h"
+#include "folder_flush_fault.h"
 #include "write_faults.h"
 
 namespace {
@@ -137,6 +138,68 @@ TEST(FileWriter, EveryKindOfTargetIsWrittenByOneRule) {
         }
     }
     umask(mask);
+}
+
+// A private file is the user's alone, new or replacing one that others could read, whatever the
+// mask; a link to it stays a link.
+TEST(FileWriter, APrivateFileIsWrittenForTheUserAlone) {
+    struct Case {
+        const char* name;
+        mode_t old;  // 0: no old file
+        bool link;
+    };
+    const Case cases[] = {{"new", 0, false}, {"replacing 0644", 0644, false}, {"replacing 0666 through a link", 0666, true}};
+    const mode_t mask = umask(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTempDir dir;
+        ASSERT_TRUE(dir.Ok());
+        if (c.old) {
+            TTempDir::WriteBytes(dir.Path("real"), kOld);
+            chmod(dir.Path("real").c_str(), c.old);
+        }
+        const std::string target = c.link ? dir.Path("link") : dir.Path("real");
+        if (c.link) {
+            ASSERT_EQ(symlink("real", target.c_str()), 0);
+        }
+        EXPECT_EQ(file_io::Replace(target, kNew, file_io::TReadOnly::Refuse, file_io::TAccess::Private), "");
+        EXPECT_EQ(TTempDir::ReadBytes(dir.Path("real")), kNew);
+        EXPECT_EQ(Stat(dir.Path("real")).st_mode & 07777, 0600u);
+        EXPECT_EQ(IsLink(target), c.link);
+    }
+    umask(mask);
+}
+
+// A folder that cannot be flushed after the rename: the target holds the new file, whole, and
+// the answer says that only the flush failed.
+TEST(FileWriter, AFolderThatCannotBeFlushedIsToldApart) {
+    TTempDir dir;
+    ASSERT_TRUE(dir.Ok());
+    TTempDir::WriteBytes(dir.Path("old.rug"), kOld);
+    std::string reason;
+    {
+        const TFolderFlushFault fault;
+        reason = file_io::Replace(dir.Path("old.rug"), kNew);
+    }
+    EXPECT_EQ(reason, "its folder could not be flushed to disk: Input/output error");
+    EXPECT_TRUE(file_io::Written(reason));
+    EXPECT_EQ(TTempDir::ReadBytes(dir.Path("old.rug")), kNew);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"old.rug"});
+    const std::pair<std::string, std::string> said[] = {
+        {reason, "/d/T.RUG is written, but its folder could not be flushed to disk: Input/output error"},
+        {"No space left on device", "cannot write /d/T.RUG: No space left on device"},
+    };
+    for (const auto& [why, message] : said) {
+        EXPECT_EQ(file_io::Failure("/d/T.RUG", why), message);
+        EXPECT_EQ(file_io::Written(why), why == reason);
+    }
+}
+
+// What a write cut short leaves behind is known by its name.
+TEST(FileWriter, ItsTemporaryFilesAreKnownByName) {
+    const std::pair<const char*, bool> cases[] = {{".plxAb12Cd", true}, {".plx000000", true}, {".plxAb12C", false},
+                                                  {".plxAb12Cde", false}, {"plxAb12Cd", false}, {"x.plxAb12Cd", false}};
+    for (const auto& [name, temporary] : cases) EXPECT_EQ(file_io::IsTemporary(name), temporary) << name;
 }
 
 // A read-only file is decided by its permission bits, for the superuser too: it is refused and

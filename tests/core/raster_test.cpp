@@ -237,6 +237,31 @@ TEST(Raster, OutlinePixelsAreTheBorderInRowOrder) {
     EXPECT_TRUE(got.empty());
 }
 
+// A thick border is the border drawn at every offset of its square, as a screen of two or three
+// image pixels to a point draws it: random outlines, inside the buffer and cut by its sides.
+TEST(Raster, ThickOutlineIsTheBorderAtEveryOffsetOfItsSquare) {
+    std::mt19937 rng(2027);
+    auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const raster::Pen pen{raster::Pen::Solid, 0xFF00A000u};
+    raster::Brush hollow;
+    hollow.kind = raster::Brush::Hollow;
+    for (int iter = 0; iter < 2000; ++iter) {
+        const int thick = 2 + iter % 2, n = coord(1, 7), span = iter % 4 == 0 ? 60 : 14;
+        std::vector<TPoint> p;
+        for (int i = 0; i < n; ++i) p.emplace_back(coord(-8, span), coord(-8, span));
+        Buffer got(40, 30), want(40, 30);
+        raster::ThickOutline(got.Target(), p.data(), n, thick, pen.colour);
+        std::vector<TPoint> moved(p.size());
+        for (int dy = 0; dy < thick; ++dy)
+            for (int dx = 0; dx < thick; ++dx) {
+                for (size_t i = 0; i < p.size(); ++i) moved[i] = TPoint(p[i].x + dx, p[i].y + dy);
+                raster::Polygon(want.Target(), moved.data(), n, pen, hollow);
+            }
+        ASSERT_TRUE(got.GuardIntact()) << "outline " << iter;
+        ASSERT_EQ(got.block, want.block) << "outline " << iter;
+    }
+}
+
 // The border closes round the fill: no filled pixel has a neighbour that is neither filled nor
 // border, whatever the outline (self-crossing, folded back, repeated points).
 TEST(Raster, FillNeverTouchesThePixelsOutsideTheBorder) {

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "design_fixtures.h"
+#include "model/design_file.h"
+#include "platform/file_io.h"
 #include "scripted_window.h"
 #include "ui/file_commands.h"
 
@@ -73,6 +77,65 @@ TEST(RecoveryFile, ADamagedFileIsRefusedAndTheRecordKept) {
         EXPECT_EQ(recovery::Decode(c.bytes, kept), c.problem);
         EXPECT_EQ(kept, (TRecoveryRecord{true, "kept", {5}}));
     }
+}
+
+// A stray file costs what its header says, never more: the header is read first, and a length
+// past a path or the largest design file is refused before anything else is read.
+TEST(RecoveryFile, TheReaderAsksForNoMoreThanTheHeaderSays) {
+    const Bytes design = SolidDesign(nullptr)->Bytes();
+    const Bytes good = recovery::Encode({true, "/r/A.RUG", design});
+    const Bytes longestName = recovery::Encode({true, std::string(recovery::kMaxNameBytes, 'n'), design});
+    const Bytes largestDesign = recovery::Encode({false, "", Bytes(TDesignFile::kMaxFileBytes, 1)});
+    const Bytes huge(std::size_t(64) << 20, 0);  // a stray file's tail
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* problem;
+        std::size_t declared;  // the header's own bytes and those it says follow; 0: a refused header
+    };
+    const Case cases[] = {
+        {"a good file", good, "", good.size()},
+        {"a longest name", longestName, "", longestName.size()},
+        {"a largest design", largestDesign, "", largestDesign.size()},
+        {"a name past a path", recovery::Encode({true, std::string(recovery::kMaxNameBytes + 1, 'n'), design}),
+         "the recovery file's header is damaged", 0},
+        {"a design past any design file", recovery::Encode({false, "", Bytes(TDesignFile::kMaxFileBytes + 1, 1)}),
+         "the recovery file's header is damaged", 0},
+        {"a header claiming a gigabyte", Cat({Text("PLEXARO RECOVERY 1\n0 0 1073741824\n"), huge}),
+         "the recovery file's header is damaged", 0},
+        {"a good header before a long tail", Cat({good, huge}), "the recovery file has bytes after the design",
+         good.size()},
+        {"a file cut short", Bytes(good.begin(), good.end() - 1), "the recovery file is cut short", good.size()},
+        {"not a recovery file", huge, "not a recovery file", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::size_t largest = 0;
+        const recovery::TReader read = [&](std::size_t limit, Bytes& out) {
+            largest = std::max(largest, limit);
+            out.assign(c.bytes.begin(), c.bytes.begin() + static_cast<long>(std::min(limit, c.bytes.size())));
+            return std::string();
+        };
+        TRecoveryRecord record, decoded;
+        EXPECT_EQ(recovery::Read(read, record), c.problem);
+        // Whatever it reads, the reader decides as a read of the whole file would.
+        EXPECT_EQ(recovery::Decode(c.bytes, decoded), c.problem);
+        EXPECT_EQ(record, decoded);
+        // The header, then what it says and one byte more, to see whether the file goes on.
+        EXPECT_EQ(largest, std::max(recovery::kMaxHeaderBytes, c.declared ? c.declared + 1 : 0));
+    }
+}
+
+TEST(RecoveryFile, AFileOnDiskIsReadOrTheSystemSaysWhyNot) {
+    TTempDir dir;
+    ASSERT_TRUE(dir.Ok());
+    const TRecoveryRecord r{true, "/r/A.RUG", SolidDesign(nullptr)->Bytes()};
+    ASSERT_EQ(file_io::Replace(dir.Path("1-1.recovery"), recovery::Encode(r)), "");
+    TRecoveryRecord back;
+    EXPECT_EQ(recovery::Read(dir.Path("1-1.recovery"), back), "");
+    EXPECT_EQ(back, r);
+    EXPECT_EQ(recovery::Read(dir.Path("missing.recovery"), back), "No such file or directory");
+    EXPECT_EQ(back, r);
 }
 
 class RecoveredDesign : public ::testing::Test {

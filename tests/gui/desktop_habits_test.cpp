@@ -3,6 +3,7 @@
 // design given on the command line, and the offer of a design left by a copy that crashed.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,16 +21,23 @@
 #include <QWindow>
 #include <deque>
 #include <functional>
+#include <utility>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "app/commands.h"
 #include "app/frame.h"
+#include "app/recent_designs.h"
 #include "app/recovery.h"
 #include "app/startup.h"
 #include "design_fixtures.h"
 #include "platform/file_io.h"
 #include "test_services.h"
+#include "write_faults.h"
 
 namespace {
 
@@ -65,6 +73,12 @@ class THabitServices : public TTestServices {
 public:
     using TTestServices::TTestServices;
     std::deque<std::string> files;
+    // Runs once while the next message is open, as a signal that comes in then would.
+    std::function<void()> whileAsked;
+    TMsgResult MessageBox(const std::string& text, const std::string& caption, TMsgButtons b, TMsgIcon i) override {
+        if (auto run = std::exchange(whileAsked, nullptr)) run();
+        return TTestServices::MessageBox(text, caption, b, i);
+    }
     bool FileDialog(bool, std::string& path) override {
         if (files.empty()) return false;
         path = files.front();
@@ -371,6 +385,17 @@ TEST(Startup, HelpAndVersionAnswerWithoutADisplay) {
         EXPECT_TRUE(p.readAllStandardOutput().startsWith(c.out));
         EXPECT_TRUE(p.readAllStandardError().startsWith(c.err));
     }
+    // A standard output that cannot be written is an error with its reason.
+    for (const char* arg : {"--version", "--help"}) {
+        QProcess full;
+        full.setStandardOutputFile(QStringLiteral("/dev/full"));
+        full.start(QStringLiteral(PLEXARO_APP), {QString::fromLatin1(arg)});
+        ASSERT_TRUE(full.waitForFinished(30000));
+        EXPECT_EQ(full.exitCode(), 2) << arg;
+        EXPECT_EQ(full.readAllStandardError().toStdString(),
+                  "plexaro: cannot write to the standard output: No space left on device\n")
+            << arg;
+    }
     QProcess p;
     p.start(QStringLiteral(PLEXARO_APP), {QStringLiteral("--frobnicate")});
     ASSERT_TRUE(p.waitForFinished(30000));
@@ -479,6 +504,118 @@ TEST(RecoveryFolder, TheFileOfARunningCopyIsNeverOffered) {
     EXPECT_TRUE(QFileInfo::exists(running.OwnFile()));
 }
 
+// The mode of the file or folder at path, its permission bits only.
+int ModeOf(const QString& path) {
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// Unsaved designs and the names of the user's files are the user's alone, whatever the mask
+// says: the folder (an old one too) is 0700, the files 0600, the settings file as well.
+TEST(RecoveryFolder, TheFilesAreTheUsersAlone) {
+    TCleanState clean;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    const mode_t mask = ::umask(022);
+    const TRecoveryRecord design{false, "", TRug(nullptr).Bytes()};
+    TRecovery r([&design] { return std::optional<TRecoveryRecord>(design); }, folder);
+    ASSERT_TRUE(r.Keep());
+    TRecentDesigns().Add(dir.filePath(QStringLiteral("KEPT.RUG")));
+    const QString settings = PlexaroSettings()->fileName();
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(folder), 0700);
+    EXPECT_EQ(ModeOf(r.OwnFile()), 0600);
+    QString lock = r.OwnFile();
+    lock.replace(QStringLiteral(".recovery"), QStringLiteral(".lock"));
+    EXPECT_EQ(ModeOf(lock), 0600);
+    EXPECT_EQ(ModeOf(settings), 0600);
+    EXPECT_EQ(TRecentDesigns().Paths().size(), 1);
+}
+
+// A write that a kill cut short leaves a temporary file holding a copy of the design: the next
+// start removes those that no running copy is writing, and nothing else.
+TEST(RecoveryFolder, TemporaryFilesOfKilledWritesGoAtStart) {
+    TCleanState clean;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto put = [&folder](const char* name) {
+        const QString path = QDir(folder).filePath(QString::fromUtf8(name));
+        EXPECT_EQ(file_io::Replace(path.toStdString(), Bytes{1, 2, 3}), "");
+        return path;
+    };
+    const QString stray = put(".plxAb12Cd"), other = put(".plxnotours"), notes = put("notes.txt");
+    {
+        // A copy in the middle of its write holds the folder: its temporary file stays.
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_SH), 0);
+        TRecovery writing([] { return std::nullopt; }, folder);
+        ::close(fd);
+        EXPECT_TRUE(QFileInfo::exists(stray));
+    }
+    QTest::qWait(2);
+    TRecovery starting([] { return std::nullopt; }, folder);
+    ASSERT_TRUE(starting.Active());
+    EXPECT_FALSE(QFileInfo::exists(stray));
+    EXPECT_TRUE(QFileInfo::exists(other));
+    EXPECT_TRUE(QFileInfo::exists(notes));
+}
+
+// A folder that cannot be made is told once, with its reason; it is tried again at every
+// interval, and once it can be made the work is taken up and that is told too.
+TEST(RecoveryFolder, AFolderThatCannotBeMadeIsTriedAgain) {
+    TCleanState clean;
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("data"));
+    ASSERT_EQ(file_io::Replace(blocker.toStdString(), Bytes{1}), "");
+    const QString folder = blocker + QStringLiteral("/recovery");
+    const TRecoveryRecord design{false, "", TRug(nullptr).Bytes()};
+    TRecovery r([&design] { return std::optional<TRecoveryRecord>(design); }, folder);
+    EXPECT_FALSE(r.Active());
+    EXPECT_EQ(S(r.OffReason()), S(folder) + ": Not a directory");
+    std::vector<std::string> told;
+    QObject::connect(&r, &TRecovery::Off, [&told](const QString& why) { told.push_back("off " + S(why)); });
+    QObject::connect(&r, &TRecovery::On, [&told] { told.push_back("on"); });
+    EXPECT_FALSE(r.Keep());
+    EXPECT_FALSE(r.Keep());
+    EXPECT_TRUE(told.empty()) << "told once, when it was made";
+    ASSERT_TRUE(QFile::remove(blocker));
+    EXPECT_TRUE(r.Keep());
+    EXPECT_TRUE(r.Active());
+    EXPECT_TRUE(QFileInfo::exists(r.OwnFile()));
+    EXPECT_EQ(told, std::vector<std::string>{"on"});
+    EXPECT_EQ(S(r.OffReason()), "");
+}
+
+// Under a file-size limit smaller than anything it writes (ulimit -f 0, no trap), the program
+// does not die at its first write: the write fails like any other, and SIGTERM ends the
+// program normally.
+TEST(SizeLimit, TheProgramOutlivesAWritePastTheLimit) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("PLEXARO_RECOVERY_MS"), QStringLiteral("20"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("ulimit -f 0; exec \"$0\""), QStringLiteral(PLEXARO_APP)});
+    ASSERT_TRUE(p.waitForStarted(30000));
+    // The folder is made just before the lock is written, the program's first write.
+    const QString folder = home.filePath(QStringLiteral("data/Plexaro/recovery"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(folder) || p.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_FALSE(p.waitForFinished(2000)) << "ended by the size limit: status " << p.exitCode();
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+}
+
 class Offer : public Habits {
 protected:
     QString folder = TRecovery::DefaultFolder();
@@ -495,6 +632,20 @@ protected:
 
 const char kQuestion[] = "Plexaro did not close properly. Restore the design you were working on?";
 
+// The question about the file at path, for the design of that name, at the time it was kept
+// (while it is still there).
+std::string Question(const QString& path, const std::string& design) {
+    return std::string(kQuestion) + "\n\n" + design + ", last kept at " +
+           S(QFileInfo(path).lastModified().toString(QStringLiteral("HH:mm")));
+}
+
+// Sets when the file was last written: today at hour:minute.
+void SetKept(const QString& path, int hour, int minute) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate::currentDate(), QTime(hour, minute)), QFileDevice::FileModificationTime));
+}
+
 // Yes: the design comes back as a changed one under its old name, in the design view, and lives
 // on in this copy's own recovery file before the old one goes.
 TEST_F(Offer, YesRestoresTheDesignAsAChangedOne) {
@@ -502,9 +653,10 @@ TEST_F(Offer, YesRestoresTheDesignAsAChangedOne) {
     rug.Rug.width = 44.0f;
     const std::string name = Path("LOST.RUG");
     const QString left = LeaveCrashed(folder, QStringLiteral("7-7"), {true, name, rug.Bytes()});
+    const std::string question = Question(left, "LOST.RUG");
     services->answers = {R::Yes};
     frame.OfferRecovery();
-    EXPECT_EQ(Questions(), std::vector<std::string>{kQuestion});
+    EXPECT_EQ(Questions(), std::vector<std::string>{question});
     EXPECT_EQ(services->messages[0].caption, "Recovery");
     EXPECT_EQ(w.Rug->Bytes(), rug.Bytes());
     EXPECT_EQ(w.Files.fileName, name);
@@ -524,10 +676,13 @@ TEST_F(Offer, YesRestoresTheDesignAsAChangedOne) {
 TEST_F(Offer, NoSetsTheFileAsideAndTheNextIsOffered) {
     const Bytes design = TRug(nullptr).Bytes();
     const QString first = LeaveCrashed(folder, QStringLiteral("8-8"), {false, "", design});
-    LeaveCrashed(folder, QStringLiteral("9-9"), {false, "", design});
+    const QString second = LeaveCrashed(folder, QStringLiteral("9-9"), {false, "", design});
+    SetKept(first, 10, 0);
+    SetKept(second, 11, 0);
+    const std::vector<std::string> questions{Question(second, "Untitled"), Question(first, "Untitled")};
     services->answers = {R::No, R::No};
     frame.OfferRecovery();
-    EXPECT_EQ(Questions(), (std::vector<std::string>{kQuestion, kQuestion}));
+    EXPECT_EQ(Questions(), questions);
     EXPECT_EQ(w.Pages.operacion, TPages::kWelcome);
     EXPECT_EQ(w.Files.IsDirty, 0);
     const QStringList old = Old();
@@ -557,6 +712,95 @@ TEST_F(Offer, ADamagedFileIsSetAsideWithAMessage) {
     EXPECT_FALSE(QFileInfo::exists(bad));
     EXPECT_EQ(Old().size(), 1);
     EXPECT_EQ(w.Files.IsDirty, 0);
+}
+
+// Two copies that crashed ask two questions, each with its design's name (or "Untitled") and
+// the time its file was last kept, newest first.
+TEST_F(Offer, EachQuestionNamesItsDesignAndWhenItWasKept) {
+    const Bytes design = TRug(nullptr).Bytes();
+    const QString named = LeaveCrashed(folder, QStringLiteral("3-3"), {true, Path("RUG1.RUG"), design});
+    const QString untitled = LeaveCrashed(folder, QStringLiteral("4-4"), {false, "", design});
+    SetKept(named, 14, 32);
+    SetKept(untitled, 9, 5);
+    services->answers = {R::No, R::No};
+    frame.OfferRecovery();
+    EXPECT_EQ(Questions(), (std::vector<std::string>{
+                               "Plexaro did not close properly. Restore the design you were working on?\n\n"
+                               "RUG1.RUG, last kept at 14:32",
+                               "Plexaro did not close properly. Restore the design you were working on?\n\n"
+                               "Untitled, last kept at 09:05"}));
+}
+
+// A name read back from a recovery file is shown as any other name: control characters escaped.
+TEST_F(Offer, ARestoredNameIsShownEscaped) {
+    LeaveCrashed(folder, QStringLiteral("6-6"), {true, Path("BAD\x1b[2J\x07.RUG"), TRug(nullptr).Bytes()});
+    services->answers = {R::Yes};
+    frame.OfferRecovery();
+    ASSERT_EQ(w.Files.fileName, Path("BAD\x1b[2J\x07.RUG"));
+    EXPECT_EQ(S(frame.FileField()->text()), "BAD\\x1b[2J\\x07.RUG (modified)");
+}
+
+// A logout's SIGTERM closes the window while the question is open: that is no answer, and every
+// file stays where it is, to be offered at the next start.
+TEST_F(Offer, ASessionThatEndsDuringTheQuestionLeavesTheFiles) {
+    const Bytes design = TRug(nullptr).Bytes();
+    const QString asked = LeaveCrashed(folder, QStringLiteral("2-2"), {false, "", design});
+    const QString next = LeaveCrashed(folder, QStringLiteral("1-1"), {false, "", design});
+    SetKept(asked, 12, 0);
+    SetKept(next, 11, 0);
+    services->whileAsked = [this] { ASSERT_TRUE(frame.close()); };
+    services->answers = {R::No};  // what the question gives back when its window goes
+    frame.OfferRecovery();
+    EXPECT_EQ(Questions().size(), 1u);
+    EXPECT_TRUE(QFileInfo::exists(asked));
+    EXPECT_TRUE(QFileInfo::exists(next));
+    EXPECT_TRUE(Old().isEmpty());
+    TRecovery start([] { return std::nullopt; }, folder);
+    EXPECT_EQ(start.TakeOrphans().size(), 2u);
+}
+
+// Recovery that cannot take its lock (here every write fails, as on a full disk) says so once,
+// still offers what a crashed copy left, and takes up its work at the first interval that can
+// write: the restored design's old file goes only then.
+TEST_F(Offer, RecoveryThatCannotStartSaysSoAndTriesAgain) {
+    TRug rug(nullptr);
+    rug.Rug.width = 41.0f;
+    const QString left = LeaveCrashed(folder, QStringLiteral("3-3"), {false, "", rug.Bytes()});
+    QTest::qWait(2);  // a start time, and so a lock, of its own
+    auto limit = std::make_unique<TFileSizeLimit>(0);
+    THabitServices* asked = nullptr;
+    TRugFrame off([&asked](TCanvas& c) {
+        auto s = std::make_unique<THabitServices>(c);
+        asked = s.get();
+        return s;
+    });
+    TRecovery& r = off.Recovery();
+    EXPECT_FALSE(r.Active());
+    const std::string said = "Crash recovery is off: " + S(folder) + ": File too large";
+    EXPECT_EQ(S(off.MessageField()->text()), said);
+    asked->answers = {R::Yes};
+    off.OfferRecovery();
+    ASSERT_EQ(asked->messages.size(), 1u);
+    EXPECT_EQ(asked->messages[0].caption, "Recovery");
+    EXPECT_EQ(off.RugWindow().Rug->Bytes(), rug.Bytes());
+    EXPECT_TRUE(QFileInfo::exists(left)) << "the only copy of the design on disk";
+    // Said once: the tries at every interval say nothing more.
+    off.MessageField()->clear();
+    r.SetInterval(10);
+    QTest::qWait(60);
+    EXPECT_EQ(S(off.MessageField()->text()), "");
+    EXPECT_FALSE(r.Active());
+    off.MessageField()->setText(QString::fromStdString(said));
+    limit.reset();
+    EXPECT_TRUE(Eventually([&] { return QFileInfo::exists(r.OwnFile()); }));
+    EXPECT_TRUE(r.Active());
+    EXPECT_EQ(S(off.MessageField()->text()), "");
+    Bytes own;
+    ASSERT_EQ(file_io::Read(r.OwnFile().toStdString(), 1 << 20, own), "");
+    EXPECT_EQ(own, recovery::Encode({false, "", rug.Bytes()}));
+    EXPECT_FALSE(QFileInfo::exists(left));
+    asked->answers = {R::No};
+    ASSERT_TRUE(off.close());
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(FrameTest, CaptionAndMenusWithTheirMnemonicsAndSeparators) {
     // The program's own items come after these, set off by a separator; the Edit menu is all
     // the program's own.
     const std::vector<std::string> added[] = {
-        {}, {"&Undo", "&Redo"}, {"---", "Ma&terials...", "&Braiding Plan..."}, {}};
+        {}, {"&Undo", "&Redo"}, {"---", "Ma&terials...", "&Braiding Plan...", "&Fabrics..."}, {}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(S(top[i]->text()), expected[static_cast<size_t>(i)].first);
         std::vector<std::string> items = Items(Menu(i));

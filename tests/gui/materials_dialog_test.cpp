@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -11,7 +13,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -215,6 +219,55 @@ TEST_F(MaterialsDialogTest, SavesTheTableAsCsvOrPdf) {
     // A file that cannot be written is named in the message.
     const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/rug.csv"));
     EXPECT_TRUE(d.SaveTo(nowhere).contains(nowhere));
+}
+
+// The output of a tool the tests read PDFs back with, or "" when it fails.
+std::string Output(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return "";
+    return p.readAllStandardOutput().toStdString();
+}
+
+// The printed materials, read back from the PDF: set in the program's face alone, a page of
+// figures whose every cell stays in its column under its title, the header and page number in
+// their places, the same bytes again and again.
+TEST_F(MaterialsDialogTest, ThePrintedTableKeepsEveryCellInItsColumnInTheProgramsFace) {
+    ThreeColours(rug);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TMaterialsDialog d(nullptr, rug);
+    const QString pdf = dir.filePath(QStringLiteral("materials.pdf"));
+    ASSERT_EQ(S(d.SaveTo(pdf)), "");
+
+    const std::string fonts = Output(QStringLiteral("pdffonts"), {pdf});
+    ASSERT_NE(fonts, "");
+    std::vector<std::string> names;
+    std::istringstream lines(fonts);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] != '-' && line.rfind("name ", 0) != 0) names.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(names, (std::vector<std::string>{"DejaVuSans", "DejaVuSans-Bold"})) << fonts;
+
+    const QString bbox = dir.filePath(QStringLiteral("materials.html"));
+    ASSERT_EQ(Output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, bbox}), "");
+    const int rows = static_cast<int>(d.Materials().fabrics.size()) + 1;
+    const std::string checked =
+        Output(QStringLiteral("python3"),
+            {QStringLiteral(PLEXARO_SOURCE_DIR "/tests/support/paper_layout.py"), bbox, QStringLiteral("--table"),
+             QStringLiteral("Fabric:L,Loops:R,Feet of strip:R,Strips:R,Yards:R,Pounds:R"), QStringLiteral("--first"),
+             QStringLiteral("^(#|Total$)"), QStringLiteral("--count"), QString::number(rows), QStringLiteral("--fixed"),
+             QStringLiteral("^Materials: "), QStringLiteral("--fixed"), QStringLiteral("^Page 1 of 1$")});
+    EXPECT_EQ(checked, "Fabric...Pounds: " + std::to_string(rows) + " rows\n");
+
+    auto withoutDate = [](const QString& path) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(f.readAll()).remove(QRegularExpression(QStringLiteral("\\(D:[0-9Z+'-]*\\)")));
+    };
+    const QString again = dir.filePath(QStringLiteral("again.pdf"));
+    ASSERT_EQ(S(d.SaveTo(again)), "");
+    EXPECT_TRUE(withoutDate(pdf) == withoutDate(again));
 }
 
 // A save cut short by a size limit, or onto a read-only file, says why and leaves the old file

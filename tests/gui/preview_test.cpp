@@ -197,10 +197,11 @@ TEST_F(ExportTest, WritesThePictureAskedForAtItsSize) {
         }
     }
     EXPECT_TRUE(static_cast<TTestServices&>(*w->WindowServices).messages.empty());
-    // The defaults: 1600 pixels on the longer side, the window's proportions for the flat view.
-    EXPECT_EQ(offered.flatSize, QSize(1600, 1200));
+    // The defaults: 1600 pixels on the longer side, the rug's proportions with the margin for
+    // both views, which both show the whole rug.
     EXPECT_EQ(std::max(offered.previewSize.width(), offered.previewSize.height()), 1600);
     EXPECT_GT(offered.previewSize.width(), offered.previewSize.height());
+    EXPECT_EQ(offered.flatSize, offered.previewSize);
 }
 
 TEST_F(ExportTest, AFileThatCannotBeWrittenIsToldAndNothingIsLeft) {

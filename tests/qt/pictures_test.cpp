@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QtEndian>
 #include <string>
@@ -85,6 +87,27 @@ TEST(Pictures, AHeaderThatAsksForMoreThanTheFileIsNamedExactly) {
         EXPECT_NE(why.find("the file is cut off: "), std::string::npos) << c.name << ": " << why;
         EXPECT_NE(why.find(c.says), std::string::npos) << c.name << ": " << why;
         EXPECT_TRUE(image.isNull()) << c.name;
+    }
+}
+
+// The seeds of the picture reader's fuzzing are pictures of every kind a BMP may be, which all
+// read, and two that are refused.
+TEST(Pictures, TheFuzzingSeedsAreReadOrRefusedAsTheirNamesSay) {
+    const QDir seeds(QStringLiteral(PLEXARO_SOURCE_DIR "/fuzz/corpus/picture"));
+    const QStringList names = seeds.entryList(QDir::Files, QDir::Name);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        QFile file(seeds.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        QImage image;
+        const std::string why = pictures::Read(file, image).toStdString();
+        if (name == QLatin1String("png"))
+            EXPECT_EQ(why, "it is not a BMP picture");
+        else if (name == QLatin1String("cut_off"))
+            EXPECT_NE(why.find("cut off"), std::string::npos) << why;
+        else
+            EXPECT_EQ(why, "") << name.toStdString();
+        EXPECT_EQ(image.isNull(), !why.empty()) << name.toStdString();
     }
 }
 

@@ -52,6 +52,13 @@ public:
     std::vector<FileCall> fileCalls;
     std::deque<std::optional<std::string>> fileAnswers;
 
+    struct MenuCall {
+        std::vector<std::string> items;
+        TPoint at;
+    };
+    std::vector<MenuCall> menuCalls;
+    std::deque<int> menuAnswers;  // default: none chosen
+
     TSize ClientSize() const override { return size; }
     void Invalidate() override { ++invalidations; }
     void WithClientDC(const std::function<void(TDC&)>& fn) override { fn(clientDC); }
@@ -83,6 +90,14 @@ public:
     bool FileDialog(bool save, std::string& path) override {
         fileCalls.push_back({save, path});
         return Answer(fileAnswers, path);
+    }
+
+    int PopupMenu(const std::vector<std::string>& items, TPoint at) override {
+        menuCalls.push_back({items, at});
+        if (menuAnswers.empty()) return -1;
+        const int r = menuAnswers.front();
+        menuAnswers.pop_front();
+        return r;
     }
 
 private:

@@ -2,7 +2,8 @@
 # The real program under Xvfb, driven by keys as a user would: a changed design is written to
 # the recovery folder, survives SIGTERM's unanswered question and a SIGKILL, and comes back on
 # Yes exactly (the same picture on the screen, the same bytes when saved); on No the file is set
-# aside into old/. A clean program ends on SIGTERM leaving nothing behind.
+# aside into old/; a SIGTERM while the question is open leaves it for the next start. A clean
+# program ends on SIGTERM leaving nothing behind.
 # Usage: recovery.sh PLEXARO PLEXARO_CLI [SHOTS_DIR]   (exit 77: no X server or tools to run it)
 PROGRAM=$1 CLI=$2 SHOTS=${3:-}
 for tool in Xvfb xdotool xwininfo xdpyinfo import convert python3; do
@@ -118,4 +119,21 @@ OLD=$(ls "$RECOVERY"/old/*-"$(basename "$KEPT")" 2>/dev/null)
 [[ $(basename "$OLD") =~ ^[0-9]{8}-[0-9]{6}- ]] || fail "no time stamp on $(basename "$OLD")"
 cmp -s "$OLD" "$WORK/kept.recovery" || fail "the file set aside is not the one left"
 [ -z "$(recovery_files)" ] || fail "the file set aside is offered again"
+
+# 6. A logout's SIGTERM while the question is open is no answer: the program ends, and the file
+# stays where it was, to be asked about at the next start.
+change_design 193 75
+gui_until 10 one_recovery_file || fail "no recovery file at the fourth start"
+sleep 0.5
+KEPT=$(recovery_files); cp "$KEPT" "$WORK/kept.recovery"
+kill -KILL "$GUI_APP_PID"; gui_until 10 killed || fail "the program outlived SIGKILL"
+gui_stop
+gui_start "$PROGRAM" || fail "no window at the fifth start"
+gui_window_id '^Recovery$' 10 >/dev/null || fail "no recovery question at the fifth start"
+kill -TERM "$GUI_APP_PID"
+gui_until 10 killed || fail "SIGTERM did not end the program while the question was open"
+cmp -s "$KEPT" "$WORK/kept.recovery" || fail "the file left was moved: $(ls -R "$RECOVERY")"
+gui_stop
+gui_start "$PROGRAM" || fail "no window at the sixth start"
+gui_window_id '^Recovery$' 10 >/dev/null || fail "the file left is not offered at the next start"
 echo "recovery under Xvfb: passed"

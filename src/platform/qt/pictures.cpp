@@ -62,11 +62,14 @@ QString Damage(QIODevice& device) {
     // Every figure a header can give, in a range wide enough that none can overflow: a row of
     // 2^31 pixels of 65535 bits times 2^31 rows is well under 2^128.
     using Wide = unsigned __int128;
-    const qint32 width = static_cast<qint32>(u32(18));
-    const qint32 rows = static_cast<qint32>(u32(22));
+    // The oldest information header, of 12 bytes, has 16-bit sizes and no compression; the
+    // others start with the fields of the 40-byte one.
+    const bool core = u32(14) == 12;
+    const qint32 width = core ? u16(18) : static_cast<qint32>(u32(18));
+    const qint32 rows = core ? u16(20) : static_cast<qint32>(u32(22));
     const Wide height = rows < 0 ? Wide(-static_cast<qint64>(rows)) : Wide(rows);
-    const Wide bits = u16(28);
-    const quint32 compression = u32(30);
+    const Wide bits = core ? u16(24) : u16(28);
+    const quint32 compression = core ? 0 : u32(30);
     if (width <= 0) return {};
     Wide pixels = 0;
     if (compression == 0 || compression == 3)  // rows of whole 32-bit words, uncompressed

@@ -16,6 +16,7 @@ TQtDC::TQtDC(QPainter& painter, QImage* image, double ratio)
       image_(image),
       ratio_(ratio),
       scaled_(ratio != 1.0),
+      wholeRatio_(ratio >= 1.0 && ratio <= 16.0 && ratio == std::floor(ratio) ? static_cast<int>(ratio) : 0),
       thick_(std::max(1, static_cast<int>(std::ceil(ratio)))) {
     const QPaintEngine* engine = p_.paintEngine();
     raster_ = engine && engine->type() == QPaintEngine::Raster;
@@ -408,7 +409,10 @@ void TQtDC::DeviceSetPixel(int x, int y, TColor c) {
 
 // A logical pixel covers ratio image pixels; its point is the one nearest its middle, rounding
 // towards the top left (for a ratio of 2, the first of the two).
-int TQtDC::Point(int v) const { return static_cast<int>(std::floor(v * ratio_ + (ratio_ - 1.0) / 2.0)); }
+int TQtDC::Point(int v) const {
+    if (wholeRatio_ > 0) return v * wholeRatio_ + (wholeRatio_ - 1) / 2;  // the same, without the floor
+    return static_cast<int>(std::floor(v * ratio_ + (ratio_ - 1.0) / 2.0));
+}
 
 int TQtDC::Edge(int v) const { return static_cast<int>(std::lround(v * ratio_)); }
 
@@ -422,6 +426,12 @@ void TQtDC::Logical(Fn fn) {
 
 void TQtDC::ThickBorder(const TPoint* mapped, int count) {
     if (invert_ || thick_ <= 1) return;
+    if (Direct()) {
+        // The outline moved by every offset of the square covers the outline's own pixels each
+        // widened to the square, since the border rule moves with its points: one walk.
+        raster::ThickOutline(target_, mapped, count, thick_, rasterPen_.colour);
+        return;
+    }
     const raster::Brush::Kind chosen = rasterBrush_.kind;
     rasterBrush_.kind = raster::Brush::Hollow;
     brushStale_ = true;

@@ -143,6 +143,7 @@ private:
     // At a ratio above 1.
     double ratio_ = 1.0;
     bool scaled_ = false;
+    int wholeRatio_ = 0;  // the ratio when it is a whole number, else 0
     int thick_ = 1;  // image pixels per logical pixel, rounded up
     TBitmap scaledTileOf_{};
     QBrush scaledTile_;

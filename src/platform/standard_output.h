@@ -1,4 +1,4 @@
-// The standard output of the commands. Once a write to stdout has failed, the C library keeps
+// The standard output of both programs' commands. Once a write to stdout has failed, the C library keeps
 // only a flag, and the closing flush, with nothing left to write, succeeds: the reason is lost.
 // This stream on the same descriptor keeps the reason of its first failed write.
 #pragma once

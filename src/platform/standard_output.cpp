@@ -1,4 +1,4 @@
-#include "cli/standard_output.h"
+#include "platform/standard_output.h"
 
 #include <unistd.h>
 

@@ -1,0 +1,39 @@
+#include "output/materials_printout.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+
+#include "output/paper_font.h"
+#include "output/paper_pages.h"
+
+int PrintMaterials(const TMaterialsPaper& paper, QPagedPaintDevice& device) {
+    TPaperPages pages(TPaperPages::PageWidth(device));
+    TPaperTable table(paper.columns, 9, pages.Width());
+    for (const auto& row : paper.rows) table.AddRow(row);
+    table.Layout();
+    pages.Paragraph(QStringLiteral("Materials"), 15, true);
+    pages.Paragraph(paper.title, 10);
+    pages.Space(6);
+    pages.Rows(table);
+    pages.Space(8);
+    for (const QString& note : paper.notes) pages.Paragraph(note, 9);
+    return pages.Print(device, QStringLiteral("Materials: %1").arg(paper.title));
+}
+
+QByteArray MaterialsPdf(const TMaterialsPaper& paper, const QPageSize& size) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TPaperFont::FixPdfOrder();
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(QStringLiteral("Materials"));
+        writer.setCreator(QStringLiteral("Plexaro"));
+        writer.setResolution(288);
+        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(36, 36, 36, 36), QPageLayout::Point));
+        if (PrintMaterials(paper, writer) == 0) return {};
+    }
+    return bytes;
+}

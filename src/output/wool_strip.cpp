@@ -1,0 +1,304 @@
+#include "output/wool_strip.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+QPointF Unit(QPointF v) {
+    const double len = std::hypot(v.x(), v.y());
+    return len > 0 ? v / len : QPointF(1, 0);
+}
+double Dot(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
+
+// The fibres: this many across a layout unit, each a run of this many units along the strip
+// before its shade changes, this deep in the shading.
+constexpr float kFibresPerUnit = 0.9f;
+constexpr float kFibreRun = 5.0f;
+constexpr float kFibreDepth = 0.075f;
+// Where a strip meets the braid's edge it turns under the next turn: the last units before the
+// edge lie in its shade. That soft shade, not a groove, is all that shows of the lacing.
+constexpr float kContactUnits = 14.0f;
+constexpr float kContactDepth = 0.17f;
+// The strip reaches this far, and a pixel and a half, past the edge, under the turn beside it,
+// so no crack shows there.
+constexpr float kUnderEdge = 0.5f;
+// How much darker a strip's sides are than its middle.
+constexpr float kSideDepth = 0.40f;
+// A plaid's lines: one every this many units, this share of it wide.
+constexpr float kPlaidPeriod = 13.0f;
+constexpr float kPlaidLine = 0.3f;
+// A swatch photo shows this many layout units (four inches of fabric) across its width.
+constexpr double kSwatchUnits = 160.0;
+// Each strip's shadow: moved this far from the light, in units, softened over this many.
+constexpr double kShadowX = 2.0, kShadowY = 2.6;
+constexpr float kShadowSoft = 3.0f;
+constexpr float kShadowStrength = 0.38f;
+
+// The fibre shades: a fixed table, the same on every run.
+const std::array<float, 1024>& Noise() {
+    static const std::array<float, 1024> table = [] {
+        std::array<float, 1024> t{};
+        uint32_t s = 0x9e3779b9u;
+        for (float& v : t) {
+            s = s * 1664525u + 1013904223u;
+            // The sum of two draws leans to the middle: most fibres near the strip's own shade.
+            const float a = float(s >> 8) / float(1 << 24);
+            s = s * 1664525u + 1013904223u;
+            const float b = float(s >> 8) / float(1 << 24);
+            v = a + b - 1.0f;
+        }
+        return t;
+    }();
+    return table;
+}
+
+inline uint32_t Hash(int i, int j) {
+    uint32_t h = uint32_t(i) * 0x9e3779b1u ^ uint32_t(j) * 0x85ebca77u;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    return h;
+}
+
+QRgb Shaded(TColor c, float share) {
+    if (share >= 0)
+        return qRgb(int(c.r + (255 - c.r) * share + 0.5f), int(c.g + (255 - c.g) * share + 0.5f),
+                    int(c.b + (255 - c.b) * share + 0.5f));
+    const float keep = 1 + share;
+    return qRgb(int(c.r * keep + 0.5f), int(c.g * keep + 0.5f), int(c.b * keep + 0.5f));
+}
+QRgb Blend(QRgb dst, QRgb src, float a) {
+    if (a >= 1) return src | 0xff000000u;
+    const float k = 1 - a;
+    return qRgb(int(qRed(dst) * k + qRed(src) * a + 0.5f), int(qGreen(dst) * k + qGreen(src) * a + 0.5f),
+                int(qBlue(dst) * k + qBlue(src) * a + 0.5f));
+}
+QRgb Darken(QRgb dst, float keep) {
+    return qRgb(int(qRed(dst) * keep + 0.5f), int(qGreen(dst) * keep + 0.5f), int(qBlue(dst) * keep + 0.5f));
+}
+
+constexpr float kLow = float(TWoolWriter::kDarkest - 1);
+constexpr float kHigh = float(TWoolWriter::kLightest);
+constexpr float kToStep = 255 / (kHigh - kLow);
+
+}  // namespace
+
+// The narrowest strip drawn, in units across its half.
+constexpr double kThinnest = 3.0;
+
+bool TWoolStrip::Make(const QPointF* p) {
+    middle = QPointF();
+    for (int i = 0; i < 5; ++i) middle += p[i] / 5.0;
+    const QPointF base = p[1] - p[0];
+    const double b = std::hypot(base.x(), base.y());
+    if (b < 1e-6) return false;
+    const QPointF t = base / b;
+    const QPointF mid = (p[0] + p[1]) / 2.0;
+    inward = QPointF(-t.y(), t.x());
+    if (Dot(p[3] - mid, inward) < 0) inward = -inward;
+    const double depth = Dot(p[3] - mid, inward);
+    if (depth < 0.5) return false;
+    // The tip reaches three fifths of the way across.
+    braid = depth / 0.6;
+    // The strip runs forward, the way the tip leans, from behind the base's middle to a little
+    // beyond the tip: on a straight that lies at the braid's angle, about 45 degrees, and the
+    // strips of the two edges meet in the braid's chevron.
+    const QPointF forward = Dot(p[3] - mid, t) >= 0 ? t : -t;
+    origin = mid - forward * (0.16 * b);
+    const QPointF end = p[3] + forward * (0.1 * b) - inward * (0.05 * depth);
+    const QPointF run = end - origin;
+    const double length = std::hypot(run.x(), run.y());
+    along = Unit(run);
+    across = QPointF(-along.y(), along.x());
+    // Wide enough that the strips of one edge, a base apart, touch across their slant.
+    const double sine = Dot(along, inward);
+    halfWidth = 0.53 * b * sine;
+    // A sliver, where the layout squeezes a loop at a rug's very middle or the braid's end, would
+    // show as a hair across its neighbours; the bed under it fills its place.
+    if (halfWidth < kThinnest) return false;
+    capCentre = std::max(0.0, length - 0.5 * halfWidth);
+    return true;
+}
+
+TWoolWriter::TWoolWriter(QImage& image, const QRect& clip, const uint8_t* outside, const QRect& box)
+    : image_(image), clip_(clip), outside_(outside), outsideStride_(box.width()), outsideBox_(box) {}
+
+const QRgb* TWoolWriter::Lut(TColor c) {
+    ++tick_;
+    TLut* oldest = &luts_[0];
+    for (TLut& l : luts_) {
+        if (l.ready && l.colour == c) {
+            l.used = tick_;
+            return l.shade;
+        }
+        if (!l.ready || l.used < oldest->used) oldest = &l;
+    }
+    oldest->colour = c;
+    oldest->used = tick_;
+    oldest->ready = true;
+    for (int i = 0; i < 256; ++i) oldest->shade[i] = Shaded(c, kLow + (kHigh - kLow) * float(i) / 255);
+    return oldest->shade;
+}
+
+void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double scale, QPointF offset) {
+    if (scale <= 0) return;
+    const float W = float(s.halfWidth), cap = float(s.capCentre);
+    const float ppu = float(scale);
+    // The shadow's place in the strip's own axes.
+    const float sa = float(kShadowX * s.along.x() + kShadowY * s.along.y());
+    const float sc = float(kShadowX * s.across.x() + kShadowY * s.across.y());
+    const float sh = float(kShadowX * s.inward.x() + kShadowY * s.inward.y());
+
+    // The bounds in strip axes of the strip, its soft edge and its shadow: across, in from the
+    // edge, and along up to its rounded end.
+    const float aa = float(1.5 / scale), soft = 0.5f * kShadowSoft;
+    const float under = kUnderEdge + 1.5f / ppu, far = float(s.braid);
+    const float cLo = std::min(-W - aa, -W + sc - soft), cHi = std::max(W + aa, W + sc + soft);
+    const float hLo = std::min(-under - aa, sh - soft), hHi = std::max(far + aa, far + sh + soft);
+    const float aHi = cap + W + std::max(aa, sa + soft);
+    // The rows: those of the corners of the band across and in from the edge, which holds it all.
+    const double det = s.across.x() * s.inward.y() - s.across.y() * s.inward.x();
+    if (std::abs(det) < 1e-9) return;
+    double top = 1e30, bottom = -1e30;
+    for (const float cc : {cLo, cHi})
+        for (const float hh : {hLo, hHi}) {
+            // The offset u from the origin with across·u = cc and inward·u = hh.
+            const double y = (s.origin.y() + (hh * s.across.x() - cc * s.inward.x()) / det) * scale + offset.y();
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    const int y0 = std::max(clip_.top(), int(std::floor(top)));
+    const int y1 = std::min(clip_.bottom(), int(std::ceil(bottom)));
+    if (y0 > y1) return;
+
+    // Light from the top left and above, in the strip's axes.
+    const double ln = std::sqrt(0.5 * 0.5 * 2 + 0.55 * 0.55);
+    const float La = float(-0.5 * (s.along.x() + s.along.y()) / ln);
+    const float Lc = float(-0.5 * (s.across.x() + s.across.y()) / ln);
+    const float Lz = float(0.55 / ln);
+    // The strip is rounded across, nearly a tube, and arched along, lowest where it dives under
+    // the turn beside it and under the next loop: the normal's height for each squared slope.
+    constexpr float kRound = 0.95f, kArch = 0.55f;
+    static const std::array<float, 257> height = [] {
+        std::array<float, 257> t{};
+        for (int i = 0; i <= 256; ++i) t[std::size_t(i)] = std::sqrt(std::max(0.0f, 1 - float(i) / 256));
+        return t;
+    }();
+    // The shade side is lit by the room too: it darkens by a little over half of what the
+    // light alone would give.
+    const float toLight = 0.6f * float(1 - TWoolWriter::kDarkest) / Lz, aboveLight = float(TWoolWriter::kLightest) / (1 - Lz);
+    const float archMiddle = 0.45f * (cap + W), toArch = kArch / (0.65f * (cap + W));
+
+    const auto& noise = Noise();
+    const QRgb* lutA = fabric.swatch ? nullptr : Lut(fabric.colour);
+    const QRgb* lutB = fabric.kind != 0 && !fabric.swatch ? Lut(fabric.second) : lutA;
+    const uint32_t heather = uint32_t(std::clamp(fabric.secondShare, 0.0, 1.0) * 65535);
+    const float toSwatch = fabric.swatch ? float(fabric.swatch->width() / kSwatchUnits) : 0;
+    const float invW = 1 / W, invSoft = 1 / kShadowSoft;
+
+    // Pixel (x, y)'s centre in units, and its place in the strip.
+    const float inv = 1 / ppu;
+    const float ox = float(offset.x()), oy = float(offset.y());
+    const float ux = float(s.origin.x()), uy = float(s.origin.y());
+    // A point's place in the strip, units along it, across it and in from the braid's edge, is
+    // affine in the pixel's column: a row is walked by adding.
+    const float da = float(s.along.x()) * inv, dc = float(s.across.x()) * inv, dh = float(s.inward.x()) * inv;
+    for (int y = y0; y <= y1; ++y) {
+        // The row's columns within the bounds: each is linear in the column.
+        const float py = float(y) + 0.5f;
+        const float dx0 = (0.5f - ox) * inv - ux, dy = (py - oy) * inv - uy;
+        const float a00 = dx0 * float(s.along.x()) + dy * float(s.along.y());
+        const float c00 = dx0 * float(s.across.x()) + dy * float(s.across.y());
+        const float h00 = dx0 * float(s.inward.x()) + dy * float(s.inward.y());
+        float xl = float(clip_.left()), xr = float(clip_.right());
+        auto within = [&xl, &xr](float v0, float dv, float lo, float hi) {
+            if (std::abs(dv) < 1e-12f) {
+                if (v0 < lo || v0 > hi) xl = 1, xr = 0;
+                return;
+            }
+            float p = (lo - v0) / dv, q = (hi - v0) / dv;
+            if (p > q) std::swap(p, q);
+            xl = std::max(xl, p), xr = std::min(xr, q);
+        };
+        within(c00, dc, cLo, cHi);
+        within(h00, dh, hLo, hHi);
+        within(a00, da, -1e30f, aHi);
+        if (xl > xr) continue;
+        const int x0 = std::max(clip_.left(), int(std::floor(xl)));
+        const int x1 = std::min(clip_.right(), int(std::ceil(xr)));
+        if (x0 > x1) continue;
+        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        // The floor's pixels of the row, for the shadows: none beyond the box.
+        const bool rowInBox = y >= outsideBox_.top() && y <= outsideBox_.bottom();
+        const uint8_t* floor =
+            rowInBox ? outside_ + std::ptrdiff_t(y - outsideBox_.top()) * outsideStride_ - outsideBox_.left() : nullptr;
+        const int boxLeft = outsideBox_.left(), boxRight = outsideBox_.right();
+        float a = a00 + da * float(x0), c = c00 + dc * float(x0), h = h00 + dh * float(x0);
+        for (int x = x0; x <= x1; ++x, a += da, c += dc, h += dh) {
+            const float capX = a - cap;
+            float d = std::min(W - std::abs(c), h + under);
+            float r2 = 0;
+            if (capX > 0) {
+                r2 = (capX * capX + c * c) * invW * invW;
+                d = std::min(d, W * (1 - std::sqrt(r2)));
+            }
+            const bool onFloor = floor ? x >= boxLeft && x <= boxRight && floor[x] : true;
+            // Under the turn beside it, not out over the floor at the rug's outer edge.
+            if (onFloor) d = std::min(d, std::min(h, far - h));
+            const float cover = std::clamp(d * ppu + 0.5f, 0.0f, 1.0f);
+            if (cover < 1) {
+                // The shadow: the strip moved away from the light, on what is already there.
+                if (!onFloor) {
+                    const float a2 = a - sa - cap, c2 = c - sc, h2 = h - sh;
+                    float ds = std::min(W - std::abs(c2), h2);
+                    if (a2 > 0) ds = std::min(ds, W - std::sqrt(a2 * a2 + c2 * c2));
+                    const float k = std::clamp(ds * invSoft + 0.5f, 0.0f, 1.0f);
+                    if (k > 0) line[x] = Darken(line[x], 1 - kShadowStrength * k * k);
+                }
+                if (cover <= 0) continue;
+            }
+            // Lit over its roundness; its end, where it dives under the next loop, turns away.
+            const float qc = c * invW;
+            const float arch = std::clamp((a - archMiddle) * toArch, -kArch, kArch);
+            const float na = capX > 0 ? std::max(0.8f * capX * invW, arch) : arch;
+            const float nc = kRound * qc;
+            const float n2 = std::min(1.0f, na * na + nc * nc);
+            const float light = na * La + nc * Lc + height[std::size_t(n2 * 256)] * Lz;
+            float sh2 = light < Lz ? (light - Lz) * toLight : (light - Lz) * aboveLight;
+            // Its sides fold down between the strips beside it, where little light reaches.
+            sh2 -= kSideDepth * qc * qc;
+            if (h < kContactUnits) {
+                const float k = 1 - std::max(0.0f, h) * (1 / kContactUnits);
+                sh2 -= kContactDepth * k * k;
+            }
+            const int fi = int((c + W) * kFibresPerUnit);
+            const uint32_t hash = Hash(fi, int(std::floor(a * (1 / kFibreRun) + float(fi) * 0.37f)));
+            sh2 += kFibreDepth * noise[hash & 1023];
+            sh2 = std::clamp(sh2, kLow, kHigh);
+            QRgb shaded;
+            if (fabric.swatch) {
+                const int w = fabric.swatch->width(), hh = fabric.swatch->height();
+                const int tx = ((int(std::floor(a * toSwatch)) % w) + w) % w;
+                const int ty = ((int(std::floor((c + W) * toSwatch)) % hh) + hh) % hh;
+                const QRgb t = reinterpret_cast<const QRgb*>(fabric.swatch->constScanLine(ty))[tx];
+                shaded = Shaded(TColor(uint8_t(qRed(t)), uint8_t(qGreen(t)), uint8_t(qBlue(t))), sh2);
+            } else {
+                const QRgb* lut = lutA;
+                if (fabric.kind == 1) {
+                    // Tweed: each fibre dyed one colour or the other, mixed through the strip.
+                    if (((hash >> 10) & 0xffff) < heather) lut = lutB;
+                } else if (fabric.kind == 2) {
+                    // Plaid: lines of the second colour along and across, denser where they cross.
+                    const float fa = a * (1 / kPlaidPeriod), fc = (c + W) * (1 / kPlaidPeriod);
+                    const bool la = fa - std::floor(fa) < kPlaidLine, lc = fc - std::floor(fc) < kPlaidLine;
+                    if (la || lc) lut = lutB;
+                    if (la && lc) sh2 = std::max(kLow, sh2 - 0.18f);
+                }
+                shaded = lut[int((sh2 - kLow) * kToStep + 0.5f)];
+            }
+            line[x] = cover >= 1 ? shaded : Blend(line[x], shaded, cover);
+        }
+    }
+}

@@ -1,0 +1,72 @@
+// The loops of the realistic preview as wool: each loop a folded strip of fabric lying across
+// the braid at the braid's angle, matte, with fibres that run along the strip, written straight
+// into a 32-bit image's pixels.
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <cstdint>
+
+#include "platform/types.h"
+
+// What a strip's face is made of: a plain colour, a tweed (a heathered mix of its two colours),
+// a plaid (a small crossing pattern of them), or a photo of the fabric.
+struct TWoolFabric {
+    TColor colour;
+    TColor second;
+    int kind = 0;                  // 0 plain, 1 tweed, 2 plaid
+    double secondShare = 0.5;      // how much of a tweed is its second colour
+    const QImage* swatch = nullptr;  // 32-bit, tiled over the strip when the fabric has a photo
+};
+
+// One loop's strip in layout units, from the loop's five points: its base on the braid's edge
+// (points 0 and 1) and its tip (point 3) reaching past the braid's middle.
+struct TWoolStrip {
+    QPointF origin;            // where the strip's middle line leaves the braid's edge
+    QPointF along{1, 0};       // unit, from the edge towards the strip's end
+    QPointF across{0, 1};      // unit, across the strip
+    QPointF inward{0, 1};      // unit, perpendicular to the edge, into the braid
+    double halfWidth = 0;      // of the strip
+    double capCentre = 0;      // along the strip: the middle of its rounded end
+    double braid = 0;          // how far the braid's other edge lies in from this one
+    QPointF middle;            // of the five points
+
+    // False for a loop too thin to draw.
+    bool Make(const QPointF* p);
+};
+
+class TWoolWriter {
+public:
+    // The lightest a strip gets, as a share of the way to white, and the darkest, as the share
+    // of its colour kept: the light is soft, and wool has no sheen.
+    static constexpr double kLightest = 0.10;
+    static constexpr double kDarkest = 0.45;
+
+    // Writes within clip of image. outside: one byte a pixel of box, set where the floor shows
+    // around the rug, which no strip's shadow darkens (the rug's own shadow falls there); all
+    // that lies beyond box is floor.
+    TWoolWriter(QImage& image, const QRect& clip, const uint8_t* outside, const QRect& box);
+
+    // The strip in fabric, through scale pixels a unit and offset (pixels = units × scale +
+    // offset), lit from the top left; first its soft shadow on what it covers.
+    void Strip(const TWoolStrip& s, const TWoolFabric& fabric, double scale, QPointF offset);
+
+private:
+    struct TLut {
+        TColor colour;
+        uint32_t used = 0;
+        bool ready = false;
+        QRgb shade[256];
+    };
+    // The shades of c, kept until four other colours have been asked for since.
+    const QRgb* Lut(TColor c);
+
+    QImage& image_;
+    QRect clip_;
+    const uint8_t* outside_;
+    int outsideStride_;
+    QRect outsideBox_;
+    TLut luts_[4];
+    uint32_t tick_ = 0;
+};

@@ -1,0 +1,219 @@
+// The Fabrics dialog through the program's own menu item: fabrics added with their photos,
+// edited, removed, exported and imported, each change kept in the library's file at once; two of
+// one identity refused naming both; a damaged file refused with nothing lost.
+#include "dialogs/fabrics_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "app/commands.h"
+#include "app/frame.h"
+#include "dialogs/fabric_editor.h"
+#include "modal_driver.h"
+#include "output/fabric_file.h"
+#include "test_services.h"
+
+namespace {
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+QByteArray Bytes(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct TFields {
+    QString name, colour;
+    int kind = 0;
+    QString second;
+    double onHand = 0;
+    QString photo;
+};
+
+class FabricsDialogTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    const std::string library = ProgramFabricLibraryPath();
+
+    void SetUp() override { Clear(); }
+    void TearDown() override { Clear(); }
+    void Clear() {
+        QFile::remove(QString::fromStdString(library));
+        QDir(QString::fromStdString(SwatchFolder(library))).removeRecursively();
+    }
+
+    // The editor filled in as a user would, then confirmed.
+    static void Answer(TFabricsDialog* d, const TFields& f) {
+        d->RunEditor = [f](TFabricEditor& e) {
+            e.Name->setText(f.name);
+            e.Colour->setText(f.colour);
+            e.Kind->setCurrentIndex(f.kind);
+            if (!f.second.isEmpty()) e.Second->setText(f.second);
+            e.OnHand->setValue(f.onHand);
+            if (!f.photo.isEmpty()) {
+                e.ChoosePhoto = [f] { return f.photo; };
+                e.PhotoButton->click();
+            }
+            return true;
+        };
+    }
+    static std::vector<std::string> Names(const TFabricsDialog* d) {
+        std::vector<std::string> out;
+        for (int r = 0; r < d->List->rowCount(); ++r) out.push_back(S(d->List->item(r, 0)->text()));
+        return out;
+    }
+    QString Photo(QRgb colour) {
+        const QString path = QDir(dir.path()).filePath("navy photo.png");
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(colour);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    }
+};
+
+TEST_F(FabricsDialogTest, TheMenuItemOpensTheLibraryAndEveryChangeIsKept) {
+    TRugFrame frame(TTestServices::Make);
+    QAction* item = frame.Action(cmd::Fabrics);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(S(item->text()), "&Fabrics...");
+    const QString photo = Photo(qRgb(0, 0, 127));
+    const QString exported = QDir(dir.path()).filePath("shared/exported.json");
+
+    TModalDriver driver;
+    driver.AnswerMessages();
+    bool ran = false;
+    driver.When<TFabricsDialog>([&](TFabricsDialog* d) {
+        ran = true;
+        EXPECT_EQ(S(d->windowTitle()), "Fabrics");
+        EXPECT_FALSE(d->Problem->isVisible());
+        EXPECT_FALSE(d->ExportButton->isEnabled());  // nothing to export yet
+
+        Answer(d, {"Navy flannel", "00007F", 0, "", 2.0, photo});
+        d->AddButton->click();
+        Answer(d, {"Oatmeal tweed", "D8CCB0", 1, "3A2A1A", 0.5, ""});
+        d->AddButton->click();
+        EXPECT_EQ(Names(d), (std::vector<std::string>{"Navy flannel", "Oatmeal tweed"}));
+        // The photo of the one selected is shown, copied in beside the library.
+        d->List->selectRow(0);
+        const QImage shown = d->Swatch->pixmap().toImage();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2) | 0xff000000u, qRgb(0, 0, 127));
+        EXPECT_TRUE(QFile::exists(QDir(QString::fromStdString(SwatchFolder(library))).filePath("navy photo.png")));
+
+        // A second navy flannel is the same fabric: refused, naming both, the library unchanged.
+        Answer(d, {"Navy remnant", "#00007f", 0, "", 1.0, ""});
+        d->AddButton->click();
+        ASSERT_FALSE(driver.messages.empty());
+        const std::string refusal = S(driver.messages.back().text);
+        EXPECT_NE(refusal.find("\"Navy flannel\" and \"Navy remnant\""), std::string::npos) << refusal;
+        EXPECT_EQ(Names(d).size(), 2u);
+
+        // Edited in place: the same fabric under a new name.
+        d->List->selectRow(1);
+        Answer(d, {"Oatmeal and brown tweed", "D8CCB0", 1, "3A2A1A", 0.75, ""});
+        d->EditButton->click();
+        EXPECT_EQ(Names(d)[1], "Oatmeal and brown tweed");
+
+        d->ChooseFile = [&](bool save) { return save ? exported : QString(); };
+        d->ExportButton->click();
+        d->List->selectRow(0);
+        d->RemoveButton->click();
+        EXPECT_EQ(Names(d), (std::vector<std::string>{"Oatmeal and brown tweed"}));
+        // Importing the export clashes with the tweed that is still here: none of it comes in.
+        d->ChooseFile = [&](bool save) { return save ? QString() : exported; };
+        const size_t told = driver.messages.size();
+        d->ImportButton->click();
+        EXPECT_EQ(driver.messages.size(), told + 1);
+        EXPECT_EQ(Names(d).size(), 1u);
+        d->List->selectRow(0);
+        d->RemoveButton->click();
+        d->ImportButton->click();
+        EXPECT_EQ(Names(d), (std::vector<std::string>{"Navy flannel", "Oatmeal and brown tweed"}));
+        d->CloseButton->click();
+    });
+    item->trigger();
+    ASSERT_TRUE(ran);
+
+    // The file holds what the dialog showed; the export took its photo along.
+    const TFabricRead kept = ReadFabricLibrary(library);
+    ASSERT_EQ(kept.error, "");
+    ASSERT_EQ(kept.library.fabrics.size(), 2u);
+    EXPECT_EQ(kept.library.fabrics[0].onHandYards, 2.0);
+    EXPECT_EQ(kept.library.fabrics[1].identity, (TFabricIdentity{TColor(0xD8, 0xCC, 0xB0), 1, TColor(0x3A, 0x2A, 0x1A)}));
+    EXPECT_FALSE(kept.library.fabrics[0].swatch.empty());
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("shared/swatches/navy photo.png")));
+    EXPECT_EQ(frame.RugWindow().Fabrics.Library().fabrics.size(), 2u);
+}
+
+TEST_F(FabricsDialogTest, ADamagedLibraryIsRefusedWithNothingLost) {
+    // At start: the file is named on the status bar, no fabric is in use, the file stays.
+    QDir().mkpath(QFileInfo(QString::fromStdString(library)).path());
+    const QByteArray damaged = R"({"fabrics": [{"name": "Navy flannel", "color": "00007F", "on_hand_yar)";
+    {
+        QFile f(QString::fromStdString(library));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    {
+        TRugFrame frame(TTestServices::Make);
+        EXPECT_NE(S(frame.RugWindow().StatusText()).find(library), std::string::npos)
+            << S(frame.RugWindow().StatusText());
+        EXPECT_TRUE(frame.RugWindow().Fabrics.Library().fabrics.empty());
+        TModalDriver driver;
+        bool ran = false;
+        driver.When<TFabricsDialog>([&](TFabricsDialog* d) {
+            ran = true;
+            EXPECT_TRUE(d->Problem->isVisible());
+            EXPECT_NE(S(d->Problem->text()).find("damaged"), std::string::npos) << S(d->Problem->text());
+            EXPECT_FALSE(d->AddButton->isEnabled());
+            EXPECT_FALSE(d->ImportButton->isEnabled());
+            d->CloseButton->click();
+        });
+        frame.Action(cmd::Fabrics)->trigger();
+        ASSERT_TRUE(ran);
+    }
+    EXPECT_EQ(Bytes(library), damaged);
+
+    // In use: a good library, then a damaged file to import is refused and the library kept.
+    {
+        QFile f(QString::fromStdString(library));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(R"({"fabrics": [{"name": "Navy flannel", "color": "00007F", "on_hand_yards": 1}]})");
+    }
+    const QByteArray good = Bytes(library);
+    const QString bad = QDir(dir.path()).filePath("bad.json");
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"designs": []})");
+    }
+    TRugFrame frame(TTestServices::Make);
+    EXPECT_EQ(frame.RugWindow().Fabrics.Library().fabrics.size(), 1u);
+    TModalDriver driver;
+    driver.AnswerMessages();
+    driver.When<TFabricsDialog>([&](TFabricsDialog* d) {
+        d->ChooseFile = [&](bool) { return bad; };
+        d->ImportButton->click();
+        EXPECT_EQ(Names(d), (std::vector<std::string>{"Navy flannel"}));
+        d->CloseButton->click();
+    });
+    frame.Action(cmd::Fabrics)->trigger();
+    ASSERT_EQ(driver.messages.size(), 1u);
+    EXPECT_NE(S(driver.messages[0].text).find("bad.json"), std::string::npos) << S(driver.messages[0].text);
+    EXPECT_EQ(Bytes(library), good);
+    EXPECT_EQ(Bytes(bad.toStdString()), QByteArray(R"({"designs": []})"));
+    EXPECT_EQ(frame.RugWindow().Fabrics.Library().fabrics.size(), 1u);
+}
+
+}  // namespace
