@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "model/design_names.h"
 #include "model/format_rules.h"
 
 using designtext::ParseInt;
@@ -32,10 +33,9 @@ bool ParseNumber(const std::string& typed, double& out) {
 }
 
 // A choice by name; the codes are those of the design record.
-bool ParseChoice(const std::string& s, const std::map<std::string, int16_t>& names, int16_t& out) {
-    const auto it = names.find(s);
-    if (it == names.end()) return false;
-    out = it->second;
+bool ParseChoice(int16_t code, int16_t& out) {
+    if (code < 0) return false;
+    out = code;
     return true;
 }
 
@@ -63,20 +63,17 @@ bool IsDesignOption(const std::string& name) {
 
 // Applies one option with its value; returns the error, empty when the value is good.
 std::string Apply(const std::string& name, const std::string& value, TCliOptions& o) {
-    static const std::map<std::string, int16_t> kShapes{{"oval", 0}, {"round", 1}, {"rect", 2}, {"fringe", 3}};
-    static const std::map<std::string, int16_t> kProducts{
-        {"rugs", 0}, {"chairpads", 1}, {"stairtreads", 2}, {"placemats", 3}};
-    static const std::map<std::string, int16_t> kMaterials{{"wool", 0}, {"cotton", 1}, {"polyester", 2}};
     const std::string bad = name + ": " + Quoted(value);
     if (IsDesignOption(name) && o.designOption.empty()) o.designOption = name;
     if (name == "--shape") {
-        if (!ParseChoice(value, kShapes, o.design.shape)) return bad + " is not a shape (oval, round, rect, fringe)";
+        if (!ParseChoice(design_names::ShapeCode(value), o.design.shape))
+            return bad + " is not a shape (" + design_names::ShapeOptions() + ")";
     } else if (name == "--product") {
-        if (!ParseChoice(value, kProducts, o.design.design))
-            return bad + " is not a product (rugs, chairpads, stairtreads, placemats)";
+        if (!ParseChoice(design_names::ProductCode(value), o.design.design))
+            return bad + " is not a product (" + design_names::ProductOptions() + ")";
     } else if (name == "--material") {
-        if (!ParseChoice(value, kMaterials, o.design.material))
-            return bad + " is not a material (wool, cotton, polyester)";
+        if (!ParseChoice(design_names::MaterialCode(value), o.design.material))
+            return bad + " is not a material (" + design_names::MaterialOptions() + ")";
     } else if (name == "--width" || name == "--length") {
         double v = 0;
         if (!ParseNumber(value, v)) return bad + " is not a number of inches";
@@ -308,7 +305,8 @@ TParsed ParseCommandLine(const std::vector<std::string>& args) {
     }
     r.error = Conflicts(o);
     // A round design takes its length from its width.
-    if (o.design.shape == 1) o.design.height = o.design.width;
+    const design_names::TShapeTraits* shape = design_names::Shape(o.design.shape);
+    if (shape && shape->circular) o.design.height = o.design.width;
     return r;
 }
 
