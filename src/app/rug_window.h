@@ -84,6 +84,8 @@ public:
     std::function<bool(QPrinter&)> PrintDialog;
     // The export dialog with its file dialog; answers nothing when cancelled. Tests answer it.
     std::function<std::optional<TExportRequest>(const TExportDefaults&)> ExportDialog;
+    // The Preview Floor dialog; answers nothing when cancelled. Tests answer it.
+    std::function<std::optional<TPreviewFloor>(const TPreviewFloor&)> FloorDialog;
     // Draws an export's picture into bytes on the export's own thread, telling control how far
     // it has come; the error, empty on success. Tests hold it back to press Cancel at the end.
     using TExportDrawing = std::function<std::string(const TExportRequest&, const TPreviewDesign&,
@@ -139,6 +141,7 @@ private:
     void CmMaterials();
     void CmPreview();
     void CmExportPicture();
+    void CmPreviewFloor();
     void CmBraidingPlan();
     void CmFabrics();
     void CmUndo();
