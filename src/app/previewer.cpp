@@ -32,7 +32,7 @@ void TPreviewer::WaitForAll() {
     QCoreApplication::sendPostedEvents(this);
 }
 
-void TPreviewer::Request(const TRug& rug, QSize pixels, double ratio) {
+void TPreviewer::Request(const TRug& rug, QSize pixels, double ratio, std::shared_ptr<const TSwatchSource> swatches) {
     Cancel();
     const uint64_t generation = generation_;
     auto job = std::make_shared<TJob>();
@@ -40,8 +40,9 @@ void TPreviewer::Request(const TRug& rug, QSize pixels, double ratio) {
     busy_ = true;
     // The copy is taken here, on the GUI thread: the render reads nothing of the window's rug.
     auto design = std::make_shared<const TPreviewDesign>(rug);
-    QThread* thread = QThread::create([this, job, design, pixels, ratio, generation] {
-        const TRealisticRenderer renderer(*design);
+    QThread* thread = QThread::create([this, job, design, swatches, pixels, ratio, generation] {
+        TRealisticRenderer renderer(*design);
+        renderer.SetSwatches(swatches.get());
         TPreviewControl control;
         control.cancel = &job->cancel;
         control.progress = [this, job, generation](int64_t done, int64_t total) {

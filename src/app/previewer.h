@@ -13,6 +13,7 @@
 
 class QThread;
 class TRug;
+class TSwatchSource;
 
 class TPreviewer : public QObject {
     Q_OBJECT
@@ -21,9 +22,10 @@ public:
     // Cancels every render and waits for their threads.
     ~TPreviewer() override;
 
-    // Renders rug as it is now into a picture of pixels with the device-pixel ratio; the
-    // picture arrives by Finished.
-    void Request(const TRug& rug, QSize pixels, double ratio);
+    // Renders rug as it is now into a picture of pixels with the device-pixel ratio, its fabrics
+    // drawn with the photos of swatches when given; the picture arrives by Finished.
+    void Request(const TRug& rug, QSize pixels, double ratio,
+                 std::shared_ptr<const TSwatchSource> swatches = nullptr);
     // Cancels the latest request; no picture arrives for it.
     void Cancel();
     // A request is being rendered.

@@ -4,6 +4,7 @@
 
 #include "app/printing.h"
 #include "app/qt_window_services.h"
+#include "output/fabric_swatches.h"
 #include "platform/printable.h"
 #include "platform/qt/pictures.h"
 
@@ -26,10 +27,15 @@ TRugWindow::TRugWindow(QWidget* parent, const TServicesFactory& services)
     PrintDialog = [this](QPrinter& printer) { return TPrinting::AskDialog(printer, this); };
     Pages.LoadWelcome();
     if (const std::string refused = Fabrics.Load(); !refused.empty()) SetStatus(QString::fromStdString(refused));
+    FabricsChanged();
     ConnectPreview();
 }
 
 TRugWindow::~TRugWindow() = default;
+
+void TRugWindow::FabricsChanged() {
+    swatches_ = std::make_shared<const TLibrarySwatches>(Fabrics.Library(), Fabrics.Path());
+}
 
 bool TRugWindow::CanClose() { return Files.CanClose(); }
 

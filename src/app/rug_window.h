@@ -22,6 +22,7 @@
 #include "platform/window.h"
 
 class QPrinter;
+class TSwatchSource;
 
 // The enabled and checked state of one command, as its enabler leaves it, and the menu text of
 // a command whose text follows the design (empty: the text stays).
@@ -184,7 +185,11 @@ private:
     // Puts text on the status bar, when it is not there already.
     void SetStatus(const QString& text);
 
+    // The library's photos are read again after the library has changed.
+    void FabricsChanged();
+
     QString statusText_;
+    std::shared_ptr<const TSwatchSource> swatches_;  // the photos of the library in use
     QString hint_;
     bool outlineOn_ = false;  // the magnifier outline is on the canvas now, at P1 with size Fant
     TPreviewer* previewer_;

@@ -144,5 +144,6 @@ TSavePlace TRugWindow::Place() const {
 // The panel names the strands by their fabrics, which the dialog may have changed.
 void TRugWindow::CmFabrics() {
     RunFabricsDialog(this, Fabrics);
+    FabricsChanged();
     WindowServices->Invalidate();
 }

@@ -58,7 +58,7 @@ void TRugWindow::SchedulePreview() {
             if (!PreviewShown()) return;
             const double ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
             const QSize pixels(std::max(1, qRound(width() * ratio)), std::max(1, qRound(height() * ratio)));
-            previewer_->Request(*Rug, pixels, ratio);
+            previewer_->Request(*Rug, pixels, ratio, swatches_);
         },
         Qt::QueuedConnection);
 }
@@ -91,7 +91,8 @@ std::string TRugWindow::DrawExport(const TExportRequest& r, const TPreviewDesign
                                    const TPreviewControl& control, QByteArray& bytes) {
     // The design view's whole rug, not the window's cut of it: the picture is made to be shown.
     if (!r.preview) return picture::WholeView(design, r.format, r.size, r.paper, 0, bytes, control);
-    const TRealisticRenderer renderer(design);
+    TRealisticRenderer renderer(design);
+    renderer.SetSwatches(r.swatches.get());
     return picture::Preview(renderer, r.format, r.size, r.paper, picture::kDefaultDpi, control, bytes);
 }
 
@@ -108,7 +109,9 @@ std::string TRugWindow::ExportBytes(const TExportRequest& r, QByteArray& bytes) 
         control.progress = [&percent](int64_t done, int64_t total) {
             percent = total > 0 ? static_cast<int>(100 * done / total) : 100;
         };
-        error = ExportDrawing(r, design, control, bytes);
+        TExportRequest withPhotos = r;
+        withPhotos.swatches = swatches_;
+        error = ExportDrawing(withPhotos, design, control, bytes);
     });
     QProgressDialog progress(QStringLiteral("Drawing the picture..."), QStringLiteral("Cancel"), 0, 100, this);
     progress.setWindowTitle(QStringLiteral("Export Picture"));

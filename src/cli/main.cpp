@@ -13,6 +13,7 @@
 #include "platform/standard_output.h"
 #include "model/materials.h"
 #include "output/fabric_file.h"
+#include "output/fabric_swatches.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
 
@@ -39,15 +40,18 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& msg) {
     if (type == QtCriticalMsg || type == QtFatalMsg) Tell(msg.toStdString());
 }
 
-int Render(TCliDesign& design, const TCliOptions& o, char* program) {
+int Render(TCliDesign& design, const TCliOptions& o, const TFabricLibrary& fabrics, char* program) {
     const std::string& output = o.output;
     const std::optional<TPictureFormat> format = picture::FormatOf(output);
     if (!format) return Fail("cannot tell the picture kind of " + output + " (" + picture::SuffixList() + ")");
     const TCliQtSession qt(program, QuietQt);
     const QPageSize paper = TCliQtSession::Paper(o.page);
-    const std::string error = o.order                 ? WriteOrderPdf(design, paper, output)
-                              : o.look == "realistic" ? WriteRealistic(design, *format, paper, o.size, o.dpi, output)
-                              : o.size                ? WriteWhole(design, *format, *o.size, output)
+    // The photos are read once the session can read every kind of picture.
+    const TLibrarySwatches swatches(fabrics, o.fabrics);
+    const std::string error = o.order ? WriteOrderPdf(design, paper, output)
+                              : o.look == "realistic"
+                                  ? WriteRealistic(design, *format, paper, o.size, o.dpi, output, &swatches)
+                              : o.size ? WriteWhole(design, *format, *o.size, output)
                                                       : WritePicture(design, *format, paper, output, o.dpi.value_or(0));
     return error.empty() ? 0 : Fail(error);
 }
@@ -123,7 +127,7 @@ int main(int argc, char** argv) {
             WriteLoops(design, StandardOutput());
             return Finish();
         case TCommand::Render:
-            return Render(design, o, argv[0]);
+            return Render(design, o, fabrics, argv[0]);
         case TCommand::Materials: {
             const int status = Materials(design, o.format);
             return status != 0 ? status : Finish();

@@ -35,9 +35,11 @@ std::string WriteWhole(TCliDesign& design, TPictureFormat format, TSize size, co
 }
 
 std::string WriteRealistic(TCliDesign& design, TPictureFormat format, const QPageSize& paper,
-                           const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path) {
+                           const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path,
+                           const TSwatchSource* swatches) {
     const TPreviewDesign copy(design.Rug());
-    const TRealisticRenderer renderer(copy);
+    TRealisticRenderer renderer(copy);
+    renderer.SetSwatches(swatches);
     std::string error = renderer.Error();
     QByteArray bytes;
     if (error.empty()) {

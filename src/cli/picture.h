@@ -9,6 +9,8 @@
 #include "cli/design.h"
 #include "output/picture_export.h"
 
+class TSwatchSource;
+
 // Draws the design view through the Qt surface into path, one to one, in the format given; a
 // PDF has one page of the given paper. The picture is drawn in memory, then the file is written
 // whole: it appears only when every byte is written; otherwise the old file, if any, is
@@ -23,6 +25,8 @@ std::string WriteWhole(TCliDesign& design, TPictureFormat format, TSize size, co
 
 // The realistic preview of the design into path, written whole the same way: a PNG or SVG of
 // size (unset: 1600 pixels on the longer side, the design's proportions), or a PDF page of paper
-// with the design fitted in a margin, drawn at dpi (unset: 300).
+// with the design fitted in a margin, drawn at dpi (unset: 300). The fabrics swatches has photos
+// of are drawn with them.
 std::string WriteRealistic(TCliDesign& design, TPictureFormat format, const QPageSize& paper,
-                           const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path);
+                           const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path,
+                           const TSwatchSource* swatches = nullptr);

@@ -4,15 +4,19 @@
 #include <cstdio>
 
 #include "geometry/braid.h"
+#include "model/design_names.h"
+#include "model/text_format.h"
 
 namespace {
 
 // A code outside the names comes only from a design file, which keeps it as read.
-std::string Name(int value, std::initializer_list<const char*> names) {
-    int i = 0;
-    for (const char* n : names)
-        if (i++ == value) return n;
-    return "unknown (" + std::to_string(value) + ")";
+template <typename T>
+std::string Name(int value, const T* traits) {
+    return traits ? traits->option : "unknown (" + std::to_string(value) + ")";
+}
+
+std::string ColouringName(int value) {
+    return value == 0 ? "solid" : value == 1 ? "multicolor" : "unknown (" + std::to_string(value) + ")";
 }
 
 void Line(std::string& out, const char* key, const std::string& value) {
@@ -22,26 +26,16 @@ void Line(std::string& out, const char* key, const std::string& value) {
     out += '\n';
 }
 
-std::string Format(const char* fmt, double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, v);
-    return buf;
-}
+std::string Hex(TColor c) { return text_format::Colour(c, text_format::THex::Bare); }
 
 }  // namespace
 
-std::string HexColour(TColor c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02X%02X%02X", c.r, c.g, c.b);
-    return buf;
-}
-
 std::string StrandText(const TObjetoColor& series, int strand) {
-    std::string s = HexColour(series.color[strand]);
+    std::string s = Hex(series.color[strand]);
     const int kind = series.extra[strand][0];
     if (kind == kPlain) return s;
     s += kind == kTweed ? "/tweed/" : "/plaid/";
-    s += HexColour(series.tweed[strand] ? *series.tweed[strand] : TColor());
+    s += Hex(series.tweed[strand] ? *series.tweed[strand] : TColor());
     return s;
 }
 
@@ -50,18 +44,19 @@ std::string InfoText(TCliDesign& design) {
     TRug& rug = design.Rug();
     const SRug& r = rug.Rug;
     const long loops = design.CountLoops();
-    const int h = r.shape == 1 ? braid::CountHRound(r.height, r.design) : braid::CountH(r.height, r.design);
+    const design_names::TShapeTraits* shape = design_names::Shape(r.shape);
+    const int h = shape && shape->circular ? braid::CountHRound(r.height, r.design) : braid::CountH(r.height, r.design);
 
     std::string out;
-    Line(out, "shape", Name(r.shape, {"oval", "round", "rect", "fringe"}));
-    Line(out, "product", Name(r.design, {"rugs", "chairpads", "stairtreads", "placemats"}));
-    Line(out, "material", Name(r.material, {"wool", "cotton", "polyester"}));
-    Line(out, "coloring", Name(r.coloring, {"solid", "multicolor"}));
-    Line(out, "width", Format("%.2f", r.width));
-    Line(out, "length", Format("%.2f", r.height));
+    Line(out, "shape", Name(r.shape, design_names::Shape(r.shape)));
+    Line(out, "product", Name(r.design, design_names::Product(r.design)));
+    Line(out, "material", Name(r.material, design_names::Material(r.material)));
+    Line(out, "coloring", ColouringName(r.coloring));
+    Line(out, "width", text_format::Fixed(r.width, 2, text_format::kPrintf));
+    Line(out, "length", text_format::Fixed(r.height, 2, text_format::kPrintf));
     Line(out, "w", std::to_string(braid::CountW(r.width, r.design)));
     Line(out, "h", std::to_string(h));
-    Line(out, "zoom", Format("%.9g", rug.Zoom()));
+    Line(out, "zoom", text_format::General(rug.Zoom(), 9));
     Line(out, "loops", std::to_string(loops));
     Line(out, "totalPlacas", std::to_string(rug.totalPlacas));
     int n = 0;
@@ -99,11 +94,10 @@ void WriteTable(const TRug& rug, std::FILE* out) {
 }
 
 std::string LoopLine(const TLoopDrawn& loop) {
-    char buf[160];
-    int n = std::snprintf(buf, sizeof buf, "%ld %d %d %s", static_cast<long>(loop.placa), loop.vuelta, loop.strand,
-                          HexColour(loop.colour).c_str());
-    for (const TPoint& p : loop.points) n += std::snprintf(buf + n, sizeof buf - size_t(n), " %d,%d", p.x, p.y);
-    return std::string(buf, size_t(n));
+    std::string line = std::to_string(loop.placa) + " " + std::to_string(loop.vuelta) + " " +
+                       std::to_string(loop.strand) + " " + Hex(loop.colour);
+    for (const TPoint& p : loop.points) line += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+    return line;
 }
 
 void WriteLoops(TCliDesign& design, std::FILE* out) {

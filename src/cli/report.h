@@ -8,9 +8,6 @@
 #include "cli/design.h"
 #include "color/objeto_color.h"
 
-// Six upper-case hex digits.
-std::string HexColour(TColor c);
-
 // A strand as written on the command line: RRGGBB, or RRGGBB/tweed/RRGGBB, RRGGBB/plaid/RRGGBB.
 std::string StrandText(const TObjetoColor& series, int strand);
 

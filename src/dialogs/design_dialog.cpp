@@ -18,6 +18,7 @@
 #include <iterator>
 
 #include "dialogs/dialog_icon.h"
+#include "model/design_names.h"
 #include "model/format_rules.h"
 
 namespace {
@@ -120,10 +121,9 @@ TDialogo::TDialogo(QWidget* parent, int resId, int16_t* sh, int16_t* ma, float* 
 QGroupBox* TDialogo::BuildShape() {
     auto* box = new QGroupBox(QStringLiteral("Shape"), this);
     Shape = new QButtonGroup(box);
-    Ov = AddButton(Shape, 0, QStringLiteral("Oval"), box);
-    Ro = AddButton(Shape, 1, QStringLiteral("Round"), box);
-    Re = AddButton(Shape, 2, QStringLiteral("Rectangular"), box);
-    Re2 = AddButton(Shape, 3, QStringLiteral("Rectangular"), box);
+    QRadioButton** buttons[design_names::kShapes] = {&Ov, &Ro, &Re, &Re2};
+    for (int code = 0; code < design_names::kShapes; ++code)
+        *buttons[code] = AddButton(Shape, code, QString::fromLatin1(design_names::Shape(code)->button), box);
 
     // The second rectangle is the one with fringes; the words stand under its button's text.
     auto* fringes = new QLabel(QStringLiteral("with Fringes"), box);
@@ -150,7 +150,9 @@ QGroupBox* TDialogo::BuildShape() {
 }
 
 QGroupBox* TDialogo::BuildMaterial() {
-    return ChoiceBox(this, QStringLiteral("Material"), Material, {{&Wo, "Wool"}, {&Co, "Cotton"}, {&Po, "Polyester"}},
+    return ChoiceBox(this, QStringLiteral("Material"), Material, {{&Wo, design_names::Material(0)->button},
+                                                                    {&Co, design_names::Material(1)->button},
+                                                                    {&Po, design_names::Material(2)->button}},
                      false);
 }
 
@@ -190,7 +192,10 @@ QGroupBox* TDialogo::BuildColoring() {
 
 QGroupBox* TDialogo::BuildProduct() {
     return ChoiceBox(this, QStringLiteral("Product to design:"), Product,
-                     {{&Ru, "Rugs"}, {&Ch, "Chair Pads"}, {&St, "Stair Treads"}, {&Pl, "Placemats"}}, true);
+                     {{&Ru, design_names::Product(0)->button},
+                      {&Ch, design_names::Product(1)->button},
+                      {&St, design_names::Product(2)->button},
+                      {&Pl, design_names::Product(3)->button}}, true);
 }
 
 // The keyboard goes through the controls in the order of the dialog's template: the two

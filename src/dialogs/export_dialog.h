@@ -5,12 +5,14 @@
 #include <QPageSize>
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "dialogs/save_place.h"
 #include "output/picture_export.h"
 
 class QWidget;
+class TSwatchSource;
 
 // What the dialog starts from: the view shown, and the default size of each view's picture.
 struct TExportDefaults {
@@ -28,6 +30,8 @@ struct TExportRequest {
     QSize size{1600, 1200};  // of a PNG or SVG
     QPageSize paper;         // of a PDF
     QString path;
+    // The photos the preview draws the library's fabrics with; none from the dialog itself.
+    std::shared_ptr<const TSwatchSource> swatches;
 };
 
 // Runs the dialog, then the file dialog; nothing when either is cancelled.

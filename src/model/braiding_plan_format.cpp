@@ -10,8 +10,9 @@ namespace {
 using text_format::JsonString;
 using text_format::Pad;
 
-// RRGGBB, without the hash of the colour names shown to the user.
-std::string Rgb(TColor c) { return ColourHex(c).substr(1); }
+// The files' colours are RRGGBB, without the hash of the colour names shown to the user.
+using text_format::Colour;
+constexpr text_format::THex kBare = text_format::THex::Bare;
 
 std::string SeriesText(const TPlanRun& r) {
     if (r.serie < 0) return "-";
@@ -90,8 +91,8 @@ std::string PlanCsv(const TBraidingPlan& plan) {
     for (const TPlanRun& r : plan.runs) {
         out += StrandLetter(r.strand) + "," + std::to_string(r.run) + "," + std::to_string(r.fromLoop) + "," +
                std::to_string(r.toLoop) + "," + std::to_string(r.fromTurn) + "," + std::to_string(r.toTurn) + "," +
-               std::to_string(r.serie) + "," + Rgb(r.fabric.colour) + "," + KindName(r.fabric.kind) + "," +
-               (r.fabric.kind == 0 ? std::string() : Rgb(r.fabric.second)) + "," + std::to_string(r.loops) + "," +
+               std::to_string(r.serie) + "," + Colour(r.fabric.colour, kBare) + "," + KindName(r.fabric.kind) + "," +
+               (r.fabric.kind == 0 ? std::string() : Colour(r.fabric.second, kBare)) + "," + std::to_string(r.loops) + "," +
                PlanFixed(r.feet, 2) + "\n";
     }
     return out;
@@ -111,7 +112,7 @@ std::string PlanJson(const TBraidingPlan& plan) {
     out += "  \"colours\": [";
     for (size_t i = 0; i < plan.colours.size(); ++i) {
         const TPlanColour& c = plan.colours[i];
-        out += std::string(i ? ",\n    " : "\n    ") + "{\"colour\": \"" + Rgb(c.colour) +
+        out += std::string(i ? ",\n    " : "\n    ") + "{\"colour\": \"" + Colour(c.colour, kBare) +
                "\", \"loops\": " + PlanFixed(c.loops, 2) + ", \"feet\": " + PlanFixed(c.feet, 3) +
                ", \"runs\": " + std::to_string(c.runs) + "}";
     }
@@ -126,8 +127,8 @@ std::string PlanJson(const TBraidingPlan& plan) {
                    ", \"from_loop\": " + std::to_string(r.fromLoop) + ", \"to_loop\": " + std::to_string(r.toLoop) +
                    ", \"from_turn\": " + std::to_string(r.fromTurn) + ", \"to_turn\": " + std::to_string(r.toTurn) +
                    ", \"series\": " + std::to_string(r.serie) + ", \"to_series\": " + std::to_string(r.toSerie) +
-                   ", \"colour\": \"" + Rgb(r.fabric.colour) + "\", \"kind\": \"" + KindName(r.fabric.kind) +
-                   "\", \"second_colour\": " + (r.fabric.kind == 0 ? std::string("null") : "\"" + Rgb(r.fabric.second) + "\"") +
+                   ", \"colour\": \"" + Colour(r.fabric.colour, kBare) + "\", \"kind\": \"" + KindName(r.fabric.kind) +
+                   "\", \"second_colour\": " + (r.fabric.kind == 0 ? std::string("null") : "\"" + Colour(r.fabric.second, kBare) + "\"") +
                    ", \"loops\": " + std::to_string(r.loops) + ", \"feet\": " + PlanFixed(r.feet, 3) + "}";
             first = false;
         }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 
 #include "color/series_records.h"
 #include "model/design.h"
+#include "model/design_names.h"
 #include "model/rug.h"
 #include "model/text_format.h"
 #include "platform/byte_stream.h"
@@ -21,19 +21,12 @@ TFileStatus Damaged(const std::string& why) { return {TFileStatus::TCode::Damage
 // colouring the program knows, and a size it can draw. Any other bytes, a text for one, land
 // here as codes in the thousands and sizes that are no number at all.
 std::string NotADesign(const SRug& r) {
-    char text[160];
-    if (r.shape < 0 || r.shape > 3) {
-        std::snprintf(text, sizeof text, "its shape code is %d, not 0 to 3", r.shape);
-        return text;
-    }
-    if (r.coloring != 0 && r.coloring != 1) {
-        std::snprintf(text, sizeof text, "its colouring code is %d, not 0 or 1", r.coloring);
-        return text;
-    }
-    if (!(r.width > 0) || !(r.height > 0) || !std::isfinite(r.width) || !std::isfinite(r.height)) {
+    if (!design_names::Shape(r.shape))
+        return "its shape code is " + to_string(r.shape) + ", not 0 to " + to_string(design_names::kShapes - 1);
+    if (r.coloring != 0 && r.coloring != 1) return "its colouring code is " + to_string(r.coloring) + ", not 0 or 1";
+    if (!(r.width > 0) || !(r.height > 0) || !std::isfinite(r.width) || !std::isfinite(r.height))
         return "its width and length, " + text_format::General(r.width) + " and " + text_format::General(r.height) +
                " inches, are not sizes greater than 0";
-    }
     std::string tooLarge = TRug::Unsupported(r);
     if (!tooLarge.empty()) tooLarge[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(tooLarge[0])));
     return tooLarge;

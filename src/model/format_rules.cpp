@@ -3,13 +3,13 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "geometry/braid.h"
+#include "model/design_names.h"
+#include "model/text_format.h"
 
 namespace format {
 
@@ -41,23 +41,16 @@ bool AcceptableWith(const SRug& choice, TSizeField f, double v) {
 }
 
 // "%.2f" in the C locale: the program sets the user's locale, whose decimal comma the
-// conversion back would not read. The widest float prints as 39 digits, a sign, the point
-// and two decimals.
-std::string TwoDecimals(double v) {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
-    if (res.ec != std::errc()) return "?";
-    return std::string(buf, res.ptr);
-}
+// conversion back would not read.
+std::string TwoDecimals(double v) { return text_format::Fixed(v, 2, text_format::kPrintf); }
 
 // The choice as the size messages name it: "oval rugs", "rectangular placemats with fringes".
 std::string ChoiceName(const SRug& choice) {
-    static const char* const shapes[] = {"oval ", "round ", "rectangular ", "rectangular "};
-    if (choice.design < 0 || choice.design > 3) return ProductName(choice.design);
-    const bool known = choice.shape >= 0 && choice.shape <= 3;
-    std::string name = known ? shapes[choice.shape] : "";
+    if (!design_names::Product(choice.design)) return ProductName(choice.design);
+    const design_names::TShapeTraits* shape = design_names::Shape(choice.shape);
+    std::string name = shape ? std::string(shape->sized) + " " : "";
     name += ProductName(choice.design);
-    if (choice.shape == 3) name += " with fringes";
+    if (shape && shape->fringed) name += " with fringes";
     return name;
 }
 
@@ -72,7 +65,6 @@ std::string RangeText(const SRug& choice, TSizeField f) {
         Field(probe, Other(f)) = kStandIn;
         m = LargestSize(probe, f);
     }
-    char buf[300];
     if (m > 0.0) {
         Field(probe, f) = static_cast<float>(m);
         MakeConsistent(probe);
@@ -83,12 +75,10 @@ std::string RangeText(const SRug& choice, TSizeField f) {
                 ? std::string(" (a rug 30 inches or less across is made as stair treads)")
                 : probe.design != choice.design ? std::string(" (made as ") + ProductName(probe.design) + ")"
                                                 : std::string();
-        std::snprintf(buf, sizeof buf, "The %s must be greater than 0 and at most %s inches for %s%s.", FieldName(f),
-                      TwoDecimals(m).c_str(), ChoiceName(choice).c_str(), made.c_str());
-    } else {
-        std::snprintf(buf, sizeof buf, "The %s must be a number greater than 0.", FieldName(f));
+        return std::string("The ") + FieldName(f) + " must be greater than 0 and at most " + TwoDecimals(m) +
+               " inches for " + ChoiceName(choice) + made + ".";
     }
-    return buf;
+    return std::string("The ") + FieldName(f) + " must be a number greater than 0.";
 }
 
 }  // namespace
@@ -185,13 +175,8 @@ double TextToReal(const std::string& typed, bool* parsed) {
 std::string FormatSize(float value) { return TwoDecimals(value); }
 
 const char* ProductName(int design) {
-    switch (design) {
-        case 0: return "rugs";
-        case 1: return "chair pads";
-        case 2: return "stair treads";
-        case 3: return "placemats";
-        default: return "this product";
-    }
+    const design_names::TProductTraits* product = design_names::Product(design);
+    return product ? product->plural : "this product";
 }
 
 }  // namespace format

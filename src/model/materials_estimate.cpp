@@ -1,8 +1,8 @@
 // The estimate of strip, fabric and weight from a census, and the rule of thumb to compare it with.
 #include <cmath>
-#include <numbers>
 
 #include "geometry/braid.h"
+#include "model/design_names.h"
 #include "model/materials.h"
 
 TMaterialAssumptions TMaterialAssumptions::For(int design, int material) {
@@ -104,19 +104,8 @@ TMaterials Estimate(const TCensus& census, const TMaterialAssumptions& a) {
 
 double DesignArea(int shape, double width, double length) {
     if (!(width > 0) || !(length > 0)) return 0;
-    switch (shape) {
-        case 0: {
-            const double narrow = std::min(width, length), wide = std::max(width, length);
-            return (wide - narrow) * narrow + std::numbers::pi * narrow * narrow / 4;
-        }
-        case 1:
-            return std::numbers::pi * width * width / 4;
-        case 2:
-        case 3:
-            return width * length;
-        default:
-            return 0;
-    }
+    const design_names::TShapeTraits* traits = design_names::Shape(shape);
+    return traits ? traits->area(width, length) : 0;
 }
 
 double RuleOfThumbYards(int shape, double width, double length) { return DesignArea(shape, width, length) / 144; }

@@ -1,8 +1,8 @@
 // The materials table written out as text, CSV and JSON. Numbers are written the same in every
 // locale, with a point, so that the files read back anywhere.
 #include <cmath>
-#include <cstdio>
 
+#include "model/design_names.h"
 #include "model/materials.h"
 #include "model/rug.h"
 #include "model/text_format.h"
@@ -30,21 +30,17 @@ std::string JsonLine(const TMaterialLine& l, bool colour) {
 
 }  // namespace
 
-std::string ColourHex(TColor c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", c.r, c.g, c.b);
-    return buf;
-}
+std::string ColourHex(TColor c) { return text_format::Colour(c, text_format::THex::Hash); }
 
 std::string MaterialsTitle(const SRug& r, const TCensus& census) {
-    static const char* const kShapes[] = {"Oval", "Round", "Rectangular", "Fringed rectangular"};
-    static const char* const kMaterials[] = {"wool", "cotton", "polyester"};
-    static const char* const kProducts[] = {"rug", "chair pad", "stair tread", "placemat"};
-    std::string out = r.shape >= 0 && r.shape <= 3 ? kShapes[r.shape] : "Unknown";
+    const design_names::TShapeTraits* shape = design_names::Shape(r.shape);
+    const design_names::TMaterialTraits* material = design_names::Material(r.material);
+    const design_names::TProductTraits* product = design_names::Product(r.design);
+    std::string out = shape ? shape->title : "Unknown";
     out += " ";
-    out += r.material >= 0 && r.material <= 2 ? kMaterials[r.material] : "unknown";
+    out += material ? material->option : "unknown";
     out += " ";
-    out += r.design >= 0 && r.design <= 3 ? kProducts[r.design] : "product";
+    out += product ? product->singular : "product";
     out += ", " + Fixed(r.width, r.width == std::floor(r.width) ? 0 : 2) + " by " +
            Fixed(r.height, r.height == std::floor(r.height) ? 0 : 2) + " inches, ";
     out += r.coloring == 1 ? "multicolor" : "solid turns";

@@ -1,19 +1,12 @@
 #include "model/order_form.h"
 
-#include <charconv>
+#include "model/text_format.h"
 
 namespace {
 
 // Two decimals with a point whatever the user's locale: the form is read by the workshop, and a
 // comma as decimal mark would run into the commas between the values.
-void AppendFixed2(std::string& s, float v) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::fixed, 2);
-    if (r.ec == std::errc())
-        s.append(buf, r.ptr);
-    else
-        s += "0.00";
-}
+std::string Size(float v) { return text_format::Fixed(v, 2, text_format::kOrderForm); }
 
 void AppendInt(std::string& s, int v) {
     s += std::to_string(v);
@@ -26,9 +19,9 @@ int TOrderForm::Step(int w) { return w * 15 / 640; }
 
 std::string TOrderForm::DesignLine(const SRug& r) {
     std::string s = "  ";
-    AppendFixed2(s, r.width);
+    s += Size(r.width);
     s += ',';
-    AppendFixed2(s, r.height);
+    s += Size(r.height);
     for (int v : {int(r.shape), int(r.material), int(r.coloring), int(r.design)}) {
         s += ',';
         s += std::to_string(v);

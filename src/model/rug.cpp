@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "geometry/braid.h"
+#include "model/design_names.h"
 
 TRug::TRug(TWindow* w) : design_(w), Window(w) { zoom = normal; }
 
@@ -11,13 +12,13 @@ TRug::~TRug() = default;
 void TRug::Paint(TDC* dc, int _color, const TRect&) {
     if (_color) return;
     if (!Unsupported().empty()) return;
-    switch (Rug.shape) {
-        case 0: PaintOvalada(dc); break;
-        case 1: PaintRedonda(dc); break;
-        case 2: PaintRectangular(dc); break;
-        case 3: PaintRectang(dc); break;
-        default: break;
-    }
+    if (!design_names::Shape(Rug.shape)) return;
+    LayOut(dc);
 }
 
 std::string TRug::Unsupported() const { return Unsupported(Rug); }
+
+int TRug::PrimeraPlaca() const {
+    const design_names::TShapeTraits* shape = design_names::Shape(Rug.shape);
+    return shape ? shape->firstLoop : 2;
+}

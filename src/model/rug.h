@@ -129,7 +129,7 @@ public:
     void PaintRectang(TDC* dc);
 
     // The first loop number of the layout of the current shape: 0 for the fringed rug, else 2.
-    int PrimeraPlaca() const { return Rug.shape == 3 ? 0 : 2; }
+    int PrimeraPlaca() const;
 
     // What the layouts read of the view, and what the colourer colours from.
     TLayoutView View() const;
@@ -173,4 +173,6 @@ private:
     // engine's scale, and totalPlacas its count when full is set.
     template <typename F>
     void Lay(TDC* dc, bool full, F&& lay);
+    // The whole layout of the shape, as Lay runs it.
+    void LayOut(TDC* dc);
 };

@@ -1,6 +1,7 @@
 // Applying the design record to the series lists, the multicolour remix, and the per-series rows
 // of the order form.
 #include "geometry/braid.h"
+#include "model/design_names.h"
 #include "model/rug.h"
 
 const char* const TRug::kRugGrandeTexto =
@@ -37,22 +38,7 @@ bool TRug::Remix() {
     const int32_t placasAntes = totalPlacas;
     if (totalPlacas == 0) {
         // The counting pass: without a surface the layout only numbers its loops.
-        switch (Rug.shape) {
-            case 0:
-                PaintOvalada(nullptr);
-                break;
-            case 1:
-                PaintRedonda(nullptr);
-                break;
-            case 2:
-                PaintRectangular(nullptr);
-                break;
-            case 3:
-                PaintRectang(nullptr);
-                break;
-            default:
-                break;
-        }
+        if (design_names::Shape(Rug.shape)) LayOut(nullptr);
     }
     if (!CalculaMulticolor()) {
         totalPlacas = placasAntes;

@@ -38,6 +38,10 @@ void TRug::Lay(TDC* dc, bool full, F&& lay) {
     if (full) totalPlacas = engine_.TotalPlacas();
 }
 
+void TRug::LayOut(TDC* dc) {
+    Lay(dc, true, [](TLayoutEngine& e, TLoopSink& s) { e.Paint(s); });
+}
+
 void TRug::ListLoops(const TLoopObserver& tell) {
     if (!Unsupported().empty()) return;
     engine_.Prepare(Rug, View());

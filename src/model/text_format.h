@@ -1,5 +1,8 @@
-// The pieces of the program's text, CSV and JSON writing: numbers the same in every locale, with a
-// point, columns padded to a width, and JSON strings.
+// The program's one formatter of numbers and colours for its text, CSV and JSON, its messages and
+// its forms: numbers the same in every locale, with a point; colours as hexadecimal RRGGBB or
+// #RRGGBB; columns padded to a width, and JSON strings. The outputs differ in how they write a
+// number that rounds to zero from below or is no number at all: those differences are the named
+// styles below, since files and messages already written rely on them.
 #pragma once
 
 #include <charconv>
@@ -7,24 +10,53 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/types.h"
+
 namespace text_format {
 
-// v with the given digits after the point; a value that rounds to zero is "0.00", never "-0.00",
-// and one that is not finite is "0".
-inline std::string Fixed(double v, int digits) {
-    if (!std::isfinite(v)) return "0";
-    if (std::fabs(v) < 0.5 * std::pow(10.0, -digits)) v = 0;
+struct TFixedStyle {
+    bool negativeZero;      // a negative value that rounds to zero is "-0.00", as printf writes it
+    const char* notFinite;  // written for an infinity or a NaN; null: "inf", "-inf", "nan" as printf
+    const char* tooLong;    // written for a figure longer than any size or count the program has
+};
+
+// The materials, the plan and their files: "0.00", never "-0.00", and "0" for what is no number.
+inline constexpr TFixedStyle kReport{false, "0", "0"};
+// The messages and plexaro-cli's info: as printf's "%.2f" writes it, "?" for a figure too long.
+inline constexpr TFixedStyle kPrintf{true, nullptr, "?"};
+// The order form's sizes: as printf's, and "0.00" for a figure too long.
+inline constexpr TFixedStyle kOrderForm{true, nullptr, "0.00"};
+
+// v with the given digits after the point.
+inline std::string Fixed(double v, int digits, const TFixedStyle& style = kReport) {
+    if (style.notFinite && !std::isfinite(v)) return style.notFinite;
+    if (!style.negativeZero && std::fabs(v) < 0.5 * std::pow(10.0, -digits)) v = 0;
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, digits);
+    if (r.ec != std::errc()) return style.tooLong;
     return std::string(buf, r.ptr);
 }
 
-// v as "%g" writes it in the C locale: six significant digits, no trailing zeros; "inf" and
-// "nan" for the values that are no number.
-inline std::string General(double v) {
+// v with at most the given significant digits, as printf's "%.Ng" writes it ("%g" by default).
+inline std::string General(double v, int digits = 6) {
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
+    if (r.ec != std::errc()) return "?";
     return std::string(buf, r.ptr);
+}
+
+// How a colour is written: "#7F0000" in the texts people read, "7F0000" in plexaro-cli's lines,
+// the CSV and JSON files and the fabric library.
+enum class THex { Hash, Bare };
+
+inline std::string Colour(TColor c, THex style) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string out = style == THex::Hash ? "#" : "";
+    for (const uint8_t v : {c.r, c.g, c.b}) {
+        out += kDigits[v >> 4];
+        out += kDigits[v & 15];
+    }
+    return out;
 }
 
 // s padded with spaces to width, on the left when right-aligned; a longer s is kept whole.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/text_format.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
 
@@ -20,11 +21,7 @@ constexpr std::size_t kMaxBytes = 4 << 20;
 
 const char* const kKinds[] = {"plain", "tweed", "plaid"};
 
-std::string Hex(TColor c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02X%02X%02X", c.r, c.g, c.b);
-    return buf;
-}
+std::string Hex(TColor c) { return text_format::Colour(c, text_format::THex::Bare); }
 
 // "00007F" or "#00007F".
 bool ParseHex(QString text, TColor& out) {

@@ -52,3 +52,18 @@ foreach(args "materials;--fabrics;good.json" "plan;--fabrics;good.json;--format;
   run_cli(r ${args})
   expect_ok(r "${args}")
 endforeach()
+
+# The realistic render draws a fabric with its photo: the dark red of the default design in green.
+file(MAKE_DIRECTORY "${WORK}/swatched/swatches")
+file(COPY "${SOURCE_DIR}/tests/cli/support/green_swatch.png" DESTINATION "${WORK}/swatched/swatches")
+file(WRITE "${WORK}/swatched/fabrics.json"
+  "{\"fabrics\": [{\"name\": \"Red wool\", \"color\": \"7F0000\", \"swatch\": \"green_swatch.png\"}]}")
+run_cli(plain render --look realistic --size 400x300 -o plain.png)
+run_cli(photo render --look realistic --size 400x300 --fabrics swatched/fabrics.json -o photo.png)
+expect_ok(plain "render without a library")
+expect_ok(photo "render with a swatch")
+file(READ "${WORK}/plain.png" plain_png HEX)
+file(READ "${WORK}/photo.png" photo_png HEX)
+if(plain_png STREQUAL photo_png)
+  fail("the swatch photo changed nothing in the realistic render")
+endif()

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/commands.h"
 #include "app/frame.h"
@@ -214,6 +215,42 @@ TEST_F(FabricsDialogTest, ADamagedLibraryIsRefusedWithNothingLost) {
     EXPECT_EQ(Bytes(library), good);
     EXPECT_EQ(Bytes(bad.toStdString()), QByteArray(R"({"designs": []})"));
     EXPECT_EQ(frame.RugWindow().Fabrics.Library().fabrics.size(), 1u);
+}
+
+// A photo given in the dialog is the texture of its fabric in the preview, at once.
+TEST_F(FabricsDialogTest, APhotoGivenInTheDialogIsDrawnInThePreview) {
+    TRugFrame frame(TTestServices::Make);
+    frame.resize(800, 600);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    TRugWindow& w = frame.RugWindow();
+    w.Pages.ShowDesign();
+    // The green of the next picture the preview shows.
+    auto greens = [&w] {
+        const qint64 before = w.PreviewPicture().cacheKey();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !w.Previewer().Busy() && !w.PreviewPicture().isNull() && w.PreviewPicture().cacheKey() != before; },
+            20000));
+        const QImage p = w.PreviewPicture().convertToFormat(QImage::Format_RGB32);
+        long n = 0;
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x) {
+                const QColor c = p.pixelColor(x, y);
+                n += c.green() > 100 && c.green() > 2 * c.red() && c.green() > 2 * c.blue();
+            }
+        return n;
+    };
+    frame.Action(cmd::Preview)->trigger();
+    EXPECT_EQ(greens(), 0);
+
+    TModalDriver driver;
+    driver.When<TFabricsDialog>([&](TFabricsDialog* d) {
+        Answer(d, {"Red wool", "7F0000", 0, "", 1.0, Photo(qRgb(40, 200, 40))});
+        d->AddButton->click();
+        d->CloseButton->click();
+    });
+    frame.Action(cmd::Fabrics)->trigger();
+    EXPECT_GT(greens(), 1000);
 }
 
 }  // namespace
