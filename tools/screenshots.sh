@@ -127,6 +127,33 @@ designs() {
     cli save --multicolor "50:7F0000;30:FFFF00;20:0000FF" --remixes 2 -o "$WORK/MULTI.RUG"
 }
 
+# The program's fabric library in the current home: four fabrics, the first with a photo.
+fabric_library() {
+  local dir=$XDG_DATA_HOME/Plexaro
+  mkdir -p "$dir/swatches" || return 1
+  convert -seed 7 -size 160x160 plasma:'#8A0A0A-#6A0000' -blur 0x1 "$dir/swatches/red.png" || return 1
+  cat >"$dir/fabrics.json" <<'JSON'
+{"fabrics": [
+ {"name": "Red wool blanket", "color": "7F0000", "kind": "plain", "second_color": "", "ounces_per_yard": 14,
+  "width_inches": 60, "on_hand_yards": 1, "note": "from the thrift shop", "swatch": "red.png"},
+ {"name": "Grey flannel", "color": "BFBFBF", "kind": "plain", "second_color": "", "ounces_per_yard": 12,
+  "width_inches": 54, "on_hand_yards": 3, "note": "", "swatch": ""},
+ {"name": "Navy flannel", "color": "00007F", "kind": "plain", "second_color": "", "ounces_per_yard": 12,
+  "width_inches": 54, "on_hand_yards": 4, "note": "", "swatch": ""},
+ {"name": "Oatmeal tweed", "color": "D8CCB0", "kind": "tweed", "second_color": "3A2A1A", "ounces_per_yard": 13,
+  "width_inches": 58, "on_hand_yards": 0.5, "note": "", "swatch": ""}
+]}
+JSON
+}
+
+# A design whose SERIES 1 is cut from the library's navy, oatmeal tweed and red, in the
+# colouring view.
+fabric_panel() {
+  fresh_home && fabric_library || return 1
+  cli save --series "12:7F0000,BFBFBF,00007F;12:00007F,D8CCB0/tweed/3A2A1A,7F0000" -o "$WORK/FABRIC.RUG" &&
+    KEEP_HOME=1 start "$WORK/FABRIC.RUG" && menu t c && sleep 0.3
+}
+
 # --- the pictures, one function each --------------------------------------------------------
 
 shot_welcome() { start && window_shot "$1"; }
@@ -200,6 +227,22 @@ shot_materials() {
     +append "$1"
 }
 
+shot_fabrics_dialog() {
+  fresh_home && fabric_library && KEEP_HOME=1 start "$WORK/RUG1.RUG" && menu t f || return 1
+  local d; d=$(gui_window_id '^Fabrics$' 10) || return 1
+  window_shot "$1" "$d"
+}
+# The colouring panel's bands of SERIES 1 lie at client x 153 to 227, 17 pixels a strand from
+# y 80: strand B's middle is at y 104, strand C's at 121.
+shot_fabrics_panel_menu() {
+  fabric_panel && gui_move $((OX + 190)) $((OY + 121)) && sleep 0.3 && click 190 121 3 && sleep 0.5 &&
+    window_shot "$1"
+}
+shot_fabrics_panel_hint() {
+  fabric_panel && gui_move $((OX + 185)) $((OY + 100)) && sleep 0.2 && gui_move $((OX + 190)) $((OY + 104)) &&
+    window_shot "$1"
+}
+
 # plexaro-cli's pictures.
 shot_oval() { cli render --client 400x260 -o "$1"; }
 shot_rect() { cli render --shape rect --width 60 --length 96 --client 400x260 -o "$1"; }
@@ -237,6 +280,7 @@ shot_printed_order() {
 PICTURES=(welcome page-welcome design zoom_outline magnified chairpad panel panel_tweed coloured
   multicolour_panel multicolour multicolour_mixed order_page instructions1 page-instructions-2 instructions10
   example_page edit_menu status_field recovery_question high_dpi_design design_dialog plan_dialog materials
+  fabrics_dialog fabrics_panel_menu fabrics_panel_hint
   oval rect cli_multicolour preview_default preview_round_tweed preview_multicolour plan_page printed-order)
 
 ALL=" ${PICTURES[*]} "
