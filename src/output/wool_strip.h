@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRect>
 #include <cstdint>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -69,4 +70,6 @@ private:
     QRect outsideBox_;
     TLut luts_[4];
     uint32_t tick_ = 0;
+    // A strip's shading along it and across it, and its fibres, kept between strips.
+    std::vector<float> along_, across_, fibres_;
 };
