@@ -28,7 +28,7 @@ std::string Hex(TColor c) { return ColourHex(c).substr(1); }
 
 std::vector<std::pair<TFabricIdentity, double>> FabricNeeds(const TMaterials& m) {
     std::vector<std::pair<TFabricIdentity, double>> out;
-    for (const TMaterialLine& l : m.colours) out.emplace_back(TFabricIdentity{l.colour, 0, {}}, l.yards);
+    for (const TMaterialLine& l : m.fabrics) out.emplace_back(l.fabric, l.yards * (1 + m.sparePercent / 100));
     return out;
 }
 
