@@ -74,13 +74,13 @@ window_shot() {
   local win=${2:-$GUI_WIN} x y w h
   settled_screen "$WORK/screen.png" || return 1
   read -r x y w h <<<"$(gui_geom "$win")" || return 1
-  convert "$WORK/screen.png" -crop "${w}x${h}+${x}+${y}" +repage "$1"
+  convert "$WORK/screen.png" -crop "${w}x${h}+${x}+${y}" +repage -strip "$1"
 }
 
 # client_shot FILE: the main window's client area alone, 640 by 480.
 client_shot() {
   window_shot "$WORK/window.png" || return 1
-  convert "$WORK/window.png" -crop "640x480+${OX}+${OY}" +repage "$1"
+  convert "$WORK/window.png" -crop "640x480+${OX}+${OY}" +repage -strip "$1"
 }
 
 # Client pixel (X, Y) of the main window, clicked.
@@ -224,7 +224,7 @@ shot_materials() {
   start "$WORK/THREE.RUG" && menu t t && d=$(gui_window_id '^Materials$' 10) &&
     window_shot "$WORK/materials-b.png" "$d" || return 1
   convert "$WORK/materials-a.png" -size 20x1 xc:white "$WORK/materials-b.png" -background white -gravity north \
-    +append "$1"
+    +append -strip "$1"
 }
 
 shot_fabrics_dialog() {
@@ -259,7 +259,7 @@ side_by_side() {
   h=$(( (540 * h + w / 2) / w ))
   cli render "$@" --size "540x$h" -o "$WORK/flat.png" &&
     cli render "$@" --look realistic --size "540x$h" -o "$WORK/real.png" &&
-    convert "$WORK/flat.png" -size "20x$h" xc:white "$WORK/real.png" +append "$out"
+    convert "$WORK/flat.png" -size "20x$h" xc:white "$WORK/real.png" +append -strip "$out"
 }
 shot_preview_default() { side_by_side "$1"; }
 shot_preview_round_tweed() {
@@ -294,8 +294,15 @@ for name in "${PICTURES[@]}"; do
   fn=shot_${name//-/_}
   # A subshell per picture: its harness state and its exports end with it.
   if (trap 'gui_stop >/dev/null 2>&1' EXIT; "$fn" "$WORK/$name.png") && [ -s "$WORK/$name.png" ]; then
-    cp "$WORK/$name.png" "$OUT/$name.png"
-    echo "screenshots: $name.png"
+    # A picture that shows the same pixels as before keeps its file, and its bytes.
+    if [ -f "$OUT/$name.png" ] &&
+       [ "$(identify -format '%wx%h' "$OUT/$name.png")" = "$(identify -format '%wx%h' "$WORK/$name.png")" ] &&
+       [ "$(gui_diff "$OUT/$name.png" "$WORK/$name.png")" = 0 ]; then
+      echo "screenshots: $name.png (unchanged)"
+    else
+      cp "$WORK/$name.png" "$OUT/$name.png"
+      echo "screenshots: $name.png"
+    fi
   else
     FAILED+=("$name")
     echo "screenshots: $name.png FAILED" >&2
