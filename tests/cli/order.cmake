@@ -38,6 +38,22 @@ else()
       endif()
     endforeach()
   endif()
+  # The form's text is in the program's own face: a machine with other fonts and no DejaVu
+  # writes the same bytes, the creation date aside.
+  set(bare "$ENV{FONTCONFIG_FILE}")
+  set(ENV{FONTCONFIG_FILE} "${SOURCE_DIR}/tests/fonts/other.conf")
+  run_cli(o render --order --series "16<sc>8:00A000,BFBFBF,00007F" -o other.pdf)
+  set(ENV{FONTCONFIG_FILE} "${bare}")
+  expect_ok(o "render --order under other fonts")
+  file(READ "${WORK}/order.pdf" a HEX)
+  file(READ "${WORK}/other.pdf" b HEX)
+  file(REMOVE "${WORK}/other.pdf")
+  # "(D:" and the digits of the date.
+  string(REGEX REPLACE "28443a(3[0-9])+" "" a "${a}")
+  string(REGEX REPLACE "28443a(3[0-9])+" "" b "${b}")
+  if(NOT a STREQUAL b)
+    fail("render --order: other fonts give other bytes")
+  endif()
 endif()
 
 # expect_refused(<name> <regex of the message> <args>...): exit status 2, one line naming the
