@@ -34,8 +34,6 @@ TSvgDC::TSvgDC(QByteArray& out, const QTransform& map, const QRectF& shown, cons
 TSvgDC::~TSvgDC() = default;
 
 void TSvgDC::Finish() {
-    if (groupOpen_) out_ += "</g>\n";
-    groupOpen_ = false;
     if (!identity_) out_ += "</g>\n";
     identity_ = true;  // closed once
 }
@@ -64,19 +62,16 @@ bool TSvgDC::Visible(const QRect& box) const {
 }
 
 void TSvgDC::Style(const QString& fill, const QString& stroke) {
-    if (groupOpen_ && fill == groupFill_ && stroke == groupStroke_) return;
-    if (groupOpen_) out_ += "</g>\n";
-    out_ += "<g fill=\"" + fill.toLatin1() + "\" stroke=\"" + stroke.toLatin1() + "\">\n";
-    groupOpen_ = true;
-    groupFill_ = fill;
-    groupStroke_ = stroke;
+    style_ = " fill=\"" + fill.toLatin1() + "\" stroke=\"" + stroke.toLatin1() + '"';
 }
 
 // The outline as the generator writes a polygon: every point, then the first again, so that a
 // square-capped border ends where it began.
 void TSvgDC::Path(const TPoint* p, int n, bool stroked) {
+    // The border is a hairline at any scale, as the generator's cosmetic pen is.
     out_ += "<path";
-    if (stroked && !identity_) out_ += " vector-effect=\"non-scaling-stroke\"";
+    out_ += style_;
+    if (stroked) out_ += " vector-effect=\"non-scaling-stroke\"";
     out_ += " d=\"M";
     for (int i = 0; i <= n; ++i) {
         const TPoint q = p[i % n];
@@ -89,7 +84,7 @@ void TSvgDC::Path(const TPoint* p, int n, bool stroked) {
 }
 
 void TSvgDC::Rect(const QRect& r) {
-    out_ += "<rect x=\"" + QByteArray::number(r.x()) + "\" y=\"" + QByteArray::number(r.y()) + "\" width=\"" +
+    out_ += "<rect" + style_ + " x=\"" + QByteArray::number(r.x()) + "\" y=\"" + QByteArray::number(r.y()) + "\" width=\"" +
             QByteArray::number(r.width()) + "\" height=\"" + QByteArray::number(r.height()) + "\"/>\n";
 }
 
@@ -113,8 +108,6 @@ void TSvgDC::PatternPicture(const QPolygonF& poly) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     img.save(&buffer, "PNG");
-    if (groupOpen_) out_ += "</g>\n";
-    groupOpen_ = false;
     out_ += "<image x=\"" + QByteArray::number(box.x()) + "\" y=\"" + QByteArray::number(box.y()) + "\" width=\"" +
             QByteArray::number(box.width()) + "\" height=\"" + QByteArray::number(box.height()) +
             "\" preserveAspectRatio=\"none\" image-rendering=\"optimizeSpeed\" xlink:href=\"data:image/png;base64," +
@@ -138,7 +131,9 @@ void TSvgDC::Polygon(const TPoint* points, int count) {
         for (int i = 0; i < count; ++i) poly[i] = QPointF(points[i].x, points[i].y);
         PatternPicture(poly);
     }
-    // One element fills and then borders, as the fill and the border drawn one after the other.
+    // One element fills and then borders, as the fill and the border drawn one after the other;
+    // each states its own colours, since neighbouring loops seldom share them and a group a loop
+    // would cost more bytes and twice the elements.
     Style(fill_ == Fill::Solid ? Colour(brush_) : QStringLiteral("none"), stroke);
     Path(points, count, true);
 }

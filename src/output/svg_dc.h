@@ -1,6 +1,5 @@
 // A drawing surface that writes an SVG picture itself, compactly: each loop is one path element
-// holding its fill and its border, and loops of one fill and border share a group that states
-// them once. It draws what the Qt surface draws on Qt's SVG generator, element for element, at a
+// holding its fill and its border, with no more digits than its whole-pixel points hold. It draws what the Qt surface draws on Qt's SVG generator, element for element, at a
 // fraction of the bytes and the memory (the generator keeps its whole text, twice the size in
 // UTF-16, until it ends). Text, pictures and pixels it leaves to the generator: it notes that
 // they were asked for, and the caller draws the view again there.
@@ -24,7 +23,7 @@ public:
 
     // Whether the view asked for something only the generator draws.
     bool Unsupported() const { return unsupported_; }
-    // Closes the open group; the body is complete.
+    // Closes the group of the view's map; the body is complete.
     void Finish();
 
     void SelectPen(TColor c) override { pen_ = c; }
@@ -53,7 +52,7 @@ public:
 private:
     enum class Fill { None, Solid, Pattern };
     bool Visible(const QRect& box) const;
-    // Opens a group for this fill and border unless the open one has them.
+    // The fill and border of the elements that follow.
     void Style(const QString& fill, const QString& stroke);
     void Path(const TPoint* points, int count, bool stroked);
     void Rect(const QRect& r);
@@ -70,6 +69,5 @@ private:
     TBitmap tile_;
     bool invert_ = false;
     bool unsupported_ = false;
-    bool groupOpen_ = false;
-    QString groupFill_, groupStroke_;
+    QByteArray style_;  // the fill and border attributes of the elements that follow
 };
