@@ -48,9 +48,10 @@ int Render(TCliDesign& design, const TCliOptions& o, const TFabricLibrary& fabri
     const QPageSize paper = TCliQtSession::Paper(o.page);
     // The photos are read once the session can read every kind of picture.
     const TLibrarySwatches swatches(fabrics, o.fabrics);
+    const TPreviewFloor floor = TPreviewFloor::Parse(o.background).value_or(TPreviewFloor());
     const std::string error = o.order ? WriteOrderPdf(design, paper, output)
                               : o.look == "realistic"
-                                  ? WriteRealistic(design, *format, paper, o.size, o.dpi, output, &swatches)
+                                  ? WriteRealistic(design, *format, paper, o.size, o.dpi, output, &swatches, floor)
                               : o.size ? WriteWhole(design, *format, *o.size, output)
                                                       : WritePicture(design, *format, paper, output, o.dpi.value_or(0));
     return error.empty() ? 0 : Fail(error);

@@ -15,6 +15,7 @@
 #include "geometry/layout_engine.h"
 #include "model/loop_sinks.h"
 #include "model/rug.h"
+#include "output/paper_font.h"
 #include "output/svg_dc.h"
 #include "platform/qt/qt_dc.h"
 
@@ -65,6 +66,8 @@ std::string Png(const QImage& image, QIODevice& out, int quality = -1) {
 }
 
 void SetUpPdf(QPdfWriter& pdf, const QPageSize& paper, int dpi, const std::string& creator = "Plexaro") {
+    // Before anything is drawn, so that the fonts are written in one order.
+    TPaperFont::FixPdfOrder();
     pdf.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
     pdf.setTitle(QString::fromLatin1(kTitle));
     pdf.setCreator(QString::fromStdString(creator));
@@ -183,6 +186,7 @@ std::string WholeView(const TPreviewDesign& design, TPictureFormat format, QSize
         {
             QPainter painter(&image);
             TQtDC dc(painter, &image);
+            dc.SetTextFamily(TPaperFont::Family());
             error = PaintWhole(design, dc, image.rect());
         }
         if (control.Cancelled()) return "cancelled";
@@ -201,6 +205,7 @@ std::string WholeView(const TPreviewDesign& design, TPictureFormat format, QSize
         if (!painter.begin(&svg)) return "cannot draw the SVG picture";
         {
             TQtDC dc(painter);
+            dc.SetTextFamily(TPaperFont::Family());
             error = PaintWhole(design, dc, all);
         }
         painter.end();
@@ -211,6 +216,7 @@ std::string WholeView(const TPreviewDesign& design, TPictureFormat format, QSize
     if (!painter.begin(&pdf)) return "cannot draw the PDF page";
     {
         TQtDC dc(painter);
+        dc.SetTextFamily(TPaperFont::Family());
         error = PaintWhole(design, dc, painter.viewport());
     }
     painter.end();
@@ -301,10 +307,12 @@ std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureF
             QPainter painter(&image);
             if (oneToOne) {
                 TQtDC dc(painter, &image);
+                dc.SetTextFamily(TPaperFont::Family());
                 paint(dc);
             } else {
                 map(painter, image.rect());
                 TQtDC dc(painter);
+                dc.SetTextFamily(TPaperFont::Family());
                 paint(dc);
             }
         }
@@ -332,6 +340,7 @@ std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureF
         if (!oneToOne) map(painter, QRect(QPoint(0, 0), size));
         {
             TQtDC dc(painter);
+            dc.SetTextFamily(TPaperFont::Family());
             paint(dc);
         }
         painter.end();
@@ -346,6 +355,7 @@ std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureF
     map(painter, page.adjusted(margin, margin, -margin, -margin));
     {
         TQtDC dc(painter);
+        dc.SetTextFamily(TPaperFont::Family());
         paint(dc);
     }
     painter.end();

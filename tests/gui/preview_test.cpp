@@ -74,6 +74,30 @@ TEST_F(PreviewTest, AResizeDrawsThePictureAgainAtTheNewSize) {
     }
 }
 
+TEST_F(PreviewTest, TheFloorChosenLiesUnderThePreviewAndACancelChangesNothing) {
+    EnterDesign();
+    std::optional<TPreviewFloor> answer;
+    TPreviewFloor offered;
+    w->FloorDialog = [&](const TPreviewFloor& now) {
+        offered = now;
+        return answer;
+    };
+    w->Command(cmd::Preview);
+    ASSERT_TRUE(WaitForPicture(*w, QSize(640, 480)));
+    EXPECT_EQ(w->PreviewPicture().pixel(2, 2), qRgb(255, 255, 255));
+    // A wooden floor: the picture is drawn again on it, and the next dialog starts from it.
+    answer = TPreviewFloor{TPreviewFloor::Kind::Wood, QColor()};
+    w->Command(cmd::PreviewFloor);
+    EXPECT_EQ(offered.kind, TPreviewFloor::Kind::None);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Previewer().Busy() && w->PreviewPicture().pixel(2, 2) != qRgb(255, 255, 255); }, 20000));
+    const QRgb wood = w->PreviewPicture().pixel(2, 2);
+    EXPECT_TRUE(qRed(wood) > qGreen(wood) && qGreen(wood) > qBlue(wood)) << std::hex << wood;
+    answer.reset();
+    w->Command(cmd::PreviewFloor);
+    EXPECT_EQ(offered.kind, TPreviewFloor::Kind::Wood);
+    EXPECT_FALSE(w->Previewer().Busy());
+}
+
 TEST_F(PreviewTest, ANewRequestDropsTheOldOne) {
     EnterDesign();
     QSignalSpy finished(&w->Previewer(), &TPreviewer::Finished);
