@@ -7,6 +7,7 @@
 
 #include "model/design_names.h"
 #include "model/format_rules.h"
+#include "output/rug_floor.h"
 
 using designtext::ParseInt;
 using designtext::Split;
@@ -52,102 +53,6 @@ bool ParsePoint(const std::string& text, int& x, int& y) {
     return parts.size() == 2 && ParseInt(parts[0], x) && ParseInt(parts[1], y);
 }
 
-// The options that set the design up, which a design read from a file leaves no room for.
-bool IsDesignOption(const std::string& name) {
-    static const char* const kNames[] = {"--shape",  "--product", "--material",  "--width",
-                                         "--length", "--series",  "--multicolor"};
-    for (const char* n : kNames)
-        if (name == n) return true;
-    return false;
-}
-
-// Applies one option with its value; returns the error, empty when the value is good.
-std::string Apply(const std::string& name, const std::string& value, TCliOptions& o) {
-    const std::string bad = name + ": " + Quoted(value);
-    if (IsDesignOption(name) && o.designOption.empty()) o.designOption = name;
-    if (name == "--shape") {
-        if (!ParseChoice(design_names::ShapeCode(value), o.design.shape))
-            return bad + " is not a shape (" + design_names::ShapeOptions() + ")";
-    } else if (name == "--product") {
-        if (!ParseChoice(design_names::ProductCode(value), o.design.design))
-            return bad + " is not a product (" + design_names::ProductOptions() + ")";
-    } else if (name == "--material") {
-        if (!ParseChoice(design_names::MaterialCode(value), o.design.material))
-            return bad + " is not a material (" + design_names::MaterialOptions() + ")";
-    } else if (name == "--width" || name == "--length") {
-        double v = 0;
-        if (!ParseNumber(value, v)) return bad + " is not a number of inches";
-        const float f = static_cast<float>(v);
-        if (!(f > 0.0f)) return bad + ": the size must be greater than zero";
-        if (!std::isfinite(f)) return bad + " is too large";
-        (name == "--width" ? o.design.width : o.design.height) = f;
-    } else if (name == "--series") {
-        std::vector<TSeriesSpec> series;
-        std::string why;
-        if (!designtext::ParseSeries(value, series, why)) return name + ": " + why;
-        o.series = std::move(series);
-    } else if (name == "--multicolor") {
-        std::vector<TColourSpec> colours;
-        std::string why;
-        if (!designtext::ParseMulticolor(value, colours, why)) return name + ": " + why;
-        o.multicolor = std::move(colours);
-    } else if (name == "--remixes") {
-        int n = 0;
-        if (!ParseInt(value, n) || n < 0 || n > kMaxRemixes)
-            return bad + " is not a number of remixes from 0 to " + std::to_string(kMaxRemixes);
-        o.remixes = n;
-    } else if (name == "--mixer") {
-        int n = 0;
-        if (!ParseInt(value, n) || n < 0 || n > kMaxRemixes)
-            return bad + " is not a number of Color Mixer presses from 0 to " + std::to_string(kMaxRemixes);
-        o.mixer = n;
-    } else if (name == "--file") {
-        if (value.empty()) return name + ": the file name is empty";
-        o.file = value;
-    } else if (name == "--client") {
-        TSize s;
-        if (!ParseSize(value, s)) return bad + " is not a size WxH";
-        if (s.cx <= 0 || s.cy <= 0 || s.cx > kMaxClient || s.cy > kMaxClient)
-            return bad + ": width and height must be 1 to " + std::to_string(kMaxClient);
-        o.client = s;
-    } else if (name == "--magnify") {
-        int x = 0, y = 0;
-        if (!ParsePoint(value, x, y)) return bad + " is not a point X,Y";
-        if (x < 0 || y < 0 || x > 32767 || y > 32767) return bad + ": the point must lie in the client area";
-        o.magnify = TPoint(x, y);
-    } else if (name == "-o" || name == "--output") {
-        if (value.empty()) return name + ": the file name is empty";
-        o.output = value;
-    } else if (name == "--format") {
-        if (value != "text" && value != "csv" && value != "json") return bad + " is not a format (text, csv, json)";
-        o.format = value;
-    } else if (name == "--look") {
-        if (value != "flat" && value != "realistic") return bad + " is not a look (flat, realistic)";
-        o.look = value;
-    } else if (name == "--size") {
-        TSize s;
-        if (!ParseSize(value, s)) return bad + " is not a size WxH";
-        if (s.cx <= 0 || s.cy <= 0 || s.cx > kMaxPicture || s.cy > kMaxPicture)
-            return bad + ": width and height must be 1 to " + std::to_string(kMaxPicture);
-        o.size = s;
-    } else if (name == "--dpi") {
-        int n = 0;
-        if (!ParseInt(value, n) || n < kMinDpi || n > kMaxDpi)
-            return bad + " is not a resolution from " + std::to_string(kMinDpi) + " to " + std::to_string(kMaxDpi) +
-                   " dots per inch";
-        o.dpi = n;
-    } else if (name == "--fabrics") {
-        if (value.empty()) return name + ": the file name is empty";
-        o.fabrics = value;
-    } else if (name == "--page") {
-        if (value != "a4" && value != "letter") return bad + " is not a paper size (a4, letter)";
-        o.page = value;
-    } else {
-        return "unknown option " + name;
-    }
-    return {};
-}
-
 bool IsPdfName(const std::string& path) {
     if (path.size() < 4) return false;
     std::string ext = path.substr(path.size() - 4);
@@ -155,47 +60,288 @@ bool IsPdfName(const std::string& path) {
     return ext == ".pdf";
 }
 
-bool TakesValue(const std::string& name) {
-    static const char* const kNames[] = {"--shape",   "--product",    "--material", "--width", "--length",
-                                         "--series",  "--multicolor", "--remixes",  "--file",  "--client",
-                                         "--magnify", "-o",           "--output",   "--format",  "--mixer",
-                                         "--page",    "--look",       "--size",     "--dpi",   "--fabrics"};
-    for (const char* n : kNames)
-        if (name == n) return true;
-    return false;
+// The commands, in the order the messages list them.
+struct TCommandRow {
+    const char* name;
+    TCommand command;
+};
+constexpr TCommandRow kCommands[] = {{"info", TCommand::Info},           {"loops", TCommand::Loops},
+                                     {"render", TCommand::Render},       {"table", TCommand::Table},
+                                     {"materials", TCommand::Materials}, {"plan", TCommand::Plan},
+                                     {"save", TCommand::Save}};
+
+unsigned Bit(TCommand c) { return 1u << static_cast<unsigned>(c); }
+
+// The names of the commands of a set, as a sentence lists them: "render, plan and save", or with
+// "or" before the last.
+std::string CommandList(unsigned commands, const char* last) {
+    std::vector<const char*> names;
+    for (const TCommandRow& c : kCommands)
+        if (commands & Bit(c.command)) names.push_back(c.name);
+    std::string out;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) out += i + 1 == names.size() ? std::string(" ") + last + " " : ", ";
+        out += names[i];
+    }
+    return out;
 }
 
-const char* const kCommandNames = "info, loops, render, table, materials, plan or save";
+const std::string& CommandNames() {
+    static const std::string names = CommandList(~0u, "or");
+    return names;
+}
 
 TCommand CommandNamed(const std::string& name) {
-    static const std::map<std::string, TCommand> kCommands{
-        {"info", TCommand::Info},           {"loops", TCommand::Loops}, {"render", TCommand::Render},
-        {"materials", TCommand::Materials}, {"table", TCommand::Table}, {"save", TCommand::Save},
-        {"plan", TCommand::Plan}};
-    const auto it = kCommands.find(name);
-    return it == kCommands.end() ? TCommand::None : it->second;
+    for (const TCommandRow& c : kCommands)
+        if (name == c.name) return c.command;
+    return TCommand::None;
+}
+
+using TApply = std::string (*)(const std::string& name, const std::string& value, TCliOptions& o);
+
+// A number of remixes or of Color Mixer presses.
+std::string ApplyCount(const std::string& value, const std::string& bad, const char* what, std::optional<int>& out) {
+    int n = 0;
+    if (!ParseInt(value, n) || n < 0 || n > kMaxRemixes)
+        return bad + " is not a number of " + what + " from 0 to " + std::to_string(kMaxRemixes);
+    out = n;
+    return {};
+}
+
+std::string ApplyFileName(const std::string& name, const std::string& value, std::string& out) {
+    if (value.empty()) return name + ": the file name is empty";
+    out = value;
+    return {};
+}
+
+std::string ApplySize(const std::string& value, const std::string& bad, int largest, TSize& out) {
+    TSize s;
+    if (!ParseSize(value, s)) return bad + " is not a size WxH";
+    if (s.cx <= 0 || s.cy <= 0 || s.cx > largest || s.cy > largest)
+        return bad + ": width and height must be 1 to " + std::to_string(largest);
+    out = s;
+    return {};
+}
+
+std::string ApplyWord(const std::string& value, const std::string& bad, std::initializer_list<const char*> words,
+                      const char* what, std::string& out) {
+    std::string list;
+    for (const char* w : words) {
+        if (value == w) {
+            out = value;
+            return {};
+        }
+        list += (list.empty() ? "" : ", ") + std::string(w);
+    }
+    return bad + " is not " + what + " (" + list + ")";
+}
+
+std::string ApplyInches(const std::string& value, const std::string& bad, float& out) {
+    double v = 0;
+    if (!ParseNumber(value, v)) return bad + " is not a number of inches";
+    const float f = static_cast<float>(v);
+    if (!(f > 0.0f)) return bad + ": the size must be greater than zero";
+    if (!std::isfinite(f)) return bad + " is too large";
+    out = f;
+    return {};
+}
+
+std::string Bad(const std::string& name, const std::string& value) { return name + ": " + Quoted(value); }
+
+// One option of the command line.
+struct TOptionRow {
+    const char* name;       // "--output"
+    const char* shortName;  // "-o", or null
+    bool takesValue;
+    bool setsDesign;  // sets the design up, which a design read from a file leaves no room for
+    // The commands it is for, and whether the command line gives it (a value of its own, not
+    // the default); 0 and null for an option of any command, or one the checks of the whole
+    // command line place.
+    unsigned commands;
+    bool (*given)(const TCliOptions&);
+    // The usage text: the option as it is written, and what it does, one line of the text to
+    // each line here; no syntax for an option that another row shows. column is where the help
+    // starts, 0 for the usual place.
+    const char* syntax;
+    const char* help;
+    int column;
+    TApply apply;  // null for the options that are no setting: --order, --help and --version
+};
+
+const unsigned kRender = Bit(TCommand::Render);
+const unsigned kMaterialsAndPlan = Bit(TCommand::Materials) | Bit(TCommand::Plan);
+const unsigned kWriters = Bit(TCommand::Render) | Bit(TCommand::Plan) | Bit(TCommand::Save);
+
+// Where the help of an option starts in the usage text.
+constexpr int kUsageColumn = 30;
+
+// clang-format off
+const TOptionRow kOptions[] = {
+    {"--shape", nullptr, true, true, 0, nullptr, "--shape", nullptr, 50,
+     [](const std::string& n, const std::string& v, TCliOptions& o) -> std::string {
+         if (!ParseChoice(design_names::ShapeCode(v), o.design.shape))
+             return Bad(n, v) + " is not a shape (" + design_names::ShapeOptions() + ")";
+         return {};
+     }},
+    {"--product", nullptr, true, true, 0, nullptr, "--product", nullptr, 50,
+     [](const std::string& n, const std::string& v, TCliOptions& o) -> std::string {
+         if (!ParseChoice(design_names::ProductCode(v), o.design.design))
+             return Bad(n, v) + " is not a product (" + design_names::ProductOptions() + ")";
+         return {};
+     }},
+    {"--material", nullptr, true, true, 0, nullptr, "--material", nullptr, 50,
+     [](const std::string& n, const std::string& v, TCliOptions& o) -> std::string {
+         if (!ParseChoice(design_names::MaterialCode(v), o.design.material))
+             return Bad(n, v) + " is not a material (" + design_names::MaterialOptions() + ")";
+         return {};
+     }},
+    {"--width", nullptr, true, true, 0, nullptr, "--width IN, --length IN",
+     "size in inches, defaults 31 and 50;\n"
+     "a round design's length is its width", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) { return ApplyInches(v, Bad(n, v), o.design.width); }},
+    {"--length", nullptr, true, true, 0, nullptr, nullptr, nullptr, 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) { return ApplyInches(v, Bad(n, v), o.design.height); }},
+    {"--series", nullptr, true, true, 0, nullptr, "--series LIST",
+     "the solid series, COUNT[:C0,C1,C2] separated by ';',\n"
+     "counts in half-turns; a strand is RRGGBB,\n"
+     "RRGGBB/tweed/RRGGBB or RRGGBB/plaid/RRGGBB.\n"
+     "Without it the series fill the design's width.", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) -> std::string {
+         std::vector<TSeriesSpec> series;
+         std::string why;
+         if (!designtext::ParseSeries(v, series, why)) return n + ": " + why;
+         o.series = std::move(series);
+         return {};
+     }},
+    {"--multicolor", nullptr, true, true, 0, nullptr, "--multicolor LIST",
+     "a multicolour design, PCT:COLOR separated by ';':\n"
+     "whole percentages adding up to 100, at most 100\n"
+     "colours; a colour is RRGGBB, RRGGBB/tweed/RRGGBB or\n"
+     "RRGGBB/plaid/RRGGBB", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) -> std::string {
+         std::vector<TColourSpec> colours;
+         std::string why;
+         if (!designtext::ParseMulticolor(v, colours, why)) return n + ": " + why;
+         o.multicolor = std::move(colours);
+         return {};
+     }},
+    {"--remixes", nullptr, true, false, 0, nullptr, "--remixes N",
+     "remix the multicolour design N times (Color Mixer),\n"
+     "0 to 10000; default 1 with --multicolor, 0 with --file", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) { return ApplyCount(v, Bad(n, v), "remixes", o.remixes); }},
+    {"--mixer", nullptr, true, false, 0, nullptr, "--mixer N",
+     "the program's route instead: the design dialog spreads\n"
+     "one colour at 100 %, the --multicolor colours are set,\n"
+     "then Color Mixer is pressed N times (0 to 10000)", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) { return ApplyCount(v, Bad(n, v), "Color Mixer presses", o.mixer); }},
+    {"--file", nullptr, true, false, 0, nullptr, "--file FILE.RUG",
+     "the design of a design file, taken as read; only\n"
+     "--client, --magnify, --remixes and the options of\n"
+     "the command go with it", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) { return ApplyFileName(n, v, o.file); }},
+    {"--client", nullptr, true, false, 0, nullptr, "--client WxH",
+     "client size the view is fitted to, default 640x480", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) { return ApplySize(v, Bad(n, v), kMaxClient, o.client); }},
+    {"--magnify", nullptr, true, false, 0, nullptr, "--magnify X,Y",
+     "the magnified view about client point (X, Y)", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) -> std::string {
+         int x = 0, y = 0;
+         if (!ParsePoint(v, x, y)) return Bad(n, v) + " is not a point X,Y";
+         if (x < 0 || y < 0 || x > 32767 || y > 32767) return Bad(n, v) + ": the point must lie in the client area";
+         o.magnify = TPoint(x, y);
+         return {};
+     }},
+    {"--order", nullptr, false, false, kRender, [](const TCliOptions& o) { return o.order; }, "--order",
+     "render the printed order page (RUGORDER.BMP with\n"
+     "the design's order form under it) into a PDF", 0, nullptr},
+    {"--page", nullptr, true, false, 0, nullptr, "--page a4|letter",
+     "the paper of a PDF; default that of the system's\n"
+     "locale (LC_PAPER): Letter in the United States,\n"
+     "Canada and Mexico, A4 in most other places", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) { return ApplyWord(v, Bad(n, v), {"a4", "letter"}, "a paper size", o.page); }},
+    {"--look", nullptr, true, false, kRender, [](const TCliOptions& o) { return o.look != "flat"; }, "--look flat|realistic",
+     "render the flat design view (the default) or the\n"
+     "realistic preview: the loops as folded wool", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) { return ApplyWord(v, Bad(n, v), {"flat", "realistic"}, "a look", o.look); }},
+    {"--size", nullptr, true, false, kRender, [](const TCliOptions& o) { return o.size.has_value(); }, "--size WxH",
+     "a PNG or SVG of the whole rug at this size, fitted\n"
+     "and centred with a margin; without it, the flat\n"
+     "look is the client area as the window shows it and\n"
+     "the realistic look 1600 pixels on the longer side", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) -> std::string {
+         TSize s;
+         std::string error = ApplySize(v, Bad(n, v), kMaxPicture, s);
+         if (error.empty()) o.size = s;
+         return error;
+     }},
+    {"--dpi", nullptr, true, false, 0, nullptr, "--dpi N",
+     "the resolution of a PDF's picture, 36 to 600; a\n"
+     "realistic page defaults to 300", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) -> std::string {
+         int d = 0;
+         if (!ParseInt(v, d) || d < kMinDpi || d > kMaxDpi)
+             return Bad(n, v) + " is not a resolution from " + std::to_string(kMinDpi) + " to " + std::to_string(kMaxDpi) +
+                    " dots per inch";
+         o.dpi = d;
+         return {};
+     }},
+    {"--background", nullptr, true, false, 0, nullptr, "--background FLOOR",
+     "white, floor (a wooden one) or RRGGBB: lay the\n"
+     "realistic preview on it, with the rug's soft\n"
+     "shadow; without it the rug lies on white", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) -> std::string {
+         if (!TPreviewFloor::Parse(v)) return Bad(n, v) + " is not a background (white, floor, RRGGBB)";
+         o.background = v;
+         return {};
+     }},
+    {"--fabrics", nullptr, true, false, 0, nullptr, "--fabrics FILE.json",
+     "the fabric library: materials and plan name each\n"
+     "fabric and set it against what is on hand;\n"
+     "render --look realistic draws its swatch photos", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) { return ApplyFileName(n, v, o.fabrics); }},
+    {"--output", "-o", true, false, kWriters, [](const TCliOptions& o) { return !o.output.empty(); }, "-o FILE, --output FILE",
+     "the picture written by render, the file by save,\n"
+     "the printed plan by plan", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) { return ApplyFileName(n, v, o.output); }},
+    {"--format", nullptr, true, false, kMaterialsAndPlan, [](const TCliOptions& o) { return o.format != "text"; }, nullptr, nullptr, 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) { return ApplyWord(v, Bad(n, v), {"text", "csv", "json"}, "a format", o.format); }},
+    {"--help", "-h", false, false, 0, nullptr, "--help", "this text", 0, nullptr},
+    {"--version", nullptr, false, false, 0, nullptr, "--version", "the version", 0, nullptr},
+};
+// clang-format on
+
+const TOptionRow* Option(const std::string& name) {
+    for (const TOptionRow& row : kOptions)
+        if (name == row.name || (row.shortName && name == row.shortName)) return &row;
+    return nullptr;
+}
+
+// The message for an option the command line gives to a command it is not for, or empty.
+std::string Misplaced(const char* name, const TCliOptions& o) {
+    const TOptionRow& row = *Option(name);
+    if (!row.given(o) || (row.commands & Bit(o.command))) return {};
+    return std::string(row.shortName ? row.shortName : row.name) + " is for " + CommandList(row.commands, "and") +
+           " only";
 }
 
 // What is wrong with the options taken together, or empty.
 std::string Conflicts(const TCliOptions& o) {
-    const bool writes = o.command == TCommand::Render || o.command == TCommand::Save;
-    if (o.command == TCommand::None) return std::string("no command given (") + kCommandNames + "; --help for usage)";
+    if (o.command == TCommand::None) return "no command given (" + CommandNames() + "; --help for usage)";
     if (o.command == TCommand::Render && o.output.empty()) return "render needs an output file: -o FILE";
     if (o.command == TCommand::Save && o.output.empty()) return "save needs a design file: -o FILE.RUG";
-    if (!writes && o.command != TCommand::Plan && !o.output.empty()) return "-o is for render, plan and save only";
-    if (o.command != TCommand::Materials && o.command != TCommand::Plan && o.format != "text")
-        return "--format is for materials and plan only";
+    for (const char* option : {"--output", "--format"})
+        if (std::string e = Misplaced(option, o); !e.empty()) return e;
     if (o.command == TCommand::Plan && !o.output.empty() && !IsPdfName(o.output))
         return "plan writes its printed form as a PDF: -o FILE.pdf";
     if (o.command == TCommand::Plan && !o.output.empty() && o.format != "text")
         return "plan -o writes the printed form; --format is for the standard output";
-    if (o.order && o.command != TCommand::Render) return "--order is for render only";
+    if (std::string e = Misplaced("--order", o); !e.empty()) return e;
     if (o.order && !IsPdfName(o.output)) return "--order writes a PDF: -o FILE.pdf";
     if (!o.page.empty() &&
         ((o.command != TCommand::Render && o.command != TCommand::Plan) || !IsPdfName(o.output)))
         return "--page is for a PDF only: render -o FILE.pdf or plan -o FILE.pdf";
-    if (o.look != "flat" && o.command != TCommand::Render) return "--look is for render only";
-    if (o.size && o.command != TCommand::Render) return "--size is for render only";
+    for (const char* option : {"--look", "--size"})
+        if (std::string e = Misplaced(option, o); !e.empty()) return e;
     if (o.size && o.magnify) return "--size draws the whole rug; --magnify is for the window's view without it";
     if (o.size && IsPdfName(o.output)) return "--size is for a PNG or SVG; a PDF takes --page and --dpi";
     if (o.dpi && (o.command != TCommand::Render || !IsPdfName(o.output)))
@@ -203,6 +349,8 @@ std::string Conflicts(const TCliOptions& o) {
     if (!o.fabrics.empty() && o.command != TCommand::Materials && o.command != TCommand::Plan &&
         !(o.command == TCommand::Render && o.look == "realistic"))
         return "--fabrics is for materials, plan and render --look realistic";
+    if (!o.background.empty() && !(o.command == TCommand::Render && o.look == "realistic"))
+        return "--background is for render --look realistic";
     if (o.look == "realistic" && o.order) return "--order prints the order page, which has no realistic look";
     if (o.look == "realistic" && o.magnify) return "--magnify is for the flat look: the realistic look shows the whole design";
     if (o.magnify && (o.magnify->x >= o.client.cx || o.magnify->y >= o.client.cy))
@@ -254,13 +402,14 @@ TParsed ParseCommandLine(const std::vector<std::string>& args) {
             name = a.substr(0, eq);
             value = a.substr(eq + 1);
         }
-        const bool flag = name == "--order" || name == "--help" || name == "-h" || name == "--version";
-        if (flag && eq != std::string::npos) {
-            r.error = name + " takes no value";
+        const TOptionRow* row = Option(name);
+        if (!row) {
+            r.error = "unknown option " + name;
             return r;
         }
-        if (!flag && !TakesValue(name)) {
-            r.error = "unknown option " + name;
+        const bool flag = !row->takesValue;
+        if (flag && eq != std::string::npos) {
+            r.error = name + " takes no value";
             return r;
         }
         if (!flag && eq == std::string::npos) {
@@ -270,7 +419,7 @@ TParsed ParseCommandLine(const std::vector<std::string>& args) {
             }
             value = args[++i];
         }
-        const std::string longName = name == "-o" ? "--output" : name == "-h" ? "--help" : name;
+        const std::string longName = row->name;
         const auto [first, fresh] = given.emplace(longName, name);
         if (!fresh) {
             r.error = first->second == name ? name + " is given twice"
@@ -293,13 +442,14 @@ TParsed ParseCommandLine(const std::vector<std::string>& args) {
         if (w.name.empty()) {
             o.command = CommandNamed(w.value);
             if (o.command == TCommand::None) {
-                r.error = "unknown command " + Quoted(w.value) + " (" + kCommandNames + ")";
+                r.error = "unknown command " + Quoted(w.value) + " (" + CommandNames() + ")";
                 return r;
             }
-        } else if (w.name == "--order") {
-            o.order = true;
+        } else if (const TOptionRow* row = Option(w.name); !row->apply) {
+            o.order = true;  // the one flag that is a setting
         } else {
-            r.error = Apply(w.name, w.value, o);
+            if (row->setsDesign && o.designOption.empty()) o.designOption = w.name;
+            r.error = row->apply(w.name, w.value, o);
             if (!r.error.empty()) return r;
         }
     }
@@ -310,8 +460,31 @@ TParsed ParseCommandLine(const std::vector<std::string>& args) {
     return r;
 }
 
-const char* UsageText() {
-    return "Usage: plexaro-cli COMMAND [OPTIONS]\n"
+namespace {
+
+// The usage text's lines of one option: the option as written, then its help from the column
+// on, the help's further lines under its first.
+std::string UsageLines(const std::string& syntax, const std::string& help, int column) {
+    std::string out;
+    std::string lead = "  " + syntax;
+    size_t at = 0;
+    do {
+        const size_t end = help.find('\n', at);
+        const std::string line = help.substr(at, end == std::string::npos ? end : end - at);
+        out += lead + std::string(lead.size() < size_t(column) ? size_t(column) - lead.size() : 1, ' ') + line + '\n';
+        lead.clear();
+        at = end == std::string::npos ? end : end + 1;
+    } while (at != std::string::npos);
+    return out;
+}
+
+std::string MakeUsage() {
+    // The choices of a code: their names from the design record's traits, the first the default.
+    const auto choices = [](std::string names) {
+        for (size_t at; (at = names.find(", ")) != std::string::npos;) names.replace(at, 2, "|");
+        return names;
+    };
+    std::string out = "Usage: plexaro-cli COMMAND [OPTIONS]\n"
            "\n"
            "Commands:\n"
            "  info      figures of the design, one \"key: value\" per line\n"
@@ -330,57 +503,36 @@ const char* UsageText() {
            "            CSV: strand,run,from_loop,to_loop,from_turn,to_turn,series,colour,\n"
            "            kind,second_colour,loops,feet\n"
            "  save      the design file (.RUG) of the design: -o FILE\n"
-           "\n"
-           "Design options (--name value or --name=value):\n"
-           "  --shape oval|round|rect|fringe                  default oval\n"
-           "  --product rugs|chairpads|stairtreads|placemats  default rugs\n"
-           "  --material wool|cotton|polyester                default wool\n"
-           "  --width IN, --length IN     size in inches, defaults 31 and 50;\n"
-           "                              a round design's length is its width\n"
-           "  --series LIST               the solid series, COUNT[:C0,C1,C2] separated by ';',\n"
-           "                              counts in half-turns; a strand is RRGGBB,\n"
-           "                              RRGGBB/tweed/RRGGBB or RRGGBB/plaid/RRGGBB.\n"
-           "                              Without it the series fill the design's width.\n"
-           "  --multicolor LIST           a multicolour design, PCT:COLOR separated by ';':\n"
-           "                              whole percentages adding up to 100, at most 100\n"
-           "                              colours; a colour is RRGGBB, RRGGBB/tweed/RRGGBB or\n"
-           "                              RRGGBB/plaid/RRGGBB\n"
-           "  --remixes N                 remix the multicolour design N times (Color Mixer),\n"
-           "                              0 to 10000; default 1 with --multicolor, 0 with --file\n"
-           "  --mixer N                   the program's route instead: the design dialog spreads\n"
-           "                              one colour at 100 %, the --multicolor colours are set,\n"
-           "                              then Color Mixer is pressed N times (0 to 10000)\n"
-           "  --file FILE.RUG             the design of a design file, taken as read; only\n"
-           "                              --client, --magnify, --remixes and the options of\n"
-           "                              the command go with it\n"
-           "  --client WxH                client size the view is fitted to, default 640x480\n"
-           "  --magnify X,Y               the magnified view about client point (X, Y)\n"
-           "  --order                     render the printed order page (RUGORDER.BMP with\n"
-           "                              the design's order form under it) into a PDF\n"
-           "  --page a4|letter            the paper of a PDF; default that of the system's\n"
-           "                              locale (LC_PAPER): Letter in the United States,\n"
-           "                              Canada and Mexico, A4 in most other places\n"
-           "  --look flat|realistic       render the flat design view (the default) or the\n"
-           "                              realistic preview: rounded, shaded, laced loops\n"
-           "  --size WxH                  a PNG or SVG of the whole rug at this size, fitted\n"
-           "                              and centred with a margin; without it, the flat\n"
-           "                              look is the client area as the window shows it and\n"
-           "                              the realistic look 1600 pixels on the longer side\n"
-           "  --dpi N                     the resolution of a PDF's picture, 36 to 600; a\n"
-           "                              realistic page defaults to 300\n"
-           "  --fabrics FILE.json         the fabric library: materials and plan name each\n"
-           "                              fabric and set it against what is on hand;\n"
-           "                              render --look realistic draws its swatch photos\n"
-           "  -o FILE, --output FILE      the picture written by render, the file by save,\n"
-           "                              the printed plan by plan\n"
-           "\n"
-           "  --help                      this text\n"
-           "  --version                   the version\n"
-           "\n"
-           "Example:\n"
+           "\n";
+    out += "Design options (--name value or --name=value):\n";
+    for (const TOptionRow& row : kOptions) {
+        if (!row.syntax) continue;
+        const std::string name = row.syntax;
+        if (name == "--help") out += "\n";
+        const auto choice = [&](const std::string& names, const char* first) {
+            out += UsageLines(name + " " + choices(names), std::string("default ") + first, row.column);
+        };
+        if (name == "--shape")
+            choice(design_names::ShapeOptions(), design_names::Shape(0)->option);
+        else if (name == "--product")
+            choice(design_names::ProductOptions(), design_names::Product(0)->option);
+        else if (name == "--material")
+            choice(design_names::MaterialOptions(), design_names::Material(0)->option);
+        else
+            out += UsageLines(name, row.help, row.column ? row.column : kUsageColumn);
+    }
+    out += "\n";
+    return out + "Example:\n"
            "  plexaro-cli render --shape round --width 40 --series \"24:7F0000,BFBFBF,00007F;8\" -o rug.png\n"
            "  plexaro-cli save --multicolor \"60:7F0000;40:BFBFBF/tweed/00007F\" -o rug.RUG\n"
            "  plexaro-cli table --file rug.RUG\n"
            "\n"
            "Exit status: 0 on success, 2 on any error (the message names it).\n";
+}
+
+}  // namespace
+
+const char* UsageText() {
+    static const std::string text = MakeUsage();
+    return text.c_str();
 }

@@ -25,8 +25,8 @@ std::string WriteWhole(TCliDesign& design, TPictureFormat format, TSize size, co
 
 // The realistic preview of the design into path, written whole the same way: a PNG or SVG of
 // size (unset: 1600 pixels on the longer side, the design's proportions), or a PDF page of paper
-// with the design fitted in a margin, drawn at dpi (unset: 300). The fabrics swatches has photos
-// of are drawn with them.
+// with the design fitted in a margin, drawn at dpi (unset: 300), on floor. The fabrics swatches
+// has photos of are drawn with them.
 std::string WriteRealistic(TCliDesign& design, TPictureFormat format, const QPageSize& paper,
                            const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path,
-                           const TSwatchSource* swatches = nullptr);
+                           const TSwatchSource* swatches = nullptr, const TPreviewFloor& floor = {});

@@ -68,8 +68,9 @@ TFabricsDialog::TFabricsDialog(QWidget* parent, TFabricShelf& shelf) : QDialog(p
     List->setSelectionBehavior(QAbstractItemView::SelectRows);
     List->setSelectionMode(QAbstractItemView::SingleSelection);
     List->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    List->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    List->setMinimumSize(480, 220);
+    List->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    List->setWordWrap(false);
+    List->setMinimumSize(600, 220);
     Swatch = new QLabel(this);
     Swatch->setFixedSize(kSwatchSide, kSwatchSide);
     Swatch->setAlignment(Qt::AlignCenter);
