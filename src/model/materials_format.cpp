@@ -6,6 +6,7 @@
 #include "model/design_names.h"
 #include "model/materials.h"
 #include "model/rug.h"
+#include "model/shelf_check.h"
 #include "model/text_format.h"
 
 namespace {
@@ -19,7 +20,7 @@ using text_format::Trimmed;
 // The width of the name column: the longest fabric name and a gap.
 size_t NameWidth(const TMaterials& m) {
     size_t width = 9;
-    for (const TMaterialLine& l : m.fabrics) width = std::max(width, FabricText(l.fabric).size() + 2);
+    for (const TMaterialLine& l : m.fabrics) width = std::max(width, RowName(l).size() + 2);
     return width;
 }
 
@@ -32,14 +33,31 @@ std::string TextRow(const std::string& name, size_t width, const TMaterialLine& 
 
 std::string JsonSecond(const TFabricIdentity& f) { return f.kind == 0 ? std::string("null") : "\"" + ColourHex(f.second) + "\""; }
 
-std::string JsonLine(const TMaterialLine& l, bool fabric) {
+// A row; a fabric's row of an estimate against the shelf gives its name, what is on hand and what
+// is short.
+std::string JsonLine(const TMaterialLine& l, bool fabric, const TMaterials* shelf = nullptr) {
     std::string out = "{";
     if (fabric)
         out += "\"fabric\": " + JsonString(FabricText(l.fabric)) + ", \"color\": \"" + ColourHex(l.fabric.colour) +
                "\", \"kind\": \"" + KindWord(l.fabric.kind) + "\", \"second_color\": " + JsonSecond(l.fabric) + ", ";
+    if (fabric && shelf)
+        out += "\"name\": " + JsonString(l.name.empty() ? FabricText(l.fabric) : l.name) +
+               ", \"on_hand_yards\": " + Fixed(l.onHandYards, 3) + ", \"short_yards\": " + Fixed(ShortYards(*shelf, l), 3) +
+               ", ";
     return out + "\"loops\": " + std::to_string(l.loops) + ", \"braid_inches\": " + Fixed(l.braidInches, 2) +
            ", \"feet\": " + Fixed(l.feet, 2) + ", \"strips\": " + std::to_string(l.strips) +
            ", \"yards\": " + Fixed(l.yards, 3) + ", \"pounds\": " + Fixed(l.pounds, 3) + "}";
+}
+
+// A CSV field, quoted when it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& s) {
+    if (s.find_first_of(",\"\n\r") == std::string::npos) return s;
+    std::string out = "\"";
+    for (const char c : s) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
 }
 
 double Rounded(double v, int digits) {
@@ -126,10 +144,14 @@ std::string MaterialsText(const TMaterials& m, const TMaterialAssumptions& a) {
     std::string out = FinishedText(m.finishedWidth, m.finishedLength) + "\n\n";
     out += Pad("Fabric", width, false) + Pad("Loops", 9, true) + Pad("Feet of strip", 15, true) +
                       Pad("Strips", 8, true) + Pad("Yards", 8, true) + (a.wool ? Pad("Pounds", 9, true) : "") + "\n";
-    for (const TMaterialLine& l : m.fabrics) out += TextRow(FabricText(l.fabric), width, l, a.wool);
+    for (const TMaterialLine& l : m.fabrics) out += TextRow(RowName(l), width, l, a.wool);
     const TMaterialLine total = ShownTotal(m, 1, 2, 2);
     out += TextRow("Total", width, total, a.wool);
     out += ToBuyText(m, a) + "\n";
+    if (m.shelf) {
+        out += "\nAgainst the shelf, with " + Trimmed(m.sparePercent, 2) + " % spare:\n";
+        for (const TShelfLine& l : ShelfLines(m)) out += "  " + ShelfText(l, false) + "\n";
+    }
     out += "\n" + BraidText(m, a) + "\n";
     out += "\nAssumptions:\n" + AssumptionsText(a);
     out += "\nRule of thumb, 1 yard per square foot: " + Fixed(m.area / 144, 2) + " sq ft, about " +
@@ -138,8 +160,9 @@ std::string MaterialsText(const TMaterials& m, const TMaterialAssumptions& a) {
 }
 
 std::string MaterialsCsv(const TMaterials& m) {
-    std::string out = "color,red,green,blue,loops,feet,strips,yards,pounds,kind,second_color\n";
-    auto row = [&out](const std::string& name, const TMaterialLine& l, bool fabric) {
+    std::string out = "color,red,green,blue,loops,feet,strips,yards,pounds,kind,second_color";
+    out += m.shelf ? ",name,on_hand_yards,short_yards\n" : "\n";
+    auto row = [&out, &m](const std::string& name, const TMaterialLine& l, bool fabric) {
         const TColor c = l.fabric.colour;
         out += name + ",";
         out += fabric ? std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) : std::string(",,");
@@ -147,12 +170,16 @@ std::string MaterialsCsv(const TMaterials& m) {
                Fixed(l.yards, 3) + "," + Fixed(l.pounds, 3) + ",";
         if (fabric) out += std::string(KindWord(l.fabric.kind)) + "," + (l.fabric.kind ? ColourHex(l.fabric.second) : "");
         else out += ",";
+        if (m.shelf)
+            out += fabric ? "," + CsvField(l.name.empty() ? FabricText(l.fabric) : l.name) + "," + Fixed(l.onHandYards, 3) +
+                                "," + Fixed(ShortYards(m, l), 3)
+                          : std::string(",,,");
         out += "\n";
     };
     for (const TMaterialLine& l : m.fabrics) row(FabricText(l.fabric), l, true);
     row("Total", ShownTotal(m, 2, 3, 3), false);
     out += "To buy with " + Trimmed(m.sparePercent, 2) + " % spare,,,,,,," + Fixed(m.yardsToBuy, 3) + "," +
-           Fixed(m.poundsToBuy, 3) + ",,\n";
+           Fixed(m.poundsToBuy, 3) + ",," + (m.shelf ? ",,," : "") + "\n";
     return out;
 }
 
@@ -173,7 +200,7 @@ std::string MaterialsJson(const TMaterials& m, const TMaterialAssumptions& a, co
            ", \"taper_inches\": " + Fixed(a.taperInches, 4) + "},\n";
     out += "  \"fabrics\": [";
     for (size_t i = 0; i < m.fabrics.size(); ++i)
-        out += std::string(i ? ",\n    " : "\n    ") + JsonLine(m.fabrics[i], true);
+        out += std::string(i ? ",\n    " : "\n    ") + JsonLine(m.fabrics[i], true, m.shelf ? &m : nullptr);
     out += m.fabrics.empty() ? "],\n" : "\n  ],\n";
     std::string total = JsonLine(m.total, false);
     total.insert(total.size() - 1, ", \"yards_to_buy\": " + Fixed(m.yardsToBuy, 3) +
