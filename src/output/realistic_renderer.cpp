@@ -357,8 +357,9 @@ bool TRealisticRenderer::Render(QImage& image, const QRectF& target, const TPrev
                     writer.Strip(strips[i], fabrics[std::size_t(fabricOf[i])], scale, offset);
                 ++finished;
                 if (control.Cancelled()) stop = true;
+                // The whole count is told once, at the end, when the picture is whole.
                 if (reports && control.progress && !stop)
-                    control.progress(before + loops_ * finished / bandCount, pass.total);
+                    control.progress(std::min(before + loops_ * finished / bandCount, pass.total - 1), pass.total);
             }
         };
         std::vector<std::thread> threads;
