@@ -207,9 +207,23 @@ constexpr int kMaskSize = 64;
 // (d·2³²) < 1 / d cannot carry the quotient past the next whole number. So every row of an edge
 // costs a multiplication that does not wait for the row before, where stepping a remainder from
 // row to row makes each row wait for the last.
+// The multipliers are looked up: a 64-bit division to make one costs more than the rows it
+// serves.
+struct Reciprocals {
+    uint64_t of[257];
+};
+
+constexpr Reciprocals MakeReciprocals() {
+    Reciprocals r{};
+    for (int d = 1; d <= 256; ++d) r.of[d] = (uint64_t{1} << 32) / static_cast<uint64_t>(d) + 1;
+    return r;
+}
+
+constexpr Reciprocals kReciprocals = MakeReciprocals();
+
 struct Divider {
     uint64_t m;
-    constexpr explicit Divider(int d) : m((uint64_t{1} << 32) / static_cast<uint64_t>(d) + 1) {}
+    constexpr explicit Divider(int d) : m(kReciprocals.of[d]) {}
     constexpr int operator()(int n) const { return static_cast<int>((static_cast<uint64_t>(n) * m) >> 32); }
 };
 
