@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr float kFibreDepth = 0.075f;
 // Where a strip meets the braid's edge it turns under the next turn: the last units before the
 // edge lie in its shade. That soft shade, not a groove, is all that shows of the lacing.
 constexpr float kContactUnits = 14.0f;
-constexpr float kContactDepth = 0.17f;
+constexpr float kContactDepth = 0.24f;
 // The strip reaches this far, and a pixel and a half, past the edge, under the turn beside it,
 // so no crack shows there.
 constexpr float kUnderEdge = 0.5f;
@@ -33,7 +34,7 @@ constexpr float kPlaidLine = 0.22f;
 constexpr double kSwatchUnits = 160.0;
 // Each strip's shadow: moved this far from the light, in units, softened over this many.
 constexpr double kShadowX = 1.6, kShadowY = 2.1;
-constexpr float kShadowSoft = 2.4f;
+constexpr float kShadowSoft = 2.0f;
 constexpr float kShadowStrength = 0.38f;
 
 // The fibre shades: a fixed table, the same on every run.
@@ -87,6 +88,8 @@ constexpr float kToStep = 255 / (kHigh - kLow);
 
 // The narrowest strip drawn, in units across its half.
 constexpr double kThinnest = 3.0;
+// A braid is this many layout units across; on a straight a base is as long.
+constexpr double kBraid = 50.0;
 
 bool TWoolStrip::Make(const QPointF* p) {
     middle = QPointF();
@@ -114,7 +117,9 @@ bool TWoolStrip::Make(const QPointF* p) {
     across = QPointF(-along.y(), along.x());
     // Wide enough that the strips of one edge, a base apart, touch across their slant.
     const double sine = Dot(along, inward);
-    halfWidth = 0.53 * b * sine;
+    // On a curve the outer bases are long and the inner short: the strips stay nearer the braid's
+    // own width than the bases would make them, so the turns still read as braids.
+    halfWidth = 0.53 * std::sqrt(b * kBraid) * sine;
     // A sliver, where the layout squeezes a loop at a rug's very middle or the braid's end, would
     // show as a hair across its neighbours; the bed under it fills its place.
     if (halfWidth < kThinnest) return false;
@@ -292,7 +297,7 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
     auto reciprocal = [](float v) { return std::abs(v) < 1e-12f ? 0.0f : 1 / v; };
     const float toDa = reciprocal(da), toDc = reciprocal(dc), toDh = reciprocal(dh);
     // The part of the strip wholly covered, away from its edges, its end and the floor.
-    const float edge = 1.0f / ppu;
+    const float edge = 0.6f / ppu;
     for (int y = y0; y <= y1; ++y) {
         // The row's columns within the bounds: each is linear in the column.
         const float py = float(y) + 0.5f;
@@ -347,33 +352,34 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
         const uint8_t* floor =
             rowInBox ? outside_ + std::ptrdiff_t(y - outsideBox_.top()) * outsideStride_ - outsideBox_.left() : nullptr;
         const int boxLeft = outsideBox_.left(), boxRight = outsideBox_.right();
-        // Near the edges: the soft edge, the rounded end, the floor and the shadow.
-        auto border = [=](int x) {
-            const float a = a00 + da * float(x), c = c00 + dc * float(x), h = h00 + dh * float(x);
-            const float capX = a - cap;
-            float d = std::min(W - std::abs(c), h + under);
-            if (capX > 0) d = std::min(d, W - std::sqrt(capX * capX + c * c));
-            const bool onFloor = floor ? x >= boxLeft && x <= boxRight && floor[x] : true;
-            // Under the turn beside it, not out over the floor at the rug's outer edge.
-            if (onFloor) d = std::min(d, std::min(h, far - h));
-            const float cover = std::clamp(d * ppu + 0.5f, 0.0f, 1.0f);
-            if (cover < 1) {
-                // The shadow: the strip moved away from the light, on what is already there.
-                if (!onFloor) {
-                    const float a2 = a - sa - cap, c2 = c - sc, h2 = h - sh;
-                    float ds = std::min(W - std::abs(c2), h2);
-                    if (a2 > 0) ds = std::min(ds, W - std::sqrt(a2 * a2 + c2 * c2));
-                    const float k = std::clamp(ds * invSoft + 0.5f, 0.0f, 1.0f);
-                    if (k > 0) line[x] = Darken(line[x], 1 - kShadowStrength * k * k);
-                }
-                if (cover <= 0) return;
-            }
-            const QRgb shaded = shade(a, c, h);
-            line[x] = cover >= 1 ? shaded : Blend(line[x], shaded, cover);
-        };
-        for (int x = x0; x < i0; ++x) border(x);
         float a = a00 + da * float(i0), c = c00 + dc * float(i0), h = h00 + dh * float(i0);
         for (int x = i0; x <= i1; ++x, a += da, c += dc, h += dh) line[x] = shade(a, c, h);
-        for (int x = std::max(i1 + 1, i0); x <= x1; ++x) border(x);
+        // Near the edges, on both sides of the middle: the soft edge, the rounded end, the floor
+        // and the shadow.
+        for (const auto& [from, to] : {std::pair{x0, i0 - 1}, std::pair{std::max(i1 + 1, i0), x1}}) {
+            for (int x = from; x <= to; ++x) {
+                const float a = a00 + da * float(x), c = c00 + dc * float(x), h = h00 + dh * float(x);
+                const float capX = a - cap;
+                float d = std::min(W - std::abs(c), h + under);
+                if (capX > 0) d = std::min(d, W - std::sqrt(capX * capX + c * c));
+                const bool onFloor = floor ? x >= boxLeft && x <= boxRight && floor[x] : true;
+                // Under the turn beside it, not out over the floor at the rug's outer edge.
+                if (onFloor) d = std::min(d, std::min(h, far - h));
+                const float cover = std::clamp(d * ppu + 0.5f, 0.0f, 1.0f);
+                if (cover < 1) {
+                    // The shadow: the strip moved away from the light, on what is already there.
+                    if (!onFloor) {
+                        const float a2 = a - sa - cap, c2 = c - sc, h2 = h - sh;
+                        float ds = std::min(W - std::abs(c2), h2);
+                        if (a2 > 0) ds = std::min(ds, W - std::sqrt(a2 * a2 + c2 * c2));
+                        const float k = std::clamp(ds * invSoft + 0.5f, 0.0f, 1.0f);
+                        if (k > 0) line[x] = Darken(line[x], 1 - kShadowStrength * k * k);
+                    }
+                    if (cover <= 0) continue;
+                }
+                const QRgb shaded = shade(a, c, h);
+                line[x] = cover >= 1 ? shaded : Blend(line[x], shaded, cover);
+            }
+        }
     }
 }
