@@ -20,6 +20,7 @@
 #include "model/rug.h"
 #include "recording_dc.h"
 #include "scripted_window.h"
+#include "series_helpers.h"
 
 namespace {
 
@@ -32,12 +33,6 @@ struct Size {
 };
 const Size kSizes[] = {{31, 50}, {14, 18}, {9, 28}, {10, 15}};
 
-// Makes strand s of series n tweed or plaid with the given second colour.
-void Pattern(TObjetoColor& series, int s, signed char kind, TColor second) {
-    series.extra[s][0] = kind;
-    series.tweed[s] = second;
-    series.ActualizaTweed(s);
-}
 
 enum class Colouring { OneSeries, Series, Multicolour };
 const char* const kColourings[] = {"one series", "series with tweed and plaid", "multicolour"};
