@@ -8,4 +8,4 @@
 #include "cli/options.h"
 
 // Writes the plan as the options ask; returns why it could not, or an empty string.
-std::string RunPlan(TCliDesign& design, const TCliOptions& o, char* program);
+[[nodiscard]] std::string RunPlan(TCliDesign& design, const TCliOptions& o, char* program);

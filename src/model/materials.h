@@ -68,7 +68,7 @@ struct TMaterialAssumptions {
     // material (0 wool, 1 cotton, 2 polyester).
     static TMaterialAssumptions For(int design, int material);
     // Why these values cannot give an estimate (naming the value), or empty when they can.
-    std::string Check() const;
+    [[nodiscard]] std::string Check() const;
     // Inches of strip one loop takes: 1.5 × pitch × take-up (three strands over two loops a period).
     double StripPerLoop() const { return 1.5 * pitch * takeUp; }
     // Strips a width of fabric holds side by side: the whole strips only.

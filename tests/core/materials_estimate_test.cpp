@@ -182,7 +182,7 @@ TEST(RuleOfThumb, AgreesWithTheEstimateForOrdinaryDesigns) {
         rug.Rug.design = static_cast<int16_t>(c.design);
         rug.Rug.width = c.width;
         rug.Rug.height = c.length;
-        rug.Asigna(0);
+        EXPECT_TRUE(rug.Asigna(0));
         const TMaterials m = Estimate(TakeCensus(rug), TMaterialAssumptions::For(c.design, 0));
         ASSERT_EQ(m.error, "") << c.name;
         const double ratio = m.total.yards / m.ruleOfThumbYards;

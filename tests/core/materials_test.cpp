@@ -103,7 +103,7 @@ protected:
         rug.Rug.design = static_cast<int16_t>(c.product);
         rug.Rug.width = kSizes[c.product].width;
         rug.Rug.height = c.shape == 1 ? rug.Rug.width : kSizes[c.product].length;
-        rug.Asigna(0);
+        EXPECT_TRUE(rug.Asigna(0));
         Colour(rug, c.colouring);
     }
     TScriptedWindow window;
@@ -157,7 +157,7 @@ protected:
 TEST_F(Census, LinesFollowTheSeriesAndStrandsAndShareAPatternedStrand) {
     // Counts 24 and 16 half-turns on a rug of 32 braid widths: turns 1 to 12 and 13 to 16.
     rug.Rug.width = 40;
-    rug.Asigna(0);
+    EXPECT_TRUE(rug.Asigna(0));
     rug.Color->vueltas = 24;
     TObjetoColor* s1 = rug.Color->Agrega();
     s1->vueltas = 8;

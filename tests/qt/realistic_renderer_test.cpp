@@ -244,7 +244,7 @@ TEST(RealisticPreview, TheDefaultDesignLooksAsItsGoldenPicture) {
     EnsureQtApp();
     TFixedWindow window;
     TRug rug(&window);
-    rug.Asigna(0);
+    EXPECT_TRUE(rug.Asigna(0));
     const TPreviewDesign copy(rug);
     const QImage image = TRealisticRenderer(copy).RenderImage(QSize(400, 300));
     const QString golden = QStringLiteral(PLEXARO_SOURCE_DIR "/tests/qt/golden/preview_default.png");
