@@ -40,7 +40,7 @@ void BM_PriceLargestPlan(benchmark::State& state) {
     for (auto _ : state) {
         a.takeUp = a.takeUp == 2.0 ? 2.1 : 2.0;
         Price(plan, a);
-        benchmark::DoNotOptimize(plan.colours.data());
+        benchmark::DoNotOptimize(plan.fabrics.data());
     }
 }
 BENCHMARK(BM_PriceLargestPlan)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,8 @@ const std::vector<TCommandInfo>& All() {
         {Plus, "&Plexaro 2.0 Plus example", "Brading your own Rug", ":/icons/224.svg", nullptr, true},
         {Materials, "Ma&terials...", "How much of each color the design needs", nullptr, nullptr, false},
         {Preview, "Realistic Pre&view", "Shows the design as the braided rug will look", nullptr, nullptr, true},
+        {PreviewFloor, "Preview Fl&oor...", "Chooses what the rug lies on in the preview: white, a wooden floor or a colour",
+         nullptr, nullptr, false},
         {ExportPicture, "Expor&t Picture...", "Saves a picture of the design or its preview as PNG, SVG or PDF",
          nullptr, nullptr, false},
         {BraidingPlan, "&Braiding Plan...", "Strand by strand: which fabric, how much, and where to change", nullptr,
@@ -40,7 +42,7 @@ const std::vector<TMenuInfo>& Menus() {
     static const std::vector<TMenuInfo> menus = {
         {"&File", {FileNew, FileOpen, RecentDesigns, FileSave, FileSaveAs, ExportPicture, RugOrder, 0, Print, 0, Exit}},
         {"&Edit", {EditUndo, EditRedo}},
-        {"&Tools", {Format, Color, Zoom, Preview, 0, Remix, 0, Materials, BraidingPlan, Fabrics}},
+        {"&Tools", {Format, Color, Zoom, Preview, PreviewFloor, 0, Remix, 0, Materials, BraidingPlan, Fabrics}},
         {"&Help", {About, Programer, Instructions, 0, License, Plus}},
     };
     return menus;

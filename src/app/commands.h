@@ -27,6 +27,7 @@ enum : int {
     Fabrics = 232,
     Preview = 240,
     ExportPicture = 241,
+    PreviewFloor = 242,
     EditUndo = 260,
     EditRedo = 261,
     // The program's own: the submenu of the designs last used, and the command that empties it.

@@ -40,9 +40,10 @@ void TPreviewer::Request(const TRug& rug, QSize pixels, double ratio, std::share
     busy_ = true;
     // The copy is taken here, on the GUI thread: the render reads nothing of the window's rug.
     auto design = std::make_shared<const TPreviewDesign>(rug);
-    QThread* thread = QThread::create([this, job, design, swatches, pixels, ratio, generation] {
+    QThread* thread = QThread::create([this, job, design, swatches, pixels, ratio, generation, floor = floor_] {
         TRealisticRenderer renderer(*design);
         renderer.SetSwatches(swatches.get());
+        renderer.SetFloor(floor);
         TPreviewControl control;
         control.cancel = &job->cancel;
         control.progress = [this, job, generation](int64_t done, int64_t total) {

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "output/rug_floor.h"
+
 class QThread;
 class TRug;
 class TSwatchSource;
@@ -26,6 +28,9 @@ public:
     // drawn with the photos of swatches when given; the picture arrives by Finished.
     void Request(const TRug& rug, QSize pixels, double ratio,
                  std::shared_ptr<const TSwatchSource> swatches = nullptr);
+    // The floor of the requests from now on.
+    void SetFloor(const TPreviewFloor& floor) { floor_ = floor; }
+    const TPreviewFloor& Floor() const { return floor_; }
     // Cancels the latest request; no picture arrives for it.
     void Cancel();
     // A request is being rendered.
@@ -48,4 +53,5 @@ private:
     std::shared_ptr<TJob> latest_;
     std::vector<QThread*> threads_;
     bool busy_ = false;
+    TPreviewFloor floor_;
 };

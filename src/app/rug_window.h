@@ -17,6 +17,7 @@
 #include "ui/file_commands.h"
 #include "ui/pages.h"
 #include "model/rug.h"
+#include "model/shelf_check.h"
 #include "output/fabric_shelf.h"
 #include "platform/types.h"
 #include "platform/window.h"
@@ -83,6 +84,8 @@ public:
     std::function<bool(QPrinter&)> PrintDialog;
     // The export dialog with its file dialog; answers nothing when cancelled. Tests answer it.
     std::function<std::optional<TExportRequest>(const TExportDefaults&)> ExportDialog;
+    // The Preview Floor dialog; answers nothing when cancelled. Tests answer it.
+    std::function<std::optional<TPreviewFloor>(const TPreviewFloor&)> FloorDialog;
     // Draws an export's picture into bytes on the export's own thread, telling control how far
     // it has come; the error, empty on success. Tests hold it back to press Cancel at the end.
     using TExportDrawing = std::function<std::string(const TExportRequest&, const TPreviewDesign&,
@@ -138,6 +141,7 @@ private:
     void CmMaterials();
     void CmPreview();
     void CmExportPicture();
+    void CmPreviewFloor();
     void CmBraidingPlan();
     void CmFabrics();
     void CmUndo();
@@ -187,9 +191,12 @@ private:
 
     // The library's photos are read again after the library has changed.
     void FabricsChanged();
+    // Tells, once, of the fabrics whose need the design's last change took past what is on hand.
+    void WarnShelf();
 
     QString statusText_;
     std::shared_ptr<const TSwatchSource> swatches_;  // the photos of the library in use
+    TShelfWatch shelfWatch_;
     QString hint_;
     bool outlineOn_ = false;  // the magnifier outline is on the canvas now, at P1 with size Fant
     TPreviewer* previewer_;

@@ -32,6 +32,7 @@ const TRugWindow::TCommandEntry* TRugWindow::FindCommand(int id) {
         {cmd::Materials, &TRugWindow::CmMaterials, nullptr},
         {cmd::Preview, &TRugWindow::CmPreview, &TRugWindow::CePreview},
         {cmd::ExportPicture, &TRugWindow::CmExportPicture, nullptr},
+        {cmd::PreviewFloor, &TRugWindow::CmPreviewFloor, nullptr},
         {cmd::BraidingPlan, &TRugWindow::CmBraidingPlan, nullptr},
         {cmd::Fabrics, &TRugWindow::CmFabrics, nullptr},
         {cmd::EditUndo, &TRugWindow::CmUndo, &TRugWindow::CeUndo},
@@ -117,6 +118,7 @@ void TRugWindow::CmFormat() {
         Files.IsDirty = 1;
     if (confirmed) WindowServices->Invalidate();
     if (!status.empty()) SetStatus(QString::fromStdString(status));
+    if (confirmed) WarnShelf();
 }
 
 void TRugWindow::CmUndo() { Files.CmUndo(); }

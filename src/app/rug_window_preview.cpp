@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "app/rug_window.h"
+#include "dialogs/floor_dialog.h"
 #include "platform/file_io.h"
 #include "platform/qt/page_size.h"
 #include "output/picture_export.h"
@@ -37,6 +38,14 @@ void TRugWindow::CmPreview() {
         emit PreviewProgress(-1);
     }
     WindowServices->Invalidate();
+}
+
+void TRugWindow::CmPreviewFloor() {
+    const TPreviewFloor now = previewer_->Floor();
+    const std::optional<TPreviewFloor> f = FloorDialog ? FloorDialog(now) : RunFloorDialog(this, now);
+    if (!f || *f == now) return;
+    previewer_->SetFloor(*f);
+    if (PreviewShown()) SchedulePreview();
 }
 
 void TRugWindow::LeavePreview() {
@@ -93,6 +102,7 @@ std::string TRugWindow::DrawExport(const TExportRequest& r, const TPreviewDesign
     if (!r.preview) return picture::WholeView(design, r.format, r.size, r.paper, 0, bytes, control);
     TRealisticRenderer renderer(design);
     renderer.SetSwatches(r.swatches.get());
+    renderer.SetFloor(r.floor);
     return picture::Preview(renderer, r.format, r.size, r.paper, picture::kDefaultDpi, control, bytes);
 }
 
@@ -103,14 +113,16 @@ std::string TRugWindow::ExportBytes(const TExportRequest& r, QByteArray& bytes) 
     std::atomic<bool> cancel{false};
     std::atomic<int> percent{0};
     std::string error;
+    // The preview is drawn with the library's photos, on the floor it is shown on.
+    TExportRequest withPhotos = r;
+    withPhotos.swatches = swatches_;
+    withPhotos.floor = previewer_->Floor();
     QThread* thread = QThread::create([&] {
         TPreviewControl control;
         control.cancel = &cancel;
         control.progress = [&percent](int64_t done, int64_t total) {
             percent = total > 0 ? static_cast<int>(100 * done / total) : 100;
         };
-        TExportRequest withPhotos = r;
-        withPhotos.swatches = swatches_;
         error = ExportDrawing(withPhotos, design, control, bytes);
     });
     QProgressDialog progress(QStringLiteral("Drawing the picture..."), QStringLiteral("Cancel"), 0, 100, this);

@@ -48,18 +48,20 @@ int Render(TCliDesign& design, const TCliOptions& o, const TFabricLibrary& fabri
     const QPageSize paper = TCliQtSession::Paper(o.page);
     // The photos are read once the session can read every kind of picture.
     const TLibrarySwatches swatches(fabrics, o.fabrics);
+    const TPreviewFloor floor = TPreviewFloor::Parse(o.background).value_or(TPreviewFloor());
     const std::string error = o.order ? WriteOrderPdf(design, paper, output)
                               : o.look == "realistic"
-                                  ? WriteRealistic(design, *format, paper, o.size, o.dpi, output, &swatches)
+                                  ? WriteRealistic(design, *format, paper, o.size, o.dpi, output, &swatches, floor)
                               : o.size ? WriteWhole(design, *format, *o.size, output)
                                                       : WritePicture(design, *format, paper, output, o.dpi.value_or(0));
     return error.empty() ? 0 : Fail(error);
 }
 
-int Materials(TCliDesign& design, const std::string& format) {
+// With a library, the rows are named by its fabrics and set against what is on hand.
+int Materials(TCliDesign& design, const std::string& format, const TFabricLibrary* fabrics) {
     const TCensus census = TakeCensus(design.Rug());
     const TMaterialAssumptions a = TMaterialAssumptions::For(design.Rug().Rug.design, design.Rug().Rug.material);
-    const TMaterials m = Estimate(census, a);
+    const TMaterials m = Estimate(census, a, fabrics);
     if (!m.error.empty()) return Fail(m.error);
     std::string out;
     if (format == "csv")
@@ -129,7 +131,7 @@ int main(int argc, char** argv) {
         case TCommand::Render:
             return Render(design, o, fabrics, argv[0]);
         case TCommand::Materials: {
-            const int status = Materials(design, o.format);
+            const int status = Materials(design, o.format, o.fabrics.empty() ? nullptr : &fabrics);
             return status != 0 ? status : Finish();
         }
         case TCommand::Table: {

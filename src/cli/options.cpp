@@ -7,6 +7,7 @@
 
 #include "model/design_names.h"
 #include "model/format_rules.h"
+#include "output/rug_floor.h"
 
 using designtext::ParseInt;
 using designtext::Split;
@@ -260,7 +261,7 @@ const TOptionRow kOptions[] = {
      [](const std::string& n, const std::string& v, TCliOptions& o) { return ApplyWord(v, Bad(n, v), {"a4", "letter"}, "a paper size", o.page); }},
     {"--look", nullptr, true, false, kRender, [](const TCliOptions& o) { return o.look != "flat"; }, "--look flat|realistic",
      "render the flat design view (the default) or the\n"
-     "realistic preview: rounded, shaded, laced loops", 0,
+     "realistic preview: the loops as folded wool", 0,
      [](const std::string& n, const std::string& v, TCliOptions& o) { return ApplyWord(v, Bad(n, v), {"flat", "realistic"}, "a look", o.look); }},
     {"--size", nullptr, true, false, kRender, [](const TCliOptions& o) { return o.size.has_value(); }, "--size WxH",
      "a PNG or SVG of the whole rug at this size, fitted\n"
@@ -282,6 +283,15 @@ const TOptionRow kOptions[] = {
              return Bad(n, v) + " is not a resolution from " + std::to_string(kMinDpi) + " to " + std::to_string(kMaxDpi) +
                     " dots per inch";
          o.dpi = d;
+         return {};
+     }},
+    {"--background", nullptr, true, false, 0, nullptr, "--background FLOOR",
+     "white, floor (a wooden one) or RRGGBB: lay the\n"
+     "realistic preview on it, with the rug's soft\n"
+     "shadow; without it the rug lies on white", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) -> std::string {
+         if (!TPreviewFloor::Parse(v)) return Bad(n, v) + " is not a background (white, floor, RRGGBB)";
+         o.background = v;
          return {};
      }},
     {"--fabrics", nullptr, true, false, 0, nullptr, "--fabrics FILE.json",
@@ -339,6 +349,8 @@ std::string Conflicts(const TCliOptions& o) {
     if (!o.fabrics.empty() && o.command != TCommand::Materials && o.command != TCommand::Plan &&
         !(o.command == TCommand::Render && o.look == "realistic"))
         return "--fabrics is for materials, plan and render --look realistic";
+    if (!o.background.empty() && !(o.command == TCommand::Render && o.look == "realistic"))
+        return "--background is for render --look realistic";
     if (o.look == "realistic" && o.order) return "--order prints the order page, which has no realistic look";
     if (o.look == "realistic" && o.magnify) return "--magnify is for the flat look: the realistic look shows the whole design";
     if (o.magnify && (o.magnify->x >= o.client.cx || o.magnify->y >= o.client.cy))

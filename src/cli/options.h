@@ -35,6 +35,7 @@ struct TCliOptions {
     std::string look = "flat";    // of render: the flat design view or the realistic preview
     std::optional<TSize> size;    // of a realistic PNG or SVG; unset, 1600 pixels on the longer side
     std::optional<int> dpi;       // of a PDF's picture
+    std::string background;       // of a realistic render: white, floor or RRGGBB; empty for none
     std::string fabrics;          // the fabric library the papers name the fabrics from
 
     int RemixCount() const { return mixer ? *mixer : remixes ? *remixes : (multicolor ? 1 : 0); }

@@ -36,10 +36,11 @@ std::string WriteWhole(TCliDesign& design, TPictureFormat format, TSize size, co
 
 std::string WriteRealistic(TCliDesign& design, TPictureFormat format, const QPageSize& paper,
                            const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path,
-                           const TSwatchSource* swatches) {
+                           const TSwatchSource* swatches, const TPreviewFloor& floor) {
     const TPreviewDesign copy(design.Rug());
     TRealisticRenderer renderer(copy);
     renderer.SetSwatches(swatches);
+    renderer.SetFloor(floor);
     std::string error = renderer.Error();
     QByteArray bytes;
     if (error.empty()) {

@@ -21,12 +21,12 @@ class TSwatchSource;
 
 // The whole rug of the design view into path, written whole the same way: a PNG or SVG of size,
 // the rug fitted and centred with the preview's margin.
-std::string WriteWhole(TCliDesign& design, TPictureFormat format, TSize size, const std::string& path);
+[[nodiscard]] std::string WriteWhole(TCliDesign& design, TPictureFormat format, TSize size, const std::string& path);
 
 // The realistic preview of the design into path, written whole the same way: a PNG or SVG of
 // size (unset: 1600 pixels on the longer side, the design's proportions), or a PDF page of paper
-// with the design fitted in a margin, drawn at dpi (unset: 300). The fabrics swatches has photos
-// of are drawn with them.
+// with the design fitted in a margin, drawn at dpi (unset: 300), on floor. The fabrics swatches
+// has photos of are drawn with them.
 [[nodiscard]] std::string WriteRealistic(TCliDesign& design, TPictureFormat format, const QPageSize& paper,
                            const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path,
-                           const TSwatchSource* swatches = nullptr);
+                           const TSwatchSource* swatches = nullptr, const TPreviewFloor& floor = {});

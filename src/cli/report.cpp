@@ -5,6 +5,7 @@
 
 #include "geometry/braid.h"
 #include "model/design_names.h"
+#include "model/materials.h"
 #include "model/text_format.h"
 
 namespace {
@@ -56,6 +57,9 @@ std::string InfoText(TCliDesign& design) {
     Line(out, "length", text_format::Fixed(r.height, 2, text_format::kPrintf));
     Line(out, "w", std::to_string(braid::CountW(r.width, r.design)));
     Line(out, "h", std::to_string(h));
+    const TFinishedSize finished = FinishedSize(r);
+    Line(out, "finished", text_format::Trimmed(finished.width, 2) + " by " + text_format::Trimmed(finished.length, 2) +
+                              " inches");
     Line(out, "zoom", text_format::General(rug.Zoom(), 9));
     Line(out, "loops", std::to_string(loops));
     Line(out, "totalPlacas", std::to_string(rug.totalPlacas));

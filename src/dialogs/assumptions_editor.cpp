@@ -29,7 +29,6 @@ double Number(const QLineEdit* e) {
 TAssumptionsEditor::TAssumptionsEditor(QWidget* dialog, const TMaterialAssumptions& a, bool withFabric) {
     Group = new QGroupBox(QStringLiteral("Assumptions"), dialog);
     Form = new QFormLayout(Group);
-    Pitch = Field(dialog, a.pitch);
     TakeUp = Field(dialog, a.takeUp);
     if (withFabric) {
         StripWidth = Field(dialog, a.stripWidth);
@@ -38,9 +37,10 @@ TAssumptionsEditor::TAssumptionsEditor(QWidget* dialog, const TMaterialAssumptio
     StripLength = Field(dialog, a.stripLength);
     JoinAllowance = Field(dialog, a.joinAllowance);
     if (withFabric) WoolOunces = Field(dialog, a.woolOunces);
-    Form->addRow(QStringLiteral("Loop pitch (in):"), Pitch);
-    Pitch->setToolTip(QStringLiteral("Inches of braid that hold two loops, one on each side"));
+    TaperInches = Field(dialog, a.taperInches);
+    if (withFabric) SparePercent = Field(dialog, a.sparePercent);
     Form->addRow(QStringLiteral("Take-up (strip per braid length):"), TakeUp);
+    TakeUp->setToolTip(QStringLiteral("Inches of strip in an inch of braid, for each of the three strands"));
     if (withFabric) {
         Form->addRow(QStringLiteral("Strip width (in):"), StripWidth);
         Form->addRow(QStringLiteral("Fabric width (in):"), FabricWidth);
@@ -51,6 +51,12 @@ TAssumptionsEditor::TAssumptionsEditor(QWidget* dialog, const TMaterialAssumptio
         Form->addRow(QStringLiteral("Wool weight per yard (oz):"), WoolOunces);
         Form->setRowVisible(WoolOunces, a.wool);
     }
+    Form->addRow(QStringLiteral("Tapered end (in of braid):"), TaperInches);
+    TaperInches->setToolTip(QStringLiteral("Braid past the last turn, tapered to blend into it; in each strand's last fabric"));
+    if (withFabric) {
+        Form->addRow(QStringLiteral("Spare to buy (%):"), SparePercent);
+        SparePercent->setToolTip(QStringLiteral("Bought over what the rug takes"));
+    }
     PerLoop = new QLabel(Group);
     PerLoop->setWordWrap(true);
     Form->addRow(PerLoop);
@@ -58,17 +64,17 @@ TAssumptionsEditor::TAssumptionsEditor(QWidget* dialog, const TMaterialAssumptio
 
 std::vector<QLineEdit*> TAssumptionsEditor::Fields() const {
     std::vector<QLineEdit*> fields;
-    for (QLineEdit* e : {Pitch, TakeUp, StripWidth, FabricWidth, StripLength, JoinAllowance, WoolOunces})
+    for (QLineEdit* e : {TakeUp, StripWidth, FabricWidth, StripLength, JoinAllowance, WoolOunces, TaperInches, SparePercent})
         if (e) fields.push_back(e);
     return fields;
 }
 
 void TAssumptionsEditor::Read(TMaterialAssumptions& a) const {
     const std::pair<QLineEdit*, double*> fields[] = {
-        {Pitch, &a.pitch},           {TakeUp, &a.takeUp},
+        {TakeUp, &a.takeUp},
         {StripWidth, &a.stripWidth}, {FabricWidth, &a.fabricWidth},
         {StripLength, &a.stripLength}, {JoinAllowance, &a.joinAllowance},
-        {WoolOunces, &a.woolOunces}};
+        {WoolOunces, &a.woolOunces}, {TaperInches, &a.taperInches}, {SparePercent, &a.sparePercent}};
     for (const auto& [e, v] : fields)
         if (e) *v = Number(e);
 }

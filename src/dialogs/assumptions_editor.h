@@ -14,9 +14,9 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// The "Assumptions" box: loop pitch, take-up, strip length and joining allowance, and with the
-// fabric also the strip and fabric widths and the wool's weight; below them a line for the strip
-// one loop takes. The widgets belong to the dialog.
+// The "Assumptions" box: take-up, the tapered end, strip length and joining allowance, and with the
+// fabric also the strip and fabric widths, the wool's weight and the spare; below them a line for the braid and
+// the strip one loop takes. The widgets belong to the dialog.
 class TAssumptionsEditor {
 public:
     TAssumptionsEditor(QWidget* dialog, const TMaterialAssumptions& a, bool withFabric);
@@ -29,13 +29,14 @@ public:
 
     QGroupBox* Group = nullptr;
     QFormLayout* Form = nullptr;
-    QLineEdit* Pitch = nullptr;
     QLineEdit* TakeUp = nullptr;
     QLineEdit* StripWidth = nullptr;
     QLineEdit* FabricWidth = nullptr;
     QLineEdit* StripLength = nullptr;
     QLineEdit* JoinAllowance = nullptr;
     QLineEdit* WoolOunces = nullptr;
+    QLineEdit* TaperInches = nullptr;
+    QLineEdit* SparePercent = nullptr;
     QLabel* PerLoop = nullptr;
 };
 

@@ -32,6 +32,7 @@ struct TExportRequest {
     QString path;
     // The photos the preview draws the library's fabrics with; none from the dialog itself.
     std::shared_ptr<const TSwatchSource> swatches;
+    TPreviewFloor floor;  // what the preview lies on: the one the window shows it on
 };
 
 // Runs the dialog, then the file dialog; nothing when either is cancelled.

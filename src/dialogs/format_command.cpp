@@ -2,6 +2,7 @@
 
 #include "dialogs/design_dialog.h"
 #include "model/format_rules.h"
+#include "model/materials.h"
 #include "model/rug.h"
 
 namespace {
@@ -21,6 +22,9 @@ bool RunFormatCommand(QWidget* parent, TRug& rug, std::string& status) {
     status = out.status;
     // A multicolour design too large for a distribution is put back as it was before the
     // dialog, and the user is told so.
+    // The layout lays whole braid widths: the braider is told the size the rug will come out.
+    const TFinishedSize finished = FinishedSize(rug.Rug);
+    status += (status.empty() ? "" : " ") + FinishedText(finished.width, finished.length);
     if (!rug.AsignaDiseno(before, out.flag)) status.clear();
     rug.PrimerMulti(rug.Multicolor() ? 1 : 0);
     return true;

@@ -26,19 +26,21 @@
 
 namespace {
 
-const char* const kColumns[] = {"Color", "Loops", "Feet of strip", "Strips", "Yards", "Pounds"};
+const char* const kColumns[] = {"Fabric", "Loops", "Feet of strip", "Strips", "Yards", "Pounds"};
 constexpr int kPoundsColumn = 5;
 
 QString Fixed(double v, int digits) { return QString::number(std::fabs(v) < 1e-12 ? 0.0 : v, 'f', digits); }
 
 QStringList Cells(const TMaterialLine& l) {
-    return {Fixed(l.loops, 0), Fixed(l.feet, 1), QString::number(l.strips), Fixed(l.yards, 2), Fixed(l.pounds, 2)};
+    return {QString::number(l.loops), Fixed(l.feet, 1), QString::number(l.strips), Fixed(l.yards, 2), Fixed(l.pounds, 2)};
 }
 
-QIcon Swatch(TColor c) {
+// The fabric's colour, the right half in the second colour of a tweed or plaid.
+QIcon Swatch(const TFabricIdentity& f) {
     QPixmap p(14, 14);
-    p.fill(QColor(c.r, c.g, c.b));
+    p.fill(QColor(f.colour.r, f.colour.g, f.colour.b));
     QPainter painter(&p);
+    if (f.kind != 0) painter.fillRect(7, 0, 7, 14, QColor(f.second.r, f.second.g, f.second.b));
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, 13, 13);
     return QIcon(p);
@@ -54,6 +56,11 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug)
     setWindowTitle(QStringLiteral("Materials"));
 
     Title = new QLabel(title_, this);
+    Finished = new QLabel(QString::fromStdString(FinishedText(census_.finishedWidth, census_.finishedLength)), this);
+    ToBuy = new QLabel(this);
+    QFont bold = ToBuy->font();
+    bold.setBold(true);
+    ToBuy->setFont(bold);
     Table = new QTableWidget(0, 6, this);
     for (int c = 0; c < 6; ++c) Table->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(kColumns[c])));
     Table->verticalHeader()->hide();
@@ -72,7 +79,6 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug)
 
     editor_ = std::make_unique<TAssumptionsEditor>(this, assumptions_, true);
     QGroupBox* group = editor_->Group;
-    Pitch = editor_->Pitch;
     TakeUp = editor_->TakeUp;
     StripWidth = editor_->StripWidth;
     FabricWidth = editor_->FabricWidth;
@@ -93,7 +99,9 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Title);
+    layout->addWidget(Finished);
     layout->addWidget(Table, 1);
+    layout->addWidget(ToBuy);
     layout->addWidget(Rule);
     layout->addWidget(Error);
     layout->addWidget(group);
@@ -121,17 +129,20 @@ void TMaterialsDialog::Recompute() {
     Error->setVisible(!ok);
     PrintButton->setEnabled(ok);
     SaveButton->setEnabled(ok);
-    PerLoop->setText(haveShown_ ? QStringLiteral("One loop takes %1 in of strip; the fabric holds %2 strips side by side.")
-                                      .arg(Fixed(shownAssumptions_.StripPerLoop(), 3))
-                                      .arg(shownAssumptions_.StripsAcross())
+    PerLoop->setText(haveShown_ ? QString::fromStdString(BraidText(shown_, shownAssumptions_)) +
+                                      QStringLiteral(" The fabric holds %1 strips side by side.")
+                                          .arg(shownAssumptions_.StripsAcross())
                                 : QString());
     Rule->setText(haveShown_ ? QStringLiteral("Rule of thumb, about 1 yard of flannel-weight wool per square foot: %1 sq ft, "
                                               "%2 yards. This estimate: %3 yards.")
                                    .arg(Fixed(shown_.area / 144, 2), Fixed(shown_.ruleOfThumbYards, 2),
-                                        Fixed(shown_.total.yards, 2))
+                                        Fixed(ShownTotal(shown_, 1, 2, 2).yards, 2))
                              : QString());
     Rule->setVisible(haveShown_);
-    for (QWidget* w : {static_cast<QWidget*>(Table), static_cast<QWidget*>(Rule), static_cast<QWidget*>(PerLoop)})
+    ToBuy->setText(haveShown_ ? QString::fromStdString(ToBuyText(shown_, shownAssumptions_)) : QString());
+    ToBuy->setVisible(haveShown_);
+    for (QWidget* w : {static_cast<QWidget*>(Table), static_cast<QWidget*>(Rule), static_cast<QWidget*>(PerLoop),
+                       static_cast<QWidget*>(ToBuy)})
         w->setEnabled(ok);
     FillTable();
 }
@@ -139,14 +150,15 @@ void TMaterialsDialog::Recompute() {
 void TMaterialsDialog::FillTable() {
     Table->setRowCount(0);
     if (!haveShown_) return;
-    const int rows = static_cast<int>(shown_.colours.size()) + 1;
+    const int rows = static_cast<int>(shown_.fabrics.size()) + 1;
     Table->setRowCount(rows);
+    const TMaterialLine shownTotal = ShownTotal(shown_, 1, 2, 2);
     for (int r = 0; r < rows; ++r) {
         const bool total = r == rows - 1;
-        const TMaterialLine& l = total ? shown_.total : shown_.colours[static_cast<size_t>(r)];
+        const TMaterialLine& l = total ? shownTotal : shown_.fabrics[static_cast<size_t>(r)];
         auto* name =
-            new QTableWidgetItem(total ? QStringLiteral("Total") : QString::fromStdString(ColourHex(l.colour)));
-        if (!total) name->setIcon(Swatch(l.colour));
+            new QTableWidgetItem(total ? QStringLiteral("Total") : QString::fromStdString(FabricText(l.fabric)));
+        if (!total) name->setIcon(Swatch(l.fabric));
         QFont f = name->font();
         f.setBold(total);
         name->setFont(f);
@@ -163,7 +175,8 @@ void TMaterialsDialog::FillTable() {
 
 TMaterialsPaper TMaterialsDialog::Paper() const {
     TMaterialsPaper paper;
-    paper.title = title_;
+    // The finished size goes with the design's data, as the dialog has it under its title.
+    paper.title = title_ + QStringLiteral(". ") + Finished->text();
     for (int c = 0; c < 6; ++c)
         if (c != kPoundsColumn || assumptions_.wool) paper.columns.push_back({QString::fromUtf8(kColumns[c]), c > 0});
     auto row = [&paper, this](TPaperCell name, const TMaterialLine& l, bool bold) {
@@ -174,11 +187,13 @@ TMaterialsPaper TMaterialsDialog::Paper() const {
         for (TPaperCell& cell : cells) cell.bold = bold;
         paper.rows.push_back(std::move(cells));
     };
-    for (const TMaterialLine& l : materials_.colours)
-        row(TPaperCell(QString::fromStdString(ColourHex(l.colour)), QColor(l.colour.r, l.colour.g, l.colour.b)), l,
-            false);
-    row(TPaperCell(QStringLiteral("Total")), materials_.total, true);
-    paper.notes << PerLoop->text() << Rule->text()
+    for (const TMaterialLine& l : materials_.fabrics)
+        row(TPaperCell(QString::fromStdString(FabricText(l.fabric)),
+                       QColor(l.fabric.colour.r, l.fabric.colour.g, l.fabric.colour.b),
+                       l.fabric.kind != 0 ? QColor(l.fabric.second.r, l.fabric.second.g, l.fabric.second.b) : QColor()),
+            l, false);
+    row(TPaperCell(QStringLiteral("Total")), ShownTotal(materials_, 1, 2, 2), true);
+    paper.notes << QString::fromStdString(ToBuyText(materials_, assumptions_)) << PerLoop->text() << Rule->text()
                 << QString::fromStdString("Assumptions:\n" + AssumptionsText(assumptions_)).trimmed();
     return paper;
 }

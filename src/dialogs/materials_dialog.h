@@ -36,10 +36,11 @@ public:
     void PrintOn(QPagedPaintDevice& device) const;
 
     QLabel* Title = nullptr;
+    QLabel* Finished = nullptr;  // the size the layout lays
+    QLabel* ToBuy = nullptr;     // the total with the spare
     QTableWidget* Table = nullptr;
     QLabel* Rule = nullptr;
     QLabel* Error = nullptr;
-    QLineEdit* Pitch = nullptr;
     QLineEdit* TakeUp = nullptr;
     QLineEdit* StripWidth = nullptr;
     QLineEdit* FabricWidth = nullptr;

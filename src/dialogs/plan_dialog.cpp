@@ -29,10 +29,10 @@
 
 namespace {
 
-const char* const kColumns[] = {"Done", "Loop", "Turn", "Strand", "Run", "Fabric", "Series", "To loop", "To turn",
-                                "Loops", "Feet"};
+const char* const kColumns[] = {"Done", "Loop",    "Turn",    "Braid", "On",   "Strand", "Run",
+                                "Fabric", "Series", "To loop", "To turn", "Loops", "Feet"};
 constexpr int kColumnCount = sizeof kColumns / sizeof kColumns[0];
-enum { kDone, kLoop, kTurn, kStrand, kRun, kFabric, kSeries, kToLoop, kToTurn, kLoops, kFeet };
+enum { kDone, kLoop, kTurn, kBraid, kOn, kStrand, kRun, kFabric, kSeries, kToLoop, kToTurn, kLoops, kFeet };
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -68,6 +68,7 @@ void TPlanChangesModel::Show(const TBraidingPlan& plan) {
     for (const TPlanRun* r : points) runs_.push_back(*r);
     if (!same) done_.assign(runs_.size(), false);
     multicolour_ = plan.multicolour;
+    shape_ = plan.shape;
     endResetModel();
 }
 
@@ -99,7 +100,7 @@ QVariant TPlanChangesModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::CheckStateRole && c == kDone) return done_[static_cast<size_t>(index.row())] ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::DecorationRole && c == kFabric) return Swatch(r.fabric);
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue((c == kStrand || c == kFabric || c == kSeries ? Qt::AlignLeft : Qt::AlignRight) |
+        return QVariant::fromValue((c == kOn || c == kStrand || c == kFabric || c == kSeries ? Qt::AlignLeft : Qt::AlignRight) |
                                    Qt::AlignVCenter);
     if (role != Qt::DisplayRole) return {};
     switch (c) {
@@ -107,6 +108,10 @@ QVariant TPlanChangesModel::data(const QModelIndex& index, int role) const {
             return r.fromLoop;
         case kTurn:
             return r.fromTurn;
+        case kBraid:
+            return Q(FeetAndInches(r.fromInches));
+        case kOn:
+            return Q(StretchText(shape_, r.fromStretch));
         case kStrand:
             return Q(StrandLetter(r.strand));
         case kRun:
@@ -162,7 +167,7 @@ TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug)
     Checks->setWordWrap(true);
 
     Colours = new QTableWidget(0, 4, this);
-    const char* const colourColumns[] = {"Color", "Loops", "Feet of strip", "Runs"};
+    const char* const colourColumns[] = {"Fabric", "Loops", "Feet of strip", "Runs"};
     for (int c = 0; c < 4; ++c) Colours->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(colourColumns[c])));
     Colours->verticalHeader()->hide();
     Colours->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -195,7 +200,6 @@ TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug)
     // The same assumptions as the materials estimate's: those that set the feet of strip.
     editor_ = std::make_unique<TAssumptionsEditor>(this, plan_.assumptions, false);
     QGroupBox* group = editor_->Group;
-    Pitch = editor_->Pitch;
     TakeUp = editor_->TakeUp;
     StripLength = editor_->StripLength;
     JoinAllowance = editor_->JoinAllowance;
@@ -270,11 +274,11 @@ void TPlanDialog::Recompute() {
     Error->setVisible(!ok);
     PrintButton->setEnabled(ok);
     SaveButton->setEnabled(ok);
-    Start->setText(haveShown_ ? Q(StartText(shown_)) : QString());
+    Start->setText(haveShown_ ? Q(FinishedText(shown_.finishedWidth, shown_.finishedLength) + " " + StartText(shown_) +
+                                  (EndText(shown_).empty() ? "" : " " + EndText(shown_)))
+                              : QString());
     Checks->setText(haveShown_ ? Q(ChecksText(shown_)) : QString());
-    PerLoop->setText(haveShown_ ? QStringLiteral("One loop takes %1 in of strip.")
-                                      .arg(Q(PlanFixed(shown_.assumptions.StripPerLoop(), 3)))
-                                : QString());
+    PerLoop->setText(haveShown_ ? Q(BraidText(shown_.materials, shown_.assumptions)) : QString());
     for (QWidget* w : {static_cast<QWidget*>(Colours), static_cast<QWidget*>(Changes), static_cast<QWidget*>(PerLoop)})
         w->setEnabled(ok);
     FillColours();
@@ -288,13 +292,13 @@ void TPlanDialog::Recompute() {
 void TPlanDialog::FillColours() {
     Colours->setRowCount(0);
     if (!haveShown_) return;
-    Colours->setRowCount(static_cast<int>(shown_.colours.size()));
+    Colours->setRowCount(static_cast<int>(shown_.fabrics.size()));
     for (int r = 0; r < Colours->rowCount(); ++r) {
-        const TPlanColour& c = shown_.colours[static_cast<size_t>(r)];
-        auto* name = new QTableWidgetItem(Q(ColourHex(c.colour)));
-        name->setIcon(SwatchIcon(c.colour, nullptr));
+        const TPlanFabricLine& c = shown_.fabrics[static_cast<size_t>(r)];
+        auto* name = new QTableWidgetItem(Q(FabricText(c.fabric)));
+        name->setIcon(SwatchIcon(c.fabric.colour, c.fabric.kind ? &c.fabric.second : nullptr));
         Colours->setItem(r, 0, name);
-        const QString cells[] = {Q(PlanFixed(c.loops, 0)), Q(PlanFixed(c.feet, 1)), QString::number(c.runs)};
+        const QString cells[] = {QString::number(c.loops), Q(PlanFixed(c.feet, 1)), QString::number(c.runs)};
         for (int k = 0; k < 3; ++k) {
             auto* item = new QTableWidgetItem(cells[k]);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

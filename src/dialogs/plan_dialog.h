@@ -54,6 +54,7 @@ private:
 
     std::vector<TPlanRun> runs_;
     std::vector<bool> done_;
+    int shape_ = 0;
     bool multicolour_ = false;
     mutable QHash<QString, QIcon> swatches_;
 };
@@ -82,7 +83,6 @@ public:
     QTableView* Changes = nullptr;
     TPlanChangesModel* Model = nullptr;
     QLabel* Error = nullptr;
-    QLineEdit* Pitch = nullptr;
     QLineEdit* TakeUp = nullptr;
     QLineEdit* StripLength = nullptr;
     QLineEdit* JoinAllowance = nullptr;

@@ -58,6 +58,16 @@ public:
     // The straight braid of ancho periods of two loops from Origen.
     void Trenza(TLoopSink& sink, TPoint Origen, int ancho, int32_t& placa, int vuelta, int ox, int oy);
 
+    // Tells the sink of the stretch the next loops lie on, where it differs from the last told
+    // (a new braid always); every full layout tells its first.
+    void EnterStretch(TLoopSink& sink, const TStretch& stretch) {
+        if (toldStretch_ && stretch == stretch_ && !stretch.newBraid) return;
+        stretch_ = stretch;
+        toldStretch_ = true;
+        sink.Stretch(stretch);
+    }
+    void ForgetStretch() { toldStretch_ = false; }
+
     // Hands loop P on to the sink at the current scale and view offset (ox, oy).
     void Emit(TLoopSink& sink, const TPunto* P, int32_t placa, int vuelta, int ox, int oy) const {
         sink.Loop(placa, vuelta, P, TLayoutScale{zoom_, ox, oy});
@@ -93,6 +103,8 @@ private:
     int ox_ = 0, oy_ = 0;
     int32_t totalPlacas_ = 0;
     int firstRun_ = 0;
+    TStretch stretch_;
+    bool toldStretch_ = false;
     TLayoutRange range_;
     TPunto poligono_[2][5];
     TCircleOffsets offsets_;

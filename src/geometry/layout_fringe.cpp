@@ -7,6 +7,7 @@
 void TLayoutEngine::PaintRectang(TLoopSink& sink) {
     TLayoutRange& range = range_;
     range.Reset();
+    ForgetStretch();
     auto S16 = [&range](long long v) { return range.S16(v); };
     const int w = braid::CountW(rug_.width, rug_.design);
     const int h = braid::CountH(rug_.height, rug_.design);
@@ -22,7 +23,9 @@ void TLayoutEngine::PaintRectang(TLoopSink& sink) {
     for (int tempo = 0; tempo < w / 2 && range.Ok(); ++tempo) {
         const int vuelta = tempo + 1;
         const int lejos = S16(50 * tempo);
+        EnterStretch(sink, {TBraidPart::Straight, 0, true});
         Trenza(sink, TPoint(5, S16(mitad + lejos)), h, placa, vuelta, ox, oy);
+        EnterStretch(sink, {TBraidPart::Straight, 0, true});
         Trenza(sink, TPoint(5, S16(S16(mitad - lejos) - 50)), h, placa, vuelta, ox, oy);
     }
     totalPlacas_ = placa;

@@ -24,6 +24,7 @@ void SquareEnd(TLayoutEngine& engine, TLoopSink& sink, TSpiralState& s) {
 void Corner(TLayoutEngine& engine, TLoopSink& sink, int endLine, bool alongY, int nCurva, int32_t& placa, float zp) {
     int ox = 0, oy = 0;
     engine.ViewOffset(zp, ox, oy);
+    engine.EnterStretch(sink, {TBraidPart::Corner, 0});
     const TCurva table;
     const TPunto& tip = engine.Poligono()[1 - static_cast<int>(placa % 2)][2];
     const int delta = engine.Range().S16(endLine - (alongY ? tip.y : tip.x));
@@ -82,6 +83,7 @@ void TLayoutEngine::CurvaCuaVer(int, int ej, int& sentido, TLoopSink& sink, int&
         for (int n = 0; n < 5; ++n)
             if (s == 1 ? P[n].y < bordeY : P[n].y > bordeY) crossed = true;
         if (!crossed) {
+            EnterStretch(sink, {TBraidPart::Straight, s == 1 ? 1 : 3});
             Emit(sink, P, placa, nCurva / 4 + 1, ox, oy);
             ++placa;
             continue;

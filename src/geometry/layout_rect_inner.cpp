@@ -34,6 +34,7 @@ void TLayoutEngine::CurvaCuaCerrada(int borde, int, int& sentido, TLoopSink& sin
                                     float zp, int) {
     int ox = 0, oy = 0;
     ViewOffset(zp, ox, oy);
+    EnterStretch(sink, {TBraidPart::Corner, 0});
     const int delta = GapX(*this, borde, placa);
     for (int k = 0; k < 10; ++k) {
         TPunto* P = poligono_[placa % 2];
@@ -59,6 +60,7 @@ void TLayoutEngine::CurvaCuaCerrada2(int borde, int ej, int& sentido, TLoopSink&
     }
     int ox = 0, oy = 0;
     ViewOffset(zp, ox, oy);
+    EnterStretch(sink, {TBraidPart::Corner, 0});
     const TCurva table;
     int d[5];
     const int delta = GapX(*this, borde, placa);

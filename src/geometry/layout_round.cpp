@@ -62,6 +62,7 @@ int FirstTipRadius(TLayoutRange& u, int row, int n) {
 }  // namespace
 
 void HalfCircleEnd(TLayoutEngine& engine, TLoopSink& sink, TSpiralState& s) {
+    engine.EnterStretch(sink, {TBraidPart::Curve, s.sentido == 1 ? 1 : 3});
     engine.Curva(s.sentido == 1 ? s.borde : s.otroBorde, s.eje, s.sentido, sink, s.nCurva, s.placa, s.zp, s.w);
     ++s.nCurva;
 }

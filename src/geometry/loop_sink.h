@@ -19,9 +19,23 @@ struct TLayoutScale {
     void Loop(const TPunto* p, TPoint* out) const { lay::Pixels5(p, zoom, ox, oy, out); }
 };
 
+// Where on its turn the braid lies: the loops that follow, up to the next stretch. side says
+// which side of the drawing a straight or curve lies on: 0 along the bottom, 1 up the right, 2 along
+// the top, 3 down the left (0 for a corner).
+enum class TBraidPart : uint8_t { Straight, Curve, Corner };
+struct TStretch {
+    TBraidPart part = TBraidPart::Straight;
+    int side = 0;
+    bool newBraid = false;  // a braid of its own begins here (each braid of the fringed rug)
+
+    bool operator==(const TStretch&) const = default;
+};
+
 class TLoopSink {
 public:
     virtual ~TLoopSink() = default;
+    // The stretch the next loops lie on, told where it changes and before a layout's first loop.
+    virtual void Stretch(const TStretch& stretch) { (void)stretch; }
     // Loop placa of turn vuelta with its five points in layout units; scale takes them to pixels.
     virtual void Loop(int32_t placa, int vuelta, const TPunto* points, const TLayoutScale& scale) = 0;
     // The white rectangle over the braid's free end, from layout row top (taken to pixels by

@@ -6,6 +6,7 @@
 void TSpiralFrame::Run() {
     TLayoutRange& range = engine_.range_;
     range.Reset();
+    engine_.ForgetStretch();
     TSpiralState s;
     s.w = braid::CountW(engine_.rug_.width, engine_.rug_.design);
     s.h = shape_.h;
@@ -40,8 +41,10 @@ void TSpiralFrame::Run() {
 
         if (crossed)
             shape_.End(engine_, sink_, s);
-        else
+        else {
+            engine_.EnterStretch(sink_, {TBraidPart::Straight, dir == 1 ? 0 : 2});
             engine_.Emit(sink_, P, s.placa, s.nCurva / shape_.curvesPerTurn + 1, s.ox, s.oy);
+        }
         ++s.placa;
     }
     engine_.totalPlacas_ = s.placa;

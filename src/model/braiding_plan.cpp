@@ -22,7 +22,7 @@ public:
         for (auto& runs : strands) runs.reserve(64);
     }
 
-    void Loop(int32_t placa, int vuelta, const TLoopColour& c) override {
+    void Loop(int32_t placa, int vuelta, const TLoopColour& c, const TLoopPlace& place) override {
         const int s = c.strand >= 0 && c.strand <= 2 ? c.strand : 0;
         TOpen& open = open_[s];
         std::vector<TPlanRun>& runs = strands[s];
@@ -35,6 +35,8 @@ public:
                 r.run = static_cast<int>(runs.size()) + 1;
                 r.fromLoop = placa;
                 r.fromTurn = vuelta;
+                r.fromInches = place.fromInches;
+                r.fromStretch = place.stretch;
                 r.serie = plan_.multicolour ? -1 : c.serie;
                 r.fabric = f;
                 runs.push_back(r);
@@ -47,6 +49,8 @@ public:
         r.toTurn = vuelta;
         if (!plan_.multicolour) r.toSerie = c.serie;
         ++r.loops;
+        r.braidInches += place.inches;
+        r.loopsEndInches = r.toInches = place.fromInches + place.inches;
     }
 
     std::vector<TPlanRun> strands[3];
@@ -93,6 +97,8 @@ TBraidingPlan TakePlan(TRug& rug, const TMaterialAssumptions& a) {
     TPlanSink sink(rug, plan);
     plan.census = TakeCensus(rug, engine, &sink);
     plan.title = MaterialsTitle(rug.Rug, plan.census);
+    plan.finishedWidth = plan.census.finishedWidth;
+    plan.finishedLength = plan.census.finishedLength;
     plan.loops = plan.census.loops;
     plan.error = plan.census.error;
     if (plan.error.empty()) {
@@ -119,52 +125,54 @@ std::vector<const TPlanRun*> ChangePoints(const TBraidingPlan& plan) {
 void Price(TBraidingPlan& plan, const TMaterialAssumptions& a) {
     plan.assumptions = a;
     plan.materials = Estimate(plan.census, a);
-    plan.colours.clear();
+    plan.fabrics.clear();
     plan.problems.clear();
     if (!plan.census.error.empty()) return;
     plan.error = plan.materials.error;
     if (!plan.error.empty()) return;
 
-    // The colours in the order the braid takes them up, each with its share of every run.
-    auto colour = [&plan](TColor c) -> TPlanColour& {
-        for (TPlanColour& k : plan.colours)
-            if (k.colour == c) return k;
-        plan.colours.push_back(TPlanColour{c, 0, 0, 0});
-        return plan.colours.back();
+    // The fabrics in the order the braid takes them up.
+    auto fabric = [&plan](const TPlanFabric& f) -> TPlanFabricLine& {
+        for (TPlanFabricLine& k : plan.fabrics)
+            if (k.fabric == f) return k;
+        plan.fabrics.push_back(TPlanFabricLine{f, 0, 0, 0, 0});
+        return plan.fabrics.back();
     };
-    for (TPlanRun& r : plan.runs) r.feet = StripFeet(static_cast<double>(r.loops), a);
-    for (const TPlanRun* r : ChangePoints(plan)) {
-        const double share = SecondColourShare(r->fabric.kind);
-        const double loops = static_cast<double>(r->loops);
-        TPlanColour& first = colour(r->fabric.colour);
-        first.loops += loops * (1 - share);
-        first.feet += StripFeet(loops * (1 - share), a);
-        ++first.runs;
-        if (r->fabric.kind != 0) {
-            TPlanColour& second = colour(r->fabric.second);
-            second.loops += loops * share;
-            second.feet += StripFeet(loops * share, a);
-            if (!(r->fabric.second == r->fabric.colour)) ++second.runs;
-        }
+    // Each strand's last run goes on through the tapered end, as the estimate has it.
+    const bool tapered = !plan.census.endFabrics.empty() && a.taperInches > 0;
+    for (size_t i = 0; i < plan.runs.size(); ++i) {
+        TPlanRun& r = plan.runs[i];
+        const bool last = i + 1 == plan.runs.size() || plan.runs[i + 1].strand != r.strand;
+        r.taperInches = tapered && last ? a.taperInches : 0;
+        r.toInches = r.loopsEndInches + r.taperInches;
+        r.feet = StripFeet(r.braidInches + r.taperInches / 3, a);
     }
+    for (const TPlanRun* r : ChangePoints(plan)) {
+        TPlanFabricLine& k = fabric(r->fabric);
+        k.loops += r->loops;
+        k.braidInches += r->braidInches + r->taperInches / 3;
+        ++k.runs;
+    }
+    for (TPlanFabricLine& k : plan.fabrics) k.feet = StripFeet(k.braidInches, a);
     plan.problems = CheckPlan(plan);
 }
 
 std::vector<std::string> CheckPlan(const TBraidingPlan& plan) {
     std::vector<std::string> out;
     if (!plan.error.empty()) return out;
-    for (const TMaterialLine& m : plan.materials.colours) {
-        const auto it = std::find_if(plan.colours.begin(), plan.colours.end(),
-                                     [&m](const TPlanColour& k) { return k.colour == m.colour; });
-        const double feet = it == plan.colours.end() ? 0 : it->feet;
+    for (const TMaterialLine& m : plan.materials.fabrics) {
+        const auto it = std::find_if(plan.fabrics.begin(), plan.fabrics.end(),
+                                     [&m](const TPlanFabricLine& k) { return k.fabric == m.fabric; });
+        const double feet = it == plan.fabrics.end() ? 0 : it->feet;
         if (!Close(feet, m.feet))
-            out.push_back("The runs in " + ColourHex(m.colour) + " take " + PlanFixed(feet, 2) +
+            out.push_back("The runs in " + FabricText(m.fabric) + " take " + PlanFixed(feet, 2) +
                           " feet of strip, the materials estimate " + PlanFixed(m.feet, 2) + ".");
     }
-    for (const TPlanColour& k : plan.colours) {
-        const bool estimated = std::any_of(plan.materials.colours.begin(), plan.materials.colours.end(),
-                                           [&k](const TMaterialLine& m) { return m.colour == k.colour; });
-        if (!estimated) out.push_back("The runs use " + ColourHex(k.colour) + ", which the materials estimate has not.");
+    for (const TPlanFabricLine& k : plan.fabrics) {
+        const bool estimated = std::any_of(plan.materials.fabrics.begin(), plan.materials.fabrics.end(),
+                                           [&k](const TMaterialLine& m) { return m.fabric == k.fabric; });
+        if (!estimated)
+            out.push_back("The runs use " + FabricText(k.fabric) + ", which the materials estimate has not.");
     }
     long long loops = 0;
     for (const TPlanRun& r : plan.runs) loops += r.loops;

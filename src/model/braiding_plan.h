@@ -12,16 +12,8 @@
 
 class TRug;
 
-// What a strand is made of: a colour, and for a tweed or plaid strand its second colour.
-struct TPlanFabric {
-    TColor colour;
-    int kind = 0;  // 0 plain, 1 tweed, 2 plaid
-    TColor second;  // tweed and plaid only
-
-    bool operator==(const TPlanFabric& o) const {
-        return colour == o.colour && kind == o.kind && (kind == 0 || second == o.second);
-    }
-};
+// What a strand is made of.
+using TPlanFabric = TFabricIdentity;
 
 // Consecutive loops of one strand in one fabric. A strand that keeps its fabric across a series
 // boundary or across rows of the multicolour table keeps its run.
@@ -34,14 +26,20 @@ struct TPlanRun {
     int toSerie = -1;  // series of its last loop; -1 for a multicolour design
     TPlanFabric fabric;
     long long loops = 0;
+    double braidInches = 0;            // of braid along its centre line that its loops take
+    double fromInches = 0, toInches = 0;  // the braid's length from its start to the run's first loop, and past its last
+    double loopsEndInches = 0;  // past its last loop, without the tapered end
+    double taperInches = 0;     // the tapered end of the braid, on a strand's last run
+    TStretch fromStretch;              // where on its turn the run's first loop lies
     double feet = 0;  // of strip as cut, joins included
 };
 
-// One colour of the plan: its loops (a patterned strand shares its loops between its colours as
-// the materials estimate does), the feet of strip they take, and the runs it is braided in.
-struct TPlanColour {
-    TColor colour;
-    double loops = 0;
+// One fabric of the plan: its loops, the braid and feet of strip they take, and the runs it is
+// braided in.
+struct TPlanFabricLine {
+    TPlanFabric fabric;
+    long long loops = 0;
+    double braidInches = 0;
     double feet = 0;
     int runs = 0;
 };
@@ -52,9 +50,10 @@ struct TBraidingPlan {
     bool multicolour = false;
     long long loops = 0;  // loops drawn
     std::vector<TPlanRun> runs;          // strand A's runs, then B's, then C's, each in braiding order
-    std::vector<TPlanColour> colours;    // in the order the braid first takes them up
+    std::vector<TPlanFabricLine> fabrics;  // in the order the braid first takes them up
     int startUnits = 0;                  // the braid's first straight run in layout units
     double startInches = 0;              // the same in inches
+    double finishedWidth = 0, finishedLength = 0;  // inches, as the layout lays the design
     // Where a strand first takes a loop of a series that is not the series of its previous loop:
     // the only loops where a solid design may change a strand's fabric.
     std::vector<std::pair<int, int32_t>> seriesEntries;  // (strand, loop)
@@ -78,7 +77,7 @@ void Price(TBraidingPlan& plan, const TMaterialAssumptions& a);
 // fabrics each strand starts with, every later one a change to be made.
 std::vector<const TPlanRun*> ChangePoints(const TBraidingPlan& plan);
 
-// The checks: the feet of the runs per colour equal the estimate's, the loops of the runs add up
+// The checks: the feet of the runs per fabric equal the estimate's, the loops of the runs add up
 // to the loops drawn, and every change of a solid design falls on a strand's first loop of a
 // series. Each failure is one sentence.
 std::vector<std::string> CheckPlan(const TBraidingPlan& plan);
@@ -87,15 +86,21 @@ std::vector<std::string> CheckPlan(const TBraidingPlan& plan);
 std::string StrandLetter(int strand);
 // "plain", "tweed" or "plaid".
 std::string KindName(int kind);
-// The fabric in words: "#7F0000" or "#7F0000 tweed with #000000".
-std::string FabricText(const TPlanFabric& f);
+// Where on its turn a stretch lies, in a braider's words: "straight" or "curve", and for a
+// rectangle "bottom side", "right end", "top side", "left end" or "corner".
+std::string StretchText(int shape, const TStretch& stretch);
+// A length of braid in feet and inches, to the nearest inch: "7 ft 6 in", "11 in".
+std::string FeetAndInches(double inches);
 // What the plan says of the start of the braid, in one sentence.
 std::string StartText(const TBraidingPlan& plan);
+// What it says of the end: where the last loop falls and the tapered end; empty without loops.
+std::string EndText(const TBraidingPlan& plan);
 // The checks in one sentence: what was checked and that it holds, or the first failure.
 std::string ChecksText(const TBraidingPlan& plan);
 
 // The plan as text, as CSV (one row per run:
-// strand,run,from_loop,to_loop,from_turn,to_turn,series,colour,kind,second_colour,loops,feet)
+// strand,run,from_loop,to_loop,from_turn,to_turn,series,colour,kind,second_colour,loops,feet,
+// from_inches,to_inches)
 // and as JSON.
 std::string PlanText(const TBraidingPlan& plan);
 std::string PlanCsv(const TBraidingPlan& plan);

@@ -1,5 +1,7 @@
 // The braiding plan written out as text, CSV and JSON. Numbers are written the same in every
 // locale, with a point.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "model/braiding_plan.h"
@@ -27,23 +29,54 @@ std::string StrandLetter(int strand) { return std::string(1, static_cast<char>('
 
 std::string KindName(int kind) { return text_format::KindWord(kind); }
 
-std::string FabricText(const TPlanFabric& f) {
-    if (f.kind == 0) return ColourHex(f.colour);
-    return ColourHex(f.colour) + " " + KindName(f.kind) + " with " + ColourHex(f.second);
+std::string StretchText(int shape, const TStretch& stretch) {
+    switch (stretch.part) {
+        case TBraidPart::Curve:
+            return "curve";
+        case TBraidPart::Corner:
+            return "corner";
+        case TBraidPart::Straight:
+            break;
+    }
+    if (shape != 2) return "straight";
+    static const char* const kSides[] = {"bottom side", "right end", "top side", "left end"};
+    return kSides[stretch.side & 3];
+}
+
+std::string FeetAndInches(double inches) {
+    const long long whole = std::llround(std::max(0.0, inches));
+    const long long feet = whole / 12, rest = whole % 12;
+    if (feet == 0) return std::to_string(rest) + " in";
+    return std::to_string(feet) + " ft " + std::to_string(rest) + " in";
 }
 
 std::string StartText(const TBraidingPlan& plan) {
+    using text_format::Trimmed;
     const std::string inches = PlanFixed(plan.startInches, 2) + " inches";
     if (plan.loops == 0) return "The start of the braid: the design has no loops.";
-    if (plan.shape == 3) return "The start of the braid: every braid is one straight run of " + inches + ".";
+    if (plan.shape == 3)
+        return "The start of the braid: every braid is one straight run of " + inches + " (the finished length).";
     if (plan.startUnits == 0) return "The start of the braid: no straight run; the braid turns from its first loop.";
-    return "The start of the braid: a straight run of " + inches + " (the centre line), then the first turn.";
+    // A braider checks the start against the rug's size: the layout lays whole braid widths, so
+    // it is the finished size, not the size typed, that gives it.
+    return "The start of the braid: a straight run of " + inches + " (the finished length, " +
+           Trimmed(plan.finishedLength, 2) + ", less the finished width, " + Trimmed(plan.finishedWidth, 2) +
+           "), then the first turn.";
+}
+
+std::string EndText(const TBraidingPlan& plan) {
+    if (plan.loops == 0 || !plan.error.empty()) return {};
+    const double last = plan.census.braidInches;
+    std::string out = "The end of the braid: the last loop at " + FeetAndInches(last);
+    const double taper = plan.materials.taperInches;
+    if (taper > 0) out += ", then " + text_format::Trimmed(taper, 2) + " inches more, tapered to blend into the last turn";
+    return out + ".";
 }
 
 std::string ChecksText(const TBraidingPlan& plan) {
     if (!plan.error.empty()) return plan.error;
     if (!plan.problems.empty()) return "Checks failed: " + plan.problems.front();
-    std::string out = "Checks passed: the feet of the runs per color equal the materials estimate; the loops of "
+    std::string out = "Checks passed: the feet of the runs per fabric equal the materials estimate; the loops of "
                       "the runs add up to the " + std::to_string(plan.loops) + " loops drawn";
     if (!plan.multicolour) out += "; every change falls on a strand's first loop of a series";
     return out + ".";
@@ -52,27 +85,35 @@ std::string ChecksText(const TBraidingPlan& plan) {
 std::string PlanText(const TBraidingPlan& plan) {
     std::string out = "Braiding plan: " + plan.title + "\n";
     if (!plan.error.empty()) return out + plan.error + "\n";
-    out += StartText(plan) + "\n\n";
+    out += FinishedText(plan.finishedWidth, plan.finishedLength) + "\n";
+    out += StartText(plan) + "\n";
+    const std::string end = EndText(plan);
+    out += (end.empty() ? "" : end + "\n") + "\n";
 
-    out += Pad("Color", 9, false) + Pad("Loops", 10, true) + Pad("Feet", 10, true) + Pad("Runs", 7, true) + "\n";
-    double loops = 0, feet = 0;
-    int runs = 0;
-    for (const TPlanColour& c : plan.colours) {
-        out += Pad(ColourHex(c.colour), 9, false) + Pad(PlanFixed(c.loops, 0), 10, true) +
+    size_t width = 9;
+    for (const TPlanFabricLine& c : plan.fabrics) width = std::max(width, FabricText(c.fabric).size() + 2);
+    out += Pad("Fabric", width, false) + Pad("Loops", 10, true) + Pad("Feet", 10, true) + Pad("Runs", 7, true) + "\n";
+    long long loops = 0;
+    double feet = 0;
+    for (const TPlanFabricLine& c : plan.fabrics) {
+        out += Pad(FabricText(c.fabric), width, false) + Pad(std::to_string(c.loops), 10, true) +
                Pad(PlanFixed(c.feet, 1), 10, true) + Pad(std::to_string(c.runs), 7, true) + "\n";
         loops += c.loops;
-        feet += c.feet;
+        // The total is what the rows shown add up to.
+        feet += std::round(c.feet * 10) / 10;
     }
-    runs = static_cast<int>(plan.runs.size());
-    out += Pad("Total", 9, false) + Pad(PlanFixed(loops, 0), 10, true) + Pad(PlanFixed(feet, 1), 10, true) +
+    const int runs = static_cast<int>(plan.runs.size());
+    out += Pad("Total", width, false) + Pad(std::to_string(loops), 10, true) + Pad(PlanFixed(feet, 1), 10, true) +
            Pad(std::to_string(runs), 7, true) + "\n\n";
 
     out += "Changes, in braiding order (the first run of each strand is the fabric it starts with):\n";
-    out += Pad("Loop", 7, true) + Pad("Turn", 6, true) + "  " + Pad("Strand", 7, false) + Pad("Run", 5, true) + "  " +
+    out += Pad("Loop", 7, true) + Pad("Turn", 6, true) + Pad("Braid", 12, true) + "  " + Pad("On", 12, false) +
+           Pad("Strand", 7, false) + Pad("Run", 5, true) + "  " +
            Pad("Fabric", 32, false) + (plan.multicolour ? "" : Pad("Series", 7, false)) + Pad("To loop", 8, true) +
            Pad("Turn", 6, true) + Pad("Loops", 8, true) + Pad("Feet", 9, true) + "\n";
     for (const TPlanRun* r : ChangePoints(plan)) {
-        out += Pad(std::to_string(r->fromLoop), 7, true) + Pad(std::to_string(r->fromTurn), 6, true) + "  " +
+        out += Pad(std::to_string(r->fromLoop), 7, true) + Pad(std::to_string(r->fromTurn), 6, true) +
+               Pad(FeetAndInches(r->fromInches), 12, true) + "  " + Pad(StretchText(plan.shape, r->fromStretch), 12, false) +
                Pad(StrandLetter(r->strand), 7, false) + Pad(std::to_string(r->run), 5, true) + "  " +
                Pad(FabricText(r->fabric), 32, false) + (plan.multicolour ? "" : Pad(SeriesText(*r), 7, false)) +
                Pad(std::to_string(r->toLoop), 8, true) + Pad(std::to_string(r->toTurn), 6, true) +
@@ -85,7 +126,8 @@ std::string PlanText(const TBraidingPlan& plan) {
 }
 
 std::string PlanCsv(const TBraidingPlan& plan) {
-    std::string out = "strand,run,from_loop,to_loop,from_turn,to_turn,series,colour,kind,second_colour,loops,feet\n";
+    std::string out = "strand,run,from_loop,to_loop,from_turn,to_turn,series,colour,kind,second_colour,loops,feet,from_inches,"
+                      "to_inches\n";
     if (!plan.error.empty()) return out;
     out.reserve(out.size() + plan.runs.size() * 64);
     for (const TPlanRun& r : plan.runs) {
@@ -93,7 +135,7 @@ std::string PlanCsv(const TBraidingPlan& plan) {
                std::to_string(r.toLoop) + "," + std::to_string(r.fromTurn) + "," + std::to_string(r.toTurn) + "," +
                std::to_string(r.serie) + "," + Colour(r.fabric.colour, kBare) + "," + KindName(r.fabric.kind) + "," +
                (r.fabric.kind == 0 ? std::string() : Colour(r.fabric.second, kBare)) + "," + std::to_string(r.loops) + "," +
-               PlanFixed(r.feet, 2) + "\n";
+               PlanFixed(r.feet, 2) + "," + PlanFixed(r.fromInches, 2) + "," + PlanFixed(r.toInches, 2) + "\n";
     }
     return out;
 }
@@ -105,18 +147,23 @@ std::string PlanJson(const TBraidingPlan& plan) {
     if (!plan.error.empty()) out += "  \"error\": " + JsonString(plan.error) + ",\n";
     out += "  \"multicolour\": " + std::string(plan.multicolour ? "true" : "false") + ",\n";
     out += "  \"loops\": " + std::to_string(plan.loops) + ",\n";
+    out += "  " + FinishedJson(plan.finishedWidth, plan.finishedLength) + ",\n";
     out += "  \"start_inches\": " + PlanFixed(plan.startInches, 4) + ",\n";
-    out += "  \"assumptions\": {\"pitch\": " + PlanFixed(a.pitch, 4) + ", \"take_up\": " + PlanFixed(a.takeUp, 4) +
-           ", \"strip_length\": " + PlanFixed(a.stripLength, 4) + ", \"join_allowance\": " +
-           PlanFixed(a.joinAllowance, 4) + ", \"strip_per_loop\": " + PlanFixed(a.StripPerLoop(), 4) + "},\n";
-    out += "  \"colours\": [";
-    for (size_t i = 0; i < plan.colours.size(); ++i) {
-        const TPlanColour& c = plan.colours[i];
-        out += std::string(i ? ",\n    " : "\n    ") + "{\"colour\": \"" + Colour(c.colour, kBare) +
-               "\", \"loops\": " + PlanFixed(c.loops, 2) + ", \"feet\": " + PlanFixed(c.feet, 3) +
-               ", \"runs\": " + std::to_string(c.runs) + "}";
+    out += "  \"braid_inches\": " + PlanFixed(plan.census.braidInches, 2) + ",\n";
+    out += "  \"assumptions\": {\"take_up\": " + PlanFixed(a.takeUp, 4) + ", \"strip_length\": " +
+           PlanFixed(a.stripLength, 4) + ", \"join_allowance\": " + PlanFixed(a.joinAllowance, 4) + ", \"taper_inches\": " +
+           PlanFixed(a.taperInches, 4) + "},\n";
+    out += "  \"fabrics\": [";
+    for (size_t i = 0; i < plan.fabrics.size(); ++i) {
+        const TPlanFabricLine& c = plan.fabrics[i];
+        out += std::string(i ? ",\n    " : "\n    ") + "{\"fabric\": " + JsonString(FabricText(c.fabric)) +
+               ", \"colour\": \"" + Colour(c.fabric.colour, kBare) + "\", \"kind\": \"" + KindName(c.fabric.kind) +
+               "\", \"second_colour\": " +
+               (c.fabric.kind == 0 ? std::string("null") : "\"" + Colour(c.fabric.second, kBare) + "\"") +
+               ", \"loops\": " + std::to_string(c.loops) + ", \"braid_inches\": " + PlanFixed(c.braidInches, 2) +
+               ", \"feet\": " + PlanFixed(c.feet, 3) + ", \"runs\": " + std::to_string(c.runs) + "}";
     }
-    out += plan.colours.empty() ? "],\n" : "\n  ],\n";
+    out += plan.fabrics.empty() ? "],\n" : "\n  ],\n";
     out += "  \"strands\": [";
     for (int s = 0; s < 3; ++s) {
         out += std::string(s ? ",\n    " : "\n    ") + "{\"strand\": \"" + StrandLetter(s) + "\", \"runs\": [";
@@ -129,7 +176,10 @@ std::string PlanJson(const TBraidingPlan& plan) {
                    ", \"series\": " + std::to_string(r.serie) + ", \"to_series\": " + std::to_string(r.toSerie) +
                    ", \"colour\": \"" + Colour(r.fabric.colour, kBare) + "\", \"kind\": \"" + KindName(r.fabric.kind) +
                    "\", \"second_colour\": " + (r.fabric.kind == 0 ? std::string("null") : "\"" + Colour(r.fabric.second, kBare) + "\"") +
-                   ", \"loops\": " + std::to_string(r.loops) + ", \"feet\": " + PlanFixed(r.feet, 3) + "}";
+                   ", \"loops\": " + std::to_string(r.loops) + ", \"feet\": " + PlanFixed(r.feet, 3) +
+                   ", \"on\": " + JsonString(StretchText(plan.shape, r.fromStretch)) +
+                   ", \"from_inches\": " + PlanFixed(r.fromInches, 2) + ", \"to_inches\": " + PlanFixed(r.toInches, 2) +
+                   "}";
             first = false;
         }
         out += first ? "]}" : "\n    ]}";

@@ -3,48 +3,130 @@
 #include "model/materials.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
 #include "color/loop_colourer.h"
 #include "color/tweed_masks.h"
+#include "geometry/braid.h"
 #include "geometry/layout_engine.h"
 #include "geometry/loop_sink.h"
 #include "model/rug.h"
 
 namespace {
 
-// The loops one series and strand received, with the colour and kind they were drawn in.
-struct TTally {
-    long long loops = 0;
-    TColor colour;
-    int kind = 0;
+// A loop coloured and waiting for its length along the braid, which its next loop settles.
+struct TPending {
+    int32_t placa = 0;
+    int vuelta = 0;
+    TLoopColour colour;
+    TStretch stretch;
+    double cx = 0, cy = 0;  // the middle of its outline, in layout units
+};
+
+// Follows the braid's centre line loop by loop. The loops alternate between its two edges, so the
+// line between one loop's middle and the next zigzags across the braid; the centre line runs
+// through the midpoints of those steps instead. A loop takes the centre line from the midpoint
+// before it to the one after it: half the way from its previous loop to its next. The first and
+// last loops of a braid have only one step, and take the length of their neighbour.
+class TCentreLine {
+public:
+    // told(pending, units) receives every loop in order with its length in layout units.
+    template <class Told>
+    void Add(const TPending& loop, Told&& told) {
+        if (count_ >= 2) {
+            const double units = std::hypot(loop.cx - held_[0].cx, loop.cy - held_[0].cy) / 2;
+            if (count_ == 2) told(held_[0], units);  // the braid's first loop
+            told(held_[1], units);
+            last_ = units;
+            held_[0] = held_[1];
+            held_[1] = loop;
+        } else {
+            held_[count_] = loop;
+        }
+        ++count_;
+    }
+    // The braid ends: its last loop, or both of a braid of two, take the last length known.
+    template <class Told>
+    void End(Told&& told) {
+        if (count_ == 0) return;
+        // A braid too short to have a centre line of its own: half a braid width a loop.
+        const double units = count_ >= 3 ? last_ : 25;
+        if (count_ <= 2) told(held_[0], units);
+        told(held_[count_ == 1 ? 0 : 1], units);
+        count_ = 0;
+    }
+
+private:
+    TPending held_[2];
+    int count_ = 0;
+    double last_ = 25;
 };
 
 // The census: every loop coloured as the drawing colours it, and counted by its series and
-// strand; a multicolour colour is one strand, whatever strand of the braid it lies on.
+// strand with the braid it takes; a multicolour colour is one strand, whatever strand of the braid
+// it lies on.
 class TCensusSink : public TLoopSink {
 public:
-    TCensusSink(const TColourSources& sources, TCensus& census, TColouredLoopSink* also)
-        : sources_(sources), census_(census), also_(also) {}
-    void Loop(int32_t placa, int vuelta, const TPunto*, const TLayoutScale&) override {
-        const TLoopColour c = colourer_.Colour(sources_, placa, vuelta);
-        if (also_) also_->Loop(placa, vuelta, c);
-        TTally& t = tallies[{c.serie, census_.multicolour ? 0 : c.strand}];
-        if (t.loops == 0) {
-            t.colour = c.colour;
-            t.kind = c.kind;
-        }
-        ++t.loops;
-        ++census_.loops;
+    TCensusSink(const TColourSources& sources, TCensus& census, TColouredLoopSink* also, double inchesPerUnit)
+        : sources_(sources), census_(census), also_(also), inchesPerUnit_(inchesPerUnit) {}
+    void Stretch(const TStretch& stretch) override {
+        if (stretch.newBraid) line_.End(Told{this});
+        stretch_ = stretch;
     }
+    void Loop(int32_t placa, int vuelta, const TPunto* p, const TLayoutScale&) override {
+        TPending loop;
+        loop.placa = placa;
+        loop.vuelta = vuelta;
+        loop.colour = colourer_.Colour(sources_, placa, vuelta);
+        loop.stretch = stretch_;
+        for (int i = 0; i < 5; ++i) {
+            loop.cx += p[i].x / 5.0;
+            loop.cy += p[i].y / 5.0;
+        }
+        line_.Add(loop, Told{this});
+    }
+    void Finish() { line_.End(Told{this}); }
+
+    struct TTally {
+        long long loops = 0;
+        double inches = 0;
+        TLoopColour colour;
+    };
     std::map<std::pair<int, int>, TTally> tallies;
+    std::pair<int, int> last[3];  // the tally of each braid strand's last loop
+    bool ended[3] = {false, false, false};
 
 private:
+    struct Told {
+        TCensusSink* sink;
+        void operator()(const TPending& loop, double units) const { sink->Tell(loop, units); }
+    };
+    void Tell(const TPending& loop, double units) {
+        const double inches = units * inchesPerUnit_;
+        const TLoopColour& c = loop.colour;
+        if (also_) also_->Loop(loop.placa, loop.vuelta, c, TLoopPlace{census_.braidInches, inches, loop.stretch});
+        const std::pair<int, int> key{c.serie, census_.multicolour ? 0 : c.strand};
+        if (c.strand >= 0 && c.strand <= 2) {
+            last[c.strand] = key;
+            ended[c.strand] = true;
+        }
+        TTally& t = tallies[key];
+        if (t.loops == 0) t.colour = c;
+        ++t.loops;
+        t.inches += inches;
+        ++census_.loops;
+        census_.braidInches += inches;
+    }
+
     TLoopColourer colourer_;  // its own counters: the rug's next drawing is left as it was
     TColourSources sources_;
     TCensus& census_;
     TColouredLoopSink* also_;
+    double inchesPerUnit_;
+    TStretch stretch_;
+    TCentreLine line_;
 };
 
 int MarkedPixels(int id) {
@@ -69,10 +151,40 @@ TCensus TakeCensus(TRug& rug) {
     return TakeCensus(rug, engine, nullptr);
 }
 
+TFinishedSize FinishedSize(const SRug& r) {
+    const double W = braid::Width(r.design);
+    // Every turn of the spiral, and every pair of fringed braids, adds two braid widths across: an
+    // odd braid width left over from the typed width is not laid.
+    const int across = braid::CountW(r.width, r.design) / 2 * 2;
+    TFinishedSize f;
+    switch (r.shape) {
+        case 1:
+            f.width = f.length = across * W;
+            break;
+        case 0:
+        case 2:
+            // The first straight run, (h - w) braid widths, lies between the two ends.
+            f.width = across * W;
+            f.length = (braid::CountH(r.height, r.design) - braid::CountW(r.width, r.design) + across) * W;
+            break;
+        case 3:
+            f.width = across * W;
+            f.length = braid::CountH(r.height, r.design) * W;
+            break;
+        default:
+            break;
+    }
+    if (!(f.width > 0) || !(f.length > 0)) f.width = f.length = 0;
+    return f;
+}
+
 TCensus TakeCensus(TRug& rug, TLayoutEngine& engine, TColouredLoopSink* also) {
     TCensus census;
     census.multicolour = rug.Rug.coloring == 1;
-    census.area = DesignArea(rug.Rug.shape, rug.Rug.width, rug.Rug.height);
+    const TFinishedSize size = FinishedSize(rug.Rug);
+    census.finishedWidth = size.width;
+    census.finishedLength = size.length;
+    census.area = DesignArea(rug.Rug.shape, size.width, size.length);
     if (rug.Rug.shape < 0 || rug.Rug.shape > 3) {
         census.error = "The design's shape is not one that can be laid out.";
         return census;
@@ -81,31 +193,32 @@ TCensus TakeCensus(TRug& rug, TLayoutEngine& engine, TColouredLoopSink* also) {
     if (!census.error.empty()) return census;
 
     engine.Prepare(rug.Rug, rug.View());
-    TCensusSink sink(rug.Sources(), census, also);
+    TCensusSink sink(rug.Sources(), census, also, braid::Width(rug.Rug.design) / 50);
     engine.Paint(sink);
-    const std::map<std::pair<int, int>, TTally>& tallies = sink.tallies;
+    sink.Finish();
 
     TObjetoColor* list = census.multicolour ? static_cast<TObjetoColor*>(rug.Multi.get()) : rug.Color.get();
-    for (const auto& [key, t] : tallies) {
+    for (const auto& [key, t] : sink.tallies) {
         TCensusLine line;
         line.serie = key.first;
         line.strand = key.second;
-        line.kind = t.kind;
-        line.colour = t.colour;
+        line.fabric.colour = t.colour.colour;
+        line.loops = t.loops;
+        line.braidInches = t.inches;
+        // A strand with a pattern but no second colour is drawn, and so counted, as plain.
         TObjetoColor* node = list ? list->Nodo(key.first) : nullptr;
-        const TColor* second = node && t.kind != 0 && node->tweed[key.second] ? &*node->tweed[key.second] : nullptr;
-        if (!second) {
-            line.loops = static_cast<double>(t.loops);
-            census.lines.push_back(line);
-            continue;
+        if (node && t.colour.kind != 0 && node->tweed[key.second]) {
+            line.fabric.kind = t.colour.kind == 1 ? 1 : 2;
+            line.fabric.second = *node->tweed[key.second];
         }
-        const double share = SecondColourShare(t.kind);
-        line.loops = static_cast<double>(t.loops) * (1 - share);
         census.lines.push_back(line);
-        line.second = true;
-        line.colour = *second;
-        line.loops = static_cast<double>(t.loops) * share;
-        census.lines.push_back(line);
+    }
+    if (rug.Rug.shape != 3) {
+        for (int s = 0; s < 3; ++s) {
+            if (!sink.ended[s]) continue;
+            const auto at = std::distance(sink.tallies.begin(), sink.tallies.find(sink.last[s]));
+            census.endFabrics.push_back(census.lines[static_cast<size_t>(at)].fabric);
+        }
     }
     return census;
 }

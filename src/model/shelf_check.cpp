@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/materials.h"
+#include "model/rug.h"
 #include "model/text_format.h"
 
 namespace {
@@ -24,6 +25,28 @@ std::string Csv(const std::string& s) {
 std::string Hex(TColor c) { return ColourHex(c).substr(1); }
 
 }  // namespace
+
+std::vector<TShelfLine> ShelfLines(const TMaterials& m) {
+    std::vector<TShelfLine> out;
+    for (const TMaterialLine& l : m.fabrics) {
+        TShelfLine s;
+        s.identity = l.fabric.Normal();
+        s.known = !l.name.empty();
+        s.name = s.known ? l.name : FabricText(l.fabric);
+        s.needYards = ToBuyYards(m, l);
+        s.haveYards = l.onHandYards;
+        out.push_back(s);
+    }
+    return out;
+}
+
+std::vector<TShelfLine> DesignAgainstShelf(TRug& rug, const TFabricLibrary& library) {
+    if (library.fabrics.empty()) return {};
+    const TMaterials m =
+        Estimate(TakeCensus(rug), TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material), &library);
+    if (!m.error.empty()) return {};
+    return ShelfLines(m);
+}
 
 std::vector<TShelfLine> AgainstShelf(const std::vector<std::pair<TFabricIdentity, double>>& needs,
                                      const TFabricLibrary& library) {

@@ -37,6 +37,18 @@ inline std::string Fixed(double v, int digits, const TFixedStyle& style = kRepor
     return std::string(buf, r.ptr);
 }
 
+// v with at most digits after the point and no trailing zeros, but at least least of them:
+// Trimmed(30, 2) is "30", Trimmed(51.25, 2) "51.25", Trimmed(30, 2, 1) "30.0".
+inline std::string Trimmed(double v, int digits, int least = 0) {
+    std::string s = Fixed(v, digits);
+    const size_t point = s.find('.');
+    if (point == std::string::npos) return s;
+    size_t end = s.size();
+    while (end > point + 1 + static_cast<size_t>(least) && s[end - 1] == '0') --end;
+    if (end == point + 1) end = point;
+    return s.substr(0, end);
+}
+
 // v with at most the given significant digits, as printf's "%.Ng" writes it ("%g" by default).
 inline std::string General(double v, int digits = 6) {
     char buf[64];

@@ -15,6 +15,8 @@
 #include "geometry/layout_engine.h"
 #include "model/loop_sinks.h"
 #include "model/rug.h"
+#include "output/paper_font.h"
+#include "output/svg_dc.h"
 #include "platform/qt/qt_dc.h"
 
 namespace picture {
@@ -64,6 +66,8 @@ std::string Png(const QImage& image, QIODevice& out, int quality = -1) {
 }
 
 void SetUpPdf(QPdfWriter& pdf, const QPageSize& paper, int dpi, const std::string& creator = "Plexaro") {
+    // Before anything is drawn, so that the fonts are written in one order.
+    TPaperFont::FixPdfOrder();
     pdf.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
     pdf.setTitle(QString::fromLatin1(kTitle));
     pdf.setCreator(QString::fromStdString(creator));
@@ -80,6 +84,23 @@ void SetUpSvg(QSvgGenerator& svg, QIODevice& out, QSize size, const QString& des
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QString::fromLatin1(kTitle));
     svg.setDescription(description);
+}
+
+// The view as a compact SVG of size pixels at dpi (the generator's own 72 when 0): what the Qt
+// surface draws on the generator, element for element, but without its per-shape groups and held
+// in bytes, not in UTF-16. False, out emptied, when the view drew what only the generator draws.
+bool CompactSvg(const std::function<void(TDC&)>& paint, QSize size, int dpi, const QString& description,
+                const QTransform& map, const QRect& window, QByteArray& out) {
+    out = TSvgDC::Head(size, dpi > 0 ? dpi : 72, QString::fromLatin1(kTitle), description);
+    TSvgDC dc(out, map, QRectF(QPoint(0, 0), size), window);
+    paint(dc);
+    dc.Finish();
+    if (dc.Unsupported()) {
+        out.clear();
+        return false;
+    }
+    out += TSvgDC::Tail();
+    return true;
 }
 
 // Hands every loop on to the drawing with the picture's own scale instead of the window's.
@@ -165,6 +186,7 @@ std::string WholeView(const TPreviewDesign& design, TPictureFormat format, QSize
         {
             QPainter painter(&image);
             TQtDC dc(painter, &image);
+            dc.SetTextFamily(TPaperFont::Family());
             error = PaintWhole(design, dc, image.rect());
         }
         if (control.Cancelled()) return "cancelled";
@@ -172,12 +194,19 @@ std::string WholeView(const TPreviewDesign& design, TPictureFormat format, QSize
     }
     QPainter painter;
     if (format == TPictureFormat::Svg) {
+        buffer.close();
+        const QRect all(QPoint(0, 0), size);
+        if (CompactSvg([&](TDC& dc) { error = PaintWhole(design, dc, all); }, size, kSvgDpi,
+                       QString::fromStdString(maker.description), QTransform(), all, out))
+            return control.Cancelled() ? "cancelled" : error;
+        buffer.open(QIODevice::WriteOnly);
         QSvgGenerator svg;
         SetUpSvg(svg, buffer, size, QString::fromStdString(maker.description));
         if (!painter.begin(&svg)) return "cannot draw the SVG picture";
         {
             TQtDC dc(painter);
-            error = PaintWhole(design, dc, QRect(QPoint(0, 0), size));
+            dc.SetTextFamily(TPaperFont::Family());
+            error = PaintWhole(design, dc, all);
         }
         painter.end();
         return control.Cancelled() ? "cancelled" : error;
@@ -187,6 +216,7 @@ std::string WholeView(const TPreviewDesign& design, TPictureFormat format, QSize
     if (!painter.begin(&pdf)) return "cannot draw the PDF page";
     {
         TQtDC dc(painter);
+        dc.SetTextFamily(TPaperFont::Family());
         error = PaintWhole(design, dc, painter.viewport());
     }
     painter.end();
@@ -277,10 +307,12 @@ std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureF
             QPainter painter(&image);
             if (oneToOne) {
                 TQtDC dc(painter, &image);
+                dc.SetTextFamily(TPaperFont::Family());
                 paint(dc);
             } else {
                 map(painter, image.rect());
                 TQtDC dc(painter);
+                dc.SetTextFamily(TPaperFont::Family());
                 paint(dc);
             }
         }
@@ -288,12 +320,27 @@ std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureF
     }
     QPainter painter;
     if (format == TPictureFormat::Svg) {
+        // The map the painter's window and viewport give, below.
+        QTransform mapped;
+        QRect window(QPoint(0, 0), size);
+        if (!oneToOne) {
+            const double scale = std::min(double(size.width()) / client.cx, double(size.height()) / client.cy);
+            const int vw = std::max(1, int(client.cx * scale)), vh = std::max(1, int(client.cy * scale));
+            mapped = QTransform(double(vw) / client.cx, 0, 0, double(vh) / client.cy, 0, 0);
+            window = QRect(0, 0, client.cx, client.cy);
+        }
+        buffer.close();
+        if (CompactSvg(paint, size, oneToOne ? 0 : kSvgDpi, QString::fromStdString(maker.description), mapped,
+                       window, out))
+            return {};
+        buffer.open(QIODevice::WriteOnly);
         QSvgGenerator svg;
         SetUpSvg(svg, buffer, size, QString::fromStdString(maker.description), oneToOne ? 0 : kSvgDpi);
         if (!painter.begin(&svg)) return "cannot draw the SVG picture";
         if (!oneToOne) map(painter, QRect(QPoint(0, 0), size));
         {
             TQtDC dc(painter);
+            dc.SetTextFamily(TPaperFont::Family());
             paint(dc);
         }
         painter.end();
@@ -308,6 +355,7 @@ std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureF
     map(painter, page.adjusted(margin, margin, -margin, -margin));
     {
         TQtDC dc(painter);
+        dc.SetTextFamily(TPaperFont::Family());
         paint(dc);
     }
     painter.end();

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int kText = 9;  // pixel size of the tables' text
+constexpr int kText = 9;        // pixel size of the tables' text
+constexpr int kChangeText = 8;  // the change table's, whose thirteen columns must fit a page across
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -23,49 +24,50 @@ QString SeriesCell(const TPlanRun& r) {
 }
 
 // The change table: the tick box first, then where the change is made, what is joined on and how
-// much of it.
+// much of it. A multicolour design has no series to name.
 TPaperTable ChangeTable(const TBraidingPlan& plan, double width) {
-    TPaperTable table({{QStringLiteral("Done")},
-                       {QStringLiteral("Loop"), true},
-                       {QStringLiteral("Turn"), true},
-                       {QStringLiteral("Strand")},
-                       {QStringLiteral("Run"), true},
-                       {QStringLiteral("Fabric")},
-                       {QStringLiteral("Series")},
-                       {QStringLiteral("To loop"), true},
-                       {QStringLiteral("To turn"), true},
-                       {QStringLiteral("Loops"), true},
-                       {QStringLiteral("Feet"), true}},
-                      kText, width);
+    std::vector<TPaperColumn> columns = {{QStringLiteral("Done")},      {QStringLiteral("Loop"), true},
+                                         {QStringLiteral("Turn"), true}, {QStringLiteral("Braid"), true},
+                                         {QStringLiteral("On")},        {QStringLiteral("Strand")},
+                                         {QStringLiteral("Run"), true}, {QStringLiteral("Fabric")}};
+    if (!plan.multicolour) columns.push_back({QStringLiteral("Series")});
+    for (const char* title : {"To loop", "To turn", "Loops", "Feet"}) columns.push_back({QString::fromLatin1(title), true});
+    TPaperTable table(std::move(columns), kChangeText, width);
     for (const TPlanRun* r : ChangePoints(plan)) {
         const TPaperCell fabric(Q(FabricText(r->fabric)), Colour(r->fabric.colour),
                                 r->fabric.kind != 0 ? Colour(r->fabric.second) : QColor());
-        table.AddRow({TPaperCell::TickBox(),
-                      {QString::number(r->fromLoop)},
-                      {QString::number(r->fromTurn)},
-                      {Q(StrandLetter(r->strand))},
-                      {QString::number(r->run)},
-                      fabric,
-                      {SeriesCell(*r)},
-                      {QString::number(r->toLoop)},
-                      {QString::number(r->toTurn)},
-                      {QString::number(r->loops)},
-                      {Q(PlanFixed(r->feet, 1))}});
+        // A length of braid is read whole: "10 ft 10 in" never breaks across lines.
+        QString braid = Q(FeetAndInches(r->fromInches));
+        braid.replace(QLatin1Char(' '), QChar(0xA0));
+        std::vector<TPaperCell> cells = {TPaperCell::TickBox(),
+                                         {QString::number(r->fromLoop)},
+                                         {QString::number(r->fromTurn)},
+                                         {braid},
+                                         {Q(StretchText(plan.shape, r->fromStretch))},
+                                         {Q(StrandLetter(r->strand))},
+                                         {QString::number(r->run)},
+                                         fabric};
+        if (!plan.multicolour) cells.push_back({SeriesCell(*r)});
+        for (const QString& c : {QString::number(r->toLoop), QString::number(r->toTurn), QString::number(r->loops),
+                                 Q(PlanFixed(r->feet, 1))})
+            cells.push_back({c});
+        table.AddRow(std::move(cells));
     }
     table.Layout();
     return table;
 }
 
-// The colours: swatch and name, loops, feet and runs.
+// The fabrics: swatch and name, loops, feet and runs.
 TPaperTable ColourTable(const TBraidingPlan& plan, double width) {
-    TPaperTable table({{QStringLiteral("Color")},
+    TPaperTable table({{QStringLiteral("Fabric")},
                        {QStringLiteral("Loops"), true},
                        {QStringLiteral("Feet of strip"), true},
                        {QStringLiteral("Runs"), true}},
                       kText, width);
-    for (const TPlanColour& c : plan.colours)
-        table.AddRow({{Q(ColourHex(c.colour)), Colour(c.colour)},
-                      {Q(PlanFixed(c.loops, 0))},
+    for (const TPlanFabricLine& c : plan.fabrics)
+        table.AddRow({{Q(FabricText(c.fabric)), Colour(c.fabric.colour),
+                       c.fabric.kind != 0 ? Colour(c.fabric.second) : QColor()},
+                      {QString::number(c.loops)},
                       {Q(PlanFixed(c.feet, 1))},
                       {QString::number(c.runs)}});
     table.Layout();
@@ -84,12 +86,13 @@ int PrintPlan(const TBraidingPlan& plan, QPagedPaintDevice& device) {
     if (!plan.error.empty()) {
         pages.Paragraph(Q(plan.error), 10);
     } else {
-        pages.Paragraph(Q(StartText(plan)), 10);
+        pages.Paragraph(Q(FinishedText(plan.finishedWidth, plan.finishedLength) + " " + StartText(plan)), 10);
+        if (!EndText(plan).empty()) pages.Paragraph(Q(EndText(plan)), 10);
         const TMaterialAssumptions& a = plan.assumptions;
-        pages.Paragraph(QStringLiteral("One loop takes %1 in of strip (loop pitch %2 in, take-up %3); strips %4 in "
-                                       "long lose %5 in each to their joins.")
-                            .arg(Q(PlanFixed(a.StripPerLoop(), 3)), Q(PlanFixed(a.pitch, 3)), Q(PlanFixed(a.takeUp, 2)),
-                                 Q(PlanFixed(a.stripLength, 1)), Q(PlanFixed(a.joinAllowance, 2))),
+        pages.Paragraph(Q(BraidText(plan.materials, a)) +
+                            QStringLiteral(" Take-up %1; strips %2 in long lose %3 in each to their joins.")
+                                .arg(Q(PlanFixed(a.takeUp, 2)), Q(PlanFixed(a.stripLength, 1)),
+                                     Q(PlanFixed(a.joinAllowance, 2))),
                         9);
         pages.Paragraph(Q(ChecksText(plan)), 9);
         pages.Space(6);

@@ -45,10 +45,10 @@ void TWindowPrintout::PrintPage(QPainter& painter, QSize page) const {
         TQtDC dc(painter);
         if (textPixels_ > 0) {
             QFont f = TQtDC::DefaultFont();
-            f.setFamily(TPaperFont::Family());
             f.setPixelSize(textPixels_);
             painter.setFont(f);
         }
+        dc.SetTextFamily(TPaperFont::Family());
         paint_(dc);
     }
     painter.restore();

@@ -28,12 +28,12 @@ constexpr float kUnderEdge = 0.5f;
 constexpr float kSideDepth = 0.40f;
 // A plaid's lines: one every this many units, this share of it wide.
 constexpr float kPlaidPeriod = 13.0f;
-constexpr float kPlaidLine = 0.3f;
+constexpr float kPlaidLine = 0.22f;
 // A swatch photo shows this many layout units (four inches of fabric) across its width.
 constexpr double kSwatchUnits = 160.0;
 // Each strip's shadow: moved this far from the light, in units, softened over this many.
-constexpr double kShadowX = 2.0, kShadowY = 2.6;
-constexpr float kShadowSoft = 3.0f;
+constexpr double kShadowX = 1.6, kShadowY = 2.1;
+constexpr float kShadowSoft = 2.4f;
 constexpr float kShadowStrength = 0.38f;
 
 // The fibre shades: a fixed table, the same on every run.
@@ -142,36 +142,60 @@ const QRgb* TWoolWriter::Lut(TColor c) {
     return oldest->shade;
 }
 
+namespace {
+
+// The bounds in strip axes of a strip, its soft edge and its shadow: across, in from the edge,
+// and along up to its rounded end.
+struct TBounds {
+    float cLo, cHi, hLo, hHi, aHi, under;
+    TBounds(const TWoolStrip& s, double scale) {
+        const float W = float(s.halfWidth), ppu = float(scale);
+        const float aa = float(0.75 / scale), soft = 0.5f * kShadowSoft;
+        const float sa = float(kShadowX * s.along.x() + kShadowY * s.along.y());
+        const float sc = float(kShadowX * s.across.x() + kShadowY * s.across.y());
+        const float sh = float(kShadowX * s.inward.x() + kShadowY * s.inward.y());
+        under = kUnderEdge + 1.0f / ppu;
+        cLo = std::min(-W - aa, -W + sc - soft), cHi = std::max(W + aa, W + sc + soft);
+        hLo = std::min(-under - aa, sh - soft), hHi = std::max(float(s.braid) + aa, float(s.braid) + sh + soft);
+        aHi = float(s.capCentre) + W + std::max(aa, sa + soft);
+    }
+};
+
+}  // namespace
+
+bool TWoolWriter::Rows(const TWoolStrip& s, double scale, QPointF offset, int& top, int& bottom) {
+    if (scale <= 0) return false;
+    const TBounds b(s, scale);
+    // The rows of the corners of the band across and in from the edge, which holds it all.
+    const double det = s.across.x() * s.inward.y() - s.across.y() * s.inward.x();
+    if (std::abs(det) < 1e-9) return false;
+    double y0 = 1e30, y1 = -1e30;
+    for (const float cc : {b.cLo, b.cHi})
+        for (const float hh : {b.hLo, b.hHi}) {
+            // The offset u from the origin with across·u = cc and inward·u = hh.
+            const double y = (s.origin.y() + (hh * s.across.x() - cc * s.inward.x()) / det) * scale + offset.y();
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    top = int(std::floor(y0));
+    bottom = int(std::ceil(y1));
+    return true;
+}
+
 void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double scale, QPointF offset) {
-    if (scale <= 0) return;
+    int top = 0, bottom = 0;
+    if (!Rows(s, scale, offset, top, bottom)) return;
+    const int y0 = std::max(clip_.top(), top), y1 = std::min(clip_.bottom(), bottom);
+    if (y0 > y1) return;
     const float W = float(s.halfWidth), cap = float(s.capCentre);
     const float ppu = float(scale);
     // The shadow's place in the strip's own axes.
     const float sa = float(kShadowX * s.along.x() + kShadowY * s.along.y());
     const float sc = float(kShadowX * s.across.x() + kShadowY * s.across.y());
     const float sh = float(kShadowX * s.inward.x() + kShadowY * s.inward.y());
-
-    // The bounds in strip axes of the strip, its soft edge and its shadow: across, in from the
-    // edge, and along up to its rounded end.
-    const float aa = float(1.5 / scale), soft = 0.5f * kShadowSoft;
-    const float under = kUnderEdge + 1.5f / ppu, far = float(s.braid);
-    const float cLo = std::min(-W - aa, -W + sc - soft), cHi = std::max(W + aa, W + sc + soft);
-    const float hLo = std::min(-under - aa, sh - soft), hHi = std::max(far + aa, far + sh + soft);
-    const float aHi = cap + W + std::max(aa, sa + soft);
-    // The rows: those of the corners of the band across and in from the edge, which holds it all.
-    const double det = s.across.x() * s.inward.y() - s.across.y() * s.inward.x();
-    if (std::abs(det) < 1e-9) return;
-    double top = 1e30, bottom = -1e30;
-    for (const float cc : {cLo, cHi})
-        for (const float hh : {hLo, hHi}) {
-            // The offset u from the origin with across·u = cc and inward·u = hh.
-            const double y = (s.origin.y() + (hh * s.across.x() - cc * s.inward.x()) / det) * scale + offset.y();
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    const int y0 = std::max(clip_.top(), int(std::floor(top)));
-    const int y1 = std::min(clip_.bottom(), int(std::ceil(bottom)));
-    if (y0 > y1) return;
+    const TBounds bounds(s, scale);
+    const float cLo = bounds.cLo, cHi = bounds.cHi, hLo = bounds.hLo, hHi = bounds.hHi, aHi = bounds.aHi;
+    const float under = bounds.under, far = float(s.braid);
 
     // Light from the top left and above, in the strip's axes.
     const double ln = std::sqrt(0.5 * 0.5 * 2 + 0.55 * 0.55);
@@ -179,24 +203,84 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
     const float Lc = float(-0.5 * (s.across.x() + s.across.y()) / ln);
     const float Lz = float(0.55 / ln);
     // The strip is rounded across, nearly a tube, and arched along, lowest where it dives under
-    // the turn beside it and under the next loop: the normal's height for each squared slope.
+    // the turn beside it and under the next loop. The light on it is taken as the sum of what
+    // the two curves give, each a table a pixel apart, so a pixel costs two look-ups.
     constexpr float kRound = 0.95f, kArch = 0.55f;
-    static const std::array<float, 257> height = [] {
-        std::array<float, 257> t{};
-        for (int i = 0; i <= 256; ++i) t[std::size_t(i)] = std::sqrt(std::max(0.0f, 1 - float(i) / 256));
-        return t;
-    }();
+    const float archMiddle = 0.45f * (cap + W), toArch = kArch / (0.65f * (cap + W));
+    const float invW = 1 / W, invSoft = 1 / kShadowSoft;
+    const float aLo = std::min(-W * float(Dot(s.across, s.inward) < 0 ? -1 : 1) * 0.0f, hLo) - W * 2 - under;
+    const int nA = std::clamp(int(std::ceil((aHi - aLo) * ppu)) + 2, 2, 2048);
+    const int nC = std::clamp(int(std::ceil(2 * W * ppu)) + 2, 2, 1024);
+    const float toA = float(nA - 2) / (aHi - aLo), toC = float(nC - 2) / (2 * W);
+    along_.resize(std::size_t(nA));
+    across_.resize(std::size_t(nC));
+    fibres_.resize(std::size_t(nC));
+    for (int i = 0; i < nA; ++i) {
+        const float av = aLo + (float(i) + 0.5f) / toA, capX = av - cap;
+        const float arch = std::clamp((av - archMiddle) * toArch, -kArch, kArch);
+        const float na = capX > 0 ? std::min(0.95f, std::max(0.8f * capX * invW, arch)) : arch;
+        along_[std::size_t(i)] = na * La + Lz * (std::sqrt(1 - na * na) - 1);
+    }
+    // The fibres run along the strip, each its own shade; which ones, the strip's place decides.
+    const auto& noise = Noise();
+    const uint32_t seed = Hash(int(std::lround(s.origin.x() * 8)), int(std::lround(s.origin.y() * 8)));
+    for (int i = 0; i < nC; ++i) {
+        const float cv = std::clamp((float(i) + 0.5f) / toC - W, -W, W), qc = cv * invW, nc = kRound * qc;
+        across_[std::size_t(i)] = nc * Lc + Lz * (std::sqrt(1 - nc * nc) - 1);
+        // Its sides fold down between the strips beside it, where little light reaches.
+        const int fibre = int((cv + W) * kFibresPerUnit);
+        fibres_[std::size_t(i)] = -kSideDepth * qc * qc + kFibreDepth * noise[Hash(fibre, int(seed & 0xffff)) & 1023];
+    }
     // The shade side is lit by the room too: it darkens by a little over half of what the
     // light alone would give.
     const float toLight = 0.6f * float(1 - TWoolWriter::kDarkest) / Lz, aboveLight = float(TWoolWriter::kLightest) / (1 - Lz);
-    const float archMiddle = 0.45f * (cap + W), toArch = kArch / (0.65f * (cap + W));
 
-    const auto& noise = Noise();
     const QRgb* lutA = fabric.swatch ? nullptr : Lut(fabric.colour);
     const QRgb* lutB = fabric.kind != 0 && !fabric.swatch ? Lut(fabric.second) : lutA;
     const uint32_t heather = uint32_t(std::clamp(fabric.secondShare, 0.0, 1.0) * 65535);
     const float toSwatch = fabric.swatch ? float(fabric.swatch->width() / kSwatchUnits) : 0;
-    const float invW = 1 / W, invSoft = 1 / kShadowSoft;
+    const float* alongShade = along_.data();
+    const float* acrossShade = across_.data();
+    const float* fibreShade = fibres_.data();
+
+    // The strip's colour at a point of it. Everything it reads is its own copy: the pixels it
+    // writes might otherwise, for all the compiler knows, change any of it.
+    const int kind = fabric.kind;
+    const QImage* swatch = fabric.swatch;
+    auto shade = [=](float a, float c, float h) __attribute__((always_inline)) -> QRgb {
+        // Inside the bounds the tables were made for; clamped all the same against rounding.
+        const int ia = std::min(int(std::max(0.0f, (a - aLo) * toA)), nA - 1);
+        const int ic = std::min(int(std::max(0.0f, (c + W) * toC)), nC - 1);
+        const float light = alongShade[ia] + acrossShade[ic];
+        float sh2 = light * (light < 0 ? toLight : aboveLight) + fibreShade[ic];
+        if (h < kContactUnits) {
+            const float k = 1 - std::max(0.0f, h) * (1 / kContactUnits);
+            sh2 -= kContactDepth * k * k;
+        }
+        if (kind == 0 && !swatch) return lutA[std::clamp(int((sh2 - kLow) * kToStep + 0.5f), 0, 255)];
+        sh2 = std::clamp(sh2, kLow, kHigh);
+        if (swatch) {
+            const int w = swatch->width(), hh = swatch->height();
+            const int tx = ((int(std::floor(a * toSwatch)) % w) + w) % w;
+            const int ty = ((int(std::floor((c + W) * toSwatch)) % hh) + hh) % hh;
+            const QRgb t = reinterpret_cast<const QRgb*>(swatch->constScanLine(ty))[tx];
+            return Shaded(TColor(uint8_t(qRed(t)), uint8_t(qGreen(t)), uint8_t(qBlue(t))), sh2);
+        }
+        const QRgb* lut = lutA;
+        if (kind == 1) {
+            // Tweed: each fibre dyed one colour or the other, in runs along the strip.
+            const int fi = int((c + W) * kFibresPerUnit);
+            const uint32_t hash = Hash(fi, int(std::floor(a * (1 / kFibreRun) + float(fi) * 0.37f)));
+            if (((hash >> 10) & 0xffff) < heather) lut = lutB;
+        } else {
+            // Plaid: lines of the second colour along and across, denser where they cross.
+            const float fa = a * (1 / kPlaidPeriod), fc = (c + W) * (1 / kPlaidPeriod);
+            const bool la = fa - std::floor(fa) < kPlaidLine, lc = fc - std::floor(fc) < kPlaidLine;
+            if (la || lc) lut = lutB;
+            if (la && lc) sh2 = std::max(kLow, sh2 - 0.18f);
+        }
+        return lut[int((sh2 - kLow) * kToStep + 0.5f)];
+    };
 
     // Pixel (x, y)'s centre in units, and its place in the strip.
     const float inv = 1 / ppu;
@@ -205,6 +289,10 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
     // A point's place in the strip, units along it, across it and in from the braid's edge, is
     // affine in the pixel's column: a row is walked by adding.
     const float da = float(s.along.x()) * inv, dc = float(s.across.x()) * inv, dh = float(s.inward.x()) * inv;
+    auto reciprocal = [](float v) { return std::abs(v) < 1e-12f ? 0.0f : 1 / v; };
+    const float toDa = reciprocal(da), toDc = reciprocal(dc), toDh = reciprocal(dh);
+    // The part of the strip wholly covered, away from its edges, its end and the floor.
+    const float edge = 1.0f / ppu;
     for (int y = y0; y <= y1; ++y) {
         // The row's columns within the bounds: each is linear in the column.
         const float py = float(y) + 0.5f;
@@ -212,38 +300,59 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
         const float a00 = dx0 * float(s.along.x()) + dy * float(s.along.y());
         const float c00 = dx0 * float(s.across.x()) + dy * float(s.across.y());
         const float h00 = dx0 * float(s.inward.x()) + dy * float(s.inward.y());
-        float xl = float(clip_.left()), xr = float(clip_.right());
-        auto within = [&xl, &xr](float v0, float dv, float lo, float hi) {
-            if (std::abs(dv) < 1e-12f) {
-                if (v0 < lo || v0 > hi) xl = 1, xr = 0;
-                return;
-            }
-            float p = (lo - v0) / dv, q = (hi - v0) / dv;
-            if (p > q) std::swap(p, q);
-            xl = std::max(xl, p), xr = std::min(xr, q);
+        auto span = [&](float cl, float ch, float hl, float hh, float ah, int& x0, int& x1) {
+            float xl = float(clip_.left()), xr = float(clip_.right());
+            auto within = [&xl, &xr](float v0, float dv, float toDv, float lo, float hi) {
+                if (std::abs(dv) < 1e-12f) {
+                    if (v0 < lo || v0 > hi) xl = 1, xr = 0;
+                    return;
+                }
+                float p = (lo - v0) * toDv, q = (hi - v0) * toDv;
+                if (p > q) std::swap(p, q);
+                xl = std::max(xl, p), xr = std::min(xr, q);
+            };
+            within(c00, dc, toDc, cl, ch);
+            within(h00, dh, toDh, hl, hh);
+            within(a00, da, toDa, -1e30f, ah);
+            x0 = int(std::ceil(xl)), x1 = int(std::floor(xr));
         };
-        within(c00, dc, cLo, cHi);
-        within(h00, dh, hLo, hHi);
-        within(a00, da, -1e30f, aHi);
-        if (xl > xr) continue;
-        const int x0 = std::max(clip_.left(), int(std::floor(xl)));
-        const int x1 = std::min(clip_.right(), int(std::ceil(xr)));
+        int x0, x1, i0, i1;
+        span(cLo, cHi, hLo, hHi, aHi, x0, x1);
+        x0 = std::max(clip_.left(), x0), x1 = std::min(clip_.right(), x1);
         if (x0 > x1) continue;
+        span(-W + edge, W - edge, edge, far - edge, cap + W - edge, i0, i1);
+        {
+            // Within the rounded end's circle as well, where the row runs past the end's start.
+            const float R = W - edge, a0c = a00 - cap;
+            const float A = da * da + dc * dc, B = 2 * (a0c * da + c00 * dc), C = a0c * a0c + c00 * c00 - R * R;
+            const float disc = B * B - 4 * A * C;
+            const float root = disc > 0 ? std::sqrt(disc) : 0;
+            const float q0 = (-B - root) / (2 * A), q1 = (-B + root) / (2 * A);
+            if (std::abs(da) > 1e-12f) {
+                const float start = -a0c * toDa;  // where the row crosses the end's start
+                if (da > 0)
+                    i1 = std::min(i1, int(std::floor(disc > 0 ? std::max(start, q1) : start)));
+                else
+                    i0 = std::max(i0, int(std::ceil(disc > 0 ? std::min(start, q0) : start)));
+            } else if (a0c > 0) {
+                i0 = std::max(i0, int(std::ceil(q0))), i1 = std::min(i1, int(std::floor(q1)));
+                if (disc <= 0) i0 = x1 + 1;
+            }
+        }
+        if (i0 > i1) i0 = x1 + 1, i1 = x1;
+        i0 = std::max(i0, x0), i1 = std::min(i1, x1);
         QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
         // The floor's pixels of the row, for the shadows: none beyond the box.
         const bool rowInBox = y >= outsideBox_.top() && y <= outsideBox_.bottom();
         const uint8_t* floor =
             rowInBox ? outside_ + std::ptrdiff_t(y - outsideBox_.top()) * outsideStride_ - outsideBox_.left() : nullptr;
         const int boxLeft = outsideBox_.left(), boxRight = outsideBox_.right();
-        float a = a00 + da * float(x0), c = c00 + dc * float(x0), h = h00 + dh * float(x0);
-        for (int x = x0; x <= x1; ++x, a += da, c += dc, h += dh) {
+        // Near the edges: the soft edge, the rounded end, the floor and the shadow.
+        auto border = [=](int x) {
+            const float a = a00 + da * float(x), c = c00 + dc * float(x), h = h00 + dh * float(x);
             const float capX = a - cap;
             float d = std::min(W - std::abs(c), h + under);
-            float r2 = 0;
-            if (capX > 0) {
-                r2 = (capX * capX + c * c) * invW * invW;
-                d = std::min(d, W * (1 - std::sqrt(r2)));
-            }
+            if (capX > 0) d = std::min(d, W - std::sqrt(capX * capX + c * c));
             const bool onFloor = floor ? x >= boxLeft && x <= boxRight && floor[x] : true;
             // Under the turn beside it, not out over the floor at the rug's outer edge.
             if (onFloor) d = std::min(d, std::min(h, far - h));
@@ -257,48 +366,14 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
                     const float k = std::clamp(ds * invSoft + 0.5f, 0.0f, 1.0f);
                     if (k > 0) line[x] = Darken(line[x], 1 - kShadowStrength * k * k);
                 }
-                if (cover <= 0) continue;
+                if (cover <= 0) return;
             }
-            // Lit over its roundness; its end, where it dives under the next loop, turns away.
-            const float qc = c * invW;
-            const float arch = std::clamp((a - archMiddle) * toArch, -kArch, kArch);
-            const float na = capX > 0 ? std::max(0.8f * capX * invW, arch) : arch;
-            const float nc = kRound * qc;
-            const float n2 = std::min(1.0f, na * na + nc * nc);
-            const float light = na * La + nc * Lc + height[std::size_t(n2 * 256)] * Lz;
-            float sh2 = light < Lz ? (light - Lz) * toLight : (light - Lz) * aboveLight;
-            // Its sides fold down between the strips beside it, where little light reaches.
-            sh2 -= kSideDepth * qc * qc;
-            if (h < kContactUnits) {
-                const float k = 1 - std::max(0.0f, h) * (1 / kContactUnits);
-                sh2 -= kContactDepth * k * k;
-            }
-            const int fi = int((c + W) * kFibresPerUnit);
-            const uint32_t hash = Hash(fi, int(std::floor(a * (1 / kFibreRun) + float(fi) * 0.37f)));
-            sh2 += kFibreDepth * noise[hash & 1023];
-            sh2 = std::clamp(sh2, kLow, kHigh);
-            QRgb shaded;
-            if (fabric.swatch) {
-                const int w = fabric.swatch->width(), hh = fabric.swatch->height();
-                const int tx = ((int(std::floor(a * toSwatch)) % w) + w) % w;
-                const int ty = ((int(std::floor((c + W) * toSwatch)) % hh) + hh) % hh;
-                const QRgb t = reinterpret_cast<const QRgb*>(fabric.swatch->constScanLine(ty))[tx];
-                shaded = Shaded(TColor(uint8_t(qRed(t)), uint8_t(qGreen(t)), uint8_t(qBlue(t))), sh2);
-            } else {
-                const QRgb* lut = lutA;
-                if (fabric.kind == 1) {
-                    // Tweed: each fibre dyed one colour or the other, mixed through the strip.
-                    if (((hash >> 10) & 0xffff) < heather) lut = lutB;
-                } else if (fabric.kind == 2) {
-                    // Plaid: lines of the second colour along and across, denser where they cross.
-                    const float fa = a * (1 / kPlaidPeriod), fc = (c + W) * (1 / kPlaidPeriod);
-                    const bool la = fa - std::floor(fa) < kPlaidLine, lc = fc - std::floor(fc) < kPlaidLine;
-                    if (la || lc) lut = lutB;
-                    if (la && lc) sh2 = std::max(kLow, sh2 - 0.18f);
-                }
-                shaded = lut[int((sh2 - kLow) * kToStep + 0.5f)];
-            }
+            const QRgb shaded = shade(a, c, h);
             line[x] = cover >= 1 ? shaded : Blend(line[x], shaded, cover);
-        }
+        };
+        for (int x = x0; x < i0; ++x) border(x);
+        float a = a00 + da * float(i0), c = c00 + dc * float(i0), h = h00 + dh * float(i0);
+        for (int x = i0; x <= i1; ++x, a += da, c += dc, h += dh) line[x] = shade(a, c, h);
+        for (int x = std::max(i1 + 1, i0); x <= x1; ++x) border(x);
     }
 }

@@ -13,6 +13,7 @@ width: 31.00
 length: 50.00
 w: 24
 h: 41
+finished: 30 by 51.25 inches
 zoom: 0.300000012
 ")
 if(NOT r_out MATCHES "^${expected}loops: [0-9]+\ntotalPlacas: [0-9]+\nseries 0: 24 7F0000 BFBFBF 00007F\n$")
@@ -27,7 +28,8 @@ if(r_out MATCHES "loops: ([0-9]+)\ntotalPlacas: ([0-9]+)")
 endif()
 
 expect_info(round_20 ARGS --shape round --width 20 --length 90
-  LINES "shape: round" "width: 20.00" "length: 20.00" "w: 16" "h: 19" "loops: 498" "totalPlacas: 500")
+  LINES "shape: round" "width: 20.00" "length: 20.00" "w: 16" "h: 19" "loops: 498" "totalPlacas: 500"
+        "finished: 20 by 20 inches")
 # 21 / 1.05 in extended precision is just below 20.
 expect_info(round_21 ARGS --shape round --width 21 LINES "w: 16" "h: 19" "length: 21.00")
 expect_info(fringe ARGS --shape fringe
@@ -38,8 +40,10 @@ expect_info(chair_pad ARGS --product chairpads --width 14 --length 16
   LINES "product: chairpads" "w: 28" "h: 32" "series 0: 28 7F0000 BFBFBF 00007F")
 expect_info(placemat ARGS --product=placemats --material=polyester
   LINES "product: placemats" "material: polyester" "w: 82" "series 0: 82 7F0000 BFBFBF 00007F")
+# Nine braid widths across lay four turns: eight inches, and the straights one braid width shorter.
 expect_info(stair_tread ARGS --shape rect --product stairtreads --material cotton --width 9 --length 30
-  LINES "shape: rect" "product: stairtreads" "material: cotton" "w: 9" "h: 30" "width: 9.00" "length: 30.00")
+  LINES "shape: rect" "product: stairtreads" "material: cotton" "w: 9" "h: 30" "width: 9.00" "length: 30.00"
+        "finished: 8 by 29 inches")
 # The record is taken as given: a 30-inch rug stays a rug, an oval with equal sides an oval.
 expect_info(as_given ARGS --width 30 --length 30 LINES "shape: oval" "product: rugs" "w: 24" "h: 24")
 expect_info(fractions ARGS --width 2.375 --length 1e1 LINES "width: 2.38" "length: 10.00" "w: 1")
@@ -51,7 +55,7 @@ run_cli(r info --shape fringe --series "4<sc>4<sc>4")
 expect_ok(r "key order")
 string(REGEX REPLACE ":[^\n]*" "" keys "${r_out}")
 string(REPLACE "\n" " " keys "${keys}")
-if(NOT keys STREQUAL "shape product material coloring width length w h zoom loops totalPlacas series 0 series 1 series 2 ")
+if(NOT keys STREQUAL "shape product material coloring width length w h finished zoom loops totalPlacas series 0 series 1 series 2 ")
   fail("key order: ${keys}")
 endif()
 

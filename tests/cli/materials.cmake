@@ -1,4 +1,4 @@
-# plexaro-cli materials: the table of each color in text, CSV and JSON, counted from the same
+# plexaro-cli materials: the table of each fabric in text, CSV and JSON, counted from the same
 # loops that info counts.
 include(${SOURCE_DIR}/tests/cli/support/helpers.cmake)
 
@@ -16,13 +16,16 @@ function(thousandths var text)
   set(${var} "${t}" PARENT_SCOPE)
 endfunction()
 
-# The default design as text: the title, a row per strand color, the total and the assumptions.
+# The default design as text: the title, a row per strand's fabric, the total, the braid and the
+# assumptions.
 run_cli(r materials)
 expect_ok(r "text")
 foreach(part "Oval wool rug, 31 by 50 inches, solid turns: 1808 loops\n"
-             "\nColor        Loops  Feet of strip  Strips   Yards   Pounds\n#7F0000 "
-             "\nTotal         1808 " "3.150 in of strip per loop" "21 strips side by side"
-             "12.0 oz per yard" "Rule of thumb, 1 yard per square foot: 9.33 sq ft")
+             "\nFabric       Loops  Feet of strip  Strips   Yards   Pounds\n#7F0000 "
+             "\nTotal         1808 " "in a loop on average" "21 strips side by side"
+             "12.0 oz per yard" "Rule of thumb, 1 yard per square foot: 9.34 sq ft"
+             "Finished size: 30 by 51.25 inches.\n" "\nTo buy, with 10 % spare: "
+             "tapered end 10 in of braid; 10 % spare to buy")
   string(FIND "${r_out}" "${part}" at)
   if(at LESS 0)
     fail("text: no '${part}' in\n${r_out}")
@@ -46,11 +49,15 @@ foreach(d IN LISTS designs)
   expect_ok(c "csv ${d}")
   lines_of(rows "${c_out}")
   list(GET rows 0 header)
-  list(GET rows -1 total)
-  if(NOT header STREQUAL "color,red,green,blue,loops,feet,strips,yards,pounds")
+  list(GET rows -2 total)
+  list(GET rows -1 to_buy)
+  if(NOT to_buy MATCHES "^To buy with 10 % spare,,,,,,,[0-9]+\\.[0-9]+,")
+    fail("csv ${d}: last row ${to_buy}")
+  endif()
+  if(NOT header STREQUAL "color,red,green,blue,loops,feet,strips,yards,pounds,kind,second_color")
     fail("csv ${d}: header ${header}")
   endif()
-  if(NOT total MATCHES "^Total,,,,${loops}\\.0,")
+  if(NOT total MATCHES "^Total,,,,${loops},")
     fail("csv ${d}: total ${total}, not ${loops} loops")
   endif()
 
@@ -69,10 +76,14 @@ foreach(d IN LISTS designs)
   set(yards "${CMAKE_MATCH_1}")
   string(REGEX MATCH "\"rule_of_thumb_yards\": ([0-9]+\\.[0-9]+)" m "${j_out}")
   set(rule "${CMAKE_MATCH_1}")
-  string(JSON colors LENGTH "${j_out}" colors)
+  string(JSON fabrics LENGTH "${j_out}" fabrics)
   string(JSON census LENGTH "${j_out}" census)
-  if(colors LESS 3 OR census LESS colors)
-    fail("json ${d}: ${colors} colors from ${census} census lines")
+  if(fabrics LESS 3 OR census LESS fabrics)
+    fail("json ${d}: ${fabrics} fabrics from ${census} census lines")
+  endif()
+  # A tweed or plaid is one fabric: its second colour has no row of its own.
+  if(c_out MATCHES "\n#000000,|\n#FFFFFF,")
+    fail("csv ${d}: a row for a colour that no strand is:\n${c_out}")
   endif()
   thousandths(y "${yards}")
   thousandths(t "${rule}")

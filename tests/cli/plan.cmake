@@ -36,7 +36,7 @@ foreach(d IN LISTS designs)
   expect_ok(c "csv ${d}")
   lines_of(rows "${c_out}")
   list(POP_FRONT rows header)
-  if(NOT header STREQUAL "strand,run,from_loop,to_loop,from_turn,to_turn,series,colour,kind,second_colour,loops,feet")
+  if(NOT header STREQUAL "strand,run,from_loop,to_loop,from_turn,to_turn,series,colour,kind,second_colour,loops,feet,from_inches,to_inches")
     fail("csv ${d}: header ${header}")
   endif()
   set(got_A 0)
@@ -103,12 +103,12 @@ else()
       fail("pdf: page ${n} reads '${number}'")
     endif()
   endforeach()
-  # Every run of the CSV has its line: loop, turn, strand, run ... to loop, to turn, loops.
+  # Every run of the CSV has its line: loop, turn, braid, on, strand, run ... to loop, to turn, loops.
   run_cli(c plan --format csv --multicolor "50:7F0000<sc>30:BFBFBF/tweed/000000<sc>20:00007F")
   lines_of(rows "${c_out}")
   list(POP_FRONT rows header)
   list(LENGTH rows count)
-  string(REGEX MATCHALL "\n *[0-9]+ +[0-9]+ +[ABC] +[0-9]+ +#[0-9A-F]+[^\n]*" printed "${text}")
+  string(REGEX MATCHALL "\n *[0-9]+ +[0-9]+ +[0-9ft ]+in +[a-z ]+ +[ABC] +[0-9]+ +#[0-9A-F]+[^\n]*" printed "${text}")
   list(LENGTH printed printed_count)
   if(NOT printed_count EQUAL count)
     fail("pdf: ${printed_count} run lines, ${count} runs")
@@ -122,7 +122,7 @@ else()
     list(GET f 4 turn)
     list(GET f 5 to_turn)
     list(GET f 10 loops)
-    string(REGEX MATCH "\n *${from} +${turn} +${strand} +${run} +#[^\n]* ${to} +${to_turn} +${loops} " m "${text}")
+    string(REGEX MATCH "\n *${from} +${turn} +[0-9ft ]+in +[a-z ]+ +${strand} +${run} +#[^\n]* ${to} +${to_turn} +${loops} " m "${text}")
     if(NOT m)
       fail("pdf: no line for run ${strand} ${run} from loop ${from}")
       break()
@@ -141,11 +141,11 @@ else()
   # running header and the page number where they are on every page.
   find_program(PYTHON python3 REQUIRED)
   run_cli(j plan --format json --multicolor "50:7F0000<sc>30:BFBFBF/tweed/000000<sc>20:00007F")
-  string(JSON colours LENGTH "${j_out}" colours)
+  string(JSON colours LENGTH "${j_out}" fabrics)
   execute_process(COMMAND ${PDFTOTEXT} -bbox "${WORK}/plan.pdf" "${WORK}/plan.html")
   execute_process(COMMAND ${PYTHON} ${SOURCE_DIR}/tests/support/paper_layout.py "${WORK}/plan.html"
-    --table "Color:L,Loops:R,Feet of strip:R,Runs:R" --first "^#" --count ${colours}
-    --table "Done:L,Loop:R,Turn:R,Strand:L,Run:R,Fabric:L,Series:L,To loop:R,To turn:R,Loops:R,Feet:R"
+    --table "Fabric:L,Loops:R,Feet of strip:R,Runs:R" --first "^#" --count ${colours}
+    --table "Done:L,Loop:R,Turn:R,Braid:R,On:L,Strand:L,Run:R,Fabric:L,To loop:R,To turn:R,Loops:R,Feet:R"
     --first "^[0-9]+$" --count ${count} --fixed "^Braiding plan: " --fixed "^Page [0-9]+ of [0-9]+$"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)

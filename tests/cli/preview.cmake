@@ -106,7 +106,10 @@ endif()
 # Options that do not go together, each refused with a message and no file.
 foreach(c "--look<sc>glossy|is not a look" "--size<sc>300x200<sc>--magnify<sc>10,10|--magnify is for the window's view"
           "--look<sc>realistic<sc>--size<sc>0x200|must be 1 to" "--look<sc>realistic<sc>--dpi<sc>100|is for a PDF only"
-          "--look<sc>realistic<sc>--magnify<sc>10,10|is for the flat look")
+          "--look<sc>realistic<sc>--magnify<sc>10,10|is for the flat look"
+          "--look<sc>realistic<sc>--background<sc>wood|is not a background"
+          "--look<sc>realistic<sc>--background<sc>12345|is not a background"
+          "--background<sc>floor|is for render --look realistic")
   string(REPLACE "|" ";" parts "${c}")
   list(GET parts 0 opts)
   list(GET parts 1 why)
@@ -132,3 +135,23 @@ run_cli(r info --look realistic)
 if(NOT r_rc EQUAL 2)
   fail("--look with info was taken")
 endif()
+
+# A floor under the preview: each background its own picture, the same bytes every time, none
+# of them the default's white without a shadow.
+file(SHA256 "${WORK}/oval-asked.png" plain)
+set(seen "${plain}")
+foreach(b white floor 3A5F8C)
+  run_cli(r render --look realistic --size 300x200 --background ${b} -o floor-${b}.png)
+  expect_ok(r "--background ${b}")
+  run_cli(r render --look realistic --size 300x200 --background=${b} -o floor-${b}-again.png)
+  file(SHA256 "${WORK}/floor-${b}.png" h)
+  file(SHA256 "${WORK}/floor-${b}-again.png" h2)
+  if(NOT h STREQUAL h2)
+    fail("--background ${b}: two renders differ")
+  endif()
+  list(FIND seen "${h}" at)
+  if(NOT at LESS 0)
+    fail("--background ${b} gives the picture of another background")
+  endif()
+  list(APPEND seen "${h}")
+endforeach()

@@ -180,7 +180,7 @@ TEST_P(BraidingPlanTest, RunsAreTheListingsStretchesOfOneFabricPerStrand) {
     }
 }
 
-TEST_P(BraidingPlanTest, FeetPerColourAreTheMaterialsEstimates) {
+TEST_P(BraidingPlanTest, FeetPerFabricAreTheMaterialsEstimates) {
     TMaterialAssumptions a = TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material);
     a.joinAllowance = 3.5;
     a.takeUp = 2.25;
@@ -188,22 +188,49 @@ TEST_P(BraidingPlanTest, FeetPerColourAreTheMaterialsEstimates) {
     ASSERT_EQ(plan.error, "");
     const TMaterials m = Estimate(TakeCensus(rug), a);
     ASSERT_EQ(m.error, "");
-    // Every colour's feet: a plain run gives all its strip to its colour, a patterned one shares it
-    // as the estimate shares the loops.
-    std::map<uint32_t, double> feet;
+    // Every run gives all its strip to its fabric, a tweed as much as a plain one.
+    std::map<std::string, double> feet;
     double total = 0;
     for (const TPlanRun& r : plan.runs) {
-        EXPECT_NEAR(r.feet, r.loops * 1.5 * a.pitch * a.takeUp * 36 / (36 - 3.5) / 12, 1e-9);
-        const double share = SecondColourShare(r.fabric.kind);
-        feet[r.fabric.colour.Rgb()] += r.feet * (1 - share);
-        if (r.fabric.kind != 0) feet[r.fabric.second.Rgb()] += r.feet * share;
+        EXPECT_NEAR(r.feet, 3 * (r.braidInches + r.taperInches / 3) * a.takeUp * 36 / (36 - 3.5) / 12, 1e-9);
+        feet[FabricText(r.fabric)] += r.feet;
         total += r.feet;
     }
-    ASSERT_EQ(feet.size(), m.colours.size());
-    for (const TMaterialLine& l : m.colours) EXPECT_NEAR(feet[l.colour.Rgb()], l.feet, 1e-6) << ColourHex(l.colour);
+    ASSERT_EQ(feet.size(), m.fabrics.size());
+    for (const TMaterialLine& l : m.fabrics) EXPECT_NEAR(feet[FabricText(l.fabric)], l.feet, 1e-6) << FabricText(l.fabric);
     EXPECT_NEAR(total, m.total.feet, 1e-6);
-    ASSERT_EQ(plan.colours.size(), m.colours.size());
-    for (const TPlanColour& c : plan.colours) EXPECT_NEAR(c.feet, feet[c.colour.Rgb()], 1e-6);
+    ASSERT_EQ(plan.fabrics.size(), m.fabrics.size());
+    for (const TPlanFabricLine& c : plan.fabrics) EXPECT_NEAR(c.feet, feet[FabricText(c.fabric)], 1e-6);
+}
+
+// Each strand runs the whole braid and makes every third loop: its last run ends where the braid
+// ends, at the length its feet imply, and its runs follow one another along the braid.
+TEST_P(BraidingPlanTest, EachStrandsRunsCoverTheBraidItsFeetImply) {
+    const TMaterialAssumptions a = TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material);
+    const TBraidingPlan plan = TakePlan(rug, a);
+    ASSERT_EQ(plan.error, "");
+    const double braid = plan.census.braidInches;
+    ASSERT_GT(braid, 0);
+    for (int s = 0; s < 3; ++s) {
+        SCOPED_TRACE("strand " + StrandLetter(s));
+        double feet = 0, end = 0;
+        for (const TPlanRun& r : plan.runs) {
+            if (r.strand != s) continue;
+            // The first run starts with the braid, a later one where the one before it ended.
+            if (r.run == 1)
+                EXPECT_LT(r.fromInches, 2);
+            else
+                EXPECT_NEAR(r.fromInches, end, 2) << "run " << r.run;
+            EXPECT_GT(r.toInches, r.fromInches) << "run " << r.run;
+            end = r.toInches;
+            feet += r.feet;
+        }
+        const double implied = feet * 12 * (a.stripLength - a.joinAllowance) / a.stripLength / a.takeUp;
+        EXPECT_NEAR(end, implied, 0.01 * implied);
+        // The braid goes on past its last loop through its tapered end (the fringed rug's braids
+        // end in fringes).
+        EXPECT_NEAR(end, braid + (rug.Rug.shape == 3 ? 0 : a.taperInches), 0.01 * braid);
+    }
 }
 
 TEST_P(BraidingPlanTest, ChangesFallOnTheSeriesBoundariesOfTheListing) {
@@ -254,6 +281,18 @@ const StartCase kStarts[] = {
     {3, 0, 31, 50, 51.25},  // 41 × 1.25
 };
 
+TEST(BraidingPlanStart, SaysWhereItComesFrom) {
+    TScriptedWindow window;
+    TRug rug(&window);
+    const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(0, 0));
+    EXPECT_EQ(StartText(plan),
+              "The start of the braid: a straight run of 21.25 inches (the finished length, 51.25, less the finished "
+              "width, 30), then the first turn.");
+    EXPECT_NE(PlanText(plan).find("\nFinished size: 30 by 51.25 inches.\n"), std::string::npos);
+    EXPECT_NE(PlanJson(plan).find("\"finished_inches\": {\"width\": 30.0, \"length\": 51.25},"), std::string::npos);
+    EXPECT_NE(EndText(plan).find("then 10 inches more, tapered"), std::string::npos) << EndText(plan);
+}
+
 TEST(BraidingPlanStart, IsTheCentreLineOfTheLayout) {
     for (const StartCase& c : kStarts) {
         TScriptedWindow window;
@@ -266,6 +305,10 @@ TEST(BraidingPlanStart, IsTheCentreLineOfTheLayout) {
         EXPECT_NE(StartText(plan).find(c.inches > 0 ? PlanFixed(c.inches, 2) + " inches" : "no straight run"),
                   std::string::npos)
             << StartText(plan);
+        // The start is the finished length less the finished width, which a braider can check.
+        if (c.inches > 0 && c.shape != 3) {
+            EXPECT_NEAR(plan.finishedLength - plan.finishedWidth, c.inches, 1e-9) << StartText(plan);
+        }
     }
 }
 
@@ -311,7 +354,9 @@ TEST(BraidingPlanFormats, CsvHasOneRowPerRunInTheNamedColumns) {
     for (size_t at = 0, nl; (nl = csv.find('\n', at)) != std::string::npos; at = nl + 1)
         rows.push_back(csv.substr(at, nl - at));
     ASSERT_EQ(rows.size(), plan.runs.size() + 1);
-    EXPECT_EQ(rows[0], "strand,run,from_loop,to_loop,from_turn,to_turn,series,colour,kind,second_colour,loops,feet");
+    EXPECT_EQ(rows[0],
+              "strand,run,from_loop,to_loop,from_turn,to_turn,series,colour,kind,second_colour,loops,feet,from_inches,"
+              "to_inches");
     // B: plain grey for the centre's four turns, then grey tweed with black.
     const TPlanRun& b2 = plan.runs[2];
     ASSERT_EQ(b2.strand, 1);
@@ -320,7 +365,8 @@ TEST(BraidingPlanFormats, CsvHasOneRowPerRunInTheNamedColumns) {
     EXPECT_NE(rows[2].find(",0,BFBFBF,plain,,"), std::string::npos) << rows[2];
     EXPECT_EQ(rows[3], "B,2," + std::to_string(b2.fromLoop) + "," + std::to_string(b2.toLoop) + "," +
                            std::to_string(b2.fromTurn) + "," + std::to_string(b2.toTurn) + ",1,BFBFBF,tweed,000000," +
-                           std::to_string(b2.loops) + "," + PlanFixed(b2.feet, 2));
+                           std::to_string(b2.loops) + "," + PlanFixed(b2.feet, 2) + "," + PlanFixed(b2.fromInches, 2) +
+                           "," + PlanFixed(b2.toInches, 2));
     EXPECT_EQ(b2.fromTurn, 5);
 }
 

@@ -6,26 +6,31 @@
 #include <numbers>
 #include <string>
 
+#include "geometry/braid.h"
 #include "model/materials.h"
 #include "model/rug.h"
+#include "model/text_format.h"
 #include "scripted_window.h"
 
 namespace {
 
-const TColor kRed(127, 0, 0), kGrey(191, 191, 191), kBlue(0, 0, 127);
+const TColor kRed(127, 0, 0), kGrey(191, 191, 191), kBlue(0, 0, 127), kBlack(0, 0, 0);
 
-TCensus OneColour(double loops, TColor c = kRed) {
+// Loops of one plain fabric that take so many inches of braid.
+TCensus OneColour(long long loops, double braidInches, TColor c = kRed) {
     TCensus census;
-    census.lines.push_back({0, 0, 0, false, c, loops});
-    census.loops = static_cast<long long>(loops);
+    census.lines.push_back({0, 0, TFabricIdentity{c, 0, {}}, loops, braidInches});
+    census.loops = loops;
+    census.braidInches = braidInches;
     return census;
 }
 
-TEST(Estimate, FollowsTheStripOfALoopToFeetStripsYardsAndPounds) {
+TEST(Estimate, FollowsTheBraidToFeetStripsYardsAndPounds) {
     struct Case {
         const char* name;
         TMaterialAssumptions a;
-        double loops;
+        long long loops;
+        double braid;
         double feet;
         int strips;
         double yards, pounds;
@@ -34,24 +39,25 @@ TEST(Estimate, FollowsTheStripOfALoopToFeetStripsYardsAndPounds) {
     fit.stripWidth = 2.7;  // 20 strips fill the 54 inches exactly
     fit.joinAllowance = 0;
     const Case cases[] = {
-        // 1000 × 1.5 × 1.05 × 2 = 3150 in braided, cut 3150 × 36 / 34; 21 strips of 2.5 in across.
-        {"rug wool", TMaterialAssumptions::For(0, 0), 1000, 277.941176, 93, 4.411765, 3.308824},
-        // 2000 × 1.5 × 0.315 × 2 = 1890 in braided; 72 strips of 0.75 in across; no weight.
-        {"placemat cotton", TMaterialAssumptions::For(3, 1), 2000, 166.764706, 56, 0.772059, 0},
-        // 3 × 1.5 × 0.84 × 2 in = 7.56 in braided: less than one strip is still one strip to cut.
-        {"stair tread polyester", TMaterialAssumptions::For(2, 2), 3, 0.667059, 1, 0.008235, 0},
-        // 80 × 3.15 = 252 in: exactly seven strips without joins.
-        {"strips that fit exactly", fit, 80, 21, 7, 0.35, 0.2625},
-        {"no loops", TMaterialAssumptions::For(1, 0), 0, 0, 0, 0, 0},
+        // 3 strands × 2 × 525 in = 3150 in braided, cut 3150 × 36 / 34; 21 strips of 2.5 in across.
+        {"rug wool", TMaterialAssumptions::For(0, 0), 1000, 525, 277.941176, 93, 4.411765, 3.308824},
+        // 3 × 2 × 315 = 1890 in braided; 58 strips of 0.75 in across 44-inch cotton; no weight.
+        {"placemat cotton", TMaterialAssumptions::For(3, 1), 2000, 315, 166.764706, 56, 0.958418, 0},
+        // 3 × 2 × 1.26 in = 7.56 in braided: less than one strip is still one strip to cut.
+        {"stair tread polyester", TMaterialAssumptions::For(2, 2), 3, 1.26, 0.667059, 1, 0.008235, 0},
+        // 3 × 2 × 42 = 252 in: exactly seven strips without joins.
+        {"strips that fit exactly", fit, 80, 42, 21, 7, 0.35, 0.2625},
+        {"no loops", TMaterialAssumptions::For(1, 0), 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(c.a.Check(), "") << c.name;
-        const TMaterials m = Estimate(OneColour(c.loops), c.a);
+        const TMaterials m = Estimate(OneColour(c.loops, c.braid), c.a);
         ASSERT_EQ(m.error, "") << c.name;
-        ASSERT_EQ(m.colours.size(), 1u) << c.name;
-        const TMaterialLine& l = m.colours[0];
-        EXPECT_EQ(l.colour, kRed) << c.name;
-        EXPECT_DOUBLE_EQ(l.loops, c.loops) << c.name;
+        ASSERT_EQ(m.fabrics.size(), 1u) << c.name;
+        const TMaterialLine& l = m.fabrics[0];
+        EXPECT_EQ(l.fabric.colour, kRed) << c.name;
+        EXPECT_EQ(l.loops, c.loops) << c.name;
+        EXPECT_DOUBLE_EQ(l.braidInches, c.braid) << c.name;
         EXPECT_NEAR(l.feet, c.feet, 1e-6) << c.name;
         EXPECT_EQ(l.strips, c.strips) << c.name;
         EXPECT_NEAR(l.yards, c.yards, 1e-6) << c.name;
@@ -62,47 +68,116 @@ TEST(Estimate, FollowsTheStripOfALoopToFeetStripsYardsAndPounds) {
 TEST(Estimate, DefaultsFollowTheProductAndTheMaterial) {
     struct Case {
         int design, material;
-        double pitch, stripWidth;
+        double stripWidth, fabricWidth;
         int across;
         bool wool;
     };
+    // Wool and polyester come 54 inches wide, cotton 44.
     const Case cases[] = {
-        {0, 0, 1.05, 2.5, 21, true},   {1, 1, 0.42, 1.0, 54, false}, {2, 2, 0.84, 2.0, 27, false},
-        {3, 0, 0.315, 0.75, 72, true}, {9, 0, 1.05, 2.5, 21, true},
+        {0, 0, 2.5, 54, 21, true}, {1, 1, 1.0, 44, 44, false}, {2, 2, 2.0, 54, 27, false},
+        {3, 0, 0.75, 54, 72, true}, {9, 0, 2.5, 54, 21, true}, {0, 1, 2.5, 44, 17, false},
     };
     for (const Case& c : cases) {
         const TMaterialAssumptions a = TMaterialAssumptions::For(c.design, c.material);
-        EXPECT_DOUBLE_EQ(a.pitch, c.pitch) << c.design;
         EXPECT_DOUBLE_EQ(a.stripWidth, c.stripWidth) << c.design;
         EXPECT_EQ(a.StripsAcross(), c.across) << c.design;
         EXPECT_EQ(a.wool, c.wool) << c.design;
         EXPECT_DOUBLE_EQ(a.takeUp, 2.0);
-        EXPECT_DOUBLE_EQ(a.fabricWidth, 54.0);
+        EXPECT_DOUBLE_EQ(a.fabricWidth, c.fabricWidth) << c.design;
+        EXPECT_DOUBLE_EQ(a.sparePercent, 10.0);
+        EXPECT_DOUBLE_EQ(a.taperInches, 10.0);
         EXPECT_DOUBLE_EQ(a.joinAllowance, 2.0);
         EXPECT_DOUBLE_EQ(a.stripLength, 36.0);
     }
 }
 
-TEST(Estimate, GathersEachColourInTheOrderItFirstAppearsAndAddsTheTotals) {
+// A fabric is one row however many strands and series it lies in; a tweed is one fabric, and its
+// second colour makes no row of its own.
+TEST(Estimate, GathersEachFabricInTheOrderItFirstAppearsAndAddsTheTotals) {
+    const TFabricIdentity red{kRed, 0, {}}, greyTweed{kGrey, 1, kBlack}, blue{kBlue, 0, {}}, grey{kGrey, 0, {}},
+        greyPlaid{kGrey, 2, kBlack};
     TCensus census;
-    census.lines = {{0, 0, 0, false, kRed, 300},  {0, 1, 1, false, kGrey, 150}, {0, 1, 1, true, kBlue, 150},
-                    {0, 2, 0, false, kBlue, 300}, {1, 0, 0, false, kGrey, 200}, {1, 1, 0, false, kRed, 100}};
-    census.loops = 1200;
+    census.lines = {{0, 0, red, 300, 180},  {0, 1, greyTweed, 301, 182}, {0, 2, blue, 299, 181},
+                    {1, 0, grey, 200, 125}, {1, 1, red, 100, 62.5},      {1, 2, greyPlaid, 7, 4}};
+    census.loops = 1207;
+    census.braidInches = 734.5;
     const TMaterialAssumptions a = TMaterialAssumptions::For(0, 0);
     const TMaterials m = Estimate(census, a);
-    ASSERT_EQ(m.colours.size(), 3u);
-    const TColor order[] = {kRed, kGrey, kBlue};
-    const double loops[] = {400, 350, 450};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(m.colours[i].colour, order[i]) << i;
-        EXPECT_DOUBLE_EQ(m.colours[i].loops, loops[i]) << i;
-        EXPECT_NEAR(m.colours[i].yards, Estimate(OneColour(loops[i]), a).colours[0].yards, 1e-12) << i;
+    struct Row {
+        const char* name;
+        long long loops;
+        double braid;
+    };
+    const Row rows[] = {{"#7F0000", 400, 242.5},
+                        {"#BFBFBF tweed with #000000", 301, 182},
+                        {"#00007F", 299, 181},
+                        {"#BFBFBF", 200, 125},
+                        {"#BFBFBF plaid with #000000", 7, 4}};
+    ASSERT_EQ(m.fabrics.size(), std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(FabricText(m.fabrics[i].fabric), rows[i].name) << i;
+        EXPECT_EQ(m.fabrics[i].loops, rows[i].loops) << i;
+        EXPECT_NEAR(m.fabrics[i].yards, Estimate(OneColour(1, rows[i].braid), a).fabrics[0].yards, 1e-12) << i;
     }
-    EXPECT_DOUBLE_EQ(m.total.loops, 1200);
-    EXPECT_NEAR(m.total.feet, m.colours[0].feet + m.colours[1].feet + m.colours[2].feet, 1e-9);
-    EXPECT_EQ(m.total.strips, m.colours[0].strips + m.colours[1].strips + m.colours[2].strips);
-    EXPECT_NEAR(m.total.yards, Estimate(OneColour(1200), a).colours[0].yards, 1e-9);
+    // The rows add up to the total: every loop in one row, none shared between two.
+    EXPECT_EQ(m.total.loops, 1207);
+    double feet = 0, yards = 0;
+    int strips = 0;
+    for (const TMaterialLine& l : m.fabrics) {
+        feet += l.feet;
+        yards += l.yards;
+        strips += l.strips;
+    }
+    EXPECT_NEAR(m.total.feet, feet, 1e-9);
+    EXPECT_EQ(m.total.strips, strips);
+    EXPECT_NEAR(m.total.yards, Estimate(OneColour(1207, 734.5), a).fabrics[0].yards, 1e-9);
     EXPECT_NEAR(m.total.pounds, m.total.yards * 12 / 16, 1e-9);
+    EXPECT_NEAR(m.InchesPerLoop(), 734.5 / 1207, 1e-12);
+
+    // Shown with two decimals, the total is what the rows shown add up to.
+    const std::string text = MaterialsText(m, a);
+    double shown = 0;
+    for (const TMaterialLine& l : m.fabrics) shown += std::stod(text_format::Fixed(l.yards, 2));
+    const size_t at = text.find("\nTotal ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string total = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+    EXPECT_NE(total.find(" 1207 "), std::string::npos) << total;
+    EXPECT_NE(total.find(" " + text_format::Fixed(shown, 2) + " "), std::string::npos) << total;
+}
+
+// The tapered end is braid past the last loop: a third of it in each strand's last fabric. The
+// spare is bought over what the rug takes, and kept apart from it.
+TEST(Estimate, AllowancesTaperEachStrandsLastFabricAndAddTheSpareToWhatIsBought) {
+    const TFabricIdentity red{kRed, 0, {}}, blue{kBlue, 0, {}};
+    TCensus census;
+    census.lines = {{0, 0, red, 600, 360}, {0, 1, blue, 600, 360}};
+    census.loops = 1200;
+    census.braidInches = 720;
+    census.endFabrics = {red, blue, blue};  // strand A ends in red, B and C in blue
+    TMaterialAssumptions a = TMaterialAssumptions::For(0, 0);
+    a.taperInches = 12;
+    a.sparePercent = 25;
+    const TMaterials m = Estimate(census, a);
+    ASSERT_EQ(m.error, "");
+    EXPECT_DOUBLE_EQ(m.fabrics[0].braidInches, 364);
+    EXPECT_DOUBLE_EQ(m.fabrics[1].braidInches, 368);
+    EXPECT_NEAR(m.fabrics[0].feet, StripFeet(364, a), 1e-12);
+    EXPECT_DOUBLE_EQ(m.braidInches, 720);  // the braid itself, as drawn
+    EXPECT_NEAR(m.InchesPerLoop(), 0.6, 1e-12);
+    EXPECT_NEAR(m.yardsToBuy, m.total.yards * 1.25, 1e-12);
+    EXPECT_NEAR(m.poundsToBuy, m.total.pounds * 1.25, 1e-12);
+    EXPECT_NE(MaterialsText(m, a).find("To buy, with 25 % spare: " + text_format::Fixed(m.yardsToBuy, 2) + " yards"),
+              std::string::npos);
+    const std::string json = MaterialsJson(m, a, census);
+    EXPECT_NE(json.find("\"yards\": " + text_format::Fixed(m.total.yards, 3) + ", \"pounds\": " +
+                        text_format::Fixed(m.total.pounds, 3) + ", \"yards_to_buy\": " +
+                        text_format::Fixed(m.yardsToBuy, 3)),
+              std::string::npos)
+        << json;
+
+    // A braid that ends in fringes has no tapered end; nor has one of no taper.
+    census.endFabrics.clear();
+    EXPECT_DOUBLE_EQ(Estimate(census, a).fabrics[0].braidInches, 360);
 }
 
 TEST(Estimate, AssumptionsThatCannotGiveAnEstimateSayWhichOne) {
@@ -113,7 +188,6 @@ TEST(Estimate, AssumptionsThatCannotGiveAnEstimateSayWhichOne) {
         const char* names;
     };
     const Case cases[] = {
-        {"no pitch", &TMaterialAssumptions::pitch, 0, "pitch"},
         {"negative take-up", &TMaterialAssumptions::takeUp, -2, "take-up"},
         {"take-up not a number", &TMaterialAssumptions::takeUp, std::nan(""), "take-up"},
         {"no strip width", &TMaterialAssumptions::stripWidth, 0, "strip width"},
@@ -123,14 +197,16 @@ TEST(Estimate, AssumptionsThatCannotGiveAnEstimateSayWhichOne) {
         {"join as long as the strip", &TMaterialAssumptions::joinAllowance, 36, "joining allowance"},
         {"negative join", &TMaterialAssumptions::joinAllowance, -1, "joining allowance"},
         {"negative weight", &TMaterialAssumptions::woolOunces, -1, "weight"},
+        {"negative spare", &TMaterialAssumptions::sparePercent, -5, "spare"},
+        {"taper not a number", &TMaterialAssumptions::taperInches, std::nan(""), "tapered end"},
     };
     for (const Case& c : cases) {
         TMaterialAssumptions a = TMaterialAssumptions::For(0, 0);
         a.*c.field = c.value;
         EXPECT_NE(a.Check().find(c.names), std::string::npos) << c.name << ": " << a.Check();
-        const TMaterials m = Estimate(OneColour(100), a);
+        const TMaterials m = Estimate(OneColour(100, 60), a);
         EXPECT_EQ(m.error, a.Check()) << c.name;
-        EXPECT_TRUE(m.colours.empty()) << c.name;
+        EXPECT_TRUE(m.fabrics.empty()) << c.name;
         EXPECT_EQ(MaterialsText(m, a), a.Check() + "\n") << c.name;
     }
     // The weight is no assumption of a fabric other than wool.
@@ -161,19 +237,24 @@ TEST(RuleOfThumb, TakesTheAreaOfEachShape) {
     }
 }
 
-// The estimate from the design's own loops and the rule of thumb from its size: the yards agree
-// within a factor of 1.5, and so do the pounds with 2/3 lb per square foot.
-TEST(RuleOfThumb, AgreesWithTheEstimateForOrdinaryDesigns) {
+// The braid as drawn against the braider's rules of thumb on the finished size: a braid of width W
+// covers its area, so it is about area / W long and takes 3 × take-up times that of strip; and a
+// square foot takes about a yard of fabric. Ordinary rugs, mats and pads come within 5 % of both;
+// a small round rug, whose centre turns are tight, and a narrow stair tread within 10 %.
+TEST(RuleOfThumb, AgreesWithTheEstimateOnTheFinishedSize) {
     struct Case {
         const char* name;
         int shape, design;
         float width, length;
+        double within;
     };
     const Case cases[] = {
-        {"default oval rug", 0, 0, 31, 50}, {"large oval rug", 0, 0, 60, 96},
-        {"round rug", 1, 0, 48, 48},        {"rectangular rug", 2, 0, 36, 60},
-        {"fringed rug", 3, 0, 36, 60},      {"round chair pad", 1, 1, 15, 15},
-        {"oval placemat", 0, 3, 12, 18},    {"rectangular stair tread", 2, 2, 9, 28},
+        {"default oval rug", 0, 0, 31, 50, 0.05},     {"36 by 60 oval rug", 0, 0, 36, 60, 0.05},
+        {"60 by 96 oval rug", 0, 0, 60, 96, 0.05},    {"rectangular rug", 2, 0, 36, 60, 0.05},
+        {"oval placemat", 0, 3, 12, 18, 0.05},        {"48 inch round rug", 1, 0, 48, 48, 0.05},
+        {"72 inch round rug", 1, 0, 72, 72, 0.05},    {"round chair pad", 1, 1, 15, 15, 0.05},
+        {"fringed rug", 3, 0, 36, 60, 0.05},          {"24 inch round rug", 1, 0, 24, 24, 0.10},
+        {"rectangular stair tread", 2, 2, 9, 28, 0.10},
     };
     for (const Case& c : cases) {
         TScriptedWindow window;
@@ -183,45 +264,90 @@ TEST(RuleOfThumb, AgreesWithTheEstimateForOrdinaryDesigns) {
         rug.Rug.width = c.width;
         rug.Rug.height = c.length;
         EXPECT_TRUE(rug.Asigna(0));
-        const TMaterials m = Estimate(TakeCensus(rug), TMaterialAssumptions::For(c.design, 0));
+        // The braid as drawn, its tapered end, an allowance, apart.
+        TMaterialAssumptions a = TMaterialAssumptions::For(c.design, 0);
+        a.taperInches = 0;
+        const TCensus census = TakeCensus(rug);
+        const TMaterials m = Estimate(census, a);
         ASSERT_EQ(m.error, "") << c.name;
-        const double ratio = m.total.yards / m.ruleOfThumbYards;
-        EXPECT_GT(ratio, 1 / 1.5) << c.name << ": " << m.total.yards << " yd against " << m.ruleOfThumbYards;
-        EXPECT_LT(ratio, 1.5) << c.name << ": " << m.total.yards << " yd against " << m.ruleOfThumbYards;
+        const TFinishedSize size = FinishedSize(rug.Rug);
+        EXPECT_NEAR(m.area, DesignArea(c.shape, size.width, size.length), 1e-9) << c.name;
+        const double braided = m.total.feet * 12 * (a.stripLength - a.joinAllowance) / a.stripLength;
+        const double rule = 3 * a.takeUp * m.area / braid::Width(c.design);
+        EXPECT_NEAR(braided / rule, 1, c.within) << c.name << ": " << braided << " in of strip against " << rule;
+        EXPECT_NEAR(m.total.yards / m.ruleOfThumbYards, 1, c.within)
+            << c.name << ": " << m.total.yards << " yd against " << m.ruleOfThumbYards;
         const double pounds = m.area / 144 * 2 / 3;
-        EXPECT_GT(m.total.pounds / pounds, 1 / 1.5) << c.name;
-        EXPECT_LT(m.total.pounds / pounds, 1.5) << c.name;
+        EXPECT_NEAR(m.total.pounds / pounds, 1, 0.2) << c.name;  // 12 oz a yard is 1.125 of 2/3 lb a yard
+    }
+}
+
+// The size the layout lays: whole turns of whole braid widths.
+TEST(RuleOfThumb, FinishedSizeIsTheLaidOutOne) {
+    struct Case {
+        int shape, design;
+        float width, length;
+        double finishedWidth, finishedLength;
+    };
+    const Case cases[] = {
+        {0, 0, 31, 50, 30, 51.25},    // w 24, h 41
+        {2, 0, 36, 60, 35, 61.25},    // w 28, h 49
+        {1, 0, 24, 24, 22.5, 22.5},   // w 19: nine turns
+        {3, 0, 36, 60, 35, 61.25},    // 28 braids of 49 braid widths
+        {2, 2, 9, 28, 8, 27},         // w 9: four turns; h 30
+        {0, 0, 0, 50, 0, 0},          // no width, no rug
+        {7, 0, 31, 50, 0, 0},         // no shape
+    };
+    for (const Case& c : cases) {
+        SRug r;
+        r.shape = static_cast<int16_t>(c.shape);
+        r.design = static_cast<int16_t>(c.design);
+        r.width = c.width;
+        r.height = c.length;
+        const TFinishedSize f = FinishedSize(r);
+        EXPECT_DOUBLE_EQ(f.width, c.finishedWidth) << c.shape << " " << c.width << " by " << c.length;
+        EXPECT_DOUBLE_EQ(f.length, c.finishedLength) << c.shape << " " << c.width << " by " << c.length;
     }
 }
 
 TEST(MaterialsTable, TextCsvAndJsonCarryTheSameFigures) {
-    TCensus census = OneColour(1000);
-    census.lines.push_back({1, 2, 2, true, TColor(1, 2, 3), 500});
+    TCensus census = OneColour(1000, 525);
+    census.lines.push_back({1, 2, TFabricIdentity{TColor(1, 2, 3), 2, TColor(4, 5, 6)}, 500, 262.5});
     census.loops = 1500;
+    census.braidInches = 787.5;
     census.area = 1440;
+    census.finishedWidth = 30;
+    census.finishedLength = 51.25;
     const TMaterialAssumptions a = TMaterialAssumptions::For(0, 0);
     const TMaterials m = Estimate(census, a);
 
     EXPECT_EQ(MaterialsCsv(m),
-              "color,red,green,blue,loops,feet,strips,yards,pounds\n"
-              "#7F0000,127,0,0,1000.0,277.94,93,4.412,3.309\n"
-              "#010203,1,2,3,500.0,138.97,47,2.206,1.654\n"
-              "Total,,,,1500.0,416.91,140,6.618,4.963\n");
+              "color,red,green,blue,loops,feet,strips,yards,pounds,kind,second_color\n"
+              "#7F0000,127,0,0,1000,277.94,93,4.412,3.309,plain,\n"
+              "#010203 plaid with #040506,1,2,3,500,138.97,47,2.206,1.654,plaid,#040506\n"
+              "Total,,,,1500,416.91,140,6.618,4.963,,\n"
+              "To buy with 10 % spare,,,,,,,7.279,5.460,,\n");
 
     const std::string text = MaterialsText(m, a);
-    for (const char* part : {"Color", "Pounds", "#7F0000", "1000", "277.9", "4.41", "Total", "1500",
-                             "3.150 in of strip per loop", "2.500 in wide", "21 strips side by side",
-                             "12.0 oz per yard", "10.00 sq ft, about 10.00 yards; this estimate 6.62 yards"})
+    for (const char* part : {"Fabric", "Pounds", "#7F0000", "1000", "277.9", "4.41", "#010203 plaid with #040506",
+                             "Total", "1500", "787.5 in long along its centre line, 0.525 in a loop",
+                             "a loop takes 3.15 in of strip", "2.500 in wide", "21 strips side by side",
+                             "12.0 oz per yard", "Finished size: 30 by 51.25 inches.\n", "10.00 sq ft, about 10.00 yards; this estimate 6.62 yards"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
 
     const std::string json = MaterialsJson(m, a, census);
-    for (const char* part : {"\"loops\": 1500,", "\"rule_of_thumb_yards\": 10.000,", "\"take_up\": 2.0000",
-                             "{\"color\": \"#7F0000\", \"loops\": 1000.00, \"feet\": 277.94, \"strips\": 93, "
-                             "\"yards\": 4.412, \"pounds\": 3.309}",
-                             "\"total\": {\"loops\": 1500.00, \"feet\": 416.91,",
-                             "{\"series\": 1, \"strand\": 2, \"kind\": \"plaid\", \"second\": true, "
-                             "\"color\": \"#010203\", \"loops\": 500.00}"})
+    for (const char* part : {"\"loops\": 1500,", "\"finished_inches\": {\"width\": 30.0, \"length\": 51.25},","\"braid_inches\": 787.50,", "\"braid_inches_per_loop\": 0.5250,",
+                             "\"rule_of_thumb_yards\": 10.000,", "\"take_up\": 2.0000",
+                             "{\"fabric\": \"#7F0000\", \"color\": \"#7F0000\", \"kind\": \"plain\", "
+                             "\"second_color\": null, \"loops\": 1000, \"braid_inches\": 525.00, \"feet\": 277.94, "
+                             "\"strips\": 93, \"yards\": 4.412, \"pounds\": 3.309}",
+                             "\"fabric\": \"#010203 plaid with #040506\", \"color\": \"#010203\", \"kind\": "
+                             "\"plaid\", \"second_color\": \"#040506\"",
+                             "\"total\": {\"loops\": 1500, \"braid_inches\": 787.50, \"feet\": 416.91,",
+                             "{\"series\": 1, \"strand\": 2, \"kind\": \"plaid\", \"color\": \"#010203\", "
+                             "\"second_color\": \"#040506\", \"loops\": 500, \"braid_inches\": 262.50}"})
         EXPECT_NE(json.find(part), std::string::npos) << part << " in\n" << json;
+    EXPECT_EQ(json.find("pitch"), std::string::npos) << json;
 
     // Cotton has no weight column.
     const TMaterialAssumptions cotton = TMaterialAssumptions::For(0, 1);

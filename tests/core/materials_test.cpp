@@ -118,13 +118,23 @@ TEST_P(CensusTest, CountsEveryLoopDrawnOnceByTheColourItIsDrawnIn) {
     rug.Paint(nullptr, 0, TRect());
     EXPECT_GT(census.loops, 100) << Name(GetParam());
     EXPECT_EQ(census.loops, rug.totalPlacas - rug.PrimeraPlaca()) << Name(GetParam());
-    double lines = 0;
-    for (const TCensusLine& l : census.lines) lines += l.loops;
-    EXPECT_NEAR(lines, static_cast<double>(census.loops), 1e-6) << Name(GetParam());
+    long long lines = 0;
+    double braid = 0;
+    for (const TCensusLine& l : census.lines) {
+        lines += l.loops;
+        braid += l.braidInches;
+    }
+    EXPECT_EQ(lines, census.loops) << Name(GetParam());
+    EXPECT_NEAR(braid, census.braidInches, 1e-6) << Name(GetParam());
 
-    // Colour by colour, the loops the surface was given.
+    // Colour by colour, the loops the surface was given: a patterned fabric's loops are drawn in
+    // its two colours as its tile shares its pixels.
     std::map<uint32_t, double> counted;
-    for (const TCensusLine& l : census.lines) counted[l.colour.Rgb()] += l.loops;
+    for (const TCensusLine& l : census.lines) {
+        const double share = SecondColourShare(l.fabric.kind);
+        counted[l.fabric.colour.Rgb()] += static_cast<double>(l.loops) * (1 - share);
+        if (l.fabric.kind != 0) counted[l.fabric.second.Rgb()] += static_cast<double>(l.loops) * share;
+    }
     const std::map<uint32_t, double> drawn = DrawnByColour(rug);
     ASSERT_EQ(counted.size(), drawn.size()) << Name(GetParam());
     for (const auto& [rgb, loops] : drawn)
@@ -154,7 +164,7 @@ protected:
     TRug rug{&window};
 };
 
-TEST_F(Census, LinesFollowTheSeriesAndStrandsAndShareAPatternedStrand) {
+TEST_F(Census, LinesFollowTheSeriesAndStrandsAPatternedStrandOneFabric) {
     // Counts 24 and 16 half-turns on a rug of 32 braid widths: turns 1 to 12 and 13 to 16.
     rug.Rug.width = 40;
     EXPECT_TRUE(rug.Asigna(0));
@@ -164,37 +174,31 @@ TEST_F(Census, LinesFollowTheSeriesAndStrandsAndShareAPatternedStrand) {
     s1->color[0] = TColor(1, 2, 3);
     Pattern(*s1, 2, kPlaid, TColor(9, 9, 9));
     const TCensus census = TakeCensus(rug);
-    ASSERT_EQ(census.lines.size(), 7u);
+    ASSERT_EQ(census.lines.size(), 6u);
 
     // The loops of the turns each series colours, strands taken in turn.
     std::map<int, long long> perSeries;
     rug.loopObserver = [&perSeries](const TLoopDrawn& d) { ++perSeries[d.vuelta <= 12 ? 0 : 1]; };
     TRecordingDC dc;
     rug.Paint(&dc, 0, TRect());
-    const double plaid = 28.0 / 64;
     struct Expected {
         int serie, strand;
-        bool second;
-        TColor colour;
+        const char* fabric;
     };
     const Expected expected[] = {
-        {0, 0, false, TColor(127, 0, 0)}, {0, 1, false, TColor(191, 191, 191)}, {0, 2, false, TColor(0, 0, 127)},
-        {1, 0, false, TColor(1, 2, 3)},   {1, 1, false, TColor(191, 191, 191)}, {1, 2, false, TColor(0, 0, 127)},
-        {1, 2, true, TColor(9, 9, 9)},
+        {0, 0, "#7F0000"}, {0, 1, "#BFBFBF"}, {0, 2, "#00007F"},
+        {1, 0, "#010203"}, {1, 1, "#BFBFBF"}, {1, 2, "#00007F plaid with #090909"},
     };
-    double bySeries[2] = {0, 0};
-    for (size_t i = 0; i < 7; ++i) {
+    long long bySeries[2] = {0, 0};
+    for (size_t i = 0; i < 6; ++i) {
         const TCensusLine& l = census.lines[i];
         EXPECT_EQ(l.serie, expected[i].serie) << i;
         EXPECT_EQ(l.strand, expected[i].strand) << i;
-        EXPECT_EQ(l.second, expected[i].second) << i;
-        EXPECT_EQ(l.colour, expected[i].colour) << i;
+        EXPECT_EQ(FabricText(l.fabric), expected[i].fabric) << i;
         bySeries[l.serie] += l.loops;
     }
-    EXPECT_DOUBLE_EQ(bySeries[0], static_cast<double>(perSeries[0]));
-    EXPECT_DOUBLE_EQ(bySeries[1], static_cast<double>(perSeries[1]));
-    EXPECT_DOUBLE_EQ(census.lines[6].loops / (census.lines[5].loops + census.lines[6].loops), plaid);
-    EXPECT_EQ(census.lines[5].kind, kPlaid);
+    EXPECT_EQ(bySeries[0], perSeries[0]);
+    EXPECT_EQ(bySeries[1], perSeries[1]);
 }
 
 TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
@@ -289,7 +293,7 @@ TEST_F(Census, ADesignThatCannotBeLaidOutHasNoCensus) {
         EXPECT_EQ(census.loops, 0) << c.name;
         const TMaterials m = Estimate(census, TMaterialAssumptions::For(0, 0));
         EXPECT_EQ(m.error, census.error) << c.name;
-        EXPECT_TRUE(m.colours.empty()) << c.name;
+        EXPECT_TRUE(m.fabrics.empty()) << c.name;
         EXPECT_EQ(MaterialsText(m, TMaterialAssumptions::For(0, 0)), census.error + "\n") << c.name;
     }
 }

@@ -16,6 +16,7 @@
 #include "dialogs/format_command.h"
 #include "geometry/braid.h"
 #include "model/format_rules.h"
+#include "model/materials.h"
 #include "model/rug.h"
 #include "modal_driver.h"
 #include "scripted_window.h"
@@ -381,7 +382,9 @@ TEST_F(FormatCommand, AppliesTheRulesAndTheSize) {
         EXPECT_EQ(status.find("exchanged") != std::string::npos, c.exchanged) << c.name << ": " << status;
         // Every case chooses Rugs but the chair pads: the status tells when the rules made them stair treads.
         EXPECT_EQ(status.find("stair treads") != std::string::npos, c.design == 2) << c.name << ": " << status;
-        EXPECT_EQ(status.empty(), !c.exchanged && c.design != 2) << c.name << ": " << status;
+        // And it always tells the size the layout lays, in whole braid widths.
+        const TFinishedSize finished = FinishedSize(rug.Rug);
+        EXPECT_NE(status.find(FinishedText(finished.width, finished.length)), std::string::npos) << c.name << ": " << status;
         EXPECT_EQ(rug.primerMulti, 0) << c.name;
         EXPECT_EQ(HalfTurns(), braid::CountW(c.width, c.design)) << c.name;
     }

@@ -79,7 +79,7 @@ TEST_F(MaterialsDialogTest, ShowsEachColourOfTheDesignAndTheTotal) {
         TMaterialsDialog d(nullptr, r);
         EXPECT_EQ(S(d.windowTitle()), "Materials");
         EXPECT_EQ(S(d.Title->text()), MaterialsTitle(r.Rug, TakeCensus(r))) << c.name;
-        const std::vector<std::string> header = {"Color", "Loops", "Feet of strip", "Strips", "Yards", "Pounds"};
+        const std::vector<std::string> header = {"Fabric", "Loops", "Feet of strip", "Strips", "Yards", "Pounds"};
         for (int col = 0; col < 6; ++col)
             EXPECT_EQ(S(d.Table->horizontalHeaderItem(col)->text()), header[static_cast<size_t>(col)]) << c.name;
         EXPECT_FALSE(d.Table->isColumnHidden(5)) << c.name;
@@ -89,12 +89,12 @@ TEST_F(MaterialsDialogTest, ShowsEachColourOfTheDesignAndTheTotal) {
         for (size_t i = 0; i < c.colours.size(); ++i) {
             EXPECT_EQ(rows[i][0], c.colours[i]) << c.name;
             EXPECT_FALSE(d.Table->item(static_cast<int>(i), 0)->icon().isNull()) << c.name;
-            EXPECT_EQ(rows[i][4], S(QString::number(expected.colours[i].yards, 'f', 2))) << c.name;
+            EXPECT_EQ(rows[i][4], S(QString::number(expected.fabrics[i].yards, 'f', 2))) << c.name;
         }
         EXPECT_EQ(rows.back()[0], "Total");
         EXPECT_EQ(rows.back()[1], S(QString::number(expected.total.loops, 'f', 0))) << c.name;
         EXPECT_EQ(rows.back()[3], std::to_string(expected.total.strips)) << c.name;
-        EXPECT_EQ(rows.back()[5], S(QString::number(expected.total.pounds, 'f', 2))) << c.name;
+        EXPECT_EQ(rows.back()[5], S(QString::number(ShownTotal(expected, 1, 2, 2).pounds, 'f', 2))) << c.name;
         EXPECT_TRUE(d.Error->isHidden()) << c.name;
         EXPECT_TRUE(d.Rule->text().contains(QString::number(expected.ruleOfThumbYards, 'f', 2))) << c.name;
     }
@@ -110,8 +110,11 @@ TEST_F(MaterialsDialogTest, AnEditedAssumptionWorksTheTableOutAgainAtOnce) {
     d.TakeUp->setText(QStringLiteral("3"));
     EXPECT_DOUBLE_EQ(d.Assumptions().takeUp, 3);
     EXPECT_NEAR(d.Materials().total.yards, yards * 1.5, 1e-9);
-    EXPECT_EQ(Rows(d).back()[4], S(QString::number(yards * 1.5, 'f', 2)));
-    EXPECT_TRUE(d.PerLoop->text().contains(QStringLiteral("4.725 in")));
+    EXPECT_EQ(Rows(d).back()[4], S(QString::number(ShownTotal(d.Materials(), 1, 2, 2).yards, 'f', 2)));
+    // Three strands, each three times the braid: nine times the braid's length per loop.
+    EXPECT_TRUE(d.PerLoop->text().contains(QString::number(9 * d.Materials().InchesPerLoop(), 'f', 2) +
+                                           QStringLiteral(" in of strip")))
+        << S(d.PerLoop->text());
 
     // What is no number stops the table until it is mended, and says why.
     d.TakeUp->setText(QStringLiteral("two"));
@@ -138,7 +141,6 @@ TEST_F(MaterialsDialogTest, AnInvalidAssumptionIsNamedAndTheLastValidFiguresStay
         const char* text;
         const char* named;
     } cases[] = {
-        {&TMaterialsDialog::Pitch, "0", "loop pitch"},
         {&TMaterialsDialog::TakeUp, "two", "take-up"},
         {&TMaterialsDialog::StripWidth, "-1", "strip width"},
         {&TMaterialsDialog::FabricWidth, "1", "fabric width"},
@@ -249,14 +251,14 @@ TEST_F(MaterialsDialogTest, ThePrintedTableKeepsEveryCellInItsColumnInTheProgram
 
     const QString bbox = dir.filePath(QStringLiteral("materials.html"));
     ASSERT_EQ(Output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, bbox}), "");
-    const int rows = static_cast<int>(d.Materials().colours.size()) + 1;
+    const int rows = static_cast<int>(d.Materials().fabrics.size()) + 1;
     const std::string checked =
         Output(QStringLiteral("python3"),
             {QStringLiteral(PLEXARO_SOURCE_DIR "/tests/support/paper_layout.py"), bbox, QStringLiteral("--table"),
-             QStringLiteral("Color:L,Loops:R,Feet of strip:R,Strips:R,Yards:R,Pounds:R"), QStringLiteral("--first"),
+             QStringLiteral("Fabric:L,Loops:R,Feet of strip:R,Strips:R,Yards:R,Pounds:R"), QStringLiteral("--first"),
              QStringLiteral("^(#|Total$)"), QStringLiteral("--count"), QString::number(rows), QStringLiteral("--fixed"),
              QStringLiteral("^Materials: "), QStringLiteral("--fixed"), QStringLiteral("^Page 1 of 1$")});
-    EXPECT_EQ(checked, "Color...Pounds: " + std::to_string(rows) + " rows\n");
+    EXPECT_EQ(checked, "Fabric...Pounds: " + std::to_string(rows) + " rows\n");
 
     auto withoutDate = [](const QString& path) {
         QFile f(path);

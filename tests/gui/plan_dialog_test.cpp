@@ -59,7 +59,7 @@ std::vector<std::string> LayoutFaults(TPlanDialog& d) {
     for (QLabel* l : d.findChildren<QLabel*>())
         if (l->wordWrap() && l->parentWidget() == d.Title->parentWidget() && l != d.Start && l != d.Checks && l != d.Error)
             parts.push_back({"changes text", l});
-    parts.push_back({"assumptions", d.Pitch->parentWidget()});
+    parts.push_back({"assumptions", d.TakeUp->parentWidget()});
     auto rect = [&d](QWidget* w) { return QRect(w->mapTo(&d, QPoint(0, 0)), w->size()); };
     QWidget* view = d.Title->parentWidget()->parentWidget();  // the scroll area's viewport, if any
     const bool scrolls = view && view != &d;
@@ -123,14 +123,14 @@ TEST(PlanDialog, TheToolsMenuOpensThePlanOfTheDesign) {
         EXPECT_EQ(S(d.Checks->text()).rfind("Checks passed", 0), 0u);
         // One row per change point, in braiding order: the default design's three starting fabrics.
         ASSERT_EQ(d.Model->rowCount(), 3);
-        const char* const rows[3][4] = {{"2", "A", "#7F0000", "603"}, {"3", "B", "#BFBFBF", "603"},
-                                        {"4", "C", "#00007F", "602"}};
-        for (int r = 0; r < 3; ++r) {
-            EXPECT_EQ(S(d.Model->index(r, 1).data().toString()), rows[r][0]);
-            EXPECT_EQ(S(d.Model->index(r, 3).data().toString()), rows[r][1]);
-            EXPECT_EQ(S(d.Model->index(r, 5).data().toString()), rows[r][2]);
-            EXPECT_EQ(S(d.Model->index(r, 9).data().toString()), rows[r][3]);
-        }
+        // Each starts within the braid's first inch, on its first straight.
+        const char* const rows[3][6] = {{"2", "0 in", "straight", "A", "#7F0000", "603"},
+                                        {"3", "1 in", "straight", "B", "#BFBFBF", "603"},
+                                        {"4", "1 in", "straight", "C", "#00007F", "602"}};
+        const int columns[6] = {1, 3, 4, 5, 7, 11};
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 6; ++k)
+                EXPECT_EQ(S(d.Model->index(r, columns[k]).data().toString()), rows[r][k]) << r << " " << k;
         EXPECT_EQ(d.Colours->rowCount(), 3);
         EXPECT_TRUE(d.Changes->isVisible());
     });
@@ -147,7 +147,7 @@ TEST(PlanDialog, AnEditedAssumptionPricesThePlanAgainAndKeepsTheTicks) {
 
     d.TakeUp->setText(QStringLiteral("3"));
     EXPECT_NEAR(d.Plan().runs[0].feet, feet * 1.5, 1e-9);
-    EXPECT_EQ(S(d.Model->index(0, 10).data().toString()), PlanFixed(feet * 1.5, 1));
+    EXPECT_EQ(S(d.Model->index(0, 12).data().toString()), PlanFixed(feet * 1.5, 1));
     EXPECT_EQ(d.Model->index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
 
     // An allowance as long as the strip is named, the figures stay greyed, nothing can be saved.
@@ -156,7 +156,7 @@ TEST(PlanDialog, AnEditedAssumptionPricesThePlanAgainAndKeepsTheTicks) {
     EXPECT_FALSE(d.SaveButton->isEnabled());
     EXPECT_FALSE(d.PrintButton->isEnabled());
     EXPECT_FALSE(d.Changes->isEnabled());
-    EXPECT_EQ(S(d.Model->index(0, 10).data().toString()), PlanFixed(feet * 1.5, 1));
+    EXPECT_EQ(S(d.Model->index(0, 12).data().toString()), PlanFixed(feet * 1.5, 1));
     d.JoinAllowance->setText(QStringLiteral("2"));
     EXPECT_TRUE(d.SaveButton->isEnabled());
 }

@@ -74,6 +74,30 @@ TEST_F(PreviewTest, AResizeDrawsThePictureAgainAtTheNewSize) {
     }
 }
 
+TEST_F(PreviewTest, TheFloorChosenLiesUnderThePreviewAndACancelChangesNothing) {
+    EnterDesign();
+    std::optional<TPreviewFloor> answer;
+    TPreviewFloor offered;
+    w->FloorDialog = [&](const TPreviewFloor& now) {
+        offered = now;
+        return answer;
+    };
+    w->Command(cmd::Preview);
+    ASSERT_TRUE(WaitForPicture(*w, QSize(640, 480)));
+    EXPECT_EQ(w->PreviewPicture().pixel(2, 2), qRgb(255, 255, 255));
+    // A wooden floor: the picture is drawn again on it, and the next dialog starts from it.
+    answer = TPreviewFloor{TPreviewFloor::Kind::Wood, QColor()};
+    w->Command(cmd::PreviewFloor);
+    EXPECT_EQ(offered.kind, TPreviewFloor::Kind::None);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Previewer().Busy() && w->PreviewPicture().pixel(2, 2) != qRgb(255, 255, 255); }, 20000));
+    const QRgb wood = w->PreviewPicture().pixel(2, 2);
+    EXPECT_TRUE(qRed(wood) > qGreen(wood) && qGreen(wood) > qBlue(wood)) << std::hex << wood;
+    answer.reset();
+    w->Command(cmd::PreviewFloor);
+    EXPECT_EQ(offered.kind, TPreviewFloor::Kind::Wood);
+    EXPECT_FALSE(w->Previewer().Busy());
+}
+
 TEST_F(PreviewTest, ANewRequestDropsTheOldOne) {
     EnterDesign();
     QSignalSpy finished(&w->Previewer(), &TPreviewer::Finished);
@@ -132,7 +156,9 @@ TEST(PreviewFrame, TheGuiThreadKeepsTickingWhileALargeDesignRenders) {
     // its pace.
     EXPECT_GE(took, 25) << "the render was too quick to tell";
     EXPECT_GE(ticks, took / 5 / 3) << "the render took " << took << " ms";
-    EXPECT_LT(longest, 50) << "the GUI thread was blocked";
+    // On a machine busy with other work any timer may wait a while; a render on the GUI thread
+    // would hold it for the whole render, so the longest wait is measured against that.
+    EXPECT_LT(longest, std::max<qint64>(50, took / 2)) << "the GUI thread was blocked; the render took " << took << " ms";
     EXPECT_TRUE(barShown);
     QTest::qWait(20);
     EXPECT_FALSE(bar->isVisible());

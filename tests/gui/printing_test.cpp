@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -200,6 +201,35 @@ TEST_F(PrintingTest, PdfBytesAreThoseOfPrintToAFile) {
             ASSERT_TRUE(printed.contains("/CreationDate (D:"));
             EXPECT_EQ(undated(bytes), undated(printed));
         }
+}
+
+// Every text that Print to File puts on a page, the colouring panel's titles and the order form
+// alike, is in the face the program carries, not in a face of the machine's.
+TEST_F(PrintingTest, PrintedTextIsInTheProgramsOwnFace) {
+    struct Case {
+        const char* view;
+        bool order;
+        int color;
+    } cases[] = {{"the colouring view", false, 1}, {"the order page", true, 0}};
+    for (const Case& c : cases) {
+        pages.operacion = TPages::kDesign;
+        if (c.order) pages.CmRugOrder();
+        const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TWindowPrintout::PdfBytes(pages, rug, c.color, Client()));
+        f.close();
+        QProcess fonts;
+        fonts.start(QStringLiteral("pdffonts"), {path});
+        ASSERT_TRUE(fonts.waitForFinished(30000));
+        QStringList names;
+        for (const QString& line : QString::fromLatin1(fonts.readAllStandardOutput()).split(QLatin1Char('\n')).mid(2))
+            if (!line.isEmpty()) names << line.section(QLatin1Char(' '), 0, 0);
+        EXPECT_FALSE(names.isEmpty()) << c.view;
+        for (const QString& name : names)
+            EXPECT_TRUE(name == QLatin1String("DejaVuSans") || name == QLatin1String("DejaVuSans-Bold"))
+                << c.view << ": " << name.toStdString();
+    }
 }
 
 TEST_F(PrintingTest, UnwritableFileIsReportedWithTheJobTitle) {

@@ -73,8 +73,14 @@ fi
 gui_focus "$Q"
 gui_key y
 gui_window_gone "$Q" 10 || fail "the question stays"
-# Polled: the window may not have been painted yet.
-same_window() { shot "$WORK/after.png"; DIFF=$(gui_diff "$WORK/before.png" "$WORK/after.png") && [ "$DIFF" = 0 ]; }
+# Polled: the window may not have been painted yet. The status bar is left out: the killed
+# window's told the finished size after the change, which a restored window has not been told.
+above_status() { convert "$1" -gravity South -chop 0x40 +repage "$2"; }
+same_window() {
+  shot "$WORK/after.png"
+  above_status "$WORK/before.png" "$WORK/before_top.png" && above_status "$WORK/after.png" "$WORK/after_top.png" &&
+    DIFF=$(gui_diff "$WORK/before_top.png" "$WORK/after_top.png") && [ "$DIFF" = 0 ]
+}
 gui_until 10 same_window || fail "the restored window differs from the one killed in $DIFF pixels"
 [ -e "$KEPT" ] && fail "the restored file is still offered"
 one_recovery_file || fail "the restored design is not kept by the new copy"

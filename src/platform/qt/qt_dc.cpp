@@ -354,7 +354,21 @@ void TQtDC::DeviceTextOut(int x, int y, const std::string& text) {
 
 void TQtDC::SelectFont(const std::string& face, int weight) {
     fonts_.push_back(p_.font());
-    p_.setFont(MakeFont(face, weight));
+    QFont f = MakeFont(face, weight);
+    if (!textFamily_.isEmpty()) {
+        f.setFamily(textFamily_);
+        f.setFixedPitch(false);
+    }
+    p_.setFont(f);
+}
+
+void TQtDC::SetTextFamily(const QString& family) {
+    textFamily_ = family;
+    if (family.isEmpty()) return;
+    QFont f = p_.font();
+    f.setFamily(family);
+    f.setFixedPitch(false);
+    p_.setFont(f);
 }
 
 void TQtDC::RestoreFont() {

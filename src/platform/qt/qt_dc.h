@@ -38,6 +38,12 @@ public:
     explicit TQtDC(QPainter& painter, QImage* image = nullptr, double ratio = 1.0);
     ~TQtDC() override;
 
+    // Sets all the text of this surface in one family from now on, whatever face the design asks
+    // for, at the size and weight it asks for: what goes on paper or into a picture is in the
+    // family the program carries, not in a face the machine happens to have. Empty: the faces
+    // asked for, as on the screen.
+    void SetTextFamily(const QString& family);
+
     void SelectPen(TColor c) override;
     void SelectStockPen(TStockPen p) override;
     void SelectBrush(TColor c) override;
@@ -138,6 +144,7 @@ private:
     TTextAlign align_ = TTextAlign::LeftTop;
     QColor textColour_{Qt::black};
     std::vector<QFont> fonts_;
+    QString textFamily_;
     std::vector<TPoint> pixels_;  // scratch of the outline, kept to save allocations
     std::vector<QRect> runs_;
     // At a ratio above 1.
