@@ -20,7 +20,7 @@ constexpr float kFibreDepth = 0.075f;
 // Where a strip meets the braid's edge it turns under the next turn: the last units before the
 // edge lie in its shade. That soft shade, not a groove, is all that shows of the lacing.
 constexpr float kContactUnits = 14.0f;
-constexpr float kContactDepth = 0.17f;
+constexpr float kContactDepth = 0.24f;
 // The strip reaches this far, and a pixel and a half, past the edge, under the turn beside it,
 // so no crack shows there.
 constexpr float kUnderEdge = 0.5f;
@@ -33,7 +33,7 @@ constexpr float kPlaidLine = 0.22f;
 constexpr double kSwatchUnits = 160.0;
 // Each strip's shadow: moved this far from the light, in units, softened over this many.
 constexpr double kShadowX = 1.6, kShadowY = 2.1;
-constexpr float kShadowSoft = 2.4f;
+constexpr float kShadowSoft = 2.0f;
 constexpr float kShadowStrength = 0.38f;
 
 // The fibre shades: a fixed table, the same on every run.
@@ -87,6 +87,8 @@ constexpr float kToStep = 255 / (kHigh - kLow);
 
 // The narrowest strip drawn, in units across its half.
 constexpr double kThinnest = 3.0;
+// A braid is this many layout units across; on a straight a base is as long.
+constexpr double kBraid = 50.0;
 
 bool TWoolStrip::Make(const QPointF* p) {
     middle = QPointF();
@@ -114,7 +116,9 @@ bool TWoolStrip::Make(const QPointF* p) {
     across = QPointF(-along.y(), along.x());
     // Wide enough that the strips of one edge, a base apart, touch across their slant.
     const double sine = Dot(along, inward);
-    halfWidth = 0.53 * b * sine;
+    // On a curve the outer bases are long and the inner short: the strips stay nearer the braid's
+    // own width than the bases would make them, so the turns still read as braids.
+    halfWidth = 0.53 * std::sqrt(b * kBraid) * sine;
     // A sliver, where the layout squeezes a loop at a rug's very middle or the braid's end, would
     // show as a hair across its neighbours; the bed under it fills its place.
     if (halfWidth < kThinnest) return false;
@@ -292,7 +296,7 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
     auto reciprocal = [](float v) { return std::abs(v) < 1e-12f ? 0.0f : 1 / v; };
     const float toDa = reciprocal(da), toDc = reciprocal(dc), toDh = reciprocal(dh);
     // The part of the strip wholly covered, away from its edges, its end and the floor.
-    const float edge = 1.0f / ppu;
+    const float edge = 0.6f / ppu;
     for (int y = y0; y <= y1; ++y) {
         // The row's columns within the bounds: each is linear in the column.
         const float py = float(y) + 0.5f;
