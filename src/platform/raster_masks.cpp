@@ -11,9 +11,30 @@ namespace raster {
 
 namespace {
 
-constexpr int FloorDiv32(int a, int b) {  // b > 0
-    return a >= 0 ? a / b : -((b - 1 - a) / b);
+// ⌊n / d⌋ for 0 <= n < 2²⁴ and 1 <= d <= 256, by a multiplication: with m = ⌊2³² / d⌋ + 1,
+// m·d = 2³² + e for some 0 < e <= d, so n·m / 2³² = n / d + n·e / (d·2³²), and the excess n·e /
+// (d·2³²) < 1 / d cannot carry the quotient past the next whole number. So every row of an edge
+// costs a multiplication that does not wait for the row before, where stepping a remainder from
+// row to row makes each row wait for the last.
+// The multipliers are looked up: a 64-bit division to make one costs more than the rows it
+// serves.
+struct Reciprocals {
+    uint64_t of[257];
+};
+
+constexpr Reciprocals MakeReciprocals() {
+    Reciprocals r{};
+    for (int d = 1; d <= 256; ++d) r.of[d] = (uint64_t{1} << 32) / static_cast<uint64_t>(d) + 1;
+    return r;
 }
+
+constexpr Reciprocals kReciprocals = MakeReciprocals();
+
+struct Divider {
+    uint64_t m;
+    constexpr explicit Divider(int d) : m(kReciprocals.of[d]) {}
+    constexpr int operator()(int n) const { return static_cast<int>((static_cast<uint64_t>(n) * m) >> 32); }
+};
 
 // The border of the edge (a0, b0)–(a1, b1) along its major axis a, into the mask rows along b
 // (AlongX) or a.
@@ -24,7 +45,12 @@ constexpr void MaskEdge(uint64_t* border, int a0, int b0, int a1, int b1) {
         std::swap(b0, b1);
     }
     if (!AlongX) {
-        WalkEdge(a0, b0, a1, b1, a0, a1, [border](int a, int b) { border[a] |= uint64_t{1} << b; });
+        // b = b0 + ⌊(2(a − a0)(b1 − b0) + da) / 2da⌋, the numerator kept above zero by 64 times
+        // the denominator: |b1 − b0| < da < 64.
+        const int da = a1 - a0, step = 2 * (b1 - b0);
+        const Divider div(2 * da);
+        int n = da + 64 * 2 * da;
+        for (int a = a0; a <= a1; ++a, n += step) border[a] |= uint64_t{1} << (b0 + div(n) - 64);
         return;
     }
     // Along x the pixels of one row are a run of columns: the edge is walked a row at a time.
@@ -34,19 +60,14 @@ constexpr void MaskEdge(uint64_t* border, int a0, int b0, int a1, int b1) {
     const int da = a1 - a0, down = b1 < b0, e = down ? b0 - b1 : b1 - b0, dir = down ? -1 : 1;
     int b = b0, start = a0;
     if (e > 0) {
-        // n = da(2j − 1) for the next row j, as q·2e + r.
-        const int den = 2 * e, dq = (2 * da) / den, dr = 2 * da - dq * den;
-        int q = da / den, r = da - q * den;
-        for (int j = 1; j <= e; ++j) {
-            const int next = a0 + q + (down ? 1 : r != 0);
+        // Row j starts at a0 + ⌈da(2j − 1) / 2e⌉ upwards and at a0 + ⌊da(2j − 1) / 2e⌋ + 1
+        // downwards: both a floor of the numerator plus 2e − 1 or 2e.
+        const Divider div(2 * e);
+        for (int j = 1, n = da + (down ? 2 * e : 2 * e - 1); j <= e; ++j, n += 2 * da) {
+            const int next = a0 + div(n);
             border[b] |= (~uint64_t{0} << start) & (~uint64_t{0} >> (63 - (next - 1)));
             start = next;
             b += dir;
-            q += dq;
-            r += dr;
-            const int carry = r >= den;
-            q += carry;
-            r -= carry * den;
         }
     }
     border[b] |= (~uint64_t{0} << start) & (~uint64_t{0} >> (63 - a1));
@@ -74,15 +95,9 @@ constexpr void FlipEdge(uint64_t* fill, int ax, int ay, int bx, int by) {
         fill[ay] ^= ~uint64_t{0} << ax;
         return;
     }
-    const int dk = FloorDiv32(dx, dy), dr = dx - dk * dy;
-    int k = ax, r = dy - 1;
-    for (int y = ay; y < by; ++y) {
-        fill[y] ^= ~uint64_t{0} << k;
-        r += dr;
-        const int carry = r >= dy;
-        k += dk + carry;
-        r -= carry * dy;
-    }
+    // A kept above zero by 64·dy: |dx| < 64.
+    const Divider div(dy);
+    for (int y = ay, n = dy - 1 + 64 * dy; y < by; ++y, n += dx) fill[y] ^= ~uint64_t{0} << (ax + div(n) - 64);
 }
 
 // Writes the pixels left + x of row whose bits x are set in m, a run at a time, from src: pixel
