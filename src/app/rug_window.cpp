@@ -37,6 +37,11 @@ void TRugWindow::FabricsChanged() {
     swatches_ = std::make_shared<const TLibrarySwatches>(Fabrics.Library(), Fabrics.Path());
 }
 
+void TRugWindow::WarnShelf() {
+    const std::string told = shelfWatch_.Check(DesignAgainstShelf(*Rug, Fabrics.Library()));
+    if (!told.empty()) WindowServices->MessageBox(told, "Fabrics", TMsgButtons::Ok, TMsgIcon::Exclamation);
+}
+
 bool TRugWindow::CanClose() { return Files.CanClose(); }
 
 bool TRugWindow::OpenChosen(const std::string& path) {

@@ -17,6 +17,7 @@
 #include "ui/file_commands.h"
 #include "ui/pages.h"
 #include "model/rug.h"
+#include "model/shelf_check.h"
 #include "output/fabric_shelf.h"
 #include "platform/types.h"
 #include "platform/window.h"
@@ -190,9 +191,12 @@ private:
 
     // The library's photos are read again after the library has changed.
     void FabricsChanged();
+    // Tells, once, of the fabrics whose need the design's last change took past what is on hand.
+    void WarnShelf();
 
     QString statusText_;
     std::shared_ptr<const TSwatchSource> swatches_;  // the photos of the library in use
+    TShelfWatch shelfWatch_;
     QString hint_;
     bool outlineOn_ = false;  // the magnifier outline is on the canvas now, at P1 with size Fant
     TPreviewer* previewer_;

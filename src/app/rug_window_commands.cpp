@@ -118,6 +118,7 @@ void TRugWindow::CmFormat() {
         Files.IsDirty = 1;
     if (confirmed) WindowServices->Invalidate();
     if (!status.empty()) SetStatus(QString::fromStdString(status));
+    if (confirmed) WarnShelf();
 }
 
 void TRugWindow::CmUndo() { Files.CmUndo(); }

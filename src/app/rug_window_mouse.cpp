@@ -91,7 +91,7 @@ void TRugWindow::EvLButtonDown(unsigned int ui, TPoint point) {
         TColorPanel panel(*Rug, WindowServices.get(), &Fabrics.Library());
         TDesign before = Rug->Value();
         panel.EvLButtonDown(ui, point);
-        Files.Record(panel.Step(), std::move(before));
+        if (Files.Record(panel.Step(), std::move(before))) WarnShelf();
         Files.IsDirty = 1;
     }
 }
@@ -103,7 +103,7 @@ void TRugWindow::EvRButtonDown(unsigned int ui, TPoint point) {
     TColorPanel panel(*Rug, WindowServices.get(), &Fabrics.Library());
     TDesign before = Rug->Value();
     if (panel.EvRButtonDown(ui, point)) Files.IsDirty = 1;
-    Files.Record(panel.Step(), std::move(before));
+    if (Files.Record(panel.Step(), std::move(before))) WarnShelf();
     ShowHint(point);
 }
 

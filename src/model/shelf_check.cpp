@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/materials.h"
+#include "model/rug.h"
 #include "model/text_format.h"
 
 namespace {
@@ -24,6 +25,19 @@ std::string Csv(const std::string& s) {
 std::string Hex(TColor c) { return ColourHex(c).substr(1); }
 
 }  // namespace
+
+std::vector<std::pair<TFabricIdentity, double>> FabricNeeds(const TMaterials& m) {
+    std::vector<std::pair<TFabricIdentity, double>> out;
+    for (const TMaterialLine& l : m.fabrics) out.emplace_back(l.fabric, l.yards * (1 + m.sparePercent / 100));
+    return out;
+}
+
+std::vector<TShelfLine> DesignAgainstShelf(TRug& rug, const TFabricLibrary& library) {
+    if (library.fabrics.empty()) return {};
+    const TMaterials m = Estimate(TakeCensus(rug), TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material));
+    if (!m.error.empty()) return {};
+    return AgainstShelf(FabricNeeds(m), library);
+}
 
 std::vector<TShelfLine> AgainstShelf(const std::vector<std::pair<TFabricIdentity, double>>& needs,
                                      const TFabricLibrary& library) {

@@ -9,6 +9,9 @@
 
 #include "model/fabrics.h"
 
+class TRug;
+struct TMaterials;
+
 struct TShelfLine {
     TFabricIdentity identity;
     std::string name;  // the fabric's name, or its colour when the library has no such fabric
@@ -17,6 +20,12 @@ struct TShelfLine {
     double haveYards = 0;
     double ShortYards() const { return needYards > haveYards ? needYards - haveYards : 0; }
 };
+
+// What each fabric of an estimate takes, in yards, the spare included.
+std::vector<std::pair<TFabricIdentity, double>> FabricNeeds(const TMaterials& m);
+// The design's fabrics against the library, with the assumptions of its product and material
+// and the library's own widths and weights; empty when the library is.
+std::vector<TShelfLine> DesignAgainstShelf(TRug& rug, const TFabricLibrary& library);
 
 // Each fabric the design needs, in the order given, against the library.
 std::vector<TShelfLine> AgainstShelf(const std::vector<std::pair<TFabricIdentity, double>>& needs,

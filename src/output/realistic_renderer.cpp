@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -185,8 +186,9 @@ struct TPass {
     }
 };
 
-// The loops are written in bands of at least this many rows, at most this many at once.
-constexpr int kBandRows = 160;
+// The strips are written in bands of about this many bytes of picture, on at most this many
+// threads at once.
+constexpr int kBandBytes = 256 * 1024;
 constexpr int kMaxBands = 4;
 
 // The cores this process may run on: bands beyond them only cost, and pinned to one core one
@@ -326,47 +328,58 @@ bool TRealisticRenderer::Render(QImage& image, const QRectF& target, const TPrev
     rug_floor::FillHoles(image, box, outside, background);
     rug_floor::Lay(image, clip, box, outside, floor_, 0.5 * braid);
 
-    if (!flat) {
-        // The strips in bands of rows, each on a thread of its own: a band writes only its own
-        // rows, in the loops' order, so the picture is the same however it is cut. The first
-        // band tells the caller of its progress and its loops.
-        const int bands = std::clamp(clip.height() / kBandRows, 1, std::min(kMaxBands, UsableCores()));
-        TPreviewControl quiet;
-        quiet.cancel = control.cancel;
-        std::vector<std::unique_ptr<TPass>> passes;
-        for (int b = 0; b < bands; ++b) {
-            passes.push_back(std::make_unique<TPass>(TPass{b == 0 ? control : quiet}));
-            passes.back()->total = pass.total;
-            passes.back()->done = pass.done;
+    if (!flat && !pass.stopped) {
+        // The strips in bands of rows small enough to stay in the processor's cache, taken in
+        // turn by a thread a core: a band writes only its own rows, in the loops' order, so the
+        // picture is the same however it is cut. Each strip goes to the bands it touches.
+        const int bandRows = std::clamp(kBandBytes / (4 * std::max(1, clip.width())), 8, 256);
+        const int bandCount = (clip.height() + bandRows - 1) / bandRows;
+        std::vector<TWoolStrip> strips(stored_.size());
+        std::vector<std::vector<uint32_t>> inBand(static_cast<std::size_t>(bandCount));
+        for (std::size_t i = 0; i < stored_.size(); ++i) {
+            int top = 0, bottom = 0;
+            if (!strips[i].Make(stored_[i].p) || !TWoolWriter::Rows(strips[i], scale, offset, top, bottom)) continue;
+            const int first = std::max(0, (top - clip.top()) / bandRows);
+            const int last = std::min(bandCount - 1, (bottom - clip.top()) / bandRows);
+            for (int b = first; b <= last && bottom >= clip.top(); ++b) inBand[std::size_t(b)].push_back(uint32_t(i));
         }
-        auto band = [&](int b) {
-            QRect rows = clip;
-            rows.setTop(clip.top() + clip.height() * b / bands);
-            rows.setBottom(clip.top() + clip.height() * (b + 1) / bands - 1);
-            TWoolWriter writer(image, rows, outside.data(), box);
-            const bool tell = b == 0 && control.observer;
-            for (std::size_t i = 0; i < stored_.size() && passes[std::size_t(b)]->Next(); ++i) {
-                const TStoredLoop& l = stored_[i];
-                TWoolStrip strip;
-                if (strip.Make(l.p)) writer.Strip(strip, fabrics[std::size_t(fabricOf[i])], scale, offset);
-                if (!tell) continue;
+        std::atomic<int> next{0}, finished{0};
+        std::atomic<bool> stop{false};
+        const int64_t before = pass.done;
+        auto work = [&](bool reports) {
+            TWoolWriter writer(image, clip, outside.data(), box);
+            for (int b = next++; b < bandCount && !stop; b = next++) {
+                QRect rows = clip;
+                rows.setTop(clip.top() + b * bandRows);
+                rows.setBottom(std::min(clip.bottom(), rows.top() + bandRows - 1));
+                writer.SetClip(rows);
+                for (const uint32_t i : inBand[std::size_t(b)])
+                    writer.Strip(strips[i], fabrics[std::size_t(fabricOf[i])], scale, offset);
+                ++finished;
+                if (control.Cancelled()) stop = true;
+                if (reports && control.progress && !stop)
+                    control.progress(before + loops_ * finished / bandCount, pass.total);
+            }
+        };
+        std::vector<std::thread> threads;
+        const int count = std::min({kMaxBands, UsableCores(), bandCount});
+        for (int t = 1; t < count; ++t) threads.emplace_back(work, false);
+        work(true);
+        for (std::thread& t : threads) t.join();
+        pass.stopped = stop;
+        if (!pass.stopped && control.observer) {
+            for (const TStoredLoop& l : stored_) {
                 TPreviewLoop told;
                 told.placa = l.placa;
                 told.vuelta = l.vuelta;
                 told.colour = l.colour;
-                for (const QPointF& q : l.p) told.outline << fit.map(q);
                 QPointF middle;
-                for (const QPointF& q : l.p) middle += q / 5.0;
+                for (const QPointF& q : l.p) told.outline << fit.map(q), middle += q / 5.0;
                 told.centre = fit.map(middle);
                 told.shown = !l.taper;
                 control.observer(told);
             }
-        };
-        std::vector<std::thread> threads;
-        for (int b = 1; b < bands; ++b) threads.emplace_back(band, b);
-        band(0);
-        for (std::thread& t : threads) t.join();
-        for (const auto& p : passes) pass.stopped = pass.stopped || p->stopped;
+        }
     }
     if (pass.stopped) return false;
     if (control.progress) control.progress(pass.total, pass.total);

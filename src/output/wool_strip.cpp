@@ -142,36 +142,60 @@ const QRgb* TWoolWriter::Lut(TColor c) {
     return oldest->shade;
 }
 
+namespace {
+
+// The bounds in strip axes of a strip, its soft edge and its shadow: across, in from the edge,
+// and along up to its rounded end.
+struct TBounds {
+    float cLo, cHi, hLo, hHi, aHi, under;
+    TBounds(const TWoolStrip& s, double scale) {
+        const float W = float(s.halfWidth), ppu = float(scale);
+        const float aa = float(0.75 / scale), soft = 0.5f * kShadowSoft;
+        const float sa = float(kShadowX * s.along.x() + kShadowY * s.along.y());
+        const float sc = float(kShadowX * s.across.x() + kShadowY * s.across.y());
+        const float sh = float(kShadowX * s.inward.x() + kShadowY * s.inward.y());
+        under = kUnderEdge + 1.0f / ppu;
+        cLo = std::min(-W - aa, -W + sc - soft), cHi = std::max(W + aa, W + sc + soft);
+        hLo = std::min(-under - aa, sh - soft), hHi = std::max(float(s.braid) + aa, float(s.braid) + sh + soft);
+        aHi = float(s.capCentre) + W + std::max(aa, sa + soft);
+    }
+};
+
+}  // namespace
+
+bool TWoolWriter::Rows(const TWoolStrip& s, double scale, QPointF offset, int& top, int& bottom) {
+    if (scale <= 0) return false;
+    const TBounds b(s, scale);
+    // The rows of the corners of the band across and in from the edge, which holds it all.
+    const double det = s.across.x() * s.inward.y() - s.across.y() * s.inward.x();
+    if (std::abs(det) < 1e-9) return false;
+    double y0 = 1e30, y1 = -1e30;
+    for (const float cc : {b.cLo, b.cHi})
+        for (const float hh : {b.hLo, b.hHi}) {
+            // The offset u from the origin with across·u = cc and inward·u = hh.
+            const double y = (s.origin.y() + (hh * s.across.x() - cc * s.inward.x()) / det) * scale + offset.y();
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    top = int(std::floor(y0));
+    bottom = int(std::ceil(y1));
+    return true;
+}
+
 void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double scale, QPointF offset) {
-    if (scale <= 0) return;
+    int top = 0, bottom = 0;
+    if (!Rows(s, scale, offset, top, bottom)) return;
+    const int y0 = std::max(clip_.top(), top), y1 = std::min(clip_.bottom(), bottom);
+    if (y0 > y1) return;
     const float W = float(s.halfWidth), cap = float(s.capCentre);
     const float ppu = float(scale);
     // The shadow's place in the strip's own axes.
     const float sa = float(kShadowX * s.along.x() + kShadowY * s.along.y());
     const float sc = float(kShadowX * s.across.x() + kShadowY * s.across.y());
     const float sh = float(kShadowX * s.inward.x() + kShadowY * s.inward.y());
-
-    // The bounds in strip axes of the strip, its soft edge and its shadow: across, in from the
-    // edge, and along up to its rounded end.
-    const float aa = float(0.75 / scale), soft = 0.5f * kShadowSoft;
-    const float under = kUnderEdge + 1.0f / ppu, far = float(s.braid);
-    const float cLo = std::min(-W - aa, -W + sc - soft), cHi = std::max(W + aa, W + sc + soft);
-    const float hLo = std::min(-under - aa, sh - soft), hHi = std::max(far + aa, far + sh + soft);
-    const float aHi = cap + W + std::max(aa, sa + soft);
-    // The rows: those of the corners of the band across and in from the edge, which holds it all.
-    const double det = s.across.x() * s.inward.y() - s.across.y() * s.inward.x();
-    if (std::abs(det) < 1e-9) return;
-    double top = 1e30, bottom = -1e30;
-    for (const float cc : {cLo, cHi})
-        for (const float hh : {hLo, hHi}) {
-            // The offset u from the origin with across·u = cc and inward·u = hh.
-            const double y = (s.origin.y() + (hh * s.across.x() - cc * s.inward.x()) / det) * scale + offset.y();
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    const int y0 = std::max(clip_.top(), int(std::floor(top)));
-    const int y1 = std::min(clip_.bottom(), int(std::ceil(bottom)));
-    if (y0 > y1) return;
+    const TBounds bounds(s, scale);
+    const float cLo = bounds.cLo, cHi = bounds.cHi, hLo = bounds.hLo, hHi = bounds.hHi, aHi = bounds.aHi;
+    const float under = bounds.under, far = float(s.braid);
 
     // Light from the top left and above, in the strip's axes.
     const double ln = std::sqrt(0.5 * 0.5 * 2 + 0.55 * 0.55);
@@ -224,7 +248,9 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
     const int kind = fabric.kind;
     const QImage* swatch = fabric.swatch;
     auto shade = [=](float a, float c, float h) __attribute__((always_inline)) -> QRgb {
-        const int ia = std::clamp(int((a - aLo) * toA), 0, nA - 1), ic = std::clamp(int((c + W) * toC), 0, nC - 1);
+        // Inside the bounds the tables were made for; clamped all the same against rounding.
+        const int ia = std::min(int(std::max(0.0f, (a - aLo) * toA)), nA - 1);
+        const int ic = std::min(int(std::max(0.0f, (c + W) * toC)), nC - 1);
         const float light = alongShade[ia] + acrossShade[ic];
         float sh2 = light * (light < 0 ? toLight : aboveLight) + fibreShade[ic];
         if (h < kContactUnits) {

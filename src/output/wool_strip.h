@@ -52,6 +52,11 @@ public:
     // The strip in fabric, through scale pixels a unit and offset (pixels = units × scale +
     // offset), lit from the top left; first its soft shadow on what it covers.
     void Strip(const TWoolStrip& s, const TWoolFabric& fabric, double scale, QPointF offset);
+    // The rows the strip, its soft edge and its shadow may touch, unclipped; false when it
+    // touches none.
+    static bool Rows(const TWoolStrip& s, double scale, QPointF offset, int& top, int& bottom);
+    // Writes within clip from now on.
+    void SetClip(const QRect& clip) { clip_ = clip; }
 
 private:
     struct TLut {

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTest>
@@ -14,6 +16,8 @@
 
 #include "app/commands.h"
 #include "app/frame.h"
+#include "dialogs/design_dialog.h"
+#include "modal_driver.h"
 #include "color/multi_color.h"
 #include "output/fabric_file.h"
 #include "test_services.h"
@@ -101,6 +105,55 @@ TEST_F(PanelFabricTest, AStrandTakesAFabricInTwoClicksAndTheBarNamesIt) {
     EXPECT_EQ(colour->tweed[0], TColor(58, 42, 26));
     QTest::mouseMove(&w, QPoint(61, 100));
     EXPECT_EQ(S(frame.statusBar()->currentMessage()), "% - 1: Oatmeal tweed");
+}
+
+// The design dialog and the panel say once that the design needs more of a fabric than the shelf
+// holds; a change that keeps it short says nothing more.
+TEST_F(PanelFabricTest, TheNeedPassingWhatIsOnHandIsToldOnce) {
+    TFabricLibrary lib;
+    TFabric navy;
+    navy.name = "Navy flannel";
+    navy.identity = {TColor(0, 0, 127), 0, {}};
+    navy.onHandYards = 1.5;
+    ASSERT_EQ(lib.Add(navy), "");
+    ASSERT_EQ(WriteFabricLibrary(ProgramFabricLibraryPath(), lib), "");
+
+    TRugFrame frame(TTestServices::Make);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    TRugWindow& w = frame.RugWindow();
+    auto& services = static_cast<TTestServices&>(*w.WindowServices);
+    w.Pages.ShowDesign();
+
+    // A small rug of the default colours needs less navy than is on hand: nothing is told.
+    auto size = [&](const char* width, const char* length) {
+        TModalDriver driver;
+        driver.When<TDialogo>([&](TDialogo* d) {
+            d->Width->setText(QString::fromLatin1(width));
+            d->Height->setText(QString::fromLatin1(length));
+            d->OkButton->click();
+        });
+        frame.Action(cmd::Format)->trigger();
+    };
+    size("20", "30");
+    EXPECT_TRUE(services.messages.empty());
+    // The default size passes it: told, naming the fabric and the figures.
+    size("31", "50");
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].caption, "Fabrics");
+    EXPECT_NE(services.messages[0].text.find("Navy flannel: need "), std::string::npos) << services.messages[0].text;
+    EXPECT_NE(services.messages[0].text.find("have 1.5 yd, short "), std::string::npos) << services.messages[0].text;
+    size("32", "52");
+    EXPECT_EQ(services.messages.size(), 1u);
+
+    // The panel: a strand turned navy keeps it short, told already; turned back below, then
+    // past again, it is told again.
+    size("20", "30");
+    frame.Action(cmd::Color)->trigger();
+    RightClickAndPick(&w, QPoint(60, 83), QStringLiteral("Navy flannel"));  // strand A of CENTER
+    ASSERT_EQ(*w.Rug->Color->Color(0, 0), TColor(0, 0, 127));
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_NE(services.messages[1].text.find("Navy flannel"), std::string::npos);
 }
 
 }  // namespace
