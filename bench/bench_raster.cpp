@@ -16,10 +16,12 @@
 
 #include "color/random.h"
 #include "model/rug.h"
+#include "platform/qt/painted_image.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/raster.h"
 #include "recording_dc.h"
 #include "scripted_window.h"
+#include "ui/pages.h"
 
 namespace {
 
@@ -66,13 +68,33 @@ private:
 
 // One repaint as the main window does it: clear the canvas, draw the design.
 enum class Path {
-    QPainter,    // plain QPainter calls
+    QPainter,    // plain QPainter calls on a plainly cleared image
     QtSurface,   // the Qt surface through its painter, as on a target it cannot write itself
-    Raster,      // the Qt surface on a 32-bit image, which it writes itself: the rasteriser
+    Raster,      // the program's canvas: the rasteriser, on an image that remembers what it holds
     LayoutOnly,  // a surface that draws nothing
 };
 
-void Repaint(TRug& rug, QImage& image, Path path) {
+// What the paths draw on: one image for the paths that clear it whole, and the program's own
+// canvas image, which only the rasteriser's path paints, so that it knows what it holds from
+// one repaint to the next, as the window's does.
+struct Images {
+    QImage image{640, 480, QImage::Format_RGB32};
+    TPaintedImage canvas;
+    TScriptedWindow window;  // the client area of 640 by 480
+    TPages pages{&window, nullptr};
+    Images() {
+        canvas.Fit(image.size(), 1.0);
+        pages.operacion = TPages::kDesign;
+    }
+};
+
+void Repaint(TRug& rug, Images& images, Path path) {
+    if (path == Path::Raster) {
+        // The view as the main window paints it, the clearing included.
+        images.canvas.Paint([&](TDC& dc) { images.pages.Paint(dc, rug, 0); });
+        return;
+    }
+    QImage& image = images.image;
     image.fill(Qt::white);
     if (path == Path::LayoutOnly) {
         TLayoutOnlyDC dc;
@@ -83,14 +105,13 @@ void Repaint(TRug& rug, QImage& image, Path path) {
     if (path == Path::QPainter) {
         TPainterDC dc(painter);
         rug.Paint(&dc, 0, TRect());
-    } else if (path == Path::QtSurface) {
-        TQtDC dc(painter);  // without the image it has only the painter
-        rug.Paint(&dc, 0, TRect());
     } else {
-        TQtDC dc(painter, &image);
+        TQtDC dc(painter);  // without the image it has only the painter
         rug.Paint(&dc, 0, TRect());
     }
 }
+
+const void* Pixels(const Images& images) { return images.canvas.Image().constBits(); }
 
 void SetLoopCounters(benchmark::State& state, const TRug& rug) {
     const double loops = rug.totalPlacas - rug.PrimeraPlaca();
@@ -105,10 +126,11 @@ void RepaintBench(benchmark::State& state, Path path) {
         state.SkipWithError("the largest design does not fit the table");
         return;
     }
-    QImage image(640, 480, QImage::Format_RGB32);
+    Images images;
     for (auto _ : state) {
-        Repaint(*rug, image, path);
-        benchmark::DoNotOptimize(image.constBits());
+        Repaint(*rug, images, path);
+        benchmark::DoNotOptimize(images.image.constBits());
+        benchmark::DoNotOptimize(Pixels(images));
     }
     SetLoopCounters(state, *rug);
 }
@@ -131,17 +153,18 @@ void BM_RepaintSideBySide(benchmark::State& state) {
         state.SkipWithError("the largest design does not fit the table");
         return;
     }
-    QImage image(640, 480, QImage::Format_RGB32);
+    Images images;
     using Clock = std::chrono::steady_clock;
     const Path paths[] = {Path::QPainter, Path::QtSurface, Path::Raster, Path::LayoutOnly};
     Clock::duration spent[4] = {};
     for (auto _ : state) {
         for (int i = 0; i < 4; ++i) {
             const auto t0 = Clock::now();
-            Repaint(*rug, image, paths[i]);
+            Repaint(*rug, images, paths[i]);
             spent[i] += Clock::now() - t0;
         }
-        benchmark::DoNotOptimize(image.constBits());
+        benchmark::DoNotOptimize(images.image.constBits());
+        benchmark::DoNotOptimize(Pixels(images));
     }
     double ms[4];
     for (int i = 0; i < 4; ++i)

@@ -6,11 +6,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
 
 #include "bench_main.h"
 #include "model/rug.h"
+#include "output/picture_export.h"
 #include "platform/fixed_window.h"
 #include "platform/qt/qt_dc.h"
 
@@ -40,21 +40,15 @@ struct TBenchRug {
     TRug rug;
 };
 
+// As plexaro-cli and Export Picture write it: through the program's own SVG writer.
 void Svg(benchmark::State& state, TView v) {
     TBenchRug b(v);
     qint64 bytes = 0;
     for (auto _ : state) {
-        QBuffer out;
-        out.open(QIODevice::WriteOnly);
-        QSvgGenerator svg;
-        svg.setOutputDevice(&out);
-        svg.setSize(QSize(kClient.cx, kClient.cy));
-        svg.setViewBox(QRect(0, 0, kClient.cx, kClient.cy));
-        {
-            QPainter painter(&svg);
-            TQtDC dc(painter);
-            b.Paint(dc);
-        }
+        QByteArray out;
+        const std::string error = picture::View([&b](TDC& dc) { b.Paint(dc); }, kClient, TPictureFormat::Svg, QSize(),
+                                                QPageSize(QPageSize::Letter), 0, out, picture::TViewFit::OneToOne);
+        if (!error.empty()) state.SkipWithError(error.c_str());
         bytes = out.size();
     }
     state.counters["bytes"] = static_cast<double>(bytes);
@@ -83,8 +77,7 @@ void Pdf(benchmark::State& state, TView v) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-// The default rug, and the largest oval the layouts take. The fitted largest oval as SVG writes
-// about 394 MB and is left out; its figure comes from plexaro-cli under /usr/bin/time -v.
+// The default rug, and the largest oval the layouts take.
 const TView kDefault{31.0f, 50.0f, false};
 const TView kDefaultMagnified{31.0f, 50.0f, true};
 const TView kLargest{819.99f, 795.94f, false};
@@ -92,6 +85,7 @@ const TView kLargestMagnified{819.99f, 795.94f, true};
 
 BENCHMARK_CAPTURE(Svg, default_oval, kDefault)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Svg, default_oval_magnified, kDefaultMagnified)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Svg, largest_oval, kLargest)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Svg, largest_oval_magnified, kLargestMagnified)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Pdf, default_oval, kDefault)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Pdf, default_oval_magnified, kDefaultMagnified)->Unit(benchmark::kMillisecond);

@@ -21,36 +21,20 @@ double TCanvas::Ratio() const {
 // ratio. When the ratio changes (the window moves to another screen), the next paint redraws.
 void TCanvas::FitImage() {
     const double ratio = Ratio();
-    const QSize s(std::max(static_cast<int>(std::ceil(width() * ratio)), 1),
-                  std::max(static_cast<int>(std::ceil(height() * ratio)), 1));
-    if (image_.size() == s && image_.devicePixelRatio() == ratio) return;
-    image_ = QImage(s, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(Qt::white);
-}
-
-// At a ratio above 1 the surface maps logical pixels onto the image itself, so the painter must
-// not.
-void TCanvas::PaintOnImage(const std::function<void(TDC&)>& fn) {
-    const double ratio = image_.devicePixelRatio();
-    image_.setDevicePixelRatio(1.0);
-    {
-        QPainter painter(&image_);
-        TQtDC dc(painter, &image_, ratio);
-        fn(dc);
-    }
-    image_.setDevicePixelRatio(ratio);
+    image_.Fit(QSize(std::max(static_cast<int>(std::ceil(width() * ratio)), 1),
+                     std::max(static_cast<int>(std::ceil(height() * ratio)), 1)),
+               ratio);
 }
 
 void TCanvas::Repaint() {
     FitImage();
-    PaintOnImage([this](TDC& dc) { PaintView(dc); });
+    image_.Paint([this](TDC& dc) { PaintView(dc); });
     update();
 }
 
 void TCanvas::Draw(const std::function<void(TDC&)>& fn, const QRegion& dirty) {
     FitImage();
-    PaintOnImage(fn);
+    image_.Paint(fn);
     if (dirty.isEmpty())
         update();
     else
@@ -58,22 +42,23 @@ void TCanvas::Draw(const std::function<void(TDC&)>& fn, const QRegion& dirty) {
 }
 
 void TCanvas::paintEvent(QPaintEvent* event) {
-    if (image_.devicePixelRatio() != Ratio()) {
+    if (image_.Image().devicePixelRatio() != Ratio()) {
         // Moved to a screen of another ratio: drawn again at the new resolution.
         Repaint();
     }
     QPainter painter(this);
-    const double ratio = image_.devicePixelRatio();
+    const QImage& image = image_.Image();
+    const double ratio = image.devicePixelRatio();
     for (const QRect& r : event->region()) {
         // Each rectangle clipped on its own: under the region's clip of several rectangles the
         // painter copies line by line, and spreads a tall strip over its worker threads, which
         // costs more than a copy of the whole canvas.
         painter.setClipRect(r);
         if (ratio == 1.0) {
-            painter.drawImage(r.topLeft(), image_, r);
+            painter.drawImage(r.topLeft(), image, r);
         } else {
             const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
-            painter.drawImage(QRectF(r), image_, source);
+            painter.drawImage(QRectF(r), image, source);
         }
     }
 }

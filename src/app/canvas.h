@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/qt/painted_image.h"
 #include "platform/tdc.h"
 #include "platform/types.h"
 
@@ -24,7 +25,7 @@ public:
     void Draw(const std::function<void(TDC&)>& fn, const QRegion& dirty = QRegion());
     // The image has the screen's resolution: at a device-pixel ratio above 1 it holds more
     // pixels than the client area, and says so by its own device-pixel ratio.
-    const QImage& Image() const { return image_; }
+    const QImage& Image() const { return image_.Image(); }
 
     QSize sizeHint() const override { return {640, 480}; }
 
@@ -40,7 +41,7 @@ protected:
 private:
     void FitImage();
     double Ratio() const;
-    // Runs fn with a surface on the image that takes logical pixels.
-    void PaintOnImage(const std::function<void(TDC&)>& fn);
-    QImage image_;
+    // Repaints begin with a white rectangle over the whole image, which then writes only what
+    // the last paint left.
+    TPaintedImage image_;
 };

@@ -57,10 +57,11 @@ int Render(TCliDesign& design, const TCliOptions& o, const TFabricLibrary& fabri
     return error.empty() ? 0 : Fail(error);
 }
 
-int Materials(TCliDesign& design, const std::string& format, text_format::TUnits units) {
+// With a library, the rows are named by its fabrics and set against what is on hand.
+int Materials(TCliDesign& design, const std::string& format, const TFabricLibrary* fabrics, text_format::TUnits units) {
     const TCensus census = TakeCensus(design.Rug());
     const TMaterialAssumptions a = TMaterialAssumptions::For(design.Rug().Rug.design, design.Rug().Rug.material);
-    const TMaterials m = Estimate(census, a);
+    const TMaterials m = Estimate(census, a, fabrics);
     if (!m.error.empty()) return Fail(m.error);
     std::string out;
     if (format == "csv")
@@ -130,7 +131,7 @@ int main(int argc, char** argv) {
         case TCommand::Render:
             return Render(design, o, fabrics, argv[0]);
         case TCommand::Materials: {
-            const int status = Materials(design, o.format, o.units);
+            const int status = Materials(design, o.format, o.fabrics.empty() ? nullptr : &fabrics, o.units);
             return status != 0 ? status : Finish();
         }
         case TCommand::Table: {

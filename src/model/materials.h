@@ -12,6 +12,7 @@
 #include "platform/types.h"
 
 class TLayoutEngine;
+class TFabricLibrary;
 class TRug;
 struct SRug;
 struct TLoopColour;
@@ -108,6 +109,8 @@ double StripFeet(double braidInches, const TMaterialAssumptions& a);
 
 struct TMaterialLine {
     TFabricIdentity fabric;
+    std::string name;         // the fabric's name in the library; empty for a fabric it has not
+    double onHandYards = 0;   // what the library has of it
     long long loops = 0;
     double braidInches = 0;
     double feet = 0;    // feet of strip as cut, joins included
@@ -123,6 +126,7 @@ struct TMaterials {
     double taperInches = 0;       // the tapered end, when the braid has one
     double yardsToBuy = 0, poundsToBuy = 0;  // the total with the spare
     double sparePercent = 0;
+    bool shelf = false;  // set against a library: the rows tell what is on hand and short
     double finishedWidth = 0, finishedLength = 0;  // inches, from the census
     double area = 0;              // finished square inches, from the census
     double ruleOfThumbYards = 0;  // for that area
@@ -133,6 +137,14 @@ struct TMaterials {
 };
 
 TMaterials Estimate(const TCensus& census, const TMaterialAssumptions& a);
+// The same with the fabrics of a library: each row named by its fabric and set against what is on
+// hand, a fabric's own width and weight taking the place of the assumptions' for it.
+TMaterials Estimate(const TCensus& census, const TMaterialAssumptions& a, const TFabricLibrary* library);
+// What a row takes with the spare, and what of that the shelf lacks, in yards.
+double ToBuyYards(const TMaterials& m, const TMaterialLine& l);
+double ShortYards(const TMaterials& m, const TMaterialLine& l);
+// The row's name as the papers give it: "Navy flannel (#00007F)", or the fabric in words.
+std::string RowName(const TMaterialLine& l);
 
 // The design's finished area in square inches: an oval is a rectangle with half-circle ends, a
 // round rug a circle of the width, the rectangular ones (fringes apart) width × length.

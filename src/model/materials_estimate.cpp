@@ -4,6 +4,7 @@
 
 #include "geometry/braid.h"
 #include "model/design_names.h"
+#include "model/fabrics.h"
 #include "model/materials.h"
 
 TMaterialAssumptions TMaterialAssumptions::For(int design, int material) {
@@ -78,8 +79,35 @@ TMaterialLine Line(const TFabricIdentity& fabric, long long loops, double braidI
 
 }  // namespace
 
-TMaterials Estimate(const TCensus& census, const TMaterialAssumptions& a) {
+TMaterials Estimate(const TCensus& census, const TMaterialAssumptions& a) { return Estimate(census, a, nullptr); }
+
+double ToBuyYards(const TMaterials& m, const TMaterialLine& l) { return l.yards * (1 + m.sparePercent / 100); }
+
+double ShortYards(const TMaterials& m, const TMaterialLine& l) {
+    const double shortBy = ToBuyYards(m, l) - l.onHandYards;
+    return shortBy > 0 ? shortBy : 0;
+}
+
+std::string RowName(const TMaterialLine& l) {
+    return l.name.empty() ? FabricText(l.fabric) : l.name + " (" + FabricText(l.fabric) + ")";
+}
+
+namespace {
+
+// The assumptions for one fabric: its own width, when strips fit across it, and its own weight.
+TMaterialAssumptions ForFabric(const TMaterialAssumptions& a, const TFabric* f) {
+    TMaterialAssumptions own = a;
+    if (!f) return own;
+    if (f->widthInches >= a.stripWidth) own.fabricWidth = f->widthInches;
+    if (f->ouncesPerYard > 0) own.woolOunces = f->ouncesPerYard;
+    return own;
+}
+
+}  // namespace
+
+TMaterials Estimate(const TCensus& census, const TMaterialAssumptions& a, const TFabricLibrary* library) {
     TMaterials m;
+    m.shelf = library != nullptr;
     m.finishedWidth = census.finishedWidth;
     m.finishedLength = census.finishedLength;
     m.braidInches = census.braidInches;
@@ -111,8 +139,13 @@ TMaterials Estimate(const TCensus& census, const TMaterialAssumptions& a) {
     }
     TMaterialLine& t = m.total;
     for (const TSum& f : byFabric) {
-        m.fabrics.push_back(Line(f.fabric, f.loops, f.inches, a));
-        const TMaterialLine& l = m.fabrics.back();
+        const TFabric* own = library ? library->Find(f.fabric) : nullptr;
+        m.fabrics.push_back(Line(f.fabric, f.loops, f.inches, ForFabric(a, own)));
+        TMaterialLine& l = m.fabrics.back();
+        if (own) {
+            l.name = own->name;
+            l.onHandYards = own->onHandYards;
+        }
         t.loops += l.loops;
         t.braidInches += l.braidInches;
         t.feet += l.feet;

@@ -6,6 +6,7 @@
 #include "model/design_names.h"
 #include "model/materials.h"
 #include "model/rug.h"
+#include "model/shelf_check.h"
 #include "model/text_format.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr TUnits kCm = TUnits::Centimetres;
 // The width of the name column: the longest fabric name and a gap.
 size_t NameWidth(const TMaterials& m) {
     size_t width = 9;
-    for (const TMaterialLine& l : m.fabrics) width = std::max(width, FabricText(l.fabric).size() + 2);
+    for (const TMaterialLine& l : m.fabrics) width = std::max(width, RowName(l).size() + 2);
     return width;
 }
 
@@ -43,14 +44,34 @@ std::string JsonSecond(const TFabricIdentity& f) { return f.kind == 0 ? std::str
 // A JSON key named for its unit.
 std::string Key(const char* key, TUnits u) { return "\"" + UnitKey(key, u) + "\": "; }
 
-std::string JsonLine(const TMaterialLine& l, bool fabric, TUnits u) {
+// A row, its figures in the unit; a fabric's row of an estimate against the shelf gives its name,
+// what is on hand and what is short, in yards as the shelf keeps them (shelf, worked out from the
+// row in inches and yards).
+std::string JsonLine(const TMaterialLine& l, bool fabric, TUnits u, const std::string& shelf = {}) {
     std::string out = "{";
     if (fabric)
         out += "\"fabric\": " + JsonString(FabricText(l.fabric)) + ", \"color\": \"" + ColourHex(l.fabric.colour) +
                "\", \"kind\": \"" + KindWord(l.fabric.kind) + "\", \"second_color\": " + JsonSecond(l.fabric) + ", ";
+    out += shelf;
     return out + "\"loops\": " + std::to_string(l.loops) + ", " + Key("braid_inches", u) + Fixed(l.braidInches, 2) +
            ", " + Key("feet", u) + Fixed(l.feet, 2) + ", \"strips\": " + std::to_string(l.strips) + ", " +
            Key("yards", u) + Fixed(l.yards, 3) + ", " + Key("pounds", u) + Fixed(l.pounds, 3) + "}";
+}
+
+std::string ShelfJson(const TMaterials& m, const TMaterialLine& l) {
+    return "\"name\": " + JsonString(l.name.empty() ? FabricText(l.fabric) : l.name) +
+           ", \"on_hand_yards\": " + Fixed(l.onHandYards, 3) + ", \"short_yards\": " + Fixed(ShortYards(m, l), 3) + ", ";
+}
+
+// A CSV field, quoted when it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& s) {
+    if (s.find_first_of(",\"\n\r") == std::string::npos) return s;
+    std::string out = "\"";
+    for (const char c : s) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
 }
 
 double Rounded(double v, int digits) {
@@ -173,10 +194,15 @@ std::string MaterialsText(const TMaterials& materials, const TMaterialAssumption
            Pad(u == kCm ? "Metres of strip" : "Feet of strip", StripColumn(u), true) + Pad("Strips", 8, true) +
            Pad(u == kCm ? "Metres" : "Yards", 8, true) +
            (a.wool ? Pad(u == kCm ? "Kilograms" : "Pounds", WeightColumn(u), true) : "") + "\n";
-    for (const TMaterialLine& l : m.fabrics) out += TextRow(FabricText(l.fabric), width, l, a.wool, u);
+    for (const TMaterialLine& l : m.fabrics) out += TextRow(RowName(l), width, l, a.wool, u);
     const TMaterialLine total = ShownTotal(m, 1, 2, 2);
     out += TextRow("Total", width, total, a.wool, u);
     out += ToBuyText(materials, a, u) + "\n";
+    if (materials.shelf) {
+        // The shelf keeps yards: it is set against in yards, whatever the unit.
+        out += "\nAgainst the shelf, with " + Trimmed(materials.sparePercent, 2) + " % spare:\n";
+        for (const TShelfLine& l : ShelfLines(materials)) out += "  " + ShelfText(l, false) + "\n";
+    }
     out += "\n" + BraidText(materials, a, u) + "\n";
     out += "\nAssumptions:\n" + AssumptionsText(a);
     if (u == kCm)
@@ -192,8 +218,11 @@ std::string MaterialsText(const TMaterials& materials, const TMaterialAssumption
 std::string MaterialsCsv(const TMaterials& materials, TUnits u) {
     const TMaterials m = InUnits(materials, u);
     std::string out = "color,red,green,blue,loops," + UnitKey("feet", u) + ",strips," + UnitKey("yards", u) + "," +
-                      UnitKey("pounds", u) + ",kind,second_color\n";
-    auto row = [&out](const std::string& name, const TMaterialLine& l, bool fabric) {
+                      UnitKey("pounds", u) + ",kind,second_color";
+    out += m.shelf ? ",name,on_hand_yards,short_yards\n" : "\n";
+    // original: the row in inches and yards, which the shelf is set against.
+    auto row = [&out, &materials](const std::string& name, const TMaterialLine& l, const TMaterialLine* original) {
+        const bool fabric = original != nullptr;
         const TColor c = l.fabric.colour;
         out += name + ",";
         out += fabric ? std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) : std::string(",,");
@@ -201,12 +230,16 @@ std::string MaterialsCsv(const TMaterials& materials, TUnits u) {
                Fixed(l.yards, 3) + "," + Fixed(l.pounds, 3) + ",";
         if (fabric) out += std::string(KindWord(l.fabric.kind)) + "," + (l.fabric.kind ? ColourHex(l.fabric.second) : "");
         else out += ",";
+        if (materials.shelf)
+            out += fabric ? "," + CsvField(l.name.empty() ? FabricText(l.fabric) : l.name) + "," +
+                                Fixed(original->onHandYards, 3) + "," + Fixed(ShortYards(materials, *original), 3)
+                          : std::string(",,,");
         out += "\n";
     };
-    for (const TMaterialLine& l : m.fabrics) row(FabricText(l.fabric), l, true);
-    row("Total", ShownTotal(m, 2, 3, 3), false);
+    for (size_t i = 0; i < m.fabrics.size(); ++i) row(FabricText(m.fabrics[i].fabric), m.fabrics[i], &materials.fabrics[i]);
+    row("Total", ShownTotal(m, 2, 3, 3), nullptr);
     out += "To buy with " + Trimmed(m.sparePercent, 2) + " % spare,,,,,,," + Fixed(m.yardsToBuy, 3) + "," +
-           Fixed(m.poundsToBuy, 3) + ",,\n";
+           Fixed(m.poundsToBuy, 3) + ",," + (m.shelf ? ",,," : "") + "\n";
     return out;
 }
 
@@ -228,7 +261,8 @@ std::string MaterialsJson(const TMaterials& materials, const TMaterialAssumption
            ", \"taper_inches\": " + Fixed(a.taperInches, 4) + "},\n";
     out += "  \"fabrics\": [";
     for (size_t i = 0; i < m.fabrics.size(); ++i)
-        out += std::string(i ? ",\n    " : "\n    ") + JsonLine(m.fabrics[i], true, u);
+        out += std::string(i ? ",\n    " : "\n    ") +
+               JsonLine(m.fabrics[i], true, u, m.shelf ? ShelfJson(materials, materials.fabrics[i]) : std::string());
     out += m.fabrics.empty() ? "],\n" : "\n  ],\n";
     std::string total = JsonLine(m.total, false, u);
     total.insert(total.size() - 1, ", " + Key("yards_to_buy", u) + Fixed(m.yardsToBuy, 3) + ", " +

@@ -26,17 +26,26 @@ std::string Hex(TColor c) { return ColourHex(c).substr(1); }
 
 }  // namespace
 
-std::vector<std::pair<TFabricIdentity, double>> FabricNeeds(const TMaterials& m) {
-    std::vector<std::pair<TFabricIdentity, double>> out;
-    for (const TMaterialLine& l : m.fabrics) out.emplace_back(l.fabric, l.yards * (1 + m.sparePercent / 100));
+std::vector<TShelfLine> ShelfLines(const TMaterials& m) {
+    std::vector<TShelfLine> out;
+    for (const TMaterialLine& l : m.fabrics) {
+        TShelfLine s;
+        s.identity = l.fabric.Normal();
+        s.known = !l.name.empty();
+        s.name = s.known ? l.name : FabricText(l.fabric);
+        s.needYards = ToBuyYards(m, l);
+        s.haveYards = l.onHandYards;
+        out.push_back(s);
+    }
     return out;
 }
 
 std::vector<TShelfLine> DesignAgainstShelf(TRug& rug, const TFabricLibrary& library) {
     if (library.fabrics.empty()) return {};
-    const TMaterials m = Estimate(TakeCensus(rug), TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material));
+    const TMaterials m =
+        Estimate(TakeCensus(rug), TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material), &library);
     if (!m.error.empty()) return {};
-    return AgainstShelf(FabricNeeds(m), library);
+    return ShelfLines(m);
 }
 
 std::vector<TShelfLine> AgainstShelf(const std::vector<std::pair<TFabricIdentity, double>>& needs,

@@ -21,8 +21,9 @@ struct TShelfLine {
     double ShortYards() const { return needYards > haveYards ? needYards - haveYards : 0; }
 };
 
-// What each fabric of an estimate takes, in yards, the spare included.
-std::vector<std::pair<TFabricIdentity, double>> FabricNeeds(const TMaterials& m);
+// The rows of an estimate set against a library: each row's need with the spare, and what the
+// library has of it.
+std::vector<TShelfLine> ShelfLines(const TMaterials& m);
 // The design's fabrics against the library, with the assumptions of its product and material
 // and the library's own widths and weights; empty when the library is.
 std::vector<TShelfLine> DesignAgainstShelf(TRug& rug, const TFabricLibrary& library);

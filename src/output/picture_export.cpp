@@ -16,6 +16,7 @@
 #include "model/loop_sinks.h"
 #include "model/rug.h"
 #include "output/paper_font.h"
+#include "output/svg_dc.h"
 #include "platform/qt/qt_dc.h"
 
 namespace picture {
@@ -83,6 +84,23 @@ void SetUpSvg(QSvgGenerator& svg, QIODevice& out, QSize size, const QString& des
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QString::fromLatin1(kTitle));
     svg.setDescription(description);
+}
+
+// The view as a compact SVG of size pixels at dpi (the generator's own 72 when 0): what the Qt
+// surface draws on the generator, element for element, but without its per-shape groups and held
+// in bytes, not in UTF-16. False, out emptied, when the view drew what only the generator draws.
+bool CompactSvg(const std::function<void(TDC&)>& paint, QSize size, int dpi, const QString& description,
+                const QTransform& map, const QRect& window, QByteArray& out) {
+    out = TSvgDC::Head(size, dpi > 0 ? dpi : 72, QString::fromLatin1(kTitle), description);
+    TSvgDC dc(out, map, QRectF(QPoint(0, 0), size), window);
+    paint(dc);
+    dc.Finish();
+    if (dc.Unsupported()) {
+        out.clear();
+        return false;
+    }
+    out += TSvgDC::Tail();
+    return true;
 }
 
 // Hands every loop on to the drawing with the picture's own scale instead of the window's.
@@ -176,13 +194,19 @@ std::string WholeView(const TPreviewDesign& design, TPictureFormat format, QSize
     }
     QPainter painter;
     if (format == TPictureFormat::Svg) {
+        buffer.close();
+        const QRect all(QPoint(0, 0), size);
+        if (CompactSvg([&](TDC& dc) { error = PaintWhole(design, dc, all); }, size, kSvgDpi,
+                       QString::fromStdString(maker.description), QTransform(), all, out))
+            return control.Cancelled() ? "cancelled" : error;
+        buffer.open(QIODevice::WriteOnly);
         QSvgGenerator svg;
         SetUpSvg(svg, buffer, size, QString::fromStdString(maker.description));
         if (!painter.begin(&svg)) return "cannot draw the SVG picture";
         {
             TQtDC dc(painter);
             dc.SetTextFamily(TPaperFont::Family());
-            error = PaintWhole(design, dc, QRect(QPoint(0, 0), size));
+            error = PaintWhole(design, dc, all);
         }
         painter.end();
         return control.Cancelled() ? "cancelled" : error;
@@ -296,6 +320,20 @@ std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureF
     }
     QPainter painter;
     if (format == TPictureFormat::Svg) {
+        // The map the painter's window and viewport give, below.
+        QTransform mapped;
+        QRect window(QPoint(0, 0), size);
+        if (!oneToOne) {
+            const double scale = std::min(double(size.width()) / client.cx, double(size.height()) / client.cy);
+            const int vw = std::max(1, int(client.cx * scale)), vh = std::max(1, int(client.cy * scale));
+            mapped = QTransform(double(vw) / client.cx, 0, 0, double(vh) / client.cy, 0, 0);
+            window = QRect(0, 0, client.cx, client.cy);
+        }
+        buffer.close();
+        if (CompactSvg(paint, size, oneToOne ? 0 : kSvgDpi, QString::fromStdString(maker.description), mapped,
+                       window, out))
+            return {};
+        buffer.open(QIODevice::WriteOnly);
         QSvgGenerator svg;
         SetUpSvg(svg, buffer, size, QString::fromStdString(maker.description), oneToOne ? 0 : kSvgDpi);
         if (!painter.begin(&svg)) return "cannot draw the SVG picture";

@@ -326,7 +326,7 @@ bool TRealisticRenderer::Render(QImage& image, const QRectF& target, const TPrev
     const QRect box = fit.mapRect(extent_).toAlignedRect().adjusted(-3, -3, 3, 3) & clip;
     const std::vector<uint8_t> outside = rug_floor::Outside(image, box, background);
     rug_floor::FillHoles(image, box, outside, background);
-    rug_floor::Lay(image, clip, box, outside, floor_, 0.5 * braid);
+    rug_floor::Lay(image, clip, box, outside, floor_, braid);
 
     if (!flat && !pass.stopped) {
         // The strips in bands of rows small enough to stay in the processor's cache, taken in

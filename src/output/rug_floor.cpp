@@ -145,7 +145,7 @@ void Lay(QImage& image, const QRect& target, const QRect& box, const std::vector
     // The rug's silhouette, blurred by three box passes each way, over the box grown by the
     // shadow's reach.
     const int r = std::max(1, int(std::lround(blur / 2)));
-    const int ox = int(std::lround(blur * 0.45)), oy = int(std::lround(blur * 0.7));
+    const int ox = int(std::lround(blur * 0.3)), oy = int(std::lround(blur * 0.45));
     const QRect area = box.adjusted(-4 * r, -4 * r, 4 * r + ox, 4 * r + oy) & target;
     const int w = area.width(), h = area.height();
     std::vector<float> shade(std::size_t(std::max(0, w)) * std::size_t(std::max(0, h)), 0.0f);
@@ -172,7 +172,7 @@ void Lay(QImage& image, const QRect& target, const QRect& box, const std::vector
             const QRgb c = floor.kind == TPreviewFloor::Kind::Wood ? wood.At(x, y) : plain;
             float k = 1;
             if (area.contains(x, y))
-                k -= 0.5f * shade[std::size_t(y - area.top()) * std::size_t(w) + std::size_t(x - area.left())];
+                k -= 0.55f * shade[std::size_t(y - area.top()) * std::size_t(w) + std::size_t(x - area.left())];
             line[x] = qRgb(int(qRed(c) * k), int(qGreen(c) * k), int(qBlue(c) * k));
         }
     }

@@ -20,7 +20,7 @@ constexpr float kFibreDepth = 0.075f;
 // Where a strip meets the braid's edge it turns under the next turn: the last units before the
 // edge lie in its shade. That soft shade, not a groove, is all that shows of the lacing.
 constexpr float kContactUnits = 14.0f;
-constexpr float kContactDepth = 0.17f;
+constexpr float kContactDepth = 0.24f;
 // The strip reaches this far, and a pixel and a half, past the edge, under the turn beside it,
 // so no crack shows there.
 constexpr float kUnderEdge = 0.5f;
@@ -87,6 +87,8 @@ constexpr float kToStep = 255 / (kHigh - kLow);
 
 // The narrowest strip drawn, in units across its half.
 constexpr double kThinnest = 3.0;
+// A braid is this many layout units across; on a straight a base is as long.
+constexpr double kBraid = 50.0;
 
 bool TWoolStrip::Make(const QPointF* p) {
     middle = QPointF();
@@ -114,7 +116,9 @@ bool TWoolStrip::Make(const QPointF* p) {
     across = QPointF(-along.y(), along.x());
     // Wide enough that the strips of one edge, a base apart, touch across their slant.
     const double sine = Dot(along, inward);
-    halfWidth = 0.53 * b * sine;
+    // On a curve the outer bases are long and the inner short: the strips stay nearer the braid's
+    // own width than the bases would make them, so the turns still read as braids.
+    halfWidth = 0.53 * std::sqrt(b * kBraid) * sine;
     // A sliver, where the layout squeezes a loop at a rug's very middle or the braid's end, would
     // show as a hair across its neighbours; the bed under it fills its place.
     if (halfWidth < kThinnest) return false;

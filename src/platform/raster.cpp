@@ -1,5 +1,7 @@
 #include "platform/raster.h"
 
+#include "platform/painted_area.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
@@ -517,7 +519,7 @@ void ThickOutline(const Target& t, const TPoint* p, int n, int thick, uint32_t c
     }
 }
 
-void Polygon(const Target& t, const TPoint* p, int n, const Pen& pen, const Brush& brush) {
+void Polygon(const Target& t, const TPoint* p, int n, const Pen& pen, const Brush& brush, PaintedArea* painted) {
     if (!p || n <= 0 || !t.pixels || t.width <= 0 || t.height <= 0) return;
     int xmin = p[0].x, xmax = p[0].x, ymin = p[0].y, ymax = p[0].y;
     for (int i = 1; i < n; ++i) {
@@ -528,6 +530,7 @@ void Polygon(const Target& t, const TPoint* p, int n, const Pen& pen, const Brus
     }
     // Fill and border both stay within the points' bounding box.
     if (xmax < 0 || ymax < 0 || xmin >= t.width || ymin >= t.height) return;
+    if (painted) painted->Add(xmin, ymin, xmax + 1, ymax + 1);
     const int64_t w = int64_t(xmax) - xmin + 1, h = int64_t(ymax) - ymin + 1;
     if (w <= kTinySize && h <= kTinySize) {
         TinyPolygon(t, p, n, xmin, ymin, pen, brush);

@@ -30,6 +30,8 @@
 
 namespace raster {
 
+class PaintedArea;
+
 struct Target {
     uint32_t* pixels = nullptr;
     int width = 0, height = 0;
@@ -47,7 +49,9 @@ struct Brush {
     uint32_t pattern[64] = {};  // row by row, for Pattern
 };
 
-void Polygon(const Target& t, const TPoint* points, int count, const Pen& pen, const Brush& brush);
+// painted, when given, is told of the box the polygon may have written.
+void Polygon(const Target& t, const TPoint* points, int count, const Pen& pen, const Brush& brush,
+             PaintedArea* painted = nullptr);
 void Rectangle(const Target& t, int left, int top, int right, int bottom, const Pen& pen, const Brush& brush);
 
 // The pixels the border of the closed outline through p covers, by the border rule, unclipped:

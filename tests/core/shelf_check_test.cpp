@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "model/materials.h"
+#include "model/rug.h"
+#include "platform/fixed_window.h"
+
 namespace {
 
 const TFabricIdentity kNavy{TColor(0, 0, 127), 0, {}}, kRed{TColor(127, 0, 0), 0, {}},
@@ -75,6 +79,53 @@ TEST(ShelfCheck, AShortFabricIsToldOnceUntilItIsEnoughAgain) {
         EXPECT_EQ(told.find("#BFBFBF"), std::string::npos) << told;
         EXPECT_EQ(told.find(std::string(s.told) == "Red" ? "Navy" : "Red"), std::string::npos) << told;
     }
+}
+
+// The default design's three fabrics against a library that has two of them: the rows named, a
+// fabric's own width and weight in place of the assumptions', the spare in what is short.
+TEST(ShelfCheck, AnEstimateAgainstALibrary) {
+    TFixedWindow window;
+    TRug rug(&window);
+    const TCensus census = TakeCensus(rug);
+    const TMaterialAssumptions a = TMaterialAssumptions::For(0, 0);
+    const TMaterials plain = Estimate(census, a);
+    ASSERT_EQ(plain.fabrics.size(), 3u);
+
+    TFabricLibrary lib;
+    TFabric red;
+    red.name = "Red wool";
+    red.identity = kRed;
+    red.onHandYards = 1.0;
+    red.widthInches = 2 * a.fabricWidth;  // twice as many strips across: half the yards
+    red.ouncesPerYard = 3 * a.woolOunces;
+    lib.fabrics.push_back(red);
+    TFabric narrow = red;
+    narrow.name = "Grey ribbon";
+    narrow.identity = kGrey;
+    narrow.widthInches = a.stripWidth / 2;  // no strip fits across: the assumed width stands
+    narrow.ouncesPerYard = 0;               // not known: the assumed weight stands
+    narrow.onHandYards = 100;
+    lib.fabrics.push_back(narrow);
+
+    const TMaterials m = Estimate(census, a, &lib);
+    ASSERT_TRUE(m.shelf);
+    ASSERT_EQ(m.fabrics.size(), 3u);
+    EXPECT_EQ(RowName(m.fabrics[0]), "Red wool (#7F0000)");
+    EXPECT_EQ(RowName(m.fabrics[2]), "#00007F");
+    EXPECT_NEAR(m.fabrics[0].yards, plain.fabrics[0].yards / 2, 0.05);
+    EXPECT_NEAR(m.fabrics[0].pounds, 3 * m.fabrics[0].yards * a.woolOunces / 16, 1e-9);
+    EXPECT_DOUBLE_EQ(m.fabrics[1].yards, plain.fabrics[1].yards);
+    EXPECT_DOUBLE_EQ(m.fabrics[1].pounds, plain.fabrics[1].pounds);
+    EXPECT_DOUBLE_EQ(ShortYards(m, m.fabrics[0]), m.fabrics[0].yards * (1 + a.sparePercent / 100) - 1.0);
+    EXPECT_DOUBLE_EQ(ShortYards(m, m.fabrics[1]), 0);
+    // A fabric the library lacks: none on hand, all of it short.
+    EXPECT_DOUBLE_EQ(ShortYards(m, m.fabrics[2]), ToBuyYards(m, m.fabrics[2]));
+
+    const std::vector<TShelfLine> lines = ShelfLines(m);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].known);
+    EXPECT_FALSE(lines[2].known);
+    EXPECT_EQ(lines[2].name, "#00007F");
 }
 
 }  // namespace

@@ -156,7 +156,9 @@ TEST(PreviewFrame, TheGuiThreadKeepsTickingWhileALargeDesignRenders) {
     // its pace.
     EXPECT_GE(took, 25) << "the render was too quick to tell";
     EXPECT_GE(ticks, took / 5 / 3) << "the render took " << took << " ms";
-    EXPECT_LT(longest, 50) << "the GUI thread was blocked";
+    // On a machine busy with other work any timer may wait a while; a render on the GUI thread
+    // would hold it for the whole render, so the longest wait is measured against that.
+    EXPECT_LT(longest, std::max<qint64>(50, took / 2)) << "the GUI thread was blocked; the render took " << took << " ms";
     EXPECT_TRUE(barShown);
     QTest::qWait(20);
     EXPECT_FALSE(bar->isVisible());

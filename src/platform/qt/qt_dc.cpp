@@ -11,9 +11,10 @@
 #include <cstdlib>
 #include <limits>
 
-TQtDC::TQtDC(QPainter& painter, QImage* image, double ratio)
+TQtDC::TQtDC(QPainter& painter, QImage* image, double ratio, raster::PaintedArea* painted)
     : p_(painter),
       image_(image),
+      painted_(image ? painted : nullptr),
       ratio_(ratio),
       scaled_(ratio != 1.0),
       wholeRatio_(ratio >= 1.0 && ratio <= 16.0 && ratio == std::floor(ratio) ? static_cast<int>(ratio) : 0),
@@ -34,6 +35,11 @@ TQtDC::TQtDC(QPainter& painter, QImage* image, double ratio)
         target_.width = image_->width();
         target_.height = image_->height();
         target_.stride = static_cast<int>(image_->bytesPerLine() / 4);
+    }
+    // A record of another image's size knows nothing of this one.
+    if (painted_ && (painted_->Width() != image_->width() || painted_->Height() != image_->height())) {
+        painted_->Reset(image_->width(), image_->height());
+        painted_->Unknown();
     }
     rasterPen_.colour = 0xFF000000u;
     rasterBrush_.kind = raster::Brush::Solid;
@@ -142,6 +148,11 @@ void TQtDC::SetRop(TRop rop) {
 // deviceTransform() holds the world, window and viewport mappings and the image's pixel ratio.
 bool TQtDC::Direct() const {
     return target_.pixels && p_.deviceTransform().type() == QTransform::TxNone && !p_.hasClipping();
+}
+
+bool TQtDC::WhiteOnly() const {
+    return !invert_ && rasterPen_.colour == 0xFFFFFFFFu &&
+           (Hollow() || (rasterBrush_.kind == raster::Brush::Solid && rasterBrush_.colour == 0xFFFFFFFFu));
 }
 
 bool TQtDC::Visible(const QRect& box) const {
@@ -255,9 +266,10 @@ void TQtDC::Rectangle(int left, int top, int right, int bottom) {
 void TQtDC::DevicePolygon(const TPoint* points, int count) {
     if (!points || count <= 0 || (invert_ && !raster_)) return;
     if (Direct()) {
-        raster::Polygon(target_, points, count, rasterPen_, rasterBrush_);
+        raster::Polygon(target_, points, count, rasterPen_, rasterBrush_, painted_);
         return;
     }
+    PaintedByPainter();
     int l = points[0].x, t = points[0].y, r = l, b = t;
     for (int i = 1; i < count; ++i) {
         l = std::min<int>(l, points[i].x);
@@ -296,9 +308,19 @@ void TQtDC::DevicePolygon(const TPoint* points, int count) {
 void TQtDC::DeviceRectangle(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top || (invert_ && !raster_)) return;
     if (Direct()) {
+        if (painted_ && WhiteOnly()) {
+            // A white rectangle over what is white already changes nothing there.
+            if (!Hollow())
+                painted_->Whiten(target_, left, top, right, bottom);
+            else
+                raster::Rectangle(target_, left, top, right, bottom, rasterPen_, rasterBrush_);
+            return;
+        }
+        if (painted_) painted_->Add(left, top, right, bottom);
         raster::Rectangle(target_, left, top, right, bottom, rasterPen_, rasterBrush_);
         return;
     }
+    if (!WhiteOnly()) PaintedByPainter();
     const int w = right - left, h = bottom - top;
     const QRect all(left, top, w, h);
     if (!Visible(all)) return;
@@ -339,6 +361,7 @@ void TQtDC::TextOut(int x, int y, const std::string& text) {
 }
 
 void TQtDC::DeviceTextOut(int x, int y, const std::string& text) {
+    PaintedByPainter();
     const QString s = QString::fromStdString(text);
     const QFontMetrics fm = p_.fontMetrics();
     const int advance = fm.horizontalAdvance(s);
@@ -386,6 +409,7 @@ void TQtDC::StretchPicture(const TPicture& picture, const TRect& dest) {
     }
     if (picture.Empty() || dest.Width() <= 0 || dest.Height() <= 0) return;
     if (picture.pixels.size() < static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)) return;
+    PaintedByPainter();
     const QImage img(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
                      picture.width * 4, QImage::Format_RGB32);
     const bool inverting = raster_ && invert_;
@@ -415,6 +439,7 @@ void TQtDC::SetPixel(int x, int y, TColor c) {
 
 void TQtDC::DeviceSetPixel(int x, int y, TColor c) {
     if (image_ && !image_->valid(x, y)) return;
+    PaintedByPainter();
     const bool inverting = raster_ && invert_;
     if (inverting) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p_.fillRect(QRect(x, y, 1, 1), ToQColor(c));
@@ -499,6 +524,17 @@ void TQtDC::ScaledPolygon(const TPoint* points, int count) {
         Logical([&] { DevicePolygon(points, count); });
         return;
     }
+    if (painted_) {
+        // The border is thick image pixels wide to the right and below each of its pixels.
+        int l = mapped_[0].x, t = mapped_[0].y, r = l, b = t;
+        for (const TPoint q : mapped_) {
+            l = std::min<int>(l, q.x);
+            r = std::max<int>(r, q.x);
+            t = std::min<int>(t, q.y);
+            b = std::max<int>(b, q.y);
+        }
+        painted_->Add(l, t, r + thick_, b + thick_);
+    }
     if (rasterBrush_.kind == raster::Brush::Pattern && !invert_ && count >= 3) {
         // The tile fills at the image's resolution, as the surface fills, on the pixels whose
         // middles lie inside; the border is drawn over it.
@@ -542,6 +578,7 @@ void TQtDC::ScaledStretchPicture(const TPicture& picture, const TRect& dest) {
     // Scaled with the image's pixels weighed together, up or down, so that no row or column of
     // the picture is dropped.
     const QImage scaled = img.scaled(to.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    PaintedByPainter();
     p_.save();
     p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p_.drawImage(to.topLeft(), scaled);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/painted_area.h"
 #include "platform/raster.h"
 #include "platform/tdc.h"
 
@@ -35,7 +36,13 @@ public:
     // they can (see Direct). ratio: image pixels per logical pixel in each direction, for a canvas
     // at a screen's resolution; the image's own device-pixel ratio must then be 1 while it is
     // painted, since the surface maps logical pixels onto it itself.
-    explicit TQtDC(QPainter& painter, QImage* image = nullptr, double ratio = 1.0);
+    //
+    // painted, when given, is the record of what has been painted on image since it was last all
+    // white (see platform/painted_area.h): the surface tells it of every shape, and a white
+    // rectangle writes only what the record holds. Nothing else may paint on the image while the
+    // surface lives, and the painter must paint on it one to one.
+    explicit TQtDC(QPainter& painter, QImage* image = nullptr, double ratio = 1.0,
+                   raster::PaintedArea* painted = nullptr);
     ~TQtDC() override;
 
     // Sets all the text of this surface in one family from now on, whatever face the design asks
@@ -84,6 +91,13 @@ private:
     // clipping, on a 32-bit image the surface was given.
     bool Direct() const;
     bool Hollow() const { return rasterBrush_.kind == raster::Brush::Hollow; }
+    // Whether a shape drawn now writes nothing but opaque white: the record of painted pixels
+    // need not hear of it.
+    bool WhiteOnly() const;
+    // The painter is to draw: the record of painted pixels can no longer say what it covers.
+    void PaintedByPainter() {
+        if (painted_) painted_->Unknown();
+    }
     // The shapes in image pixels, whatever the ratio.
     void DevicePolygon(const TPoint* points, int count);
     void DeviceRectangle(int left, int top, int right, int bottom);
@@ -131,6 +145,7 @@ private:
     QPainter& p_;
     QImage* image_;
     raster::Target target_;  // the image's pixels, when shapes may go straight into them
+    raster::PaintedArea* painted_;
     raster::Pen rasterPen_;      // the pen and brush selected, for both paths
     raster::Brush rasterBrush_;
     bool raster_ = false;    // pixel-exact target with raster operations
