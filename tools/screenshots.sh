@@ -7,7 +7,8 @@
 # Every picture is taken in a session of its own, with a home folder of its own (no settings,
 # no recent designs, no recovery files of the user's), so that one that fails leaves the others
 # alone; the script says which failed and exits 1 then, leaving those pictures as they were.
-# A window is pictured once it has stopped changing. Needs Xvfb, xdotool, x11-utils,
+# A window is pictured once it has stopped changing. A picture whose pixels are the same keeps
+# its file; the preview's before-and-now pictures show an earlier program and stay as they are. Needs Xvfb, xdotool, x11-utils,
 # imagemagick, python3 and poppler-utils (tools/deps.sh installs them all). The harness is
 # ../shared/tools/gui/gui.sh beside the repository when it is there, else tests/x11/gui.sh;
 # GUI_SH names another.
@@ -266,6 +267,17 @@ shot_preview_round_tweed() {
   side_by_side "$1" --shape round --width 40 --series "8:7F0000/tweed/FFFF00,BFBFBF/plaid/00007F,00007F;8"
 }
 shot_preview_multicolour() { side_by_side "$1" --multicolor "40:7F0000;35:E0C080/tweed/203060;25:3060A0"; }
+# The round tweed rug of the guide on the wooden floor, the multicolour one on sage green.
+shot_preview_floor() {
+  local tweed="4:6B3A1E/tweed/D8B04A,E6DCC0,6B3A1E/tweed/D8B04A;3:2F4A2C,E6DCC0/plaid/9A3A22,2F4A2C;3:9A3A22,6B3A1E,9A3A22/tweed/202020;4:1F2F5A,E6DCC0,1F2F5A"
+  cli render --look realistic --shape round --width 36 --series "$tweed" --background floor --size 540x540 \
+    -o "$WORK/floor-a.png" || return 1
+  cli render --look realistic --multicolor "30:1F2F5A;30:E6DCC0;25:7A1F2B;15:D8B04A" --background 8C9A7E \
+    -o "$WORK/floor-full.png" || return 1
+  convert "$WORK/floor-full.png" -resize 540x "$WORK/floor-b.png" &&
+    convert "$WORK/floor-a.png" -size 20x1 xc:white "$WORK/floor-b.png" -background white -gravity center \
+      +append -strip "$1"
+}
 shot_plan_page() {
   cli plan --page letter --multicolor "50:7F0000;30:BFBFBF/tweed/000000;20:00007F" -o "$WORK/plan.pdf" &&
     pdftoppm -r 72 -f 1 -l 1 -png -singlefile "$WORK/plan.pdf" "$WORK/plan" && cp "$WORK/plan.png" "$1"
@@ -281,7 +293,10 @@ PICTURES=(welcome page-welcome design zoom_outline magnified chairpad panel pane
   multicolour_panel multicolour multicolour_mixed order_page instructions1 page-instructions-2 instructions10
   example_page edit_menu status_field recovery_question high_dpi_design design_dialog plan_dialog materials
   fabrics_dialog fabrics_panel_menu fabrics_panel_hint
-  oval rect cli_multicolour preview_default preview_round_tweed preview_multicolour plan_page printed-order)
+  oval rect cli_multicolour preview_default preview_round_tweed preview_multicolour preview_floor plan_page
+  printed-order)
+# Pictures of an earlier program beside the present one: what they show cannot be taken again.
+KEPT=" preview_before_after_default preview_before_after_round_tweed preview_before_after_multicolour preview_centre "
 
 ALL=" ${PICTURES[*]} "
 # ONLY="a b": those pictures alone.
@@ -311,7 +326,7 @@ done
 # Every picture the docs hold was taken: one without a function here is named.
 for f in "$OUT"/*.png; do
   name=$(basename "$f" .png)
-  [[ "$ALL" == *" $name "* ]] || echo "screenshots: $name.png is not taken by this script" >&2
+  [[ "$ALL$KEPT" == *" $name "* ]] || echo "screenshots: $name.png is not taken by this script" >&2
 done
 if [ ${#FAILED[@]} -gt 0 ]; then
   echo "screenshots: failed: ${FAILED[*]}" >&2

@@ -136,8 +136,8 @@ void TRugWindow::CmLicense() { RunLicenseDialog(this); }
 
 void TRugWindow::CmExit() { window()->close(); }
 
-void TRugWindow::CmMaterials() { RunMaterialsDialog(this, *Rug, Place()); }
-void TRugWindow::CmBraidingPlan() { RunPlanDialog(this, *Rug, Place(), planTicks_); }
+void TRugWindow::CmMaterials() { RunMaterialsDialog(this, *Rug, Place(), &Fabrics.Library()); }
+void TRugWindow::CmBraidingPlan() { RunPlanDialog(this, *Rug, Place(), planTicks_, &Fabrics.Library()); }
 
 TSavePlace TRugWindow::Place() const {
     return Files.IsNewFile ? TSavePlace() : TSavePlace(QString::fromStdString(Files.fileName));

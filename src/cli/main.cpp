@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
             return status != 0 ? status : Finish();
         }
         case TCommand::Plan: {
-            const std::string error = RunPlan(design, o, argv[0]);
+            const std::string error = RunPlan(design, o, argv[0], o.fabrics.empty() ? nullptr : &fabrics);
             return error.empty() ? Finish() : Fail(error);
         }
         case TCommand::Save:

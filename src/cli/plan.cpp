@@ -30,9 +30,10 @@ std::string WritePdf(const TBraidingPlan& plan, const TCliOptions& o, char* prog
 
 }  // namespace
 
-std::string RunPlan(TCliDesign& design, const TCliOptions& o, char* program) {
+std::string RunPlan(TCliDesign& design, const TCliOptions& o, char* program, const TFabricLibrary* fabrics) {
     TRug& rug = design.Rug();
-    const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material), o.units);
+    TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material), o.units);
+    plan.library = fabrics;
     if (!plan.error.empty()) return plan.error;
     if (!o.output.empty()) return WritePdf(plan, o, program);
     const std::string out = o.format == "csv"    ? PlanCsv(plan, o.units)

@@ -6,6 +6,8 @@
 
 #include "cli/design.h"
 #include "cli/options.h"
+#include "model/fabrics.h"
 
-// Writes the plan as the options ask; returns why it could not, or an empty string.
-std::string RunPlan(TCliDesign& design, const TCliOptions& o, char* program);
+// Writes the plan as the options ask, its fabrics named from fabrics when given; returns why it
+// could not, or an empty string.
+std::string RunPlan(TCliDesign& design, const TCliOptions& o, char* program, const TFabricLibrary* fabrics = nullptr);

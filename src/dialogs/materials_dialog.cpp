@@ -19,6 +19,8 @@
 
 #include "dialogs/assumptions_editor.h"
 #include "dialogs/display_units.h"
+#include "model/shelf_check.h"
+#include "model/text_format.h"
 #include "model/rug.h"
 #include "output/materials_printout.h"
 #include "platform/file_io.h"
@@ -53,12 +55,13 @@ QIcon Swatch(const TFabricIdentity& f) {
 
 }  // namespace
 
-TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug)
+TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug, const TFabricLibrary* fabrics)
     : QDialog(parent),
       census_(TakeCensus(rug)),
       assumptions_(TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material)),
       units_(DisplayUnits()),
-      title_(QString::fromStdString(MaterialsTitle(rug.Rug, census_, units_))) {
+      title_(QString::fromStdString(MaterialsTitle(rug.Rug, census_, units_))),
+      fabrics_(fabrics && !fabrics->fabrics.empty() ? fabrics : nullptr) {
     setWindowTitle(QStringLiteral("Materials"));
 
     Title = new QLabel(title_, this);
@@ -98,9 +101,21 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug)
     SaveButton = new QPushButton(QStringLiteral("&Save..."), this);
     CloseButton = new QPushButton(QStringLiteral("Close"), this);
     CloseButton->setDefault(true);
+    PrintListButton = new QPushButton(QStringLiteral("Print Shopping &List..."), this);
+    SaveListButton = new QPushButton(QStringLiteral("Save Shopping List as &CSV..."), this);
+    Shelf = new QLabel(this);
+    Shelf->setTextFormat(Qt::PlainText);
+    Shelf->setWordWrap(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PrintButton);
     buttons->addWidget(SaveButton);
+    if (fabrics_) {
+        buttons->addWidget(PrintListButton);
+        buttons->addWidget(SaveListButton);
+    } else {
+        PrintListButton->hide();
+        SaveListButton->hide();
+    }
     buttons->addStretch();
     buttons->addWidget(CloseButton);
 
@@ -109,6 +124,7 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug)
     layout->addWidget(Finished);
     layout->addWidget(Table, 1);
     layout->addWidget(ToBuy);
+    layout->addWidget(Shelf);
     layout->addWidget(Rule);
     layout->addWidget(Error);
     layout->addWidget(group);
@@ -118,13 +134,15 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug)
         connect(e, &QLineEdit::textChanged, this, &TMaterialsDialog::Recompute);
     connect(PrintButton, &QPushButton::clicked, this, &TMaterialsDialog::CmPrint);
     connect(SaveButton, &QPushButton::clicked, this, &TMaterialsDialog::CmSave);
+    connect(PrintListButton, &QPushButton::clicked, this, &TMaterialsDialog::CmPrintList);
+    connect(SaveListButton, &QPushButton::clicked, this, &TMaterialsDialog::CmSaveList);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     Recompute();
 }
 
 void TMaterialsDialog::Recompute() {
     editor_->Read(assumptions_);
-    materials_ = Estimate(census_, assumptions_);
+    materials_ = Estimate(census_, assumptions_, fabrics_);
 
     const bool ok = materials_.error.empty();
     if (ok) {
@@ -157,6 +175,15 @@ void TMaterialsDialog::Recompute() {
     Rule->setVisible(haveShown_);
     ToBuy->setText(haveShown_ ? QString::fromStdString(ToBuyText(shown_, shownAssumptions_, units_)) : QString());
     ToBuy->setVisible(haveShown_);
+    QString shelf;
+    if (haveShown_ && shown_.shelf) {
+        shelf = QStringLiteral("Against the shelf, with %1 % spare:").arg(QString::fromStdString(text_format::Trimmed(shown_.sparePercent, 2)));
+        for (const TShelfLine& l : ShelfLines(shown_)) shelf += QStringLiteral("\n  ") + QString::fromStdString(ShelfText(l, false));
+    }
+    Shelf->setText(shelf);
+    Shelf->setVisible(!shelf.isEmpty());
+    PrintListButton->setEnabled(ok);
+    SaveListButton->setEnabled(ok);
     for (QWidget* w : {static_cast<QWidget*>(Table), static_cast<QWidget*>(Rule), static_cast<QWidget*>(PerLoop),
                        static_cast<QWidget*>(ToBuy)})
         w->setEnabled(ok);
@@ -174,7 +201,7 @@ void TMaterialsDialog::FillTable() {
         const bool total = r == rows - 1;
         const TMaterialLine& l = total ? shownTotal : shown.fabrics[static_cast<size_t>(r)];
         auto* name =
-            new QTableWidgetItem(total ? QStringLiteral("Total") : QString::fromStdString(FabricText(l.fabric)));
+            new QTableWidgetItem(total ? QStringLiteral("Total") : QString::fromStdString(RowName(l)));
         if (!total) name->setIcon(Swatch(l.fabric));
         QFont f = name->font();
         f.setBold(total);
@@ -206,12 +233,14 @@ TMaterialsPaper TMaterialsDialog::Paper() const {
     };
     const TMaterials inUnits = InUnits(materials_, units_);
     for (const TMaterialLine& l : inUnits.fabrics)
-        row(TPaperCell(QString::fromStdString(FabricText(l.fabric)),
+        row(TPaperCell(QString::fromStdString(RowName(l)),
                        QColor(l.fabric.colour.r, l.fabric.colour.g, l.fabric.colour.b),
                        l.fabric.kind != 0 ? QColor(l.fabric.second.r, l.fabric.second.g, l.fabric.second.b) : QColor()),
             l, false);
     row(TPaperCell(QStringLiteral("Total")), ShownTotal(inUnits, 1, 2, 2), true);
-    paper.notes << QString::fromStdString(ToBuyText(materials_, assumptions_, units_)) << PerLoop->text() << Rule->text()
+    paper.notes << QString::fromStdString(ToBuyText(materials_, assumptions_, units_));
+    if (!Shelf->text().isEmpty()) paper.notes << Shelf->text();
+    paper.notes << PerLoop->text() << Rule->text()
                 << QString::fromStdString("Assumptions:\n" + AssumptionsText(assumptions_)).trimmed();
     return paper;
 }
@@ -262,8 +291,59 @@ void TMaterialsDialog::CmSave() {
     }
 }
 
-void RunMaterialsDialog(QWidget* parent, TRug& rug, const TSavePlace& place) {
-    TMaterialsDialog dialog(parent, rug);
+// The fabrics that are short, as a table on the paper of the materials.
+void TMaterialsDialog::PrintShoppingList(QPagedPaintDevice& device) const {
+    TMaterialsPaper paper;
+    paper.title = title_ + QStringLiteral(". Shopping list, with %1 % spare")
+                               .arg(QString::fromStdString(text_format::Trimmed(materials_.sparePercent, 2)));
+    paper.columns = {{QStringLiteral("Fabric"), false}, {QStringLiteral("Need"), true},
+                     {QStringLiteral("Have"), true}, {QStringLiteral("To buy"), true}};
+    for (const TShelfLine& l : ShelfLines(materials_)) {
+        if (l.ShortYards() <= 0) continue;
+        const TFabricIdentity& f = l.identity;
+        paper.rows.push_back({TPaperCell(QString::fromStdString(l.name), QColor(f.colour.r, f.colour.g, f.colour.b),
+                                         f.kind ? QColor(f.second.r, f.second.g, f.second.b) : QColor()),
+                              TPaperCell(QString::fromStdString(LengthText(l.needYards, false))),
+                              TPaperCell(QString::fromStdString(LengthText(l.haveYards, false))),
+                              TPaperCell(QString::fromStdString(LengthText(l.ShortYards(), false)))});
+    }
+    if (paper.rows.empty()) paper.notes << QStringLiteral("The shelf holds enough of every fabric.");
+    PrintMaterials(paper, device);
+}
+
+QString TMaterialsDialog::SaveShoppingList(const QString& path) const {
+    if (!materials_.error.empty()) return QString::fromStdString(materials_.error);
+    const std::string csv = ShoppingListCsv(ShelfLines(materials_), false);
+    const std::string why = file_io::Replace(QFile::encodeName(path).toStdString(), csv.data(), csv.size());
+    if (file_io::Written(why)) return QString::fromStdString(file_io::Failure(path.toStdString(), why));
+    if (!why.empty()) return QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(why));
+    return {};
+}
+
+void TMaterialsDialog::CmPrintList() {
+    QPrinter printer;
+    printer.setPageSize(DefaultPageSize());
+    Place.OfferTo(printer, QStringLiteral(" shopping list.pdf"));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    PrintShoppingList(printer);
+}
+
+void TMaterialsDialog::CmSaveList() {
+    const QString path = AskSavePath(this, QStringLiteral("Save the shopping list"), Place,
+                                     QStringLiteral(" shopping list"), {{QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")}});
+    if (path.isEmpty()) return;
+    const QString error = SaveShoppingList(path);
+    if (!error.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Materials"),
+                        QString::fromStdString(Printable(error.toStdString())), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+}
+
+void RunMaterialsDialog(QWidget* parent, TRug& rug, const TSavePlace& place, const TFabricLibrary* fabrics) {
+    TMaterialsDialog dialog(parent, rug, fabrics);
     dialog.Place = place;
     dialog.exec();
 }

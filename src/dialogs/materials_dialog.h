@@ -16,6 +16,7 @@ class QPagedPaintDevice;
 class QPushButton;
 class QTableWidget;
 class TAssumptionsEditor;
+class TFabricLibrary;
 class TRug;
 
 // The "Materials" dialog: the strip, fabric and weight of each colour of the design, worked out
@@ -23,8 +24,9 @@ class TRug;
 class TMaterialsDialog : public QDialog {
     Q_OBJECT
 public:
-    // Takes the census of the rug's design as it stands; the rug is not kept.
-    TMaterialsDialog(QWidget* parent, TRug& rug);
+    // Takes the census of the rug's design as it stands; the rug is not kept. With a library of
+    // fabrics (which must outlive the dialog) the rows are named by them and set against the shelf.
+    TMaterialsDialog(QWidget* parent, TRug& rug, const TFabricLibrary* fabrics = nullptr);
     ~TMaterialsDialog() override;
 
     const TMaterials& Materials() const { return materials_; }
@@ -35,6 +37,10 @@ public:
     QString SaveTo(const QString& path) const;
     // Lays the table out as a document on a page.
     void PrintOn(QPagedPaintDevice& device) const;
+    // The shopping list: the fabrics that are short, printed or written as CSV (the reason, or
+    // empty).
+    void PrintShoppingList(QPagedPaintDevice& device) const;
+    QString SaveShoppingList(const QString& path) const;
 
     QLabel* Title = nullptr;
     QLabel* Finished = nullptr;  // the size the layout lays
@@ -52,6 +58,9 @@ public:
     QPushButton* PrintButton = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* CloseButton = nullptr;
+    QLabel* Shelf = nullptr;               // each fabric against what is on hand
+    QPushButton* PrintListButton = nullptr;  // the shopping list
+    QPushButton* SaveListButton = nullptr;
     // Where Save and Print to File first offer the materials' file.
     TSavePlace Place;
 
@@ -62,6 +71,8 @@ private:
     void FillTable();
     void CmPrint();
     void CmSave();
+    void CmPrintList();
+    void CmSaveList();
     // The title, table, assumptions and rule of thumb as the printout lays them out.
     TMaterialsPaper Paper() const;
 
@@ -75,7 +86,8 @@ private:
     bool haveShown_ = false;
     text_format::TUnits units_;  // of the figures shown, saved and printed
     QString title_;
+    const TFabricLibrary* fabrics_;  // null, or a library of at least one fabric
 };
 
 // Runs the dialog modally over parent for the rug's design.
-void RunMaterialsDialog(QWidget* parent, TRug& rug, const TSavePlace& place);
+void RunMaterialsDialog(QWidget* parent, TRug& rug, const TSavePlace& place, const TFabricLibrary* fabrics = nullptr);

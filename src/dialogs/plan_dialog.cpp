@@ -70,6 +70,7 @@ void TPlanChangesModel::Show(const TBraidingPlan& plan) {
     if (!same) done_.assign(runs_.size(), false);
     multicolour_ = plan.multicolour;
     shape_ = plan.shape;
+    names_ = plan.library ? &plan : nullptr;
     endResetModel();
 }
 
@@ -118,7 +119,7 @@ QVariant TPlanChangesModel::data(const QModelIndex& index, int role) const {
         case kRun:
             return r.run;
         case kFabric:
-            return Q(FabricText(r.fabric));
+            return Q(names_ ? PlanFabricName(*names_, r.fabric) : FabricText(r.fabric));
         case kSeries:
             if (r.serie < 0) return QStringLiteral("-");
             return r.toSerie == r.serie ? QString::number(r.serie) : QStringLiteral("%1-%2").arg(r.serie).arg(r.toSerie);
@@ -155,10 +156,11 @@ Qt::ItemFlags TPlanChangesModel::flags(const QModelIndex& index) const {
     return f;
 }
 
-TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug)
+TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug, const TFabricLibrary* fabrics)
     : QDialog(parent),
       units_(DisplayUnits()),
       plan_(TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material), units_)) {
+    if (fabrics && !fabrics->fabrics.empty()) plan_.library = fabrics;
     setWindowTitle(QStringLiteral("Braiding Plan"));
 
     Title = new QLabel(Q(plan_.title), this);
@@ -301,7 +303,7 @@ void TPlanDialog::FillColours() {
     Colours->setRowCount(static_cast<int>(shown_.fabrics.size()));
     for (int r = 0; r < Colours->rowCount(); ++r) {
         const TPlanFabricLine& c = shown_.fabrics[static_cast<size_t>(r)];
-        auto* name = new QTableWidgetItem(Q(FabricText(c.fabric)));
+        auto* name = new QTableWidgetItem(Q(PlanFabricName(shown_, c.fabric)));
         name->setIcon(SwatchIcon(c.fabric.colour, c.fabric.kind ? &c.fabric.second : nullptr));
         Colours->setItem(r, 0, name);
         const QString cells[] = {QString::number(c.loops), Q(PlanFixed(text_format::StripIn(c.feet, units_), 1)),
@@ -359,8 +361,9 @@ void TPlanDialog::CmSave() {
     }
 }
 
-void RunPlanDialog(QWidget* parent, TRug& rug, const TSavePlace& place, TPlanTicks& ticks) {
-    TPlanDialog dialog(parent, rug);
+void RunPlanDialog(QWidget* parent, TRug& rug, const TSavePlace& place, TPlanTicks& ticks,
+                   const TFabricLibrary* fabrics) {
+    TPlanDialog dialog(parent, rug, fabrics);
     dialog.Place = place;
     const bool same = ticks.design && ticks.file == place.Path() && *ticks.design == rug.Value();
     if (same) dialog.Model->Restore(ticks.runs, ticks.done);

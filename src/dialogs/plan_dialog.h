@@ -58,6 +58,7 @@ private:
     std::vector<bool> done_;
     int shape_ = 0;
     text_format::TUnits units_ = DisplayUnits();
+    const TBraidingPlan* names_ = nullptr;  // the plan shown, when it names fabrics from a library
     bool multicolour_ = false;
     mutable QHash<QString, QIcon> swatches_;
 };
@@ -68,7 +69,8 @@ class TPlanDialog : public QDialog {
     Q_OBJECT
 public:
     // Takes the plan of the rug's design as it stands; the rug is not kept.
-    TPlanDialog(QWidget* parent, TRug& rug);
+    // With a library of fabrics (which must outlive the dialog), the fabrics are named by it.
+    TPlanDialog(QWidget* parent, TRug& rug, const TFabricLibrary* fabrics = nullptr);
     ~TPlanDialog() override;
 
     const TBraidingPlan& Plan() const { return plan_; }
@@ -126,4 +128,5 @@ struct TPlanTicks {
 
 // Runs the dialog modally over parent for the rug's design, with the ticks made on it before
 // when the design (and its file) is the one they were made on; keeps them in ticks on Close.
-void RunPlanDialog(QWidget* parent, TRug& rug, const TSavePlace& place, TPlanTicks& ticks);
+void RunPlanDialog(QWidget* parent, TRug& rug, const TSavePlace& place, TPlanTicks& ticks,
+                   const TFabricLibrary* fabrics = nullptr);

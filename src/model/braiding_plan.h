@@ -44,6 +44,8 @@ struct TPlanFabricLine {
     int runs = 0;
 };
 
+class TFabricLibrary;
+
 struct TBraidingPlan {
     std::string title;  // the design's data in one line, as the materials table names it
     int shape = 0;      // of the design record: 0 oval, 1 round, 2 rectangular, 3 fringed
@@ -63,7 +65,13 @@ struct TBraidingPlan {
     TMaterials materials;  // the estimate of the same assumptions
     std::vector<std::string> problems;  // the checks the plan fails; empty when it passes them all
     std::string error;  // why there is no plan (the design or the assumptions); empty when sound
+    // The library the papers name the fabrics from, or none; not owned.
+    const TFabricLibrary* library = nullptr;
 };
+
+// A fabric as the plan's papers name it: "Navy flannel (#00007F)" when the plan's library has
+// it, else the fabric in words.
+std::string PlanFabricName(const TBraidingPlan& plan, const TPlanFabric& fabric);
 
 // Lays the design out once on an engine of its own and takes its runs and census; nothing of the
 // rug's is written. Then prices the plan with the assumptions.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/braiding_plan.h"
+#include "model/fabrics.h"
 #include "model/text_format.h"
 
 namespace {
@@ -81,6 +82,32 @@ std::string ChecksText(const TBraidingPlan& plan) {
     return out + ".";
 }
 
+namespace {
+
+// The library's name of a fabric alone, or the fabric in words.
+std::string ShortName(const TBraidingPlan& plan, const TPlanFabric& fabric) {
+    const TFabric* own = plan.library ? plan.library->Find(fabric) : nullptr;
+    return own ? own->name : FabricText(fabric);
+}
+
+std::string CsvName(const TBraidingPlan& plan, const TPlanFabric& fabric) {
+    const std::string s = ShortName(plan, fabric);
+    if (s.find_first_of(",\"\n\r") == std::string::npos) return s;
+    std::string out = "\"";
+    for (const char c : s) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+std::string PlanFabricName(const TBraidingPlan& plan, const TPlanFabric& fabric) {
+    const TFabric* own = plan.library ? plan.library->Find(fabric) : nullptr;
+    return own ? own->name + " (" + FabricText(fabric) + ")" : FabricText(fabric);
+}
+
 std::string PlanText(const TBraidingPlan& plan, TUnits u) {
     std::string out = "Braiding plan: " + plan.title + "\n";
     if (!plan.error.empty()) return out + plan.error + "\n";
@@ -92,12 +119,12 @@ std::string PlanText(const TBraidingPlan& plan, TUnits u) {
     out += (end.empty() ? "" : end + "\n") + "\n";
 
     size_t width = 9;
-    for (const TPlanFabricLine& c : plan.fabrics) width = std::max(width, FabricText(c.fabric).size() + 2);
+    for (const TPlanFabricLine& c : plan.fabrics) width = std::max(width, PlanFabricName(plan, c.fabric).size() + 2);
     out += Pad("Fabric", width, false) + Pad("Loops", 10, true) + Pad(feetTitle, 10, true) + Pad("Runs", 7, true) + "\n";
     long long loops = 0;
     double feet = 0;
     for (const TPlanFabricLine& c : plan.fabrics) {
-        out += Pad(FabricText(c.fabric), width, false) + Pad(std::to_string(c.loops), 10, true) +
+        out += Pad(PlanFabricName(plan, c.fabric), width, false) + Pad(std::to_string(c.loops), 10, true) +
                Pad(PlanFixed(strip(c.feet), 1), 10, true) + Pad(std::to_string(c.runs), 7, true) + "\n";
         loops += c.loops;
         // The total is what the rows shown add up to.
@@ -116,7 +143,7 @@ std::string PlanText(const TBraidingPlan& plan, TUnits u) {
         out += Pad(std::to_string(r->fromLoop), 7, true) + Pad(std::to_string(r->fromTurn), 6, true) +
                Pad(FeetAndInches(r->fromInches, u), 12, true) + "  " + Pad(StretchText(plan.shape, r->fromStretch), 12, false) +
                Pad(StrandLetter(r->strand), 7, false) + Pad(std::to_string(r->run), 5, true) + "  " +
-               Pad(FabricText(r->fabric), 32, false) + (plan.multicolour ? "" : Pad(SeriesText(*r), 7, false)) +
+               Pad(PlanFabricName(plan, r->fabric), 32, false) + (plan.multicolour ? "" : Pad(SeriesText(*r), 7, false)) +
                Pad(std::to_string(r->toLoop), 8, true) + Pad(std::to_string(r->toTurn), 6, true) +
                Pad(std::to_string(r->loops), 8, true) + Pad(PlanFixed(strip(r->feet), 1), 9, true) + "\n";
     }
@@ -131,7 +158,8 @@ std::string PlanCsv(const TBraidingPlan& plan, TUnits u) {
     auto strip = [u](double feet) { return text_format::StripIn(feet, u); };
     auto along = [u](double inches) { return text_format::TLength{inches}.In(u); };
     std::string out = "strand,run,from_loop,to_loop,from_turn,to_turn,series,colour,kind,second_colour,loops," +
-                      UnitKey("feet", u) + "," + UnitKey("from_inches", u) + "," + UnitKey("to_inches", u) + "\n";
+                      UnitKey("feet", u) + "," + UnitKey("from_inches", u) + "," + UnitKey("to_inches", u);
+    out += plan.library ? ",name\n" : "\n";
     if (!plan.error.empty()) return out;
     out.reserve(out.size() + plan.runs.size() * 64);
     for (const TPlanRun& r : plan.runs) {
@@ -139,8 +167,9 @@ std::string PlanCsv(const TBraidingPlan& plan, TUnits u) {
                std::to_string(r.toLoop) + "," + std::to_string(r.fromTurn) + "," + std::to_string(r.toTurn) + "," +
                std::to_string(r.serie) + "," + Colour(r.fabric.colour, kBare) + "," + KindName(r.fabric.kind) + "," +
                (r.fabric.kind == 0 ? std::string() : Colour(r.fabric.second, kBare)) + "," + std::to_string(r.loops) + "," +
-               PlanFixed(strip(r.feet), 2) + "," + PlanFixed(along(r.fromInches), 2) + "," +
-               PlanFixed(along(r.toInches), 2) + "\n";
+               PlanFixed(strip(r.feet), 2) + "," + PlanFixed(along(r.fromInches), 2) + "," + PlanFixed(along(r.toInches), 2);
+        if (plan.library) out += "," + CsvName(plan, r.fabric);
+        out += "\n";
     }
     return out;
 }
@@ -165,6 +194,7 @@ std::string PlanJson(const TBraidingPlan& plan, TUnits u) {
     for (size_t i = 0; i < plan.fabrics.size(); ++i) {
         const TPlanFabricLine& c = plan.fabrics[i];
         out += std::string(i ? ",\n    " : "\n    ") + "{\"fabric\": " + JsonString(FabricText(c.fabric)) +
+               (plan.library ? ", \"name\": " + JsonString(ShortName(plan, c.fabric)) : std::string()) +
                ", \"colour\": \"" + Colour(c.fabric.colour, kBare) + "\", \"kind\": \"" + KindName(c.fabric.kind) +
                "\", \"second_colour\": " +
                (c.fabric.kind == 0 ? std::string("null") : "\"" + Colour(c.fabric.second, kBare) + "\"") +

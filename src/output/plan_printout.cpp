@@ -34,7 +34,7 @@ TPaperTable ChangeTable(const TBraidingPlan& plan, double width) {
     for (const char* title : {"To loop", "To turn", "Loops", "Feet"}) columns.push_back({QString::fromLatin1(title), true});
     TPaperTable table(std::move(columns), kChangeText, width);
     for (const TPlanRun* r : ChangePoints(plan)) {
-        const TPaperCell fabric(Q(FabricText(r->fabric)), Colour(r->fabric.colour),
+        const TPaperCell fabric(Q(PlanFabricName(plan, r->fabric)), Colour(r->fabric.colour),
                                 r->fabric.kind != 0 ? Colour(r->fabric.second) : QColor());
         // A length of braid is read whole: "10 ft 10 in" never breaks across lines.
         QString braid = Q(FeetAndInches(r->fromInches));
@@ -65,7 +65,7 @@ TPaperTable ColourTable(const TBraidingPlan& plan, double width) {
                        {QStringLiteral("Runs"), true}},
                       kText, width);
     for (const TPlanFabricLine& c : plan.fabrics)
-        table.AddRow({{Q(FabricText(c.fabric)), Colour(c.fabric.colour),
+        table.AddRow({{Q(PlanFabricName(plan, c.fabric)), Colour(c.fabric.colour),
                        c.fabric.kind != 0 ? Colour(c.fabric.second) : QColor()},
                       {QString::number(c.loops)},
                       {Q(PlanFixed(c.feet, 1))},

@@ -188,7 +188,7 @@ struct TPass {
 
 // The strips are written in bands of about this many bytes of picture, on at most this many
 // threads at once.
-constexpr int kBandBytes = 256 * 1024;
+constexpr int kBandBytes = 1024 * 1024;
 constexpr int kMaxBands = 4;
 
 // The cores this process may run on: bands beyond them only cost, and pinned to one core one

@@ -33,7 +33,7 @@ constexpr float kPlaidLine = 0.22f;
 constexpr double kSwatchUnits = 160.0;
 // Each strip's shadow: moved this far from the light, in units, softened over this many.
 constexpr double kShadowX = 1.6, kShadowY = 2.1;
-constexpr float kShadowSoft = 2.4f;
+constexpr float kShadowSoft = 2.0f;
 constexpr float kShadowStrength = 0.38f;
 
 // The fibre shades: a fixed table, the same on every run.
@@ -296,7 +296,7 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
     auto reciprocal = [](float v) { return std::abs(v) < 1e-12f ? 0.0f : 1 / v; };
     const float toDa = reciprocal(da), toDc = reciprocal(dc), toDh = reciprocal(dh);
     // The part of the strip wholly covered, away from its edges, its end and the floor.
-    const float edge = 1.0f / ppu;
+    const float edge = 0.6f / ppu;
     for (int y = y0; y <= y1; ++y) {
         // The row's columns within the bounds: each is linear in the column.
         const float py = float(y) + 0.5f;

@@ -21,6 +21,8 @@
 #include "app/commands.h"
 #include "app/frame.h"
 #include "dialogs/fabric_editor.h"
+#include "dialogs/materials_dialog.h"
+#include "dialogs/plan_dialog.h"
 #include "modal_driver.h"
 #include "output/fabric_file.h"
 #include "test_services.h"
@@ -251,6 +253,60 @@ TEST_F(FabricsDialogTest, APhotoGivenInTheDialogIsDrawnInThePreview) {
     });
     frame.Action(cmd::Fabrics)->trigger();
     EXPECT_GT(greens(), 1000);
+}
+
+// The Materials and the Braiding Plan dialogs of the program name each fabric from the library
+// with its colour beside it; the materials set it against the shelf, with its shopping list.
+TEST_F(FabricsDialogTest, MaterialsAndThePlanNameTheFabricsAgainstTheShelf) {
+    TFabricLibrary lib;
+    for (auto [name, colour, have] : {std::tuple{"Red wool", TColor(127, 0, 0), 1.0},
+                                      std::tuple{"Navy, best flannel", TColor(0, 0, 127), 20.0}}) {
+        TFabric f;
+        f.name = name;
+        f.identity = {colour, 0, {}};
+        f.onHandYards = have;
+        ASSERT_EQ(lib.Add(f), "");
+    }
+    ASSERT_EQ(WriteFabricLibrary(library, lib), "");
+    TRugFrame frame(TTestServices::Make);
+    const QString list = QDir(dir.path()).filePath("list.csv");
+
+    TModalDriver driver;
+    bool ran = false;
+    driver.When<TMaterialsDialog>([&](TMaterialsDialog* d) {
+        ran = true;
+        EXPECT_EQ(S(d->Table->item(0, 0)->text()), "Red wool (#7F0000)");
+        EXPECT_EQ(S(d->Table->item(1, 0)->text()), "#BFBFBF");  // a colour of no fabric
+        EXPECT_EQ(S(d->Table->item(2, 0)->text()), "Navy, best flannel (#00007F)");
+        const std::string shelf = S(d->Shelf->text());
+        EXPECT_NE(shelf.find("Red wool: need "), std::string::npos) << shelf;
+        EXPECT_NE(shelf.find("have 1.0 yd, short "), std::string::npos) << shelf;
+        EXPECT_NE(shelf.find("have 20.0 yd, enough"), std::string::npos) << shelf;
+        EXPECT_TRUE(d->PrintListButton->isVisibleTo(d));
+        EXPECT_EQ(d->SaveShoppingList(list), QString());
+        d->CloseButton->click();
+    });
+    frame.Action(cmd::Materials)->trigger();
+    ASSERT_TRUE(ran);
+    const QByteArray csv = Bytes(list.toStdString());
+    EXPECT_TRUE(csv.startsWith("name,color,kind,second_color,need_yards,have_yards,short_yards\nRed wool,7F0000,plain,"))
+        << csv.toStdString();
+    EXPECT_FALSE(csv.contains("Navy")) << csv.toStdString();  // enough of it on the shelf
+    EXPECT_TRUE(csv.contains("\n#BFBFBF,BFBFBF,plain,")) << csv.toStdString();  // none of it on the shelf
+
+    ran = false;
+    driver.When<TPlanDialog>([&](TPlanDialog* d) {
+        ran = true;
+        EXPECT_EQ(S(d->Colours->item(0, 0)->text()), "Red wool (#7F0000)");
+        EXPECT_EQ(S(d->Colours->item(2, 0)->text()), "Navy, best flannel (#00007F)");
+        bool named = false;
+        for (int c = 0; c < d->Model->columnCount(); ++c)
+            named = named || S(d->Model->data(d->Model->index(0, c), Qt::DisplayRole).toString()) == "Red wool (#7F0000)";
+        EXPECT_TRUE(named);
+        d->CloseButton->click();
+    });
+    frame.Action(cmd::BraidingPlan)->trigger();
+    ASSERT_TRUE(ran);
 }
 
 }  // namespace
