@@ -14,7 +14,7 @@
 // The design a new window starts with: an oval rug of 31 by 50 inches in one series.
 inline std::unique_ptr<TRug> DefaultDesign(TScriptedWindow& win) {
     auto rug = std::make_unique<TRug>(&win);
-    rug->Asigna(0);
+    benchmark::DoNotOptimize(rug->Asigna(0));
     rug->Paint(nullptr, 0, TRect());
     return rug;
 }

@@ -21,7 +21,7 @@ namespace {
 void Mix(TRug& rug, TUndoHistory& h, int steps) {
     for (int i = 0; i < steps; ++i) {
         TDesign before = rug.Value();
-        rug.Remix();
+        benchmark::DoNotOptimize(rug.Remix());
         h.Record("Color Mixer", std::move(before), rug.Value());
     }
 }
@@ -90,7 +90,7 @@ struct TLargestOval {
         *rug.Shape() = 0;
         *rug.Width() = 812.5f;
         *rug.Height() = 682.5f;
-        rug.Asigna(0);
+        benchmark::DoNotOptimize(rug.Asigna(0));
         Repaint();
     }
     void Repaint() {
@@ -132,7 +132,7 @@ void UndoAndRedoLargestOval(benchmark::State& state, Edit edit) {
 void BM_UndoSizeEditLargestOval(benchmark::State& state) {
     UndoAndRedoLargestOval(state, [](TRug& rug) {
         *rug.Width() = 800.0f;
-        rug.Asigna(0);
+        benchmark::DoNotOptimize(rug.Asigna(0));
     });
 }
 BENCHMARK(BM_UndoSizeEditLargestOval)->Unit(benchmark::kMillisecond);

@@ -26,7 +26,7 @@ struct TBenchRug {
         *rug.Shape() = d.shape;
         *rug.Width() = d.width;
         *rug.Height() = d.shape == 1 ? d.width : d.height;
-        rug.Asigna(0);
+        benchmark::DoNotOptimize(rug.Asigna(0));
     }
     TFixedWindow window;
     TRug rug;

@@ -18,7 +18,7 @@ struct Window {
     Window(float width, float height) {
         *w->Rug->Width() = width;
         *w->Rug->Height() = height;
-        w->Rug->Asigna(0);
+        benchmark::DoNotOptimize(w->Rug->Asigna(0));
         host.resize(640, 480);
         w->setGeometry(0, 0, 640, 480);
         host.show();

@@ -35,7 +35,7 @@ void BM_RemixLargestTable(benchmark::State& state) {
     rug->totalPlacas = 24 * 4999;
     TRandom::Program().Reset();
     for (auto _ : state) {
-        rug->CalculaMulticolor();
+        benchmark::DoNotOptimize(rug->CalculaMulticolor());
         benchmark::DoNotOptimize(rug->multiColor[0][0]);
     }
     state.SetItemsProcessed(state.iterations() * 3 * 4999);

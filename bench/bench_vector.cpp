@@ -27,7 +27,7 @@ struct TBenchRug {
     explicit TBenchRug(const TView& v) : window(kClient), rug(&window) {
         *rug.Width() = v.width;
         *rug.Height() = v.height;
-        rug.Asigna(0);
+        benchmark::DoNotOptimize(rug.Asigna(0));
         if (v.magnified) rug.Zoom(2, TPoint(kClient.cx / 2, kClient.cy / 2));
     }
     void Paint(TDC& dc) {

@@ -3,7 +3,7 @@
 set -e
 PACKAGES="cmake ninja-build g++ ccache pkg-config qt6-base-dev libqt6svg6-dev \
 libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2 poppler-utils locales \
-xvfb xdotool x11-utils imagemagick python3"
+xvfb xdotool x11-utils imagemagick python3 clang-format clang-tidy"
 if [ "$(id -u)" -eq 0 ]; then SUDO=; else SUDO=sudo; fi
 missing=
 for p in $PACKAGES; do

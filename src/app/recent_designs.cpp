@@ -29,7 +29,8 @@ std::unique_ptr<QSettings> PlexaroSettings() {
     if (::stat(file.c_str(), &st) == 0) {
         if ((st.st_mode & 077) != 0) ::chmod(file.c_str(), st.st_mode & 0700);
     } else if (errno == ENOENT && QDir().mkpath(QFileInfo(settings->fileName()).absolutePath())) {
-        file_io::Replace(file, "", 0, file_io::TReadOnly::Refuse, file_io::TAccess::Private);
+        // A file that cannot be made here is made by QSettings itself, only not private to the user.
+        static_cast<void>(file_io::Replace(file, "", 0, file_io::TReadOnly::Refuse, file_io::TAccess::Private));
     }
     return settings;
 }

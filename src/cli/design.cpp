@@ -54,13 +54,13 @@ void TCliDesign::SetUp(const TCliOptions& o) {
     } else if (o.multicolor) {
         SetMulticolor(design, *o.multicolor, &window_);
         r.Value() = std::move(design);
-        r.Asigna(0);
+        if (!r.Asigna(0)) TooLarge();
     } else if (o.series) {
         error_ = SetSeries(design, *o.series);
         r.Value() = std::move(design);
     } else {
         r.Value() = std::move(design);
-        r.Asigna(0);
+        if (!r.Asigna(0)) TooLarge();
     }
 }
 

@@ -9,4 +9,4 @@
 
 // Writes the page, on paper of the given size, into path; the file appears only when the page
 // is complete. Returns the error, empty on success. Needs a QGuiApplication.
-std::string WriteOrderPdf(TCliDesign& design, const QPageSize& paper, const std::string& path);
+[[nodiscard]] std::string WriteOrderPdf(TCliDesign& design, const QPageSize& paper, const std::string& path);

@@ -16,17 +16,17 @@ class TSwatchSource;
 // whole: it appears only when every byte is written; otherwise the old file, if any, is
 // untouched. Returns the error, empty on success. Needs a QGuiApplication.
 // dpi, when above 0, is the PDF's resolution; otherwise the writer's own.
-std::string WritePicture(TCliDesign& design, TPictureFormat format, const QPageSize& paper, const std::string& path,
+[[nodiscard]] std::string WritePicture(TCliDesign& design, TPictureFormat format, const QPageSize& paper, const std::string& path,
                          int dpi = 0);
 
 // The whole rug of the design view into path, written whole the same way: a PNG or SVG of size,
 // the rug fitted and centred with the preview's margin.
-std::string WriteWhole(TCliDesign& design, TPictureFormat format, TSize size, const std::string& path);
+[[nodiscard]] std::string WriteWhole(TCliDesign& design, TPictureFormat format, TSize size, const std::string& path);
 
 // The realistic preview of the design into path, written whole the same way: a PNG or SVG of
 // size (unset: 1600 pixels on the longer side, the design's proportions), or a PDF page of paper
 // with the design fitted in a margin, drawn at dpi (unset: 300), on floor. The fabrics swatches
 // has photos of are drawn with them.
-std::string WriteRealistic(TCliDesign& design, TPictureFormat format, const QPageSize& paper,
+[[nodiscard]] std::string WriteRealistic(TCliDesign& design, TPictureFormat format, const QPageSize& paper,
                            const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path,
                            const TSwatchSource* swatches = nullptr, const TPreviewFloor& floor = {});

@@ -10,4 +10,5 @@
 
 // Writes the plan as the options ask, its fabrics named from fabrics when given; returns why it
 // could not, or an empty string.
-std::string RunPlan(TCliDesign& design, const TCliOptions& o, char* program, const TFabricLibrary* fabrics = nullptr);
+[[nodiscard]] std::string RunPlan(TCliDesign& design, const TCliOptions& o, char* program,
+                                 const TFabricLibrary* fabrics = nullptr);

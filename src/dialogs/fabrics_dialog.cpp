@@ -258,7 +258,10 @@ void TFabricsDialog::CmImport() {
         std::string name;
         f.swatch = file_io::Exists(photo) && ImportSwatch(shelf_.Path(), photo, name).empty() ? name : std::string();
     }
-    lib.Merge(read.library);
+    if (const std::string e = lib.Merge(read.library); !e.empty()) {
+        Tell("The fabrics of " + file + " are not imported. " + e);
+        return;
+    }
     Keep(lib);
 }
 

@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -273,7 +272,8 @@ void TMaterialsDialog::CmPrint() {
     Place.OfferTo(printer, QStringLiteral(" materials.pdf"));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    PrintOn(printer);
+    const QString error = PrintPages(printer, QStringLiteral("Materials"), [this](QPagedPaintDevice& device) { PrintOn(device); });
+    if (!error.isEmpty()) ShowFileError(this, QStringLiteral("Materials"), error);
 }
 
 void TMaterialsDialog::CmSave() {
@@ -283,12 +283,7 @@ void TMaterialsDialog::CmSave() {
                                       {QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")}});
     if (path.isEmpty()) return;
     const QString error = SaveTo(path);
-    if (!error.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Materials"),
-                        QString::fromStdString(Printable(error.toStdString())), QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    }
+    if (!error.isEmpty()) ShowFileError(this, QStringLiteral("Materials"), error);
 }
 
 // The fabrics that are short, as a table on the paper of the materials.
@@ -326,7 +321,8 @@ void TMaterialsDialog::CmPrintList() {
     Place.OfferTo(printer, QStringLiteral(" shopping list.pdf"));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    PrintShoppingList(printer);
+    const QString error = PrintPages(printer, QStringLiteral("Shopping list"), [this](QPagedPaintDevice& device) { PrintShoppingList(device); });
+    if (!error.isEmpty()) ShowFileError(this, QStringLiteral("Materials"), error);
 }
 
 void TMaterialsDialog::CmSaveList() {
@@ -334,12 +330,7 @@ void TMaterialsDialog::CmSaveList() {
                                      QStringLiteral(" shopping list"), {{QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")}});
     if (path.isEmpty()) return;
     const QString error = SaveShoppingList(path);
-    if (!error.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Materials"),
-                        QString::fromStdString(Printable(error.toStdString())), QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    }
+    if (!error.isEmpty()) ShowFileError(this, QStringLiteral("Materials"), error);
 }
 
 void RunMaterialsDialog(QWidget* parent, TRug& rug, const TSavePlace& place, const TFabricLibrary* fabrics) {

@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -344,7 +343,8 @@ void TPlanDialog::CmPrint() {
     Place.OfferTo(printer, QStringLiteral(" plan.pdf"));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    PrintOn(printer);
+    const QString error = PrintPages(printer, QStringLiteral("Braiding plan"), [this](QPagedPaintDevice& device) { PrintOn(device); });
+    if (!error.isEmpty()) ShowFileError(this, QStringLiteral("Braiding Plan"), error);
 }
 
 void TPlanDialog::CmSave() {
@@ -353,12 +353,7 @@ void TPlanDialog::CmSave() {
                                       {QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")}});
     if (path.isEmpty()) return;
     const QString error = SaveTo(path);
-    if (!error.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Braiding Plan"), Q(Printable(error.toStdString())),
-                        QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    }
+    if (!error.isEmpty()) ShowFileError(this, QStringLiteral("Braiding Plan"), error);
 }
 
 void RunPlanDialog(QWidget* parent, TRug& rug, const TSavePlace& place, TPlanTicks& ticks,

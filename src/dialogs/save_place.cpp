@@ -3,8 +3,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPrinter>
+#include <QBuffer>
+#include <QFile>
+#include <QPdfWriter>
 #include <QStandardPaths>
+
+#include "output/paper_font.h"
+#include "platform/file_io.h"
+#include "platform/printable.h"
 
 QString DocumentsFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -60,4 +68,37 @@ QString AskSavePath(QWidget* parent, const QString& title, const TSavePlace& pla
             if (k.filter == filter) path += QLatin1Char('.') + k.suffix;
     }
     return path;
+}
+
+QString PrintPages(QPrinter& printer, const QString& title, const std::function<void(QPagedPaintDevice&)>& draw) {
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+        draw(printer);
+        return printer.printerState() == QPrinter::Error ? QStringLiteral("Error encountered during print") : QString();
+    }
+    const QString path = printer.outputFileName();
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        TPaperFont::FixPdfOrder();
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Plexaro"));
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        draw(writer);
+    }
+    if (bytes.isEmpty()) return QStringLiteral("Cannot write %1: the PDF pages cannot be drawn").arg(path);
+    const std::string why =
+        file_io::Replace(QFile::encodeName(path).toStdString(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (file_io::Written(why)) return QString::fromStdString(file_io::Failure(path.toStdString(), why));
+    if (!why.empty()) return QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(why));
+    return {};
+}
+
+void ShowFileError(QWidget* parent, const QString& caption, const QString& error) {
+    QMessageBox box(QMessageBox::Warning, caption, QString::fromStdString(Printable(error.toStdString())),
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }

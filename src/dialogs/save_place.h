@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 
@@ -44,3 +46,11 @@ struct TFileKind {
 // chosen, with the ending of the kind chosen when the name has none; empty when cancelled.
 QString AskSavePath(QWidget* parent, const QString& title, const TSavePlace& place, const QString& what,
                     const std::vector<TFileKind>& kinds);
+
+// Draws the pages with draw on the printer the print dialog chose. Print to File draws them in
+// memory as a PDF on the printer's paper and writes it whole through the program's one writer,
+// so that a failed write leaves the old file as it was. Returns the error, empty when printed.
+QString PrintPages(QPrinter& printer, const QString& title, const std::function<void(QPagedPaintDevice&)>& draw);
+
+// Tells the user of a file that could not be written or printed, the text as it is.
+void ShowFileError(QWidget* parent, const QString& caption, const QString& error);

@@ -11,7 +11,7 @@ class TDesign;
 class TWindow;
 
 // What became of reading or writing a design file.
-struct TFileStatus {
+struct [[nodiscard]] TFileStatus {
     enum class TCode {
         Ok,
         CutShort,  // read, but the file ends early: what it lacks kept its default values
@@ -37,7 +37,7 @@ public:
     // The file's bytes for the design.
     static std::vector<uint8_t> Write(const TDesign& design);
     // Empty when the design can be stored; otherwise why a file could not be read back.
-    static std::string Unwritable(const TDesign& design);
+    [[nodiscard]] static std::string Unwritable(const TDesign& design);
 
     // Reads a design from bytes into design. The record and the list of its colouring mode are
     // built aside and replace the design's only when the data is accepted: a refused file leaves

@@ -45,18 +45,18 @@ public:
 
     // Why the fabrics cannot be kept as a library (the first fabric that cannot, naming it, or
     // the first two of one identity, naming both), or empty when they can.
-    std::string Check() const;
+    [[nodiscard]] std::string Check() const;
     // What is wrong with one fabric alone (a missing name, a weight, width or amount that is
     // negative or not a number, a swatch name that reaches outside the swatch folder), or empty.
-    static std::string CheckOne(const TFabric& f);
+    [[nodiscard]] static std::string CheckOne(const TFabric& f);
 
     // Adds, puts in place of fabric i or removes fabric i, refusing (with the reason, nothing
     // changed) a fabric that CheckOne refuses or whose identity another fabric already has.
-    std::string Add(const TFabric& f);
-    std::string Replace(size_t i, const TFabric& f);
+    [[nodiscard]] std::string Add(const TFabric& f);
+    [[nodiscard]] std::string Replace(size_t i, const TFabric& f);
     void Remove(size_t i);
     // Adds every fabric of other, or none of them: the reason is the first that Add refuses.
-    std::string Merge(const TFabricLibrary& other);
+    [[nodiscard]] std::string Merge(const TFabricLibrary& other);
 
 private:
     // The fabric other than skip that has this identity.

@@ -12,6 +12,7 @@
 #include "geometry/braid.h"
 #include "geometry/layout_engine.h"
 #include "geometry/loop_sink.h"
+#include "model/design_names.h"
 #include "model/rug.h"
 
 namespace {
@@ -185,7 +186,7 @@ TCensus TakeCensus(TRug& rug, TLayoutEngine& engine, TColouredLoopSink* also) {
     census.finishedWidth = size.width;
     census.finishedLength = size.length;
     census.area = DesignArea(rug.Rug.shape, size.width, size.length);
-    if (rug.Rug.shape < 0 || rug.Rug.shape > 3) {
+    if (!design_names::Shape(rug.Rug.shape)) {
         census.error = "The design's shape is not one that can be laid out.";
         return census;
     }

@@ -97,7 +97,7 @@ struct TMaterialAssumptions {
     // material (0 wool, 1 cotton, 2 polyester).
     static TMaterialAssumptions For(int design, int material);
     // Why these values cannot give an estimate (naming the value), or empty when they can.
-    std::string Check() const;
+    [[nodiscard]] std::string Check() const;
     // Strips a width of fabric holds side by side: the whole strips only.
     int StripsAcross() const;
 };

@@ -64,19 +64,19 @@ public:
 
     // Empty when the design can be laid out; otherwise why not (its layout coordinates would
     // leave the 16-bit range).
-    std::string Unsupported() const;
-    static std::string Unsupported(const SRug& r);
+    [[nodiscard]] std::string Unsupported() const;
+    [[nodiscard]] static std::string Unsupported(const SRug& r);
 
     // Applies the record to the series lists. Returns false when a new multicolour distribution
     // was refused because the design is too large: both lists, the table, its row count and the
     // loop count are then as they were before the call (the record is the caller's to restore).
-    bool Asigna(int mezclar);
+    [[nodiscard]] bool Asigna(int mezclar);
     // Counts the loops if they are not counted, then draws a new distribution. Returns false,
     // changing nothing, when the design is too large for the table.
-    bool Remix();
+    [[nodiscard]] bool Remix();
     // Asigna, and when it refuses, the record put back to antes (the record from before the
     // design dialog) and the refusal shown. Returns what Asigna returned.
-    bool AsignaDiseno(const SRug& antes, int mezclar);
+    [[nodiscard]] bool AsignaDiseno(const SRug& antes, int mezclar);
     // Tells the user through Window that the design is too large for a multicolour distribution
     // and has been left as it was.
     void AvisoRugGrande();
@@ -99,7 +99,7 @@ public:
     // Multicolour.
     // Fills the table for the counted layout. Returns false, changing nothing, when the design
     // would need kMultiRows rows or more.
-    bool CalculaMulticolor();
+    [[nodiscard]] bool CalculaMulticolor();
     // The rows of the table that placas loops need: placas / 24 rounded up (0 for no loops).
     static int FilasMulticolor(int32_t placas);
     void DatosMulti(int c, int16_t* d);

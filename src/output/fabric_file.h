@@ -8,7 +8,7 @@
 
 // What reading a library file gave: the whole library, or why there is none (the message names
 // the file). A file that is refused gives no fabric at all, never a part of them.
-struct TFabricRead {
+struct [[nodiscard]] TFabricRead {
     TFabricLibrary library;
     std::string error;
 };
@@ -20,7 +20,7 @@ TFabricRead ParseFabricLibrary(const std::string& bytes, const std::string& name
 // The file's bytes for a library, as JSON.
 std::string FabricLibraryBytes(const TFabricLibrary& library);
 // Writes the library to path through the one safe writer; the reason, or empty on success.
-std::string WriteFabricLibrary(const std::string& path, const TFabricLibrary& library);
+[[nodiscard]] std::string WriteFabricLibrary(const std::string& path, const TFabricLibrary& library);
 
 // The folder of a library file's swatch photos, and the full path of one of them (empty for a
 // fabric with none).
@@ -29,7 +29,7 @@ std::string SwatchPath(const std::string& libraryPath, const TFabric& fabric);
 // Copies a PNG or JPEG photo into the swatch folder of the library at libraryPath, under its own
 // file name or, when another photo has that name, a free one beside it. name is set to the name
 // it was given; the reason, or empty on success.
-std::string ImportSwatch(const std::string& libraryPath, const std::string& photo, std::string& name);
+[[nodiscard]] std::string ImportSwatch(const std::string& libraryPath, const std::string& photo, std::string& name);
 
 // The program's own library: fabrics.json in the user's application data folder.
 std::string ProgramFabricLibraryPath();

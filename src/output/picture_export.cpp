@@ -13,6 +13,7 @@
 
 #include "color/loop_colourer.h"
 #include "geometry/layout_engine.h"
+#include "model/design_names.h"
 #include "model/loop_sinks.h"
 #include "model/rug.h"
 #include "output/paper_font.h"
@@ -144,7 +145,7 @@ public:
 
 std::string PaintWhole(const TPreviewDesign& design, TDC& dc, const QRect& target) {
     const SRug& r = design.Record();
-    if (r.shape < 0 || r.shape > 3) return "The design's shape is not one that can be laid out.";
+    if (!design_names::Shape(r.shape)) return "The design's shape is not one that can be laid out.";
     if (std::string why = TRug::Unsupported(r); !why.empty()) return why;
     const TColourSources sources = design.Sources();
     if (r.coloring == 1 ? !sources.multi : !sources.color) return "The design has no colours.";

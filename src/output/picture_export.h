@@ -62,13 +62,13 @@ QSize PreviewSize(const TRealisticRenderer& renderer, int longer = kDefaultLonge
 // The preview into out: a PNG or SVG of size pixels, or one PDF page of paper, the design fitted
 // with a margin and drawn at dpi. Returns the error, empty on success; "cancelled" when control
 // stopped it.
-std::string Preview(const TRealisticRenderer& renderer, TPictureFormat format, QSize size, const QPageSize& paper,
+[[nodiscard]] std::string Preview(const TRealisticRenderer& renderer, TPictureFormat format, QSize size, const QPageSize& paper,
                     int dpi, const TPreviewControl& control, QByteArray& out);
 
 // A view of a client area of the given size, as paint draws it on a surface, into out: a PNG or
 // SVG of size pixels (the client size when fit is OneToOne), or one PDF page of paper (at dpi, or
 // the writer's own resolution when dpi is 0), from the top-left corner with its proportions kept.
-std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureFormat format, QSize size,
+[[nodiscard]] std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureFormat format, QSize size,
                  const QPageSize& paper, int dpi, QByteArray& out, TViewFit fit = TViewFit::Scaled,
                  const TPictureMaker& maker = {});
 

@@ -348,7 +348,7 @@ bool TRealisticRenderer::Render(QImage& image, const QRectF& target, const TPrev
         const int64_t before = pass.done;
         auto work = [&](bool reports) {
             TWoolWriter writer(image, clip, outside.data(), box);
-            for (int b = next++; b < bandCount && !stop; b = next++) {
+            for (int b = next++; b < bandCount && !stop && !control.Cancelled(); b = next++) {
                 QRect rows = clip;
                 rows.setTop(clip.top() + b * bandRows);
                 rows.setBottom(std::min(clip.bottom(), rows.top() + bandRows - 1));
@@ -357,8 +357,9 @@ bool TRealisticRenderer::Render(QImage& image, const QRectF& target, const TPrev
                     writer.Strip(strips[i], fabrics[std::size_t(fabricOf[i])], scale, offset);
                 ++finished;
                 if (control.Cancelled()) stop = true;
+                // The whole count is told once, at the end, when the picture is whole.
                 if (reports && control.progress && !stop)
-                    control.progress(before + loops_ * finished / bandCount, pass.total);
+                    control.progress(std::min(before + loops_ * finished / bandCount, pass.total - 1), pass.total);
             }
         };
         std::vector<std::thread> threads;
@@ -366,7 +367,8 @@ bool TRealisticRenderer::Render(QImage& image, const QRectF& target, const TPrev
         for (int t = 1; t < count; ++t) threads.emplace_back(work, false);
         work(true);
         for (std::thread& t : threads) t.join();
-        pass.stopped = stop;
+        // A cancel that came while the last bands were drawn on other threads stops it too.
+        pass.stopped = stop || control.Cancelled();
         if (!pass.stopped && control.observer) {
             for (const TStoredLoop& l : stored_) {
                 TPreviewLoop told;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -351,33 +352,34 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
         const uint8_t* floor =
             rowInBox ? outside_ + std::ptrdiff_t(y - outsideBox_.top()) * outsideStride_ - outsideBox_.left() : nullptr;
         const int boxLeft = outsideBox_.left(), boxRight = outsideBox_.right();
-        // Near the edges: the soft edge, the rounded end, the floor and the shadow.
-        auto border = [=](int x) {
-            const float a = a00 + da * float(x), c = c00 + dc * float(x), h = h00 + dh * float(x);
-            const float capX = a - cap;
-            float d = std::min(W - std::abs(c), h + under);
-            if (capX > 0) d = std::min(d, W - std::sqrt(capX * capX + c * c));
-            const bool onFloor = floor ? x >= boxLeft && x <= boxRight && floor[x] : true;
-            // Under the turn beside it, not out over the floor at the rug's outer edge.
-            if (onFloor) d = std::min(d, std::min(h, far - h));
-            const float cover = std::clamp(d * ppu + 0.5f, 0.0f, 1.0f);
-            if (cover < 1) {
-                // The shadow: the strip moved away from the light, on what is already there.
-                if (!onFloor) {
-                    const float a2 = a - sa - cap, c2 = c - sc, h2 = h - sh;
-                    float ds = std::min(W - std::abs(c2), h2);
-                    if (a2 > 0) ds = std::min(ds, W - std::sqrt(a2 * a2 + c2 * c2));
-                    const float k = std::clamp(ds * invSoft + 0.5f, 0.0f, 1.0f);
-                    if (k > 0) line[x] = Darken(line[x], 1 - kShadowStrength * k * k);
-                }
-                if (cover <= 0) return;
-            }
-            const QRgb shaded = shade(a, c, h);
-            line[x] = cover >= 1 ? shaded : Blend(line[x], shaded, cover);
-        };
-        for (int x = x0; x < i0; ++x) border(x);
         float a = a00 + da * float(i0), c = c00 + dc * float(i0), h = h00 + dh * float(i0);
         for (int x = i0; x <= i1; ++x, a += da, c += dc, h += dh) line[x] = shade(a, c, h);
-        for (int x = std::max(i1 + 1, i0); x <= x1; ++x) border(x);
+        // Near the edges, on both sides of the middle: the soft edge, the rounded end, the floor
+        // and the shadow.
+        for (const auto& [from, to] : {std::pair{x0, i0 - 1}, std::pair{std::max(i1 + 1, i0), x1}}) {
+            for (int x = from; x <= to; ++x) {
+                const float a = a00 + da * float(x), c = c00 + dc * float(x), h = h00 + dh * float(x);
+                const float capX = a - cap;
+                float d = std::min(W - std::abs(c), h + under);
+                if (capX > 0) d = std::min(d, W - std::sqrt(capX * capX + c * c));
+                const bool onFloor = floor ? x >= boxLeft && x <= boxRight && floor[x] : true;
+                // Under the turn beside it, not out over the floor at the rug's outer edge.
+                if (onFloor) d = std::min(d, std::min(h, far - h));
+                const float cover = std::clamp(d * ppu + 0.5f, 0.0f, 1.0f);
+                if (cover < 1) {
+                    // The shadow: the strip moved away from the light, on what is already there.
+                    if (!onFloor) {
+                        const float a2 = a - sa - cap, c2 = c - sc, h2 = h - sh;
+                        float ds = std::min(W - std::abs(c2), h2);
+                        if (a2 > 0) ds = std::min(ds, W - std::sqrt(a2 * a2 + c2 * c2));
+                        const float k = std::clamp(ds * invSoft + 0.5f, 0.0f, 1.0f);
+                        if (k > 0) line[x] = Darken(line[x], 1 - kShadowStrength * k * k);
+                    }
+                    if (cover <= 0) continue;
+                }
+                const QRgb shaded = shade(a, c, h);
+                line[x] = cover >= 1 ? shaded : Blend(line[x], shaded, cover);
+            }
+        }
     }
 }

@@ -10,7 +10,7 @@ namespace file_io {
 
 // Reads the first limit bytes of the file at path (all of it when shorter) into out.
 // Returns an empty text on success, otherwise the system's reason.
-std::string Read(const std::string& path, std::size_t limit, std::vector<uint8_t>& out);
+[[nodiscard]] std::string Read(const std::string& path, std::size_t limit, std::vector<uint8_t>& out);
 
 // What a save does with a target that this user may not write, as its permission bits say.
 enum class TReadOnly { Refuse, Replace };
@@ -35,9 +35,9 @@ bool ReadOnly(const std::string& path);
 // A private file (TAccess::Private) is this user's alone: it is written with mode 0600, whatever
 // the mask or an old file's mode says.
 enum class TAccess { AsUsual, Private };
-std::string Replace(const std::string& path, const void* data, std::size_t size,
+[[nodiscard]] std::string Replace(const std::string& path, const void* data, std::size_t size,
                     TReadOnly readOnly = TReadOnly::Refuse, TAccess access = TAccess::AsUsual);
-std::string Replace(const std::string& path, const std::vector<uint8_t>& bytes, TReadOnly readOnly = TReadOnly::Refuse,
+[[nodiscard]] std::string Replace(const std::string& path, const std::vector<uint8_t>& bytes, TReadOnly readOnly = TReadOnly::Refuse,
                     TAccess access = TAccess::AsUsual);
 
 // The start of Replace's answer when the new file is complete and renamed over the target, but

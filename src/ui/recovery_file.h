@@ -32,7 +32,7 @@ std::vector<uint8_t> Encode(const TRecoveryRecord& record);
 
 // Reads the bytes of a recovery file into record. Returns an empty text on success, otherwise
 // what is wrong; record is then unchanged.
-std::string Decode(const std::vector<uint8_t>& bytes, TRecoveryRecord& record);
+[[nodiscard]] std::string Decode(const std::vector<uint8_t>& bytes, TRecoveryRecord& record);
 
 // The longest name a record holds: the longest path the system takes.
 inline constexpr std::size_t kMaxNameBytes = 4096;
@@ -46,8 +46,8 @@ using TReader = std::function<std::string(std::size_t limit, std::vector<uint8_t
 // Reads a recovery file as Decode does, but asks read for no more than the header, and then for
 // no more than the header says (and one byte, to see whether anything follows): a stray file
 // costs no more than a design, however large it is.
-std::string Read(const TReader& read, TRecoveryRecord& record);
+[[nodiscard]] std::string Read(const TReader& read, TRecoveryRecord& record);
 // The recovery file at path.
-std::string Read(const std::string& path, TRecoveryRecord& record);
+[[nodiscard]] std::string Read(const std::string& path, TRecoveryRecord& record);
 
 }  // namespace recovery

@@ -17,14 +17,10 @@
 #include "model/loop_sinks.h"
 #include "model/rug.h"
 #include "scripted_window.h"
+#include "series_helpers.h"
 
 namespace {
 
-void Pattern(TObjetoColor& series, int s, signed char kind, TColor second) {
-    series.extra[s][0] = kind;
-    series.tweed[s] = second;
-    series.ActualizaTweed(s);
-}
 
 void Size(TRug& rug, int shape, float width, float length) {
     rug.Rug.shape = static_cast<int16_t>(shape);

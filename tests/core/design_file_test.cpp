@@ -246,7 +246,7 @@ TEST(DesignFile, ValuesTheProgramDoesNotWriteAreReadAsTheRulesSay) {
     }
 
     TRug five(nullptr);
-    ReadInto(five, cases[0].file);
+    EXPECT_TRUE(ReadInto(five, cases[0].file).Done());
     EXPECT_EQ(five.Color->extra[1][0], 5);
     ASSERT_TRUE(five.Color->tweed[1].has_value());
     EXPECT_EQ(*five.Color->tweed[1], TColor(1, 2, 3));
@@ -256,7 +256,7 @@ TEST(DesignFile, ValuesTheProgramDoesNotWriteAreReadAsTheRulesSay) {
     ExpectSameList(*five.Color, expected);
 
     TRug multi(nullptr);
-    ReadInto(multi, cases[3].file);
+    EXPECT_TRUE(ReadInto(multi, cases[3].file).Done());
     ASSERT_NE(multi.Multi, nullptr);
     EXPECT_EQ(multi.Multi->vueltas, 120);
     EXPECT_EQ(multi.Multi->color[0], TColor(0x11, 0x22, 0x33));

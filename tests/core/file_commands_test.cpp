@@ -577,7 +577,7 @@ TEST_F(FileCommands, SaveAsAsksBeforeReplacingAnotherFile) {
         TFileCommands f{&w, design};
         const Bytes other = Hex("01 02 03 04");
         TTempDir::WriteBytes(d.Path("other.rug"), other);
-        TRug(nullptr).Write(d.Path("own.rug"));
+        EXPECT_TRUE(TRug(nullptr).Write(d.Path("own.rug")).Done());
         std::filesystem::create_symlink(d.Path("own.rug"), d.Path("own-link.rug"));
         std::filesystem::create_symlink(d.Path("nowhere.rug"), d.Path("dangling.rug"));
         if (c.named) {

@@ -74,7 +74,7 @@ struct TSession {
     }
     void Mix() {
         Edit([&] {
-            rug->Remix();
+            static_cast<void>(rug->Remix());  // a refused remix is a step the history must not keep
             return std::string("Color Mixer");
         });
     }
@@ -84,7 +84,7 @@ struct TSession {
             const SRug before = rug->Rug;
             change(rug->Rug);
             const format::TFormatOutcome out = format::ApplyFormatRules(before, rug->Rug);
-            rug->AsignaDiseno(before, out.flag);
+            static_cast<void>(rug->AsignaDiseno(before, out.flag));  // as the dialog, refused or not
             return std::string("Product, Shape and Size");
         });
     }

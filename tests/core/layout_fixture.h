@@ -30,7 +30,7 @@ protected:
         rug->Rug.width = width;
         rug->Rug.height = height;
         rug->Rug.design = static_cast<int16_t>(design);
-        rug->Asigna(0);
+        EXPECT_TRUE(rug->Asigna(0));
     }
 
     // The magnified view with no offset: zoom 0.8, so that a layout coordinate that is a multiple

@@ -263,7 +263,7 @@ TEST(RuleOfThumb, AgreesWithTheEstimateOnTheFinishedSize) {
         rug.Rug.design = static_cast<int16_t>(c.design);
         rug.Rug.width = c.width;
         rug.Rug.height = c.length;
-        rug.Asigna(0);
+        EXPECT_TRUE(rug.Asigna(0));
         // The braid as drawn, its tapered end, an allowance, apart.
         TMaterialAssumptions a = TMaterialAssumptions::For(c.design, 0);
         a.taperInches = 0;

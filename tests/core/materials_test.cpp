@@ -20,6 +20,7 @@
 #include "model/rug.h"
 #include "recording_dc.h"
 #include "scripted_window.h"
+#include "series_helpers.h"
 
 namespace {
 
@@ -32,12 +33,6 @@ struct Size {
 };
 const Size kSizes[] = {{31, 50}, {14, 18}, {9, 28}, {10, 15}};
 
-// Makes strand s of series n tweed or plaid with the given second colour.
-void Pattern(TObjetoColor& series, int s, signed char kind, TColor second) {
-    series.extra[s][0] = kind;
-    series.tweed[s] = second;
-    series.ActualizaTweed(s);
-}
 
 enum class Colouring { OneSeries, Series, Multicolour };
 const char* const kColourings[] = {"one series", "series with tweed and plaid", "multicolour"};
@@ -108,7 +103,7 @@ protected:
         rug.Rug.design = static_cast<int16_t>(c.product);
         rug.Rug.width = kSizes[c.product].width;
         rug.Rug.height = c.shape == 1 ? rug.Rug.width : kSizes[c.product].length;
-        rug.Asigna(0);
+        EXPECT_TRUE(rug.Asigna(0));
         Colour(rug, c.colouring);
     }
     TScriptedWindow window;
@@ -172,7 +167,7 @@ protected:
 TEST_F(Census, LinesFollowTheSeriesAndStrandsAPatternedStrandOneFabric) {
     // Counts 24 and 16 half-turns on a rug of 32 braid widths: turns 1 to 12 and 13 to 16.
     rug.Rug.width = 40;
-    rug.Asigna(0);
+    EXPECT_TRUE(rug.Asigna(0));
     rug.Color->vueltas = 24;
     TObjetoColor* s1 = rug.Color->Agrega();
     s1->vueltas = 8;

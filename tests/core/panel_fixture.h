@@ -15,6 +15,7 @@
 #include "recording_dc.h"
 #include "scripted_window.h"
 #include "ui/color_panel.h"
+#include "series_helpers.h"
 
 namespace panel {
 
@@ -60,11 +61,6 @@ inline void MakeStrand(TObjetoColor& list, int nc, int s, signed char kind, TCol
     p->ActualizaTweed(s);
 }
 
-inline std::vector<int> Counts(TObjetoColor& head) {
-    std::vector<int> out;
-    for (TObjetoColor* p = &head; p; p = p->Siguiente()) out.push_back(p->vueltas);
-    return out;
-}
 
 inline std::string Rgb(TColor c) {
     return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);

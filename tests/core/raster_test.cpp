@@ -206,6 +206,26 @@ TEST(Raster, TinyOutlinesMatchTheReferenceAtEveryClipEdge) {
         }
 }
 
+// An outline within 64 by 64 pixels is drawn through masks of its box, whose border and fill
+// depend only on each edge's run and rise: every edge such a box holds, in every direction, as
+// the slanted side of a right triangle (so that it bounds a fill), with a pen of the brush's
+// colour and of another.
+TEST(Raster, EveryEdgeOfTheLargestMaskedBoxMatchesTheReference) {
+    const raster::Brush brush{raster::Brush::Solid, 0xFF00BB00u, {}};
+    const raster::Pen pens[] = {{raster::Pen::Solid, 0xFFAA0000u}, {raster::Pen::Solid, 0xFF00BB00u}};
+    for (int dx = -63; dx <= 63; ++dx)
+        for (int dy = -63; dy <= 63; ++dy) {
+            const int w = std::abs(dx) + 3, h = std::abs(dy) + 3;
+            const TPoint a(dx < 0 ? w - 2 : 1, dy < 0 ? h - 2 : 1);
+            const std::vector<TPoint> p = {a, TPoint(a.x + dx, a.y + dy), TPoint(a.x, a.y + dy)};
+            const raster::Pen& pen = pens[size_t(dx + dy) & 1];
+            Buffer fast(w, h), slow(w, h);
+            raster::Polygon(fast.Target(), p.data(), 3, pen, brush);
+            Reference(slow, p, pen, brush);
+            ASSERT_EQ(fast.block, slow.block) << "run " << dx << ", rise " << dy;
+        }
+}
+
 // The outline's pixels for surfaces that draw the border themselves: exactly the reference's
 // border pixels, each once, row by row and left to right, unclipped, for small, large and
 // degenerate outlines alike.

@@ -4,14 +4,10 @@
 #include <vector>
 
 #include "color/objeto_color.h"
+#include "series_helpers.h"
 
 namespace {
 
-std::vector<int> Counts(TObjetoColor& head) {
-    std::vector<int> out;
-    for (TObjetoColor* p = &head; p; p = p->Siguiente()) out.push_back(p->vueltas);
-    return out;
-}
 
 // Builds a list with the given counts; series numbers follow from the position.
 void Fill(TObjetoColor& head, const std::vector<int>& counts) {

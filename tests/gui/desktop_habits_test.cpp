@@ -38,13 +38,13 @@
 #include "platform/file_io.h"
 #include "test_services.h"
 #include "write_faults.h"
+#include "qt_text.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 using R = TMsgResult;
 
-std::string S(const QString& s) { return s.toStdString(); }
 
 // Lets the message loop run until done answers true, at most five seconds.
 bool Eventually(const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); }

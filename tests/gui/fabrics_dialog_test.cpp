@@ -26,10 +26,10 @@
 #include "modal_driver.h"
 #include "output/fabric_file.h"
 #include "test_services.h"
+#include "qt_text.h"
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
 
 QByteArray Bytes(const std::string& path) {
     QFile f(QString::fromStdString(path));

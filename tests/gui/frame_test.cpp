@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "test_services.h"
+#include "qt_text.h"
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
 
 // The menu as text: "---" for a separator.
 std::vector<std::string> Items(const QMenu* menu) {

@@ -29,10 +29,10 @@
 #include "platform/fixed_window.h"
 #include "test_services.h"
 #include "write_faults.h"
+#include "qt_text.h"
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
 
 // The three-colour multicolour design: 40, 30 and 30 percent in green, gold and dark red.
 void ThreeColours(TRug& rug) {

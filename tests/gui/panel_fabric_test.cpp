@@ -21,10 +21,10 @@
 #include "color/multi_color.h"
 #include "output/fabric_file.h"
 #include "test_services.h"
+#include "qt_text.h"
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
 
 class PanelFabricTest : public ::testing::Test {
 protected:

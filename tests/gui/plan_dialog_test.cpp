@@ -27,10 +27,10 @@
 #include "multi_rug.h"
 #include "platform/fixed_window.h"
 #include "test_services.h"
+#include "qt_text.h"
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
 
 // A multicolour design of n colours, shares as even as whole counts allow, each its own colour.
 std::unique_ptr<TRug> ColourfulRug(TScriptedWindow& win, int n) {

@@ -123,7 +123,7 @@ TEST(PreviewFrame, TheGuiThreadKeepsTickingWhileALargeDesignRenders) {
     ASSERT_EQ(w.Pages.operacion, TPages::kDesign);
     w.Rug->Rug.width = 120;
     w.Rug->Rug.height = 190;
-    w.Rug->Asigna(0);
+    EXPECT_TRUE(w.Rug->Asigna(0));
     auto* bar = frame.statusBar()->findChild<QProgressBar*>(QStringLiteral("previewProgress"));
     ASSERT_NE(bar, nullptr);
     bool barShown = false;

@@ -1,5 +1,6 @@
 // Printing: the page mapping, the order form under the order picture, and which views print.
 #include "app/printing.h"
+#include "dialogs/save_place.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -367,6 +370,55 @@ TEST_F(WindowPrintTest, PrintToAFileCutShortKeepsTheOldFile) {
         entries.removeAll(QStringLiteral("filler"));
         EXPECT_EQ(entries, QStringList{QStringLiteral("old.pdf")});
     }
+}
+
+// The plan's and the materials' Print to File: the pages drawn in memory and written whole, so
+// that a write cut short leaves the old file as it was and nothing beside it; printed, the file
+// holds every page.
+TEST(PrintPages, PrintToAFileIsWrittenWholeOrNotAtAll) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("RUG1 plan.pdf"));
+    // Three pages of noise, which no compression makes small.
+    auto draw = [](QPagedPaintDevice& device) {
+        QPainter painter(&device);
+        QImage noise(300, 300, QImage::Format_RGB32);
+        uint32_t x = 2463534242u;
+        for (int y = 0; y < noise.height(); ++y)
+            for (int i = 0; i < noise.width(); ++i) {
+                x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+                noise.setPixel(i, y, x | 0xFF000000u);
+            }
+        for (int page = 0; page < 3; ++page) {
+            if (page > 0) device.newPage();
+            painter.drawImage(QRect(0, 0, 2000, 2000), noise);
+        }
+    };
+    const QByteArray old(3000, 'o');
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    {
+        TFileSizeLimit limit(64 * 1024);
+        const QString error = PrintPages(printer, QStringLiteral("Braiding plan"), draw);
+        EXPECT_TRUE(error.contains(QStringLiteral("File too large"))) << error.toStdString();
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
+    f.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("RUG1 plan.pdf")});
+
+    EXPECT_EQ(PrintPages(printer, QStringLiteral("Braiding plan"), draw), QString());
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+3"))));
 }
 
 // The printout and its PDF are on the paper of the system's locale.

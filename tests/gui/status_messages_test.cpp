@@ -15,10 +15,10 @@
 #include "dialogs/design_dialog.h"
 #include "gui_fixture.h"
 #include "modal_driver.h"
+#include "qt_text.h"
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
 
 TEST_F(WindowTest, ProductShapeAndSizeSaysWhatTheProgramChangedOnItsOwn) {
     struct Case {

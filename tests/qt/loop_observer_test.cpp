@@ -22,7 +22,7 @@ TEST_P(LoopObserverTest, SeesEveryPolygonTheSurfaceGets) {
     *rug.Shape() = 3;  // the fringed rug: straight braids, loops numbered from 0
     *rug.Width() = 10.0f;
     *rug.Height() = 12.0f;
-    rug.Asigna(0);
+    EXPECT_TRUE(rug.Asigna(0));
     rug.Color->color[1] = TColor(1, 2, 3);
     if (GetParam().magnified) rug.Zoom(2, TPoint(30, 20));
     std::vector<TLoopDrawn> seen;

@@ -17,7 +17,7 @@ namespace {
 
 std::unique_ptr<TRug> DefaultRug(TWindow& w) {
     auto rug = std::make_unique<TRug>(&w);
-    rug->Asigna(0);
+    EXPECT_TRUE(rug->Asigna(0));
     return rug;
 }
 

@@ -43,7 +43,7 @@ std::unique_ptr<TRug> Design(TWindow& w, const TOutlineCase& c) {
     rug->Rug.width = c.width;
     rug->Rug.height = c.length;
     rug->Rug.design = static_cast<int16_t>(c.product);
-    rug->Asigna(0);
+    EXPECT_TRUE(rug->Asigna(0));
     return rug;
 }
 

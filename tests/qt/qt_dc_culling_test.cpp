@@ -44,7 +44,7 @@ struct TMagnifiedView {
     TMagnifiedView() {
         *rug.Width() = 60.0f;
         *rug.Height() = 96.0f;
-        rug.Asigna(0);
+        EXPECT_TRUE(rug.Asigna(0));
         rug.Zoom(2, TPoint(kClient.cx / 2, kClient.cy / 2));
     }
     void Paint(TDC& dc) {

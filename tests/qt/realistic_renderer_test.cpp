@@ -19,6 +19,7 @@
 #include "model/rug.h"
 #include "platform/fixed_window.h"
 #include "output/realistic_renderer.h"
+#include "picture_compare.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ TEST(RealisticPreview, TheDefaultDesignLooksAsItsGoldenPicture) {
     EnsureQtApp();
     TFixedWindow window;
     TRug rug(&window);
-    rug.Asigna(0);
+    EXPECT_TRUE(rug.Asigna(0));
     const TPreviewDesign copy(rug);
     const QImage image = TRealisticRenderer(copy).RenderImage(QSize(400, 300));
     const QString golden = QStringLiteral(PLEXARO_SOURCE_DIR "/tests/qt/golden/preview_default.png");
@@ -252,19 +253,11 @@ TEST(RealisticPreview, TheDefaultDesignLooksAsItsGoldenPicture) {
     ASSERT_FALSE(want.isNull()) << "no golden picture " << golden.toStdString();
     ASSERT_EQ(want.size(), image.size());
     // Small differences (rounding of another compiler or processor) pass; a changed look does not.
-    long long total = 0;
-    int far = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb a = image.pixel(x, y), b = want.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            total += d;
-            if (d > 24) ++far;
-        }
-    const double pixels = image.width() * image.height();
-    EXPECT_LT(total / pixels, 1.0) << "mean difference";
-    EXPECT_LT(far / pixels, 0.005) << "pixels far from the golden picture";
+    const picture_compare::TDifference d = picture_compare::Difference(image, want, 24);
+    const bool alike = d.mean < 1.0 && d.farShare < 0.005;
+    EXPECT_LT(d.mean, 1.0) << "mean difference";
+    EXPECT_LT(d.farShare, 0.005) << "pixels far from the golden picture";
+    if (!alike) ADD_FAILURE() << "see " << picture_compare::KeepFailure(golden, image, d).toStdString();
 }
 
 }  // namespace

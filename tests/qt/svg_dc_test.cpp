@@ -60,9 +60,9 @@ std::unique_ptr<TRug> Design(TWindow& w, const TSvgCase& c) {
         blue->color[0] = TColor(40, 50, 210);
         SetStrand(*blue, 0, kPlaid, TColor(240, 240, 240));
         TRandom::Program().Reset();
-        rug->Remix();
+        EXPECT_TRUE(rug->Remix());
     }
-    rug->Asigna(0);
+    EXPECT_TRUE(rug->Asigna(0));
     if (c.strands == 1) {
         SetStrand(*rug->Color, 0, kTweed, TColor(0, 160, 0));
         SetStrand(*rug->Color, 2, kPlaid, TColor(250, 0, 0));

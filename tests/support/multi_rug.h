@@ -13,6 +13,7 @@
 #include "color/draw_counters.h"
 #include "model/rug.h"
 #include "scripted_window.h"
+#include "series_helpers.h"
 
 namespace multi_rug {
 
@@ -44,11 +45,6 @@ inline std::unique_ptr<TRug> MultiRug(TScriptedWindow* win, const std::vector<in
     return rug;
 }
 
-inline std::vector<int> Counts(TObjetoColor* head) {
-    std::vector<int> out;
-    for (TObjetoColor* p = head; p; p = p->Siguiente()) out.push_back(p->vueltas);
-    return out;
-}
 
 // A test that starts from the program's state at start-up: the generator as it is before the
 // first remix (a new rug's drawing counters start at zero).

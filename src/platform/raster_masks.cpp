@@ -1,0 +1,296 @@
+// The small outlines' paths of the rasteriser: the border and the fill of an outline as bit
+// masks of its box, written a run of pixels at a time.
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/raster_walk.h"
+
+namespace raster {
+
+namespace {
+
+// ⌊n / d⌋ for 0 <= n < 2²⁴ and 1 <= d <= 256, by a multiplication: with m = ⌊2³² / d⌋ + 1,
+// m·d = 2³² + e for some 0 < e <= d, so n·m / 2³² = n / d + n·e / (d·2³²), and the excess n·e /
+// (d·2³²) < 1 / d cannot carry the quotient past the next whole number. So every row of an edge
+// costs a multiplication that does not wait for the row before, where stepping a remainder from
+// row to row makes each row wait for the last.
+// The multipliers are looked up: a 64-bit division to make one costs more than the rows it
+// serves.
+struct Reciprocals {
+    uint64_t of[257];
+};
+
+constexpr Reciprocals MakeReciprocals() {
+    Reciprocals r{};
+    for (int d = 1; d <= 256; ++d) r.of[d] = (uint64_t{1} << 32) / static_cast<uint64_t>(d) + 1;
+    return r;
+}
+
+constexpr Reciprocals kReciprocals = MakeReciprocals();
+
+struct Divider {
+    uint64_t m;
+    constexpr explicit Divider(int d) : m(kReciprocals.of[d]) {}
+    constexpr int operator()(int n) const { return static_cast<int>((static_cast<uint64_t>(n) * m) >> 32); }
+};
+
+// The border of the edge (a0, b0)–(a1, b1) along its major axis a, into the mask rows along b
+// (AlongX) or a.
+template <bool AlongX>
+constexpr void MaskEdge(uint64_t* border, int a0, int b0, int a1, int b1) {
+    if (a1 < a0) {
+        std::swap(a0, a1);
+        std::swap(b0, b1);
+    }
+    if (!AlongX) {
+        // b = b0 + ⌊(2(a − a0)(b1 − b0) + da) / 2da⌋, the numerator kept above zero by 64 times
+        // the denominator: |b1 − b0| < da < 64.
+        const int da = a1 - a0, step = 2 * (b1 - b0);
+        const Divider div(2 * da);
+        int n = da + 64 * 2 * da;
+        for (int a = a0; a <= a1; ++a, n += step) border[a] |= uint64_t{1} << (b0 + div(n) - 64);
+        return;
+    }
+    // Along x the pixels of one row are a run of columns: the edge is walked a row at a time.
+    // With da = a1 − a0 and e = |b1 − b0|, the column a0 + t lies in row b0 ± j from the first t
+    // at which (2t·e ∓ da) / 2da rounds to j: t ≥ da(2j − 1) / 2e upwards, where a half rounds up
+    // and the tie stays in the row above, and t > da(2j − 1) / 2e downwards.
+    const int da = a1 - a0, down = b1 < b0, e = down ? b0 - b1 : b1 - b0, dir = down ? -1 : 1;
+    int b = b0, start = a0;
+    if (e > 0) {
+        // Row j starts at a0 + ⌈da(2j − 1) / 2e⌉ upwards and at a0 + ⌊da(2j − 1) / 2e⌋ + 1
+        // downwards: both a floor of the numerator plus 2e − 1 or 2e.
+        const Divider div(2 * e);
+        for (int j = 1, n = da + (down ? 2 * e : 2 * e - 1); j <= e; ++j, n += 2 * da) {
+            const int next = a0 + div(n);
+            border[b] |= (~uint64_t{0} << start) & (~uint64_t{0} >> (63 - (next - 1)));
+            start = next;
+            b += dir;
+        }
+    }
+    border[b] |= (~uint64_t{0} << start) & (~uint64_t{0} >> (63 - a1));
+}
+
+constexpr void BorderEdge(uint64_t* border, int ax, int ay, int bx, int by) {
+    if ((bx > ax ? bx - ax : ax - bx) >= (by > ay ? by - ay : ay - by))
+        MaskEdge<true>(border, ax, ay, bx, by);
+    else
+        MaskEdge<false>(border, ay, ax, by, bx);
+}
+
+// Each row the edge spans flips the fill from its crossing on: k = ax + ⌈(y − ay)·dx / dy⌉,
+// stepped as ax + ⌊A / dy⌋ with A = (y − ay)·dx + dy − 1.
+constexpr void FlipEdge(uint64_t* fill, int ax, int ay, int bx, int by) {
+    if (ay == by) return;  // a level edge crosses no row centre
+    if (by < ay) {
+        std::swap(ax, bx);
+        std::swap(ay, by);
+    }
+    const int dx = bx - ax, dy = by - ay;
+    if (dy == 1) {
+        // One row, crossed at its start: the common case of a loop at a small scale, with no
+        // division.
+        fill[ay] ^= ~uint64_t{0} << ax;
+        return;
+    }
+    // A kept above zero by 64·dy: |dx| < 64.
+    const Divider div(dy);
+    for (int y = ay, n = dy - 1 + 64 * dy; y < by; ++y, n += dx) fill[y] ^= ~uint64_t{0} << (ax + div(n) - 64);
+}
+
+// Writes the pixels left + x of row whose bits x are set in m, a run at a time, from src: pixel
+// left + x takes src[x & 7]; src holds 16 entries, so that four pixels side by side are one copy.
+inline void Runs(uint32_t* row, int left, uint64_t m, const uint32_t* src) {
+    while (m) {
+        const int from = std::countr_zero(m), len = std::countr_one(m >> from), to = from + len;
+        if (len >= 4) {
+            int x = from;
+            for (; x + 4 < to; x += 4) std::memcpy(row + left + x, src + (x & 7), 4 * sizeof(uint32_t));
+            x = to - 4;  // the last four, over what is written already
+            std::memcpy(row + left + x, src + (x & 7), 4 * sizeof(uint32_t));
+        } else {
+            for (int x = from; x < to; ++x) row[left + x] = src[x & 7];
+        }
+        if (to >= 64) break;
+        m &= ~uint64_t{0} << to;
+    }
+}
+
+
+// An outline within 4 by 4 pixels (every loop of the largest designs) is drawn through one
+// 16-bit mask of its box, four bits a row. An edge between two points of such a box gives the
+// same border pixels and the same fill flips wherever the box lies, so each of the 256 edges a
+// box holds is worked out once, by the rules above, and an outline costs a look-up and an OR
+// (border) or XOR (fill) per edge.
+
+// A point of the box as the low half of an edge's index (x | y << 4); the edge from a to b is
+// a | b << 2.
+constexpr int TinyCode(int x, int y) { return x | y << 4; }
+
+struct TinyEdges {
+    uint32_t edge[256];  // border bits | fill flips << 16
+};
+
+constexpr uint32_t Pack(const uint64_t* rows) {
+    uint32_t m = 0;
+    for (int y = 0; y < kTinySize; ++y) m |= static_cast<uint32_t>(rows[y] & 0xFu) << (kTinySize * y);
+    return m;
+}
+
+constexpr TinyEdges MakeTinyEdges() {
+    TinyEdges t{};
+    for (int ax = 0; ax < kTinySize; ++ax)
+        for (int ay = 0; ay < kTinySize; ++ay)
+            for (int bx = 0; bx < kTinySize; ++bx)
+                for (int by = 0; by < kTinySize; ++by) {
+                    uint64_t border[kTinySize] = {}, fill[kTinySize] = {};
+                    BorderEdge(border, ax, ay, bx, by);
+                    FlipEdge(fill, ax, ay, bx, by);
+                    t.edge[TinyCode(ax, ay) | TinyCode(bx, by) << 2] = Pack(border) | Pack(fill) << 16;
+                }
+    return t;
+}
+
+constexpr TinyEdges kTinyEdges = MakeTinyEdges();
+
+// Four pixels side by side, and the lanes of each four-bit row of a mask.
+typedef uint32_t Px4 __attribute__((vector_size(16)));
+
+struct Lanes {
+    Px4 of[16];
+};
+
+constexpr Lanes MakeLanes() {
+    Lanes l{};
+    for (int m = 0; m < 16; ++m)
+        l.of[m] = Px4{m & 1 ? ~0u : 0u, m & 2 ? ~0u : 0u, m & 4 ? ~0u : 0u, m & 8 ? ~0u : 0u};
+    return l;
+}
+
+constexpr Lanes kLanes = MakeLanes();
+
+}  // namespace
+
+// An outline whose box is at most 64 by 64 pixels (every braid loop at the scales the layouts
+// fit) is drawn through bit masks of its box, one word per row for the fill and one for the
+// border: no crossing needs sorting, nothing needs clipping until the pixels are written, and
+// each border pixel is in the mask once however many edges cover it.
+void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, int w, int h, const Pen& pen,
+                  const Brush& brush) {
+    uint64_t fill[kMaskSize], border[kMaskSize];
+    for (int i = 0; i < h; ++i) fill[i] = border[i] = 0;
+    const bool filled = brush.kind != Brush::Hollow && n >= 3;
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        const int ax = p[j].x - xmin, ay = p[j].y - ymin, bx = p[i].x - xmin, by = p[i].y - ymin;
+        BorderEdge(border, ax, ay, bx, by);
+        if (filled) FlipEdge(fill, ax, ay, bx, by);
+    }
+    // The part of the box inside the buffer.
+    const int x0 = std::max(0, -xmin), x1 = std::min(w, t.width - xmin);
+    const int y0 = std::max(0, -ymin), y1 = std::min(h, t.height - ymin);
+    const uint64_t inside = (x1 - x0 == 64 ? ~uint64_t{0} : (uint64_t{1} << (x1 - x0)) - 1) << x0;
+    // What each run of pixels is written from: the entry x & 7 of a colour's row (eight of it
+    // and three more, so that four pixels are one copy) is pixel x's.
+    uint32_t penRow[16], brushRow[16];
+    for (int i = 0; i < 16; ++i) {
+        penRow[i] = Opaque(pen.colour);
+        brushRow[i] = Opaque(brush.colour);
+    }
+    const bool pattern = brush.kind == Brush::Pattern;
+    // A loop's pen and brush are of one colour: the border and the fill are one mask.
+    const bool oneColour = pen.kind == Pen::Solid && brush.kind == Brush::Solid && penRow[0] == brushRow[0];
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = t.pixels + static_cast<int64_t>(ymin + y) * t.stride;
+        uint64_t f = filled ? fill[y] & inside : 0, e = border[y] & inside;
+        if (oneColour) {
+            Runs(row, xmin, f | e, penRow);
+            continue;
+        }
+        if (pattern) {
+            const uint32_t* tile = brush.pattern + ((ymin + y) & 7) * 8;
+            // The row's entries start at the box's left column.
+            for (int i = 0; i < 16; ++i) brushRow[i] = Opaque(tile[(xmin + i) & 7]);
+        }
+        if (pen.kind == Pen::Invert) {
+            Runs(row, xmin, f, brushRow);
+            for (; e; e &= e - 1) row[xmin + std::countr_zero(e)] ^= kRgb;
+        } else {
+            Runs(row, xmin, f & ~e, brushRow);
+            Runs(row, xmin, e, penRow);
+        }
+    }
+}
+
+void TinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, const Pen& pen, const Brush& brush) {
+    uint32_t border = 0, fill = 0;
+    int last = TinyCode(p[n - 1].x - xmin, p[n - 1].y - ymin);
+    for (int i = 0; i < n; ++i) {
+        const int code = TinyCode(p[i].x - xmin, p[i].y - ymin);
+        const uint32_t e = kTinyEdges.edge[last | code << 2];
+        border |= e;
+        fill ^= e;
+        last = code;
+    }
+    border &= 0xFFFFu;
+    fill = brush.kind == Brush::Hollow || n < 3 ? 0 : fill >> 16;
+    const uint32_t c = Opaque(pen.colour), b = Opaque(brush.colour);
+    const bool whole = xmin >= 0 && ymin >= 0 && xmin <= t.width - kTinySize && ymin <= t.height - kTinySize;
+    if (whole && pen.kind == Pen::Solid && brush.kind != Brush::Pattern) {
+        // The box lies inside the buffer: each of its rows is read, merged and written as four
+        // pixels at once, the pixels the outline leaves keeping their own values. The border is
+        // drawn over the fill; where both are of one colour they are one mask.
+        uint32_t* row = t.pixels + int64_t(ymin) * t.stride + xmin;
+        const Px4 pen4 = Px4{} + c, brush4 = Px4{} + b;
+        if (b == c || fill == 0) {
+            border |= fill;
+            for (int y = 0; y < kTinySize; ++y, row += t.stride, border >>= kTinySize) {
+                Px4 v;
+                std::memcpy(&v, row, sizeof v);
+                const Px4 m = kLanes.of[border & 0xFu];
+                v = (v & ~m) | (pen4 & m);
+                std::memcpy(row, &v, sizeof v);
+            }
+            return;
+        }
+        for (int y = 0; y < kTinySize; ++y, row += t.stride, border >>= kTinySize, fill >>= kTinySize) {
+            Px4 v;
+            std::memcpy(&v, row, sizeof v);
+            const Px4 onBorder = kLanes.of[border & 0xFu], inFill = kLanes.of[fill & 0xFu];
+            v = (v & ~inFill) | (brush4 & inFill);
+            v = (v & ~onBorder) | (pen4 & onBorder);
+            std::memcpy(row, &v, sizeof v);
+        }
+        return;
+    }
+    if (!whole) {
+        // The part of the box inside the buffer: its columns x0..x1 − 1 and rows y0..y1 − 1.
+        const int x0 = std::max(0, -xmin), x1 = std::min(kTinySize, t.width - xmin);
+        const int y0 = std::max(0, -ymin), y1 = std::min(kTinySize, t.height - ymin);
+        const uint32_t row = ((1u << x1) - 1) & ~((1u << x0) - 1);
+        uint32_t inside = 0;
+        for (int y = y0; y < y1; ++y) inside |= row << (kTinySize * y);
+        border &= inside;
+        fill &= inside;
+    }
+    const int64_t origin = int64_t(ymin) * t.stride + xmin;
+    const int64_t stride = t.stride;
+    auto at = [&](int bit) -> uint32_t& { return t.pixels[origin + (bit >> 2) * stride + (bit & 3)]; };
+    if (pen.kind == Pen::Solid) fill &= ~border;  // the border is drawn over the fill
+    if (brush.kind == Brush::Pattern) {
+        for (uint32_t m = fill; m; m &= m - 1) {
+            const int bit = std::countr_zero(m);
+            const int x = xmin + (bit & 3), y = ymin + (bit >> 2);
+            at(bit) = Opaque(brush.pattern[(y & 7) * 8 + (x & 7)]);
+        }
+    } else {
+        for (uint32_t m = fill; m; m &= m - 1) at(std::countr_zero(m)) = b;
+    }
+    if (pen.kind == Pen::Invert)
+        for (uint32_t m = border; m; m &= m - 1) at(std::countr_zero(m)) ^= kRgb;
+    else
+        for (uint32_t m = border; m; m &= m - 1) at(std::countr_zero(m)) = c;
+}
+
+}  // namespace raster
