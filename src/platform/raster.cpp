@@ -183,6 +183,13 @@ void ThickOutline(const Target& t, const TPoint* p, int n, int thick, uint32_t c
     if (!p || n <= 0 || !t.pixels || thick <= 0) return;
     // A pixel met twice is written twice with the same colour, so the walk needs no sorting.
     auto square = [&](int x, int y) {
+        if (thick == 2 && x >= 0 && y >= 0 && x + 2 <= t.width && y + 2 <= t.height) {
+            // The usual square, a screen of twice the pixels, wholly inside.
+            uint32_t* row = t.pixels + static_cast<ptrdiff_t>(y) * t.stride + x;
+            row[0] = row[1] = colour;
+            row[t.stride] = row[t.stride + 1] = colour;
+            return;
+        }
         const int x0 = std::max(x, 0), x1 = std::min(x + thick, t.width);
         const int y0 = std::max(y, 0), y1 = std::min(y + thick, t.height);
         for (int r = y0; r < y1; ++r) {
