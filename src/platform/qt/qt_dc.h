@@ -171,3 +171,11 @@ private:
     QBrush scaledTile_;
     std::vector<TPoint> mapped_, moved_;
 };
+
+template <typename Fn>
+void TQtDC::Logical(Fn fn) {
+    p_.save();
+    p_.scale(ratio_, ratio_);
+    fn();
+    p_.restore();
+}
