@@ -32,11 +32,13 @@ std::string WritePdf(const TBraidingPlan& plan, const TCliOptions& o, char* prog
 
 std::string RunPlan(TCliDesign& design, const TCliOptions& o, char* program, const TFabricLibrary* fabrics) {
     TRug& rug = design.Rug();
-    TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material));
+    TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material), o.units);
     plan.library = fabrics;
     if (!plan.error.empty()) return plan.error;
     if (!o.output.empty()) return WritePdf(plan, o, program);
-    const std::string out = o.format == "csv" ? PlanCsv(plan) : o.format == "json" ? PlanJson(plan) : PlanText(plan);
+    const std::string out = o.format == "csv"    ? PlanCsv(plan, o.units)
+                            : o.format == "json" ? PlanJson(plan, o.units)
+                                                 : PlanText(plan, o.units);
     std::fwrite(out.data(), 1, out.size(), StandardOutput());
     return {};
 }

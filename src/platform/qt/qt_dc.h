@@ -172,3 +172,14 @@ private:
     QBrush scaledTile_;
     std::vector<TPoint> mapped_, moved_;
 };
+
+template <typename Fn>
+void TQtDC::Logical(Fn fn) {
+    const bool direct = directKept_;
+    directKept_ = false;
+    p_.save();
+    p_.scale(ratio_, ratio_);
+    fn();
+    p_.restore();
+    directKept_ = direct;
+}
