@@ -44,6 +44,10 @@ TQtDC::TQtDC(QPainter& painter, QImage* image, double ratio, raster::PaintedArea
     rasterPen_.colour = 0xFF000000u;
     rasterBrush_.kind = raster::Brush::Solid;
     rasterBrush_.colour = 0xFFFFFFFFu;
+    // With a record of painted pixels the painter is the surface's alone: only its own mapping
+    // (Logical) changes how it paints, and asking it before every shape costs as much as a
+    // small loop's drawing.
+    directKept_ = target_.pixels && p_.deviceTransform().type() == QTransform::TxNone && !p_.hasClipping();
 }
 
 TQtDC::~TQtDC() {
@@ -147,6 +151,7 @@ void TQtDC::SetRop(TRop rop) {
 
 // deviceTransform() holds the world, window and viewport mappings and the image's pixel ratio.
 bool TQtDC::Direct() const {
+    if (painted_) return directKept_;
     return target_.pixels && p_.deviceTransform().type() == QTransform::TxNone && !p_.hasClipping();
 }
 
