@@ -58,18 +58,18 @@ int Render(TCliDesign& design, const TCliOptions& o, const TFabricLibrary& fabri
 }
 
 // With a library, the rows are named by its fabrics and set against what is on hand.
-int Materials(TCliDesign& design, const std::string& format, const TFabricLibrary* fabrics) {
+int Materials(TCliDesign& design, const std::string& format, const TFabricLibrary* fabrics, text_format::TUnits units) {
     const TCensus census = TakeCensus(design.Rug());
     const TMaterialAssumptions a = TMaterialAssumptions::For(design.Rug().Rug.design, design.Rug().Rug.material);
     const TMaterials m = Estimate(census, a, fabrics);
     if (!m.error.empty()) return Fail(m.error);
     std::string out;
     if (format == "csv")
-        out = MaterialsCsv(m);
+        out = MaterialsCsv(m, units);
     else if (format == "json")
-        out = MaterialsJson(m, a, census);
+        out = MaterialsJson(m, a, census, units);
     else
-        out = MaterialsTitle(design.Rug().Rug, census) + "\n\n" + MaterialsText(m, a);
+        out = MaterialsTitle(design.Rug().Rug, census, units) + "\n\n" + MaterialsText(m, a, units);
     std::fputs(out.c_str(), StandardOutput());
     return 0;
 }
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     if (!design.Warning().empty()) Tell("warning: " + design.Warning());
     switch (o.command) {
         case TCommand::Info:
-            std::fputs(InfoText(design).c_str(), StandardOutput());
+            std::fputs(InfoText(design, o.units).c_str(), StandardOutput());
             return Finish();
         case TCommand::Loops:
             WriteLoops(design, StandardOutput());
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
         case TCommand::Render:
             return Render(design, o, fabrics, argv[0]);
         case TCommand::Materials: {
-            const int status = Materials(design, o.format, o.fabrics.empty() ? nullptr : &fabrics);
+            const int status = Materials(design, o.format, o.fabrics.empty() ? nullptr : &fabrics, o.units);
             return status != 0 ? status : Finish();
         }
         case TCommand::Table: {

@@ -136,14 +136,21 @@ std::string ApplyWord(const std::string& value, const std::string& bad, std::ini
     return bad + " is not " + what + " (" + list + ")";
 }
 
-std::string ApplyInches(const std::string& value, const std::string& bad, float& out) {
+// A size as typed; it becomes inches once the whole command line has said its unit.
+std::string ApplyTypedSize(const std::string& value, const std::string& bad, std::optional<double>& out) {
     double v = 0;
-    if (!ParseNumber(value, v)) return bad + " is not a number of inches";
+    if (!ParseNumber(value, v)) return bad + " is not a number";
     const float f = static_cast<float>(v);
     if (!(f > 0.0f)) return bad + ": the size must be greater than zero";
     if (!std::isfinite(f)) return bad + " is too large";
-    out = f;
+    out = v;
     return {};
+}
+
+// The typed size in inches, as the design keeps it.
+void ToInches(const std::optional<double>& typed, text_format::TUnits u, float& out) {
+    if (!typed) return;
+    out = static_cast<float>(u == text_format::TUnits::Centimetres ? *typed / text_format::kCmPerInch : *typed);
 }
 
 std::string Bad(const std::string& name, const std::string& value) { return name + ": " + Quoted(value); }
@@ -195,12 +202,20 @@ const TOptionRow kOptions[] = {
              return Bad(n, v) + " is not a material (" + design_names::MaterialOptions() + ")";
          return {};
      }},
-    {"--width", nullptr, true, true, 0, nullptr, "--width IN, --length IN",
-     "size in inches, defaults 31 and 50;\n"
-     "a round design's length is its width", 0,
-     [](const std::string& n, const std::string& v, TCliOptions& o) { return ApplyInches(v, Bad(n, v), o.design.width); }},
+    {"--width", nullptr, true, true, 0, nullptr, "--width W, --length L",
+     "size in the unit of --units, defaults 31 and 50\n"
+     "inches; a round design's length is its width", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) { return ApplyTypedSize(v, Bad(n, v), o.typedWidth); }},
     {"--length", nullptr, true, true, 0, nullptr, nullptr, nullptr, 0,
-     [](const std::string& n, const std::string& v, TCliOptions& o) { return ApplyInches(v, Bad(n, v), o.design.height); }},
+     [](const std::string& n, const std::string& v, TCliOptions& o) { return ApplyTypedSize(v, Bad(n, v), o.typedLength); }},
+    {"--units", nullptr, true, false, 0, nullptr, "--units in|cm",
+     "the unit of --width and --length and of what\n"
+     "info, materials and plan write; default in", 0,
+     [](const std::string& n, const std::string& v, TCliOptions& o) {
+         if (v != "in" && v != "cm") return Bad(n, v) + " is not a unit (in, cm)";
+         o.units = v == "cm" ? text_format::TUnits::Centimetres : text_format::TUnits::Inches;
+         return std::string();
+     }},
     {"--series", nullptr, true, true, 0, nullptr, "--series LIST",
      "the solid series, COUNT[:C0,C1,C2] separated by ';',\n"
      "counts in half-turns; a strand is RRGGBB,\n"
@@ -453,6 +468,8 @@ TParsed ParseCommandLine(const std::vector<std::string>& args) {
             if (!r.error.empty()) return r;
         }
     }
+    ToInches(o.typedWidth, o.units, o.design.width);
+    ToInches(o.typedLength, o.units, o.design.height);
     r.error = Conflicts(o);
     // A round design takes its length from its width.
     const design_names::TShapeTraits* shape = design_names::Shape(o.design.shape);

@@ -7,6 +7,7 @@
 
 #include "cli/design_text.h"
 #include "model/rug.h"
+#include "model/text_format.h"
 #include "platform/types.h"
 
 enum class TCommand { None, Info, Loops, Render, Help, Version, Materials, Table, Save, Plan };
@@ -37,6 +38,9 @@ struct TCliOptions {
     std::optional<int> dpi;       // of a PDF's picture
     std::string background;       // of a realistic render: white, floor or RRGGBB; empty for none
     std::string fabrics;          // the fabric library the papers name the fabrics from
+    // The unit the sizes are typed in and the figures written in; the design keeps inches.
+    text_format::TUnits units = text_format::TUnits::Inches;
+    std::optional<double> typedWidth, typedLength;  // as typed, in units
 
     int RemixCount() const { return mixer ? *mixer : remixes ? *remixes : (multicolor ? 1 : 0); }
 };

@@ -21,7 +21,7 @@ std::string WritePdf(const TBraidingPlan& plan, const TCliOptions& o, char* prog
     const TCliQtSession qt(program, QuietQt);
     const QPageSize paper = TCliQtSession::Paper(o.page);
     // Drawn in memory, then written whole by the program's one writer.
-    const QByteArray pdf = PlanPdf(plan, paper);
+    const QByteArray pdf = PlanPdf(plan, paper, o.units);
     if (pdf.isEmpty()) return "cannot write " + o.output + ": cannot draw the PDF pages";
     const std::string why = file_io::Replace(o.output, pdf.constData(), static_cast<std::size_t>(pdf.size()));
     if (!why.empty()) return file_io::Failure(o.output, why);
@@ -32,11 +32,13 @@ std::string WritePdf(const TBraidingPlan& plan, const TCliOptions& o, char* prog
 
 std::string RunPlan(TCliDesign& design, const TCliOptions& o, char* program, const TFabricLibrary* fabrics) {
     TRug& rug = design.Rug();
-    TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material));
+    TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material), o.units);
     plan.library = fabrics;
     if (!plan.error.empty()) return plan.error;
     if (!o.output.empty()) return WritePdf(plan, o, program);
-    const std::string out = o.format == "csv" ? PlanCsv(plan) : o.format == "json" ? PlanJson(plan) : PlanText(plan);
+    const std::string out = o.format == "csv"    ? PlanCsv(plan, o.units)
+                            : o.format == "json" ? PlanJson(plan, o.units)
+                                                 : PlanText(plan, o.units);
     std::fwrite(out.data(), 1, out.size(), StandardOutput());
     return {};
 }

@@ -41,7 +41,7 @@ std::string StrandText(const TObjetoColor& series, int strand) {
 }
 
 // The counts are those the shape's layout uses: the round rug's length count has no 45/52 factor.
-std::string InfoText(TCliDesign& design) {
+std::string InfoText(TCliDesign& design, text_format::TUnits units) {
     TRug& rug = design.Rug();
     const SRug& r = rug.Rug;
     const long loops = design.CountLoops();
@@ -53,13 +53,15 @@ std::string InfoText(TCliDesign& design) {
     Line(out, "product", Name(r.design, design_names::Product(r.design)));
     Line(out, "material", Name(r.material, design_names::Material(r.material)));
     Line(out, "coloring", ColouringName(r.coloring));
-    Line(out, "width", text_format::Fixed(r.width, 2, text_format::kPrintf));
-    Line(out, "length", text_format::Fixed(r.height, 2, text_format::kPrintf));
+    // The sizes in the unit they were typed in; the design keeps inches.
+    const double perInch = units == text_format::TUnits::Centimetres ? text_format::kCmPerInch : 1.0;
+    Line(out, "width", text_format::Fixed(r.width * perInch, 2, text_format::kPrintf));
+    Line(out, "length", text_format::Fixed(r.height * perInch, 2, text_format::kPrintf));
     Line(out, "w", std::to_string(braid::CountW(r.width, r.design)));
     Line(out, "h", std::to_string(h));
     const TFinishedSize finished = FinishedSize(r);
-    Line(out, "finished", text_format::Trimmed(finished.width, 2) + " by " + text_format::Trimmed(finished.length, 2) +
-                              " inches");
+    Line(out, "finished", text_format::TLength{finished.width}.Size(units) + " by " +
+                              text_format::TLength{finished.length}.Size(units) + " " + text_format::SizeWord(units));
     Line(out, "zoom", text_format::General(rug.Zoom(), 9));
     Line(out, "loops", std::to_string(loops));
     Line(out, "totalPlacas", std::to_string(rug.totalPlacas));

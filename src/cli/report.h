@@ -2,6 +2,8 @@
 // multicolour table.
 #pragma once
 
+#include "model/text_format.h"
+
 #include <cstdio>
 #include <string>
 
@@ -12,7 +14,7 @@
 std::string StrandText(const TObjetoColor& series, int strand);
 
 // The figures of the design, one "key: value" per line; lays the design out to count its loops.
-std::string InfoText(TCliDesign& design);
+std::string InfoText(TCliDesign& design, text_format::TUnits units = text_format::TUnits::Inches);
 
 // The multicolour lines of the figures: the table's row count, then per colour its percentage,
 // its colour and the number of table entries that name it.

@@ -18,6 +18,7 @@
 #include <iterator>
 
 #include "dialogs/dialog_icon.h"
+#include "dialogs/display_units.h"
 #include "model/design_names.h"
 #include "model/format_rules.h"
 
@@ -62,16 +63,21 @@ void Check(QButtonGroup* group, int code) {
     group->setExclusive(true);
 }
 
-void Show(QLineEdit* edit, float value) {
+// A size kept in inches, shown in the unit.
+void Show(QLineEdit* edit, float value, text_format::TUnits units) {
+    if (units == text_format::TUnits::Centimetres)
+        value = static_cast<float>(static_cast<double>(value) * text_format::kCmPerInch);
     const QString text = QString::fromStdString(format::FormatSize(value));
     // A longer text stays whole; the typing limit returns once the user has shortened it.
     edit->setMaxLength(std::max<int>(kTypedLength, text.size()));
     edit->setText(text);
 }
 
-// The size typed into edit, as a 32-bit real; beyond the float range it is an infinity.
-float Read(const QLineEdit* edit) {
-    const double v = format::TextToReal(edit->text().toStdString());
+// The size typed into edit in the unit, in inches as a 32-bit real; beyond the float range it is
+// an infinity.
+float Read(const QLineEdit* edit, text_format::TUnits units) {
+    double v = format::TextToReal(edit->text().toStdString());
+    if (units == text_format::TUnits::Centimetres) v /= text_format::kCmPerInch;
     if (std::isnan(v)) return NAN;
     if (v > FLT_MAX) return INFINITY;
     if (v < -FLT_MAX) return -INFINITY;
@@ -82,7 +88,14 @@ float Read(const QLineEdit* edit) {
 
 TDialogo::TDialogo(QWidget* parent, int resId, int16_t* sh, int16_t* ma, float* wi, float* he, int16_t* co,
                    int16_t* pr)
-    : QDialog(parent), shape(sh), material(ma), width(wi), height(he), coloring(co), product(pr) {
+    : QDialog(parent),
+      shape(sh),
+      material(ma),
+      width(wi),
+      height(he),
+      coloring(co),
+      product(pr),
+      units_(DisplayUnits()) {
     setObjectName(QStringLiteral("dialog%1").arg(resId));
     setWindowTitle(QStringLiteral("Determine MATERIAL, SHAPE and SIZE"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -157,7 +170,7 @@ QGroupBox* TDialogo::BuildMaterial() {
 }
 
 QGroupBox* TDialogo::BuildSize() {
-    auto* box = new QGroupBox(QStringLiteral("Size (inches)"), this);
+    auto* box = new QGroupBox(QStringLiteral("Size"), this);
     Width = new QLineEdit(box);
     Height = new QLineEdit(box);
     auto* v = new QVBoxLayout(box);
@@ -182,6 +195,17 @@ QGroupBox* TDialogo::BuildSize() {
         v->addWidget(label);
         v->addLayout(indented);
     }
+    // The unit the sizes are shown and typed in; the design keeps inches whatever it is.
+    Units = new QButtonGroup(box);
+    Inches = new QRadioButton(QStringLiteral("Inches"), box);
+    Centimetres = new QRadioButton(QStringLiteral("Centimetres"), box);
+    Units->addButton(Inches, static_cast<int>(text_format::TUnits::Inches));
+    Units->addButton(Centimetres, static_cast<int>(text_format::TUnits::Centimetres));
+    v->addWidget(Inches);
+    v->addWidget(Centimetres);
+    connect(Units, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on) ChangeUnits();
+    });
     v->addStretch(1);
     return box;
 }
@@ -201,7 +225,7 @@ QGroupBox* TDialogo::BuildProduct() {
 // The keyboard goes through the controls in the order of the dialog's template: the two
 // buttons, the shapes, the materials, the two sizes, the colourings, the products.
 void TDialogo::SetTabOrder() {
-    QWidget* order[] = {OkButton, CancelButton, Ov, Ro, Re, Re2, Wo, Co, Po, Width, Height, So, Mu, Ru, Ch, St, Pl};
+    QWidget* order[] = {OkButton, CancelButton, Ov, Ro, Re, Re2, Wo, Co, Po, Width, Height, Inches, Centimetres, So, Mu, Ru, Ch, St, Pl};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -215,8 +239,19 @@ void TDialogo::SetupWindow() {
     Check(Material, *material);
     Check(Coloring, *coloring);
     Check(Product, *product);
-    Show(Width, *width);
-    Show(Height, *height);
+    (units_ == text_format::TUnits::Centimetres ? Centimetres : Inches)->setChecked(true);
+    Show(Width, *width, units_);
+    Show(Height, *height, units_);
+}
+
+void TDialogo::ChangeUnits() {
+    const auto chosen = static_cast<text_format::TUnits>(Units->checkedId());
+    if (chosen == units_) return;
+    const float w = Read(Width, units_), h = Read(Height, units_);
+    units_ = chosen;
+    // What is no size stays as typed, for the check at OK to name.
+    if (std::isfinite(w) && w > 0) Show(Width, w, units_);
+    if (std::isfinite(h) && h > 0) Show(Height, h, units_);
 }
 
 SRug TDialogo::Choice() const {
@@ -232,8 +267,8 @@ SRug TDialogo::Choice() const {
                   {Product, choice.design}};
     for (const auto& g : groups)
         if (g.group->checkedId() >= 0) g.code = static_cast<int16_t>(g.group->checkedId());
-    choice.width = Read(Width);
-    choice.height = Read(Height);
+    choice.width = Read(Width, units_);
+    choice.height = Read(Height, units_);
     return choice;
 }
 
@@ -253,5 +288,6 @@ void TDialogo::CmOk() {
     *product = choice.design;
     *width = choice.width;
     *height = choice.height;
+    SetDisplayUnits(units_);
     accept();
 }

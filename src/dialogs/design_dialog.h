@@ -1,6 +1,8 @@
 // The product, shape and size dialog: edits the design record's choices in place.
 #pragma once
 
+#include "model/text_format.h"
+
 #include <QDialog>
 #include <cstdint>
 
@@ -39,12 +41,16 @@ public:
     QRadioButton *So, *Mu;
     QRadioButton *Ru, *Ch, *St, *Pl;
     QLineEdit *Width, *Height;
+    QRadioButton *Inches, *Centimetres;  // the unit the sizes are shown and typed in
     QPushButton *OkButton, *CancelButton;
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Shows the sizes again in the unit now checked, as the user typed them.
+    void ChangeUnits();
+
     QGroupBox* BuildShape();
     QGroupBox* BuildMaterial();
     QGroupBox* BuildSize();
@@ -58,5 +64,6 @@ private:
     float* height;
     int16_t* coloring;
     int16_t* product;
-    QButtonGroup *Shape, *Material, *Coloring, *Product;
+    QButtonGroup *Shape, *Material, *Coloring, *Product, *Units;
+    text_format::TUnits units_;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/format_command.h"
 
 #include "dialogs/design_dialog.h"
+#include "dialogs/display_units.h"
 #include "model/format_rules.h"
 #include "model/materials.h"
 #include "model/rug.h"
@@ -24,7 +25,7 @@ bool RunFormatCommand(QWidget* parent, TRug& rug, std::string& status) {
     // dialog, and the user is told so.
     // The layout lays whole braid widths: the braider is told the size the rug will come out.
     const TFinishedSize finished = FinishedSize(rug.Rug);
-    status += (status.empty() ? "" : " ") + FinishedText(finished.width, finished.length);
+    status += (status.empty() ? "" : " ") + FinishedText(finished.width, finished.length, DisplayUnits());
     if (!rug.AsignaDiseno(before, out.flag)) status.clear();
     rug.PrimerMulti(rug.Multicolor() ? 1 : 0);
     return true;

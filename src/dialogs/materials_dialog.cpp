@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "dialogs/assumptions_editor.h"
+#include "dialogs/display_units.h"
 #include "model/shelf_check.h"
 #include "model/text_format.h"
 #include "model/rug.h"
@@ -28,6 +29,10 @@
 namespace {
 
 const char* const kColumns[] = {"Fabric", "Loops", "Feet of strip", "Strips", "Yards", "Pounds"};
+const char* const kMetricColumns[] = {"Fabric", "Loops", "Metres of strip", "Strips", "Metres", "Kilograms"};
+const char* Column(int c, text_format::TUnits u) {
+    return (u == text_format::TUnits::Centimetres ? kMetricColumns : kColumns)[c];
+}
 constexpr int kPoundsColumn = 5;
 
 QString Fixed(double v, int digits) { return QString::number(std::fabs(v) < 1e-12 ? 0.0 : v, 'f', digits); }
@@ -53,18 +58,20 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug, const TFabricLibr
     : QDialog(parent),
       census_(TakeCensus(rug)),
       assumptions_(TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material)),
-      title_(QString::fromStdString(MaterialsTitle(rug.Rug, census_))),
+      units_(DisplayUnits()),
+      title_(QString::fromStdString(MaterialsTitle(rug.Rug, census_, units_))),
       fabrics_(fabrics && !fabrics->fabrics.empty() ? fabrics : nullptr) {
     setWindowTitle(QStringLiteral("Materials"));
 
     Title = new QLabel(title_, this);
-    Finished = new QLabel(QString::fromStdString(FinishedText(census_.finishedWidth, census_.finishedLength)), this);
+    Finished = new QLabel(QString::fromStdString(FinishedText(census_.finishedWidth, census_.finishedLength, units_)),
+                          this);
     ToBuy = new QLabel(this);
     QFont bold = ToBuy->font();
     bold.setBold(true);
     ToBuy->setFont(bold);
     Table = new QTableWidget(0, 6, this);
-    for (int c = 0; c < 6; ++c) Table->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(kColumns[c])));
+    for (int c = 0; c < 6; ++c) Table->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(Column(c, units_))));
     Table->verticalHeader()->hide();
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -146,22 +153,31 @@ void TMaterialsDialog::Recompute() {
     Error->setVisible(!ok);
     PrintButton->setEnabled(ok);
     SaveButton->setEnabled(ok);
-    PerLoop->setText(haveShown_ ? QString::fromStdString(BraidText(shown_, shownAssumptions_)) +
+    PerLoop->setText(haveShown_ ? QString::fromStdString(BraidText(shown_, shownAssumptions_, units_)) +
                                       QStringLiteral(" The fabric holds %1 strips side by side.")
                                           .arg(shownAssumptions_.StripsAcross())
                                 : QString());
+    const TMaterials inUnits = InUnits(shown_, units_);
+    if (units_ == text_format::TUnits::Centimetres)
+        Rule->setText(haveShown_ ? QStringLiteral("Rule of thumb, about 1 yard of flannel-weight wool per square foot "
+                                                  "(0.98 metres per 0.1 square metre): %1 square metres, %2 metres. "
+                                                  "This estimate: %3 metres.")
+                                       .arg(Fixed(shown_.area * 0.00064516, 2), Fixed(inUnits.ruleOfThumbYards, 2),
+                                            Fixed(ShownTotal(inUnits, 1, 2, 2).yards, 2))
+                                 : QString());
+    else
     Rule->setText(haveShown_ ? QStringLiteral("Rule of thumb, about 1 yard of flannel-weight wool per square foot: %1 sq ft, "
                                               "%2 yards. This estimate: %3 yards.")
                                    .arg(Fixed(shown_.area / 144, 2), Fixed(shown_.ruleOfThumbYards, 2),
                                         Fixed(ShownTotal(shown_, 1, 2, 2).yards, 2))
                              : QString());
     Rule->setVisible(haveShown_);
-    ToBuy->setText(haveShown_ ? QString::fromStdString(ToBuyText(shown_, shownAssumptions_)) : QString());
+    ToBuy->setText(haveShown_ ? QString::fromStdString(ToBuyText(shown_, shownAssumptions_, units_)) : QString());
     ToBuy->setVisible(haveShown_);
     QString shelf;
     if (haveShown_ && shown_.shelf) {
         shelf = QStringLiteral("Against the shelf, with %1 % spare:").arg(QString::fromStdString(text_format::Trimmed(shown_.sparePercent, 2)));
-        for (const TShelfLine& l : ShelfLines(shown_)) shelf += QStringLiteral("\n  ") + QString::fromStdString(ShelfText(l, false));
+        for (const TShelfLine& l : ShelfLines(shown_)) shelf += QStringLiteral("\n  ") + QString::fromStdString(ShelfText(l, units_ == text_format::TUnits::Centimetres));
     }
     Shelf->setText(shelf);
     Shelf->setVisible(!shelf.isEmpty());
@@ -176,12 +192,13 @@ void TMaterialsDialog::Recompute() {
 void TMaterialsDialog::FillTable() {
     Table->setRowCount(0);
     if (!haveShown_) return;
-    const int rows = static_cast<int>(shown_.fabrics.size()) + 1;
+    const TMaterials shown = InUnits(shown_, units_);
+    const int rows = static_cast<int>(shown.fabrics.size()) + 1;
     Table->setRowCount(rows);
-    const TMaterialLine shownTotal = ShownTotal(shown_, 1, 2, 2);
+    const TMaterialLine shownTotal = ShownTotal(shown, 1, 2, 2);
     for (int r = 0; r < rows; ++r) {
         const bool total = r == rows - 1;
-        const TMaterialLine& l = total ? shownTotal : shown_.fabrics[static_cast<size_t>(r)];
+        const TMaterialLine& l = total ? shownTotal : shown.fabrics[static_cast<size_t>(r)];
         auto* name =
             new QTableWidgetItem(total ? QStringLiteral("Total") : QString::fromStdString(RowName(l)));
         if (!total) name->setIcon(Swatch(l.fabric));
@@ -204,7 +221,7 @@ TMaterialsPaper TMaterialsDialog::Paper() const {
     // The finished size goes with the design's data, as the dialog has it under its title.
     paper.title = title_ + QStringLiteral(". ") + Finished->text();
     for (int c = 0; c < 6; ++c)
-        if (c != kPoundsColumn || assumptions_.wool) paper.columns.push_back({QString::fromUtf8(kColumns[c]), c > 0});
+        if (c != kPoundsColumn || assumptions_.wool) paper.columns.push_back({QString::fromUtf8(Column(c, units_)), c > 0});
     auto row = [&paper, this](TPaperCell name, const TMaterialLine& l, bool bold) {
         std::vector<TPaperCell> cells{std::move(name)};
         const QStringList figures = Cells(l);
@@ -213,13 +230,14 @@ TMaterialsPaper TMaterialsDialog::Paper() const {
         for (TPaperCell& cell : cells) cell.bold = bold;
         paper.rows.push_back(std::move(cells));
     };
-    for (const TMaterialLine& l : materials_.fabrics)
+    const TMaterials inUnits = InUnits(materials_, units_);
+    for (const TMaterialLine& l : inUnits.fabrics)
         row(TPaperCell(QString::fromStdString(RowName(l)),
                        QColor(l.fabric.colour.r, l.fabric.colour.g, l.fabric.colour.b),
                        l.fabric.kind != 0 ? QColor(l.fabric.second.r, l.fabric.second.g, l.fabric.second.b) : QColor()),
             l, false);
-    row(TPaperCell(QStringLiteral("Total")), ShownTotal(materials_, 1, 2, 2), true);
-    paper.notes << QString::fromStdString(ToBuyText(materials_, assumptions_));
+    row(TPaperCell(QStringLiteral("Total")), ShownTotal(inUnits, 1, 2, 2), true);
+    paper.notes << QString::fromStdString(ToBuyText(materials_, assumptions_, units_));
     if (!Shelf->text().isEmpty()) paper.notes << Shelf->text();
     paper.notes << PerLoop->text() << Rule->text()
                 << QString::fromStdString("Assumptions:\n" + AssumptionsText(assumptions_)).trimmed();
@@ -235,7 +253,7 @@ QString TMaterialsDialog::SaveTo(const QString& path) const {
     // Drawn in memory, then written whole by the program's one writer.
     QByteArray bytes;
     if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
-        const std::string csv = MaterialsCsv(materials_);
+        const std::string csv = MaterialsCsv(materials_, units_);
         bytes = QByteArray(csv.data(), static_cast<qsizetype>(csv.size()));
     } else {
         bytes = MaterialsPdf(Paper(), DefaultPageSize());
@@ -275,14 +293,15 @@ void TMaterialsDialog::PrintShoppingList(QPagedPaintDevice& device) const {
                                .arg(QString::fromStdString(text_format::Trimmed(materials_.sparePercent, 2)));
     paper.columns = {{QStringLiteral("Fabric"), false}, {QStringLiteral("Need"), true},
                      {QStringLiteral("Have"), true}, {QStringLiteral("To buy"), true}};
+    const bool metric = units_ == text_format::TUnits::Centimetres;
     for (const TShelfLine& l : ShelfLines(materials_)) {
         if (l.ShortYards() <= 0) continue;
         const TFabricIdentity& f = l.identity;
         paper.rows.push_back({TPaperCell(QString::fromStdString(l.name), QColor(f.colour.r, f.colour.g, f.colour.b),
                                          f.kind ? QColor(f.second.r, f.second.g, f.second.b) : QColor()),
-                              TPaperCell(QString::fromStdString(LengthText(l.needYards, false))),
-                              TPaperCell(QString::fromStdString(LengthText(l.haveYards, false))),
-                              TPaperCell(QString::fromStdString(LengthText(l.ShortYards(), false)))});
+                              TPaperCell(QString::fromStdString(LengthText(l.needYards, metric))),
+                              TPaperCell(QString::fromStdString(LengthText(l.haveYards, metric))),
+                              TPaperCell(QString::fromStdString(LengthText(l.ShortYards(), metric)))});
     }
     if (paper.rows.empty()) paper.notes << QStringLiteral("The shelf holds enough of every fabric.");
     PrintMaterials(paper, device);
@@ -290,7 +309,7 @@ void TMaterialsDialog::PrintShoppingList(QPagedPaintDevice& device) const {
 
 QString TMaterialsDialog::SaveShoppingList(const QString& path) const {
     if (!materials_.error.empty()) return QString::fromStdString(materials_.error);
-    const std::string csv = ShoppingListCsv(ShelfLines(materials_), false);
+    const std::string csv = ShoppingListCsv(ShelfLines(materials_), units_ == text_format::TUnits::Centimetres);
     const std::string why = file_io::Replace(QFile::encodeName(path).toStdString(), csv.data(), csv.size());
     if (file_io::Written(why)) return QString::fromStdString(file_io::Failure(path.toStdString(), why));
     if (!why.empty()) return QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(why));

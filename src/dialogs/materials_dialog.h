@@ -7,6 +7,7 @@
 
 #include "dialogs/save_place.h"
 #include "model/materials.h"
+#include "model/text_format.h"
 #include "output/materials_printout.h"
 
 class QLabel;
@@ -83,6 +84,7 @@ private:
     TMaterials shown_;
     TMaterialAssumptions shownAssumptions_;
     bool haveShown_ = false;
+    text_format::TUnits units_;  // of the figures shown, saved and printed
     QString title_;
     const TFabricLibrary* fabrics_;  // null, or a library of at least one fabric
 };

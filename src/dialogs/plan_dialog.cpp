@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "dialogs/assumptions_editor.h"
+#include "dialogs/display_units.h"
 #include "model/rug.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
@@ -109,7 +110,7 @@ QVariant TPlanChangesModel::data(const QModelIndex& index, int role) const {
         case kTurn:
             return r.fromTurn;
         case kBraid:
-            return Q(FeetAndInches(r.fromInches));
+            return Q(FeetAndInches(r.fromInches, units_));
         case kOn:
             return Q(StretchText(shape_, r.fromStretch));
         case kStrand:
@@ -128,7 +129,7 @@ QVariant TPlanChangesModel::data(const QModelIndex& index, int role) const {
         case kLoops:
             return QString::number(r.loops);
         case kFeet:
-            return Q(PlanFixed(r.feet, 1));
+            return Q(PlanFixed(text_format::StripIn(r.feet, units_), 1));
         default:
             return {};
     }
@@ -143,6 +144,7 @@ bool TPlanChangesModel::setData(const QModelIndex& index, const QVariant& value,
 
 QVariant TPlanChangesModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
+    if (section == kFeet && units_ == text_format::TUnits::Centimetres) return QStringLiteral("Metres");
     return QString::fromLatin1(kColumns[section]);
 }
 
@@ -154,7 +156,9 @@ Qt::ItemFlags TPlanChangesModel::flags(const QModelIndex& index) const {
 }
 
 TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug, const TFabricLibrary* fabrics)
-    : QDialog(parent), plan_(TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material))) {
+    : QDialog(parent),
+      units_(DisplayUnits()),
+      plan_(TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material), units_)) {
     if (fabrics && !fabrics->fabrics.empty()) plan_.library = fabrics;
     setWindowTitle(QStringLiteral("Braiding Plan"));
 
@@ -168,7 +172,8 @@ TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug, const TFabricLibrary* fabri
     Checks->setWordWrap(true);
 
     Colours = new QTableWidget(0, 4, this);
-    const char* const colourColumns[] = {"Fabric", "Loops", "Feet of strip", "Runs"};
+    const char* const colourColumns[] = {
+        "Fabric", "Loops", units_ == text_format::TUnits::Centimetres ? "Metres of strip" : "Feet of strip", "Runs"};
     for (int c = 0; c < 4; ++c) Colours->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(colourColumns[c])));
     Colours->verticalHeader()->hide();
     Colours->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -275,11 +280,12 @@ void TPlanDialog::Recompute() {
     Error->setVisible(!ok);
     PrintButton->setEnabled(ok);
     SaveButton->setEnabled(ok);
-    Start->setText(haveShown_ ? Q(FinishedText(shown_.finishedWidth, shown_.finishedLength) + " " + StartText(shown_) +
-                                  (EndText(shown_).empty() ? "" : " " + EndText(shown_)))
+    Start->setText(haveShown_ ? Q(FinishedText(shown_.finishedWidth, shown_.finishedLength, units_) + " " +
+                                  StartText(shown_, units_) +
+                                  (EndText(shown_, units_).empty() ? "" : " " + EndText(shown_, units_)))
                               : QString());
     Checks->setText(haveShown_ ? Q(ChecksText(shown_)) : QString());
-    PerLoop->setText(haveShown_ ? Q(BraidText(shown_.materials, shown_.assumptions)) : QString());
+    PerLoop->setText(haveShown_ ? Q(BraidText(shown_.materials, shown_.assumptions, units_)) : QString());
     for (QWidget* w : {static_cast<QWidget*>(Colours), static_cast<QWidget*>(Changes), static_cast<QWidget*>(PerLoop)})
         w->setEnabled(ok);
     FillColours();
@@ -299,7 +305,8 @@ void TPlanDialog::FillColours() {
         auto* name = new QTableWidgetItem(Q(PlanFabricName(shown_, c.fabric)));
         name->setIcon(SwatchIcon(c.fabric.colour, c.fabric.kind ? &c.fabric.second : nullptr));
         Colours->setItem(r, 0, name);
-        const QString cells[] = {QString::number(c.loops), Q(PlanFixed(c.feet, 1)), QString::number(c.runs)};
+        const QString cells[] = {QString::number(c.loops), Q(PlanFixed(text_format::StripIn(c.feet, units_), 1)),
+                                 QString::number(c.runs)};
         for (int k = 0; k < 3; ++k) {
             auto* item = new QTableWidgetItem(cells[k]);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -308,7 +315,7 @@ void TPlanDialog::FillColours() {
     }
 }
 
-int TPlanDialog::PrintOn(QPagedPaintDevice& device) const { return PrintPlan(plan_, device); }
+int TPlanDialog::PrintOn(QPagedPaintDevice& device) const { return PrintPlan(plan_, device, units_); }
 
 TPlanDialog::~TPlanDialog() = default;
 
@@ -317,10 +324,10 @@ QString TPlanDialog::SaveTo(const QString& path) const {
     // Drawn in memory, then written whole by the program's one writer.
     QByteArray bytes;
     if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
-        const std::string csv = PlanCsv(plan_);
+        const std::string csv = PlanCsv(plan_, units_);
         bytes = QByteArray(csv.data(), static_cast<qsizetype>(csv.size()));
     } else {
-        bytes = PlanPdf(plan_, DefaultPageSize());
+        bytes = PlanPdf(plan_, DefaultPageSize(), units_);
         if (bytes.isEmpty()) return QStringLiteral("Cannot write %1: the PDF pages cannot be drawn").arg(path);
     }
     const std::string why = file_io::Replace(QFile::encodeName(path).toStdString(), bytes.constData(),

@@ -2,6 +2,8 @@
 // the assumptions that price it, and its printing.
 #pragma once
 
+#include "dialogs/display_units.h"
+
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QHash>
@@ -55,6 +57,7 @@ private:
     std::vector<TPlanRun> runs_;
     std::vector<bool> done_;
     int shape_ = 0;
+    text_format::TUnits units_ = DisplayUnits();
     const TBraidingPlan* names_ = nullptr;  // the plan shown, when it names fabrics from a library
     bool multicolour_ = false;
     mutable QHash<QString, QIcon> swatches_;
@@ -107,6 +110,7 @@ private:
     void CmSave();
 
     std::unique_ptr<TAssumptionsEditor> editor_;
+    text_format::TUnits units_;  // of the figures shown and saved
     TBraidingPlan plan_;
     // What is shown: the plan priced with the last valid assumptions, kept while an edit is not.
     TBraidingPlan shown_;

@@ -89,14 +89,14 @@ std::string Loops(long long n) { return std::to_string(n) + (n == 1 ? " loop" : 
 
 }  // namespace
 
-TBraidingPlan TakePlan(TRug& rug, const TMaterialAssumptions& a) {
+TBraidingPlan TakePlan(TRug& rug, const TMaterialAssumptions& a, text_format::TUnits u) {
     TBraidingPlan plan;
     plan.multicolour = rug.Rug.coloring == 1;
     plan.shape = rug.Rug.shape;
     TLayoutEngine engine;
     TPlanSink sink(rug, plan);
     plan.census = TakeCensus(rug, engine, &sink);
-    plan.title = MaterialsTitle(rug.Rug, plan.census);
+    plan.title = MaterialsTitle(rug.Rug, plan.census, u);
     plan.finishedWidth = plan.census.finishedWidth;
     plan.finishedLength = plan.census.finishedLength;
     plan.loops = plan.census.loops;

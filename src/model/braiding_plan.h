@@ -75,7 +75,7 @@ std::string PlanFabricName(const TBraidingPlan& plan, const TPlanFabric& fabric)
 
 // Lays the design out once on an engine of its own and takes its runs and census; nothing of the
 // rug's is written. Then prices the plan with the assumptions.
-TBraidingPlan TakePlan(TRug& rug, const TMaterialAssumptions& a);
+TBraidingPlan TakePlan(TRug& rug, const TMaterialAssumptions& a, text_format::TUnits u = text_format::TUnits::Inches);
 
 // Works the feet of every run and colour and the materials estimate out again for other
 // assumptions, and checks the plan against them.
@@ -97,12 +97,13 @@ std::string KindName(int kind);
 // Where on its turn a stretch lies, in a braider's words: "straight" or "curve", and for a
 // rectangle "bottom side", "right end", "top side", "left end" or "corner".
 std::string StretchText(int shape, const TStretch& stretch);
-// A length of braid in feet and inches, to the nearest inch: "7 ft 6 in", "11 in".
-std::string FeetAndInches(double inches);
+// A length of braid from its start as a braider measures it with a tape: "7 ft 6 in" to the
+// nearest inch, or "229 cm".
+std::string FeetAndInches(double inches, text_format::TUnits u = text_format::TUnits::Inches);
 // What the plan says of the start of the braid, in one sentence.
-std::string StartText(const TBraidingPlan& plan);
+std::string StartText(const TBraidingPlan& plan, text_format::TUnits u = text_format::TUnits::Inches);
 // What it says of the end: where the last loop falls and the tapered end; empty without loops.
-std::string EndText(const TBraidingPlan& plan);
+std::string EndText(const TBraidingPlan& plan, text_format::TUnits u = text_format::TUnits::Inches);
 // The checks in one sentence: what was checked and that it holds, or the first failure.
 std::string ChecksText(const TBraidingPlan& plan);
 
@@ -110,8 +111,9 @@ std::string ChecksText(const TBraidingPlan& plan);
 // strand,run,from_loop,to_loop,from_turn,to_turn,series,colour,kind,second_colour,loops,feet,
 // from_inches,to_inches)
 // and as JSON.
-std::string PlanText(const TBraidingPlan& plan);
-std::string PlanCsv(const TBraidingPlan& plan);
-std::string PlanJson(const TBraidingPlan& plan);
+// In centimetres: lengths in cm, strip in metres, the columns and keys named by their unit.
+std::string PlanText(const TBraidingPlan& plan, text_format::TUnits u = text_format::TUnits::Inches);
+std::string PlanCsv(const TBraidingPlan& plan, text_format::TUnits u = text_format::TUnits::Inches);
+std::string PlanJson(const TBraidingPlan& plan, text_format::TUnits u = text_format::TUnits::Inches);
 // A number with a fixed count of decimals, the same in every locale.
 std::string PlanFixed(double v, int digits);

@@ -8,6 +8,7 @@
 
 #include "geometry/loop_sink.h"
 #include "model/fabrics.h"
+#include "model/text_format.h"
 #include "platform/types.h"
 
 class TLayoutEngine;
@@ -152,23 +153,32 @@ double DesignArea(int shape, double width, double length);
 double RuleOfThumbYards(int shape, double width, double length);
 
 // What the table is for, in one line: "Oval wool rug, 31 by 50 inches, solid turns: 1808 loops".
-std::string MaterialsTitle(const SRug& r, const TCensus& census);
+std::string MaterialsTitle(const SRug& r, const TCensus& census, text_format::TUnits u = text_format::TUnits::Inches);
 
 // The table as text (with the assumptions), CSV or JSON (with the assumptions and the census).
-std::string MaterialsText(const TMaterials& m, const TMaterialAssumptions& a);
+std::string MaterialsText(const TMaterials& m, const TMaterialAssumptions& a,
+                          text_format::TUnits u = text_format::TUnits::Inches);
 // The assumptions alone, one indented line each.
 std::string AssumptionsText(const TMaterialAssumptions& a);
 // The finished size in one sentence: "Finished size: 30 by 51.25 inches."
-std::string FinishedText(double width, double length);
+std::string FinishedText(double width, double length, text_format::TUnits u = text_format::TUnits::Inches);
 // The same as JSON: "finished_inches": {"width": 30.0, "length": 51.25}
-std::string FinishedJson(double width, double length);
+std::string FinishedJson(double width, double length, text_format::TUnits u = text_format::TUnits::Inches);
 // What to buy with the spare, in one sentence.
-std::string ToBuyText(const TMaterials& m, const TMaterialAssumptions& a);
+std::string ToBuyText(const TMaterials& m, const TMaterialAssumptions& a,
+                      text_format::TUnits u = text_format::TUnits::Inches);
 // The braid's length and its average length per loop, in one sentence.
-std::string BraidText(const TMaterials& m, const TMaterialAssumptions& a);
+std::string BraidText(const TMaterials& m, const TMaterialAssumptions& a,
+                      text_format::TUnits u = text_format::TUnits::Inches);
 // The total as the rows add up when each is shown with those digits: a braider adds the column.
 TMaterialLine ShownTotal(const TMaterials& m, int feetDigits, int yardDigits, int poundDigits);
-std::string MaterialsCsv(const TMaterials& m);
-std::string MaterialsJson(const TMaterials& m, const TMaterialAssumptions& a, const TCensus& census);
+// Both in the braider's unit: in centimetres, metres of strip and of fabric and kilograms, each
+// column and key named by its unit.
+std::string MaterialsCsv(const TMaterials& m, text_format::TUnits u = text_format::TUnits::Inches);
+std::string MaterialsJson(const TMaterials& m, const TMaterialAssumptions& a, const TCensus& census,
+                          text_format::TUnits u = text_format::TUnits::Inches);
+// The figures of m in the unit: strip in metres, fabric in metres, weight in kilograms and braid
+// in centimetres for centimetres; as they are for inches. Strips and loops are counts.
+TMaterials InUnits(const TMaterials& m, text_format::TUnits u);
 // A colour as #RRGGBB.
 std::string ColourHex(TColor c);

@@ -5,10 +5,12 @@
 // styles below, since files and messages already written rely on them.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/types.h"
 
@@ -47,6 +49,60 @@ inline std::string Trimmed(double v, int digits, int least = 0) {
     while (end > point + 1 + static_cast<size_t>(least) && s[end - 1] == '0') --end;
     if (end == point + 1) end = point;
     return s.substr(0, end);
+}
+
+// The unit a braider measures in. The program keeps every length in inches (the design file and
+// the order form have them so); only what it shows and writes follows the braider's unit.
+enum class TUnits { Inches, Centimetres };
+
+inline constexpr double kCmPerInch = 2.54;
+
+// A length kept in inches, shown in the braider's unit.
+struct TLength {
+    double inches = 0;
+
+    double In(TUnits u) const { return u == TUnits::Centimetres ? inches * kCmPerInch : inches; }
+    // A size: "51.25" inches or "130.2" cm, the number alone.
+    std::string Size(TUnits u) const { return u == TUnits::Centimetres ? Trimmed(In(u), 1) : Trimmed(inches, 2); }
+    // A length of braid measured with a tape: "7 ft 6 in" to the nearest inch, or "229 cm".
+    std::string Tape(TUnits u) const {
+        if (u == TUnits::Centimetres) return std::to_string(std::llround(std::max(0.0, In(u)))) + " cm";
+        const long long whole = std::llround(std::max(0.0, inches));
+        const long long feet = whole / 12, rest = whole % 12;
+        if (feet == 0) return std::to_string(rest) + " in";
+        return std::to_string(feet) + " ft " + std::to_string(rest) + " in";
+    }
+};
+
+// The unit's word after a size: "inches" or "cm".
+inline const char* SizeWord(TUnits u) { return u == TUnits::Centimetres ? "cm" : "inches"; }
+// The short word after a small length: "in" or "cm".
+inline const char* ShortWord(TUnits u) { return u == TUnits::Centimetres ? "cm" : "in"; }
+
+// The strip, the fabric and the weight, kept in feet, yards and pounds, in the braider's units:
+// feet or metres of strip, yards or metres of fabric, pounds or kilograms.
+inline double StripIn(double feet, TUnits u) { return u == TUnits::Centimetres ? feet * 0.3048 : feet; }
+inline double FabricIn(double yards, TUnits u) { return u == TUnits::Centimetres ? yards * 0.9144 : yards; }
+inline double WeightIn(double pounds, TUnits u) { return u == TUnits::Centimetres ? pounds * 0.45359237 : pounds; }
+inline const char* StripWord(TUnits u) { return u == TUnits::Centimetres ? "metres" : "feet"; }
+inline const char* FabricWord(TUnits u) { return u == TUnits::Centimetres ? "metres" : "yards"; }
+inline const char* WeightWord(TUnits u) { return u == TUnits::Centimetres ? "kilograms" : "pounds"; }
+
+// The name of a CSV column or JSON key of a figure kept in inches, feet, yards or pounds, in the
+// unit it is written in: "feet" is "metres" of strip in centimetres, "yards" "fabric_metres",
+// "pounds" "kilograms", and "..._inches" "..._cm".
+inline std::string UnitKey(const std::string& key, TUnits u) {
+    if (u == TUnits::Inches) return key;
+    static const std::pair<const char*, const char*> kKeys[] = {
+        {"feet", "metres"},          {"yards", "fabric_metres"},          {"pounds", "kilograms"},
+        {"yards_to_buy", "fabric_metres_to_buy"}, {"pounds_to_buy", "kilograms_to_buy"},
+        {"rule_of_thumb_yards", "rule_of_thumb_fabric_metres"}, {"braid_inches_per_loop", "braid_cm_per_loop"}};
+    for (const auto& [in, cm] : kKeys)
+        if (key == in) return cm;
+    const std::string inches = "inches";
+    if (key.size() >= inches.size() && key.compare(key.size() - inches.size(), inches.size(), inches) == 0)
+        return key.substr(0, key.size() - inches.size()) + "cm";
+    return key;
 }
 
 // v with at most the given significant digits, as printf's "%.Ng" writes it ("%g" by default).

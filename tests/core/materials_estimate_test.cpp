@@ -356,6 +356,60 @@ TEST(MaterialsTable, TextCsvAndJsonCarryTheSameFigures) {
     EXPECT_EQ(plain.find(" oz "), std::string::npos);
 }
 
+// A length kept in inches, written in the braider's unit.
+TEST(Units, LengthsSizesAndKeysFollowTheUnit) {
+    using text_format::TLength;
+    using text_format::TUnits;
+    struct Case {
+        double inches;
+        const char *sizeIn, *sizeCm, *tapeIn, *tapeCm;
+    };
+    const Case cases[] = {
+        {30, "30", "76.2", "2 ft 6 in", "76 cm"},
+        {51.25, "51.25", "130.2", "4 ft 3 in", "130 cm"},
+        {1097.5, "1097.5", "2787.7", "91 ft 6 in", "2788 cm"},
+        {0.4, "0.4", "1", "0 in", "1 cm"},
+        {-1, "-1", "-2.5", "0 in", "0 cm"},  // a length along the braid is never negative
+    };
+    for (const Case& c : cases) {
+        const TLength l{c.inches};
+        EXPECT_EQ(l.Size(TUnits::Inches), c.sizeIn) << c.inches;
+        EXPECT_EQ(l.Size(TUnits::Centimetres), c.sizeCm) << c.inches;
+        EXPECT_EQ(l.Tape(TUnits::Inches), c.tapeIn) << c.inches;
+        EXPECT_EQ(l.Tape(TUnits::Centimetres), c.tapeCm) << c.inches;
+    }
+    const std::pair<const char*, const char*> keys[] = {
+        {"feet", "metres"},         {"yards", "fabric_metres"},     {"pounds", "kilograms"},
+        {"finished_inches", "finished_cm"}, {"from_inches", "from_cm"}, {"yards_to_buy", "fabric_metres_to_buy"},
+        {"loops", "loops"}};
+    for (const auto& [in, cm] : keys) {
+        EXPECT_EQ(text_format::UnitKey(in, TUnits::Inches), in);
+        EXPECT_EQ(text_format::UnitKey(in, TUnits::Centimetres), cm);
+    }
+}
+
+TEST(MaterialsTable, InCentimetresGivesMetresAndKilograms) {
+    TCensus census = OneColour(1000, 525);
+    census.finishedWidth = 30;
+    census.finishedLength = 51.25;
+    const TMaterialAssumptions a = TMaterialAssumptions::For(0, 0);
+    const TMaterials m = Estimate(census, a);
+    const TMaterials cm = InUnits(m, text_format::TUnits::Centimetres);
+    EXPECT_NEAR(cm.fabrics[0].feet, m.fabrics[0].feet * 0.3048, 1e-9);
+    EXPECT_NEAR(cm.total.yards, m.total.yards * 0.9144, 1e-9);
+    EXPECT_NEAR(cm.total.pounds, m.total.pounds * 0.45359237, 1e-9);
+    EXPECT_NEAR(cm.braidInches, 525 * 2.54, 1e-9);
+    EXPECT_EQ(cm.total.strips, m.total.strips);
+    const std::string text = MaterialsText(m, a, text_format::TUnits::Centimetres);
+    for (const char* part : {"Finished size: 76.2 by 130.2 cm.", "Metres of strip", "Kilograms", "metres of fabric"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+    EXPECT_EQ(text.find("yards"), std::string::npos) << text;
+    const std::string json = MaterialsJson(m, a, census, text_format::TUnits::Centimetres);
+    EXPECT_NE(json.find("\"finished_cm\": {\"width\": 76.2, \"length\": 130.18}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"fabric_metres\": " + text_format::Fixed(cm.fabrics[0].yards, 3)), std::string::npos) << json;
+    EXPECT_EQ(json.find("\"feet\""), std::string::npos) << json;
+}
+
 TEST(MaterialsTable, TitleNamesTheDesign) {
     struct Case {
         SRug r;

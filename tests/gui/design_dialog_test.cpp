@@ -6,13 +6,16 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cfloat>
 #include <string>
 #include <vector>
 
+#include "dialogs/display_units.h"
 #include "dialogs/format_command.h"
 #include "geometry/braid.h"
 #include "model/format_rules.h"
@@ -70,6 +73,43 @@ TEST_F(DesignDialog, ShowsTheDefaultDesign) {
         ASSERT_TRUE(l) << icon;
         EXPECT_FALSE(l->pixmap().isNull()) << icon;
     }
+}
+
+// The unit: the sizes shown and typed in centimetres are the record's inches, the choice is kept
+// for the next opening, and the locale gives the first one.
+TEST_F(DesignDialog, SizesInCentimetresAreKeptInInchesAndTheUnitIsRemembered) {
+    ForgetDisplayUnits();
+    const QLocale locale;
+
+    // A locale of the metric system starts in centimetres, one of the imperial system in inches.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(DisplayUnits(), text_format::TUnits::Centimetres);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(DisplayUnits(), text_format::TUnits::Inches);
+
+    Open();
+    ASSERT_TRUE(dlg->Inches->isChecked());
+    EXPECT_EQ(dlg->Width->text(), "31.00");
+    dlg->Centimetres->click();
+    EXPECT_EQ(dlg->Width->text(), "78.74");
+    EXPECT_EQ(dlg->Height->text(), "127.00");
+    Type(dlg->Width, QStringLiteral("80"));
+    dlg->OkButton->click();
+    EXPECT_EQ(r.width, static_cast<float>(80 / 2.54));  // the record keeps inches
+    EXPECT_EQ(r.height, 50.0f);
+    EXPECT_EQ(DisplayUnits(), text_format::TUnits::Centimetres);
+
+    // The next opening shows centimetres, whatever the locale.
+    Open();
+    EXPECT_TRUE(dlg->Centimetres->isChecked());
+    EXPECT_EQ(dlg->Width->text(), "80.00");
+    dlg->Inches->click();
+    EXPECT_EQ(dlg->Width->text(), "31.50");
+    dlg->CancelButton->click();
+    EXPECT_EQ(DisplayUnits(), text_format::TUnits::Centimetres) << "a cancelled dialog keeps the unit";
+
+    QLocale::setDefault(locale);
+    ForgetDisplayUnits();
 }
 
 TEST_F(DesignDialog, EachCodeChecksItsButton) {
@@ -299,7 +339,7 @@ TEST_F(DesignDialog, CodesOutsideTheirGroupStay) {
 TEST_F(DesignDialog, TabFollowsTheTemplate) {
     Open();
     QWidget* order[] = {dlg->OkButton, dlg->CancelButton, dlg->Ov,    dlg->Ro, dlg->Re, dlg->Re2,
-                        dlg->Wo,       dlg->Co,           dlg->Po,    dlg->Width, dlg->Height, dlg->So,
+                        dlg->Wo,       dlg->Co,           dlg->Po,    dlg->Width, dlg->Height, dlg->Inches, dlg->Centimetres, dlg->So,
                         dlg->Mu,       dlg->Ru,           dlg->Ch,    dlg->St, dlg->Pl, dlg->OkButton};
     dlg->OkButton->setFocus();
     for (size_t i = 1; i < std::size(order); ++i) {

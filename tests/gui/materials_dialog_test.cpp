@@ -1,6 +1,7 @@
 // The Materials dialog: the table it shows for the design, the assumptions that work it out
 // again as they are edited, its files, and the menu item that opens it.
 #include "dialogs/materials_dialog.h"
+#include "dialogs/display_units.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,28 @@ TEST_F(MaterialsDialogTest, ShowsEachColourOfTheDesignAndTheTotal) {
         EXPECT_TRUE(d.Error->isHidden()) << c.name;
         EXPECT_TRUE(d.Rule->text().contains(QString::number(expected.ruleOfThumbYards, 'f', 2))) << c.name;
     }
+}
+
+// In centimetres the table shows metres of strip and fabric and kilograms, and saves them so.
+TEST_F(MaterialsDialogTest, FollowsTheUnitChosenInTheDesignDialog) {
+    SetDisplayUnits(text_format::TUnits::Centimetres);
+    TMaterialsDialog d(nullptr, rug);
+    const TMaterials inches = Estimate(TakeCensus(rug), TMaterialAssumptions::For(0, 0));
+    const TMaterials metric = InUnits(inches, text_format::TUnits::Centimetres);
+    EXPECT_EQ(S(d.Finished->text()), "Finished size: 76.2 by 130.2 cm.");
+    EXPECT_EQ(S(d.Table->horizontalHeaderItem(2)->text()), "Metres of strip");
+    EXPECT_EQ(S(d.Table->horizontalHeaderItem(5)->text()), "Kilograms");
+    const auto rows = Rows(d);
+    EXPECT_EQ(rows[0][4], S(QString::number(metric.fabrics[0].yards, 'f', 2)));
+    EXPECT_TRUE(d.ToBuy->text().contains(QStringLiteral("metres of fabric"))) << S(d.ToBuy->text());
+    EXPECT_TRUE(S(d.Title->text()).find("78.7 by 127 cm") != std::string::npos) << S(d.Title->text());
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("m.csv"));
+    ASSERT_EQ(S(d.SaveTo(csv)), "");
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), MaterialsCsv(inches, text_format::TUnits::Centimetres));
+    ForgetDisplayUnits();
 }
 
 TEST_F(MaterialsDialogTest, AnEditedAssumptionWorksTheTableOutAgainAtOnce) {
