@@ -59,6 +59,67 @@ int FirstTipRadius(TLayoutRange& u, int row, int n) {
     return u.S16(row == 0 ? 20 + u.S16(25 * n) : 30 + u.S16(25 * n));
 }
 
+
+// Where the loops of an arc after its first go, and the row and points of the latest: what the
+// two ways of laying them share with the half-circle around them.
+struct TArcLoops {
+    TLoopSink& sink;
+    int32_t& placa;
+    int vuelta, ox, oy;
+    int& r;
+    TPunto*& P;
+};
+
+// The row of the next loop, stepped back from the one before.
+void NextLoop(TLayoutEngine& engine, const TArcLoops& a) {
+    a.r = static_cast<int>(a.placa % 2);
+    a.P = engine.Poligono()[a.r];
+    TSpiralFrame::StepBack(a.P, engine.Poligono()[1 - a.r]);
+}
+
+// The loops after the first from the points kept of an arc laid before, which hold the whole arc.
+// Returns the angle past its end, as the computed arc leaves it.
+float KeptArc(TLayoutEngine& engine, const TCircleOffsets::TRow& row, const TArcLoops& a) {
+    const int loops = row.Loops();
+    for (int z = 1; z < loops; ++z) {
+        NextLoop(engine, a);
+        const TCircleOffsets::TLoopPoints& kept = row.At(z);
+        a.P[1] = kept.base;
+        a.P[2] = kept.tip;
+        engine.Emit(a.sink, a.P, a.placa, a.vuelta, a.ox, a.oy);
+        ++a.placa;
+    }
+    NextLoop(engine, a);
+    return row.EndBeta();
+}
+
+// The loops after the first computed on the circle, one every deltaBeta of angle from beta while
+// the angle lies inside the half-circle, and kept in row, when there is one, unless a value leaves
+// the range. Returns the angle past its end.
+float ComputedArc(TLayoutEngine& engine, TOnCircle& circle, TCircleOffsets::TRow* row, int n, int deltaBeta,
+                  double end, float beta, const TArcLoops& a) {
+    TLayoutRange& u = engine.Range();
+    const int32_t wraps = u.wraps;
+    for (int z = 1;; ++z) {
+        a.r = static_cast<int>(a.placa % 2);
+        a.P = engine.Poligono()[a.r];
+        circle.Loop(beta);
+        TSpiralFrame::StepBack(a.P, engine.Poligono()[1 - a.r]);
+        if (static_cast<double>(beta) > end) {
+            if (row) row->End(z, beta);
+            break;
+        }
+        a.P[1] = circle.Point(BaseRadius(u, a.r, n));
+        a.P[2] = circle.Point(TipRadius(u, a.r, n));
+        if (row && !row->Keep(z, a.P[1], a.P[2])) row->Refuse();
+        engine.Emit(a.sink, a.P, a.placa, a.vuelta, a.ox, a.oy);
+        beta = half_circle::Next(beta, deltaBeta);
+        ++a.placa;
+    }
+    if (row && u.wraps != wraps) row->Refuse();
+    return beta;
+}
+
 }  // namespace
 
 void HalfCircleEnd(TLayoutEngine& engine, TLoopSink& sink, TSpiralState& s) {
@@ -126,42 +187,9 @@ void TLayoutEngine::Curva(int borde, int ej, int& sentido, TLoopSink& sink, int 
     ++placa;
 
     // Then one loop every step of angle while the angle lies inside the half-circle.
-    if (row && row->Complete()) {
-        const int loops = row->Loops();
-        for (int z = 1; z < loops; ++z) {
-            r = static_cast<int>(placa % 2);
-            P = poligono_[r];
-            TSpiralFrame::StepBack(P, poligono_[1 - r]);
-            const TCircleOffsets::TLoopPoints& kept = row->At(z);
-            P[1] = kept.base;
-            P[2] = kept.tip;
-            Emit(sink, P, placa, vuelta, ox, oy);
-            ++placa;
-        }
-        r = static_cast<int>(placa % 2);
-        P = poligono_[r];
-        TSpiralFrame::StepBack(P, poligono_[1 - r]);
-        beta = row->EndBeta();
-    } else {
-        const int32_t wraps = u.wraps;
-        for (int z = 1;; ++z) {
-            r = static_cast<int>(placa % 2);
-            P = poligono_[r];
-            circle.Loop(beta);
-            TSpiralFrame::StepBack(P, poligono_[1 - r]);
-            if (static_cast<double>(beta) > end) {
-                if (row) row->End(z, beta);
-                break;
-            }
-            P[1] = circle.Point(BaseRadius(u, r, n));
-            P[2] = circle.Point(TipRadius(u, r, n));
-            if (row && !row->Keep(z, P[1], P[2])) row->Refuse();
-            Emit(sink, P, placa, vuelta, ox, oy);
-            beta = half_circle::Next(beta, deltaBeta);
-            ++placa;
-        }
-        if (row && u.wraps != wraps) row->Refuse();
-    }
+    const TArcLoops arc{sink, placa, vuelta, ox, oy, r, P};
+    beta = row && row->Complete() ? KeptArc(*this, *row, arc)
+                                  : ComputedArc(*this, circle, row, n, deltaBeta, end, beta, arc);
 
     // The closing loop lies on the tangent at the end of the half-circle, the previous loop of its
     // row unrolled onto that line and one loop length further on.

@@ -23,7 +23,7 @@ TBitmap Tile() {
 }
 
 // Shapes of every kind a view draws, chosen by random: loops and rectangles with any pen and
-// brush, inverting outlines, white rectangles (a clearing, a trim, a white ring), text, pictures
+// brush (loops reaching far off), inverting outlines, white rectangles (a clearing, a trim, a white ring), text, pictures
 // and single pixels, some reaching outside the image.
 void DrawRandom(TDC& dc, std::mt19937& random, int shapes) {
     auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
@@ -37,6 +37,8 @@ void DrawRandom(TDC& dc, std::mt19937& random, int shapes) {
             std::vector<TPoint> pts;
             const int n = coord(1, 6), x = coord(-8, kW), y = coord(-8, kH);
             for (int k = 0; k < n; ++k) pts.emplace_back(x + coord(0, 20), y + coord(0, 20));
+            // Now and then a point far off, beyond what a point holds at a screen's resolution.
+            if (coord(0, 9) == 0) pts[0] = TPoint(coord(0, 1) ? 20000 : -20000, coord(-10, kH + 10));
             const int paint = coord(0, 3);
             dc.SelectPen(colour());
             if (paint == 0) dc.SelectPatternBrush(Tile());
@@ -46,7 +48,10 @@ void DrawRandom(TDC& dc, std::mt19937& random, int shapes) {
             dc.Polygon(pts.data(), n);
         } else if (kind <= 9) {
             dc.SelectPen(colour());
-            dc.SelectBrush(colour());
+            if (coord(0, 2) == 0)
+                dc.SelectPatternBrush(Tile());
+            else
+                dc.SelectBrush(colour());
             if (coord(0, 3) == 0) dc.SetRop(TRop::Invert);
             dc.Rectangle(l, t, r, b);
         } else if (kind <= 13) {

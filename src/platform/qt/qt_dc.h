@@ -146,6 +146,7 @@ private:
     QImage* image_;
     raster::Target target_;  // the image's pixels, when shapes may go straight into them
     raster::PaintedArea* painted_;
+    bool directKept_ = false;  // Direct's answer while painted_ is given
     raster::Pen rasterPen_;      // the pen and brush selected, for both paths
     raster::Brush rasterBrush_;
     bool raster_ = false;    // pixel-exact target with raster operations
@@ -171,3 +172,14 @@ private:
     QBrush scaledTile_;
     std::vector<TPoint> mapped_, moved_;
 };
+
+template <typename Fn>
+void TQtDC::Logical(Fn fn) {
+    const bool direct = directKept_;
+    directKept_ = false;
+    p_.save();
+    p_.scale(ratio_, ratio_);
+    fn();
+    p_.restore();
+    directKept_ = direct;
+}
