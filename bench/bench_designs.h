@@ -28,7 +28,7 @@ inline std::unique_ptr<TRug> LargestMulticolour(TScriptedWindow& win) {
     rug->Rug.shape = 0;
     rug->Rug.width = 250.0f;
     rug->Rug.height = 413.8f;
-    rug->Multi = std::make_unique<TMultiColor>(&win, 0);
+    rug->Multi = std::make_unique<TMultiColor>(0);
     rug->Multi->vueltas = 40;
     for (int i = 1; i < 5; ++i) {
         TObjetoColor* c = rug->Multi->Agrega();

@@ -19,7 +19,7 @@ namespace {
 std::unique_ptr<TRug> Rug(TScriptedWindow& win, int colours) {
     auto rug = std::make_unique<TRug>(&win);
     rug->Rug.coloring = 1;
-    rug->Multi = std::make_unique<TMultiColor>(&win, 0);
+    rug->Multi = std::make_unique<TMultiColor>(0);
     rug->Multi->vueltas = static_cast<int16_t>(200 / colours + 200 % colours);
     for (int i = 1; i < colours; ++i) {
         TObjetoColor* c = rug->Multi->Agrega();

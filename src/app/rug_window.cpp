@@ -4,6 +4,7 @@
 
 #include "app/printing.h"
 #include "app/qt_window_services.h"
+#include "dialogs/display_units.h"
 #include "output/fabric_swatches.h"
 #include "platform/printable.h"
 #include "platform/qt/pictures.h"
@@ -38,7 +39,8 @@ void TRugWindow::FabricsChanged() {
 }
 
 void TRugWindow::WarnShelf() {
-    const std::string told = shelfWatch_.Check(DesignAgainstShelf(*Rug, Fabrics.Library()));
+    const std::string told = shelfWatch_.Check(DesignAgainstShelf(*Rug, Fabrics.Library()),
+                                               DisplayUnits() == text_format::TUnits::Centimetres);
     if (!told.empty()) WindowServices->MessageBox(told, "Fabrics", TMsgButtons::Ok, TMsgIcon::Exclamation);
 }
 

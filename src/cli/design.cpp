@@ -29,7 +29,7 @@ TCliDesign::TCliDesign(const TCliOptions& o) : window_(o.client), rug_(std::make
 // braid's free end shows, and the remixes come after.
 void TCliDesign::SetUp(const TCliOptions& o) {
     TRug& r = *rug_;
-    TDesign design(&window_);
+    TDesign design;
     design.Rug.shape = o.design.shape;
     design.Rug.material = o.design.material;
     design.Rug.design = o.design.design;
@@ -50,9 +50,9 @@ void TCliDesign::SetUp(const TCliOptions& o) {
             TooLarge();
             return;
         }
-        SetMulticolor(r.Value(), *o.multicolor, &window_);
+        SetMulticolor(r.Value(), *o.multicolor);
     } else if (o.multicolor) {
-        SetMulticolor(design, *o.multicolor, &window_);
+        SetMulticolor(design, *o.multicolor);
         r.Value() = std::move(design);
         if (!r.Asigna(0)) TooLarge();
     } else if (o.series) {
@@ -106,8 +106,8 @@ void TCliDesign::TooLarge() {
 }
 
 // The colours exactly as written, the head colour first; each count is twice the percentage.
-void TCliDesign::SetMulticolor(TDesign& design, const std::vector<TColourSpec>& colours, TWindow* window) {
-    design.Multi = std::make_unique<TMultiColor>(window, 0);
+void TCliDesign::SetMulticolor(TDesign& design, const std::vector<TColourSpec>& colours) {
+    design.Multi = std::make_unique<TMultiColor>(0);
     TObjetoColor* node = design.Multi.get();
     for (size_t i = 0; i < colours.size(); ++i) {
         if (i > 0) node = design.Multi->Agrega();

@@ -37,7 +37,7 @@ private:
     // Fill design's series list, or its multicolour list for window, as the options give them.
     // SetSeries returns why not all of the series were taken, or empty.
     static std::string SetSeries(TDesign& design, const std::vector<TSeriesSpec>& series);
-    static void SetMulticolor(TDesign& design, const std::vector<TColourSpec>& colours, TWindow* window);
+    static void SetMulticolor(TDesign& design, const std::vector<TColourSpec>& colours);
     void ReadFile(const std::string& path);
     void Remix(int times, const std::string& file);
     // Counts the loops and sets the error of a design too large for a multicolour table.

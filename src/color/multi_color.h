@@ -9,10 +9,10 @@ public:
     // never lets the list grow beyond it.
     static constexpr int kMaxColores = 100;
 
-    TMultiColor(TWindow* Win, int nc) : TObjetoColor(Win, nc) {}
+    explicit TMultiColor(int nc) : TObjetoColor(nc) {}
 
     std::unique_ptr<TObjetoColor> NuevaSerie(int nc) const override {
-        return std::make_unique<TMultiColor>(Window, nc);
+        return std::make_unique<TMultiColor>(nc);
     }
     int Hebras() const override { return 1; }
 };

@@ -7,7 +7,7 @@ TSeriesWalk& TSeriesWalk::Program() {
     return walk;
 }
 
-TObjetoColor::TObjetoColor(TWindow* Win, int nc) : Window(Win), nColor(static_cast<int16_t>(nc)) {
+TObjetoColor::TObjetoColor(int nc) : nColor(static_cast<int16_t>(nc)) {
     color[0] = TColor(127, 0, 0);
     color[1] = TColor(191, 191, 191);
     color[2] = TColor(0, 0, 127);
@@ -39,7 +39,7 @@ TObjetoColor* TObjetoColor::Ultimo() {
 }
 
 std::unique_ptr<TObjetoColor> TObjetoColor::NuevaSerie(int nc) const {
-    return std::make_unique<TObjetoColor>(Window, nc);
+    return std::make_unique<TObjetoColor>(nc);
 }
 
 TObjetoColor* TObjetoColor::Agrega() {

@@ -25,7 +25,7 @@ public:
     // Series numbers, counts and the running total are 16-bit, so a list holds at most this many.
     static constexpr int kMaxSeries = 32767;
 
-    TObjetoColor(TWindow* Win, int nc);
+    explicit TObjetoColor(int nc);
     virtual ~TObjetoColor();
     TObjetoColor(const TObjetoColor&) = delete;
     TObjetoColor& operator=(const TObjetoColor&) = delete;
@@ -81,7 +81,6 @@ public:
     TColor color[3];
     std::optional<TColor> tweed[3];
     std::optional<TBitmap> Bmp[3];
-    TWindow* Window = nullptr;
     int16_t vueltas = 0;
     signed char extra[3][2] = {{0, 0}, {0, 0}, {0, 0}};
     int16_t nColor = 0;

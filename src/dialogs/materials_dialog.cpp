@@ -177,7 +177,7 @@ void TMaterialsDialog::Recompute() {
     QString shelf;
     if (haveShown_ && shown_.shelf) {
         shelf = QStringLiteral("Against the shelf, with %1 % spare:").arg(QString::fromStdString(text_format::Trimmed(shown_.sparePercent, 2)));
-        for (const TShelfLine& l : ShelfLines(shown_)) shelf += QStringLiteral("\n  ") + QString::fromStdString(ShelfText(l, false));
+        for (const TShelfLine& l : ShelfLines(shown_)) shelf += QStringLiteral("\n  ") + QString::fromStdString(ShelfText(l, units_ == text_format::TUnits::Centimetres));
     }
     Shelf->setText(shelf);
     Shelf->setVisible(!shelf.isEmpty());
@@ -293,14 +293,15 @@ void TMaterialsDialog::PrintShoppingList(QPagedPaintDevice& device) const {
                                .arg(QString::fromStdString(text_format::Trimmed(materials_.sparePercent, 2)));
     paper.columns = {{QStringLiteral("Fabric"), false}, {QStringLiteral("Need"), true},
                      {QStringLiteral("Have"), true}, {QStringLiteral("To buy"), true}};
+    const bool metric = units_ == text_format::TUnits::Centimetres;
     for (const TShelfLine& l : ShelfLines(materials_)) {
         if (l.ShortYards() <= 0) continue;
         const TFabricIdentity& f = l.identity;
         paper.rows.push_back({TPaperCell(QString::fromStdString(l.name), QColor(f.colour.r, f.colour.g, f.colour.b),
                                          f.kind ? QColor(f.second.r, f.second.g, f.second.b) : QColor()),
-                              TPaperCell(QString::fromStdString(LengthText(l.needYards, false))),
-                              TPaperCell(QString::fromStdString(LengthText(l.haveYards, false))),
-                              TPaperCell(QString::fromStdString(LengthText(l.ShortYards(), false)))});
+                              TPaperCell(QString::fromStdString(LengthText(l.needYards, metric))),
+                              TPaperCell(QString::fromStdString(LengthText(l.haveYards, metric))),
+                              TPaperCell(QString::fromStdString(LengthText(l.ShortYards(), metric)))});
     }
     if (paper.rows.empty()) paper.notes << QStringLiteral("The shelf holds enough of every fabric.");
     PrintMaterials(paper, device);
@@ -308,7 +309,7 @@ void TMaterialsDialog::PrintShoppingList(QPagedPaintDevice& device) const {
 
 QString TMaterialsDialog::SaveShoppingList(const QString& path) const {
     if (!materials_.error.empty()) return QString::fromStdString(materials_.error);
-    const std::string csv = ShoppingListCsv(ShelfLines(materials_), false);
+    const std::string csv = ShoppingListCsv(ShelfLines(materials_), units_ == text_format::TUnits::Centimetres);
     const std::string why = file_io::Replace(QFile::encodeName(path).toStdString(), csv.data(), csv.size());
     if (file_io::Written(why)) return QString::fromStdString(file_io::Failure(path.toStdString(), why));
     if (!why.empty()) return QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(why));

@@ -13,7 +13,6 @@ void CopySeries(TObjetoColor& to, const TObjetoColor& from) {
         to.extra[s][0] = from.extra[s][0];
         to.extra[s][1] = from.extra[s][1];
     }
-    to.Window = from.Window;
     to.vueltas = from.vueltas;
     to.nColor = from.nColor;
 }
@@ -32,7 +31,7 @@ bool SameSeries(const TObjetoColor& a, const TObjetoColor& b) {
 template <typename T>
 std::unique_ptr<T> Copy(const T* head) {
     if (!head) return nullptr;
-    auto copy = std::make_unique<T>(head->Window, head->nColor);
+    auto copy = std::make_unique<T>(head->nColor);
     CopySeries(*copy, *head);
     TObjetoColor* to = copy.get();
     for (const TObjetoColor* from = head->Siguiente(); from; from = from->Siguiente()) {
@@ -54,7 +53,7 @@ std::size_t ListBytes(const TObjetoColor* head) {
 
 }  // namespace
 
-TDesign::TDesign(TWindow* window) : Color(std::make_unique<TObjetoColor>(window, 0)) {}
+TDesign::TDesign() : Color(std::make_unique<TObjetoColor>(0)) {}
 
 TDesign::~TDesign() = default;
 

@@ -17,9 +17,9 @@ class TDesign {
 public:
     static constexpr int kMultiRows = TMultiTable::kRows;
 
-    // A new design: the default record, the one-series solid list of a new rug (its series tell
-    // window of their dialogs), no multicolour list and an empty table.
-    explicit TDesign(TWindow* window = nullptr);
+    // A new design: the default record, the one-series solid list of a new rug, no multicolour
+    // list and an empty table.
+    TDesign();
     ~TDesign();
 
     // A copy is deep: both lists series by series, each series with its own colours and patterns,
@@ -33,7 +33,7 @@ public:
     // Two designs are equal when they draw and store alike: the record; the lists series by
     // series (number, count, and of each strand a series stores: its colour, kind, pattern, and
     // for a tweed or plaid strand its second colour); the row count and the rows 0 to
-    // nMultiColor - 1 of the table. The window the series tell is no part of the design.
+    // nMultiColor - 1 of the table.
     bool operator==(const TDesign& other) const;
 
     // The memory a copy of this design holds, in bytes (the allocator's own overhead aside): what

@@ -108,7 +108,7 @@ std::string TDesignFile::Unwritable(const TDesign& design) {
            to_string(kMaxMultiColours);
 }
 
-TFileStatus TDesignFile::Read(TDesign& design, TWindow* window, const uint8_t* data, std::size_t size) {
+TFileStatus TDesignFile::Read(TDesign& design, const uint8_t* data, std::size_t size) {
     if (size < kHeaderBytes)
         return Damaged("the file is " + to_string(size) + " bytes long, shorter than the " + to_string(kHeaderBytes) +
                        " bytes of the design record");
@@ -119,7 +119,7 @@ TFileStatus TDesignFile::Read(TDesign& design, TWindow* window, const uint8_t* d
     if (!notADesign.empty()) return NotADesignFile(notADesign);
 
     if (record.coloring == 0) {
-        auto head = std::make_unique<TObjetoColor>(window, 0);
+        auto head = std::make_unique<TObjetoColor>(0);
         const auto list = TSeriesRecords::Read(*head, in, TObjetoColor::kMaxSeries);
         TFileStatus status = FromList(list, TObjetoColor::kMaxSeries, "series list", "colour series");
         if (!status.Done()) return status;
@@ -141,7 +141,7 @@ TFileStatus TDesignFile::Read(TDesign& design, TWindow* window, const uint8_t* d
             status = CutShort("row " + to_string(i / 3 + 1) + " of the " + to_string(rows) +
                               " rows of the multicolour table");
 
-    auto head = std::make_unique<TMultiColor>(window, 0);
+    auto head = std::make_unique<TMultiColor>(0);
     head->AsignaVueltas(200);
     if (status.code == TFileStatus::TCode::Ok) {
         const auto list = TSeriesRecords::Read(*head, in, kMaxMultiColours);

@@ -41,8 +41,7 @@ public:
 
     // Reads a design from bytes into design. The record and the list of its colouring mode are
     // built aside and replace the design's only when the data is accepted: a refused file leaves
-    // the design untouched; an accepted one keeps the list (and the table) of the other mode. The
-    // series read tell window of their dialogs. Reading neither applies the design nor counts its
-    // loops.
-    static TFileStatus Read(TDesign& design, TWindow* window, const uint8_t* data, std::size_t size);
+    // the design untouched; an accepted one keeps the list (and the table) of the other mode.
+    // Reading neither applies the design nor counts its loops.
+    static TFileStatus Read(TDesign& design, const uint8_t* data, std::size_t size);
 };

@@ -58,9 +58,15 @@ std::string JsonLine(const TMaterialLine& l, bool fabric, TUnits u, const std::s
            Key("yards", u) + Fixed(l.yards, 3) + ", " + Key("pounds", u) + Fixed(l.pounds, 3) + "}";
 }
 
-std::string ShelfJson(const TMaterials& m, const TMaterialLine& l) {
-    return "\"name\": " + JsonString(l.name.empty() ? FabricText(l.fabric) : l.name) +
-           ", \"on_hand_yards\": " + Fixed(l.onHandYards, 3) + ", \"short_yards\": " + Fixed(ShortYards(m, l), 3) + ", ";
+// The shelf keeps yards; in centimetres its figures are told in metres, as the rows are.
+constexpr double kMetresPerYard = 0.9144;
+
+std::string ShelfJson(const TMaterials& m, const TMaterialLine& l, TUnits u) {
+    const bool cm = u == kCm;
+    const double k = cm ? kMetresPerYard : 1;
+    return "\"name\": " + JsonString(l.name.empty() ? FabricText(l.fabric) : l.name) + ", \"on_hand_" +
+           (cm ? "metres" : "yards") + "\": " + Fixed(l.onHandYards * k, 3) + ", \"short_" + (cm ? "metres" : "yards") +
+           "\": " + Fixed(ShortYards(m, l) * k, 3) + ", ";
 }
 
 // A CSV field, quoted when it holds a comma, a quote or a line break.
@@ -199,9 +205,9 @@ std::string MaterialsText(const TMaterials& materials, const TMaterialAssumption
     out += TextRow("Total", width, total, a.wool, u);
     out += ToBuyText(materials, a, u) + "\n";
     if (materials.shelf) {
-        // The shelf keeps yards: it is set against in yards, whatever the unit.
+        // The shelf keeps yards: it is set against in yards, and told in the unit.
         out += "\nAgainst the shelf, with " + Trimmed(materials.sparePercent, 2) + " % spare:\n";
-        for (const TShelfLine& l : ShelfLines(materials)) out += "  " + ShelfText(l, false) + "\n";
+        for (const TShelfLine& l : ShelfLines(materials)) out += "  " + ShelfText(l, u == kCm) + "\n";
     }
     out += "\n" + BraidText(materials, a, u) + "\n";
     out += "\nAssumptions:\n" + AssumptionsText(a);
@@ -219,9 +225,10 @@ std::string MaterialsCsv(const TMaterials& materials, TUnits u) {
     const TMaterials m = InUnits(materials, u);
     std::string out = "color,red,green,blue,loops," + UnitKey("feet", u) + ",strips," + UnitKey("yards", u) + "," +
                       UnitKey("pounds", u) + ",kind,second_color";
-    out += m.shelf ? ",name,on_hand_yards,short_yards\n" : "\n";
+    out += m.shelf ? (u == kCm ? ",name,on_hand_metres,short_metres\n" : ",name,on_hand_yards,short_yards\n") : "\n";
+    const double k = u == kCm ? kMetresPerYard : 1;
     // original: the row in inches and yards, which the shelf is set against.
-    auto row = [&out, &materials](const std::string& name, const TMaterialLine& l, const TMaterialLine* original) {
+    auto row = [&out, &materials, k](const std::string& name, const TMaterialLine& l, const TMaterialLine* original) {
         const bool fabric = original != nullptr;
         const TColor c = l.fabric.colour;
         out += name + ",";
@@ -232,7 +239,8 @@ std::string MaterialsCsv(const TMaterials& materials, TUnits u) {
         else out += ",";
         if (materials.shelf)
             out += fabric ? "," + CsvField(l.name.empty() ? FabricText(l.fabric) : l.name) + "," +
-                                Fixed(original->onHandYards, 3) + "," + Fixed(ShortYards(materials, *original), 3)
+                                Fixed(original->onHandYards * k, 3) + "," +
+                                Fixed(ShortYards(materials, *original) * k, 3)
                           : std::string(",,,");
         out += "\n";
     };
@@ -262,7 +270,7 @@ std::string MaterialsJson(const TMaterials& materials, const TMaterialAssumption
     out += "  \"fabrics\": [";
     for (size_t i = 0; i < m.fabrics.size(); ++i)
         out += std::string(i ? ",\n    " : "\n    ") +
-               JsonLine(m.fabrics[i], true, u, m.shelf ? ShelfJson(materials, materials.fabrics[i]) : std::string());
+               JsonLine(m.fabrics[i], true, u, m.shelf ? ShelfJson(materials, materials.fabrics[i], u) : std::string());
     out += m.fabrics.empty() ? "],\n" : "\n  ],\n";
     std::string total = JsonLine(m.total, false, u);
     total.insert(total.size() - 1, ", " + Key("yards_to_buy", u) + Fixed(m.yardsToBuy, 3) + ", " +

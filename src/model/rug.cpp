@@ -5,7 +5,7 @@
 #include "geometry/braid.h"
 #include "model/design_names.h"
 
-TRug::TRug(TWindow* w) : design_(w), Window(w) { zoom = normal; }
+TRug::TRug(TWindow* w) : Window(w) { zoom = normal; }
 
 TRug::~TRug() = default;
 

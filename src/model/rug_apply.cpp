@@ -16,7 +16,7 @@ bool TRug::Asigna(int mezclar) {
     // What this changes is kept, so that a refused distribution leaves the rug as it was.
     const bool creada = !Multi;
     if (creada) {
-        Multi = std::make_unique<TMultiColor>(Window, 0);
+        Multi = std::make_unique<TMultiColor>(0);
         TObjetoColor::tempo = 0;
         Multi->AsignaVueltas(200);
     }

@@ -21,7 +21,7 @@ TFileStatus TRug::Read(const std::string& nombre) {
     return Read(bytes.data(), bytes.size());
 }
 
-TFileStatus TRug::Read(const uint8_t* data, std::size_t size) { return TDesignFile::Read(design_, Window, data, size); }
+TFileStatus TRug::Read(const uint8_t* data, std::size_t size) { return TDesignFile::Read(design_, data, size); }
 
 int TRug::Save(const std::string& nombre) { return Write(nombre).Done() ? 1 : 0; }
 

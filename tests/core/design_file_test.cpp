@@ -49,7 +49,7 @@ void ExpectSameList(const TObjetoColor& a, const TObjetoColor& b) {
 }
 
 void ExpectDefaultList(const TObjetoColor& head) {
-    TObjetoColor fresh(nullptr, 0);
+    TObjetoColor fresh(0);
     ExpectSameList(head, fresh);
 }
 
@@ -251,7 +251,7 @@ TEST(DesignFile, ValuesTheProgramDoesNotWriteAreReadAsTheRulesSay) {
     ASSERT_TRUE(five.Color->tweed[1].has_value());
     EXPECT_EQ(*five.Color->tweed[1], TColor(1, 2, 3));
     // the pattern is the one a strand of kind 5 gets
-    TObjetoColor expected(nullptr, 0);
+    TObjetoColor expected(0);
     SetStrand(expected, 1, 5, TColor(1, 2, 3));
     ExpectSameList(*five.Color, expected);
 

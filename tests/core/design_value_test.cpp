@@ -23,7 +23,7 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes Write(const TDesign& d) { return TDesignFile::Write(d); }
 
-TFileStatus ReadInto(TDesign& d, const Bytes& b) { return TDesignFile::Read(d, nullptr, b.data(), b.size()); }
+TFileStatus ReadInto(TDesign& d, const Bytes& b) { return TDesignFile::Read(d, b.data(), b.size()); }
 
 std::vector<const TObjetoColor*> Nodes(const TObjetoColor* head) {
     std::vector<const TObjetoColor*> out;
@@ -142,9 +142,6 @@ TEST(DesignValue, EveryChangeOfWhatIsStoredOrDrawnMakesDesignsUnequal) {
         {"multicolour colour added", [](TDesign& d) { d.Multi->Agrega(); }, false},
         {"no multicolour list", [](TDesign& d) { d.Multi.reset(); }, false},
         // Neither stored nor drawn:
-        {"window", [&window](TDesign& d) {
-             for (TObjetoColor* p = d.Color.get(); p; p = p->Siguiente()) p->Window = &window;
-         }, true},
         {"row beyond the count", [](TDesign& d) { d.multiColor[3][0] = 9; }, true},
         {"second colour of a plain strand", [](TDesign& d) { d.Color->tweed[0] = TColor(5, 5, 5); }, true},
         {"strand a multicolour colour lacks", [](TDesign& d) { d.Multi->Nodo(1)->color[2] = TColor(5, 5, 5); }, true},
@@ -303,7 +300,7 @@ TEST(DesignValue, EveryShapeAndColouringRoundTripsAndRestores) {
                 ASSERT_FALSE(drawing.empty());
                 EXPECT_EQ(Write(snapshot), bytes);
 
-                TDesign read(&win);
+                TDesign read;
                 ASSERT_EQ(ReadInto(read, bytes).code, TFileStatus::TCode::Ok);
                 EXPECT_EQ(Write(read), bytes);
 

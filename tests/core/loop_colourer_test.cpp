@@ -14,7 +14,7 @@ namespace {
 
 // A multicolour list whose nodes carry the given numbers, each in a colour of its own.
 struct TList {
-    explicit TList(const std::vector<int>& numbers) : head(std::make_unique<TMultiColor>(nullptr, 0)) {
+    explicit TList(const std::vector<int>& numbers) : head(std::make_unique<TMultiColor>(0)) {
         for (size_t i = 1; i < numbers.size(); ++i) head->Agrega();
         TObjetoColor* p = head.get();
         for (int number : numbers) Number(p, number), p = p->Siguiente();

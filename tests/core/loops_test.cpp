@@ -99,7 +99,7 @@ TEST_F(LoopsTest, TweedStrandFillsWithItsPattern) {
 
 TEST_F(LoopsTest, MulticolourTakesOneTableRowPerTwentyFourLoops) {
     rug->Rug.coloring = 1;
-    rug->Multi = std::make_unique<TMultiColor>(&win, 0);
+    rug->Multi = std::make_unique<TMultiColor>(0);
     for (int i = 1; i < 5; ++i) rug->Multi->Agrega();
     for (int i = 0; i < 5; ++i) rug->Multi->CambiaColor(i, 0, TColor(0, 20 + i, 0));
     const int16_t rows[2][3] = {{0, 1, 2}, {3, 4, 0}};
@@ -119,7 +119,7 @@ TEST_F(LoopsTest, MulticolourTakesOneTableRowPerTwentyFourLoops) {
 TEST_F(LoopsTest, CountingPassDrawsNothingAndLeavesTheCounters) {
     for (int coloring = 0; coloring < 2; ++coloring) {
         rug->Rug.coloring = static_cast<int16_t>(coloring);
-        if (coloring) rug->Multi = std::make_unique<TMultiColor>(&win, 0);
+        if (coloring) rug->Multi = std::make_unique<TMultiColor>(0);
         TDrawCounters& k = rug->Counters();
         k.colSolid = 1;
         k.colMulti = 2;

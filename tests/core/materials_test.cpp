@@ -56,7 +56,7 @@ void Colour(TRug& rug, Colouring c) {
     }
     if (c == Colouring::Multicolour) {
         rug.Rug.coloring = 1;
-        rug.Multi = std::make_unique<TMultiColor>(rug.Window, 0);
+        rug.Multi = std::make_unique<TMultiColor>(0);
         TObjetoColor* c1 = rug.Multi->Agrega();
         TObjetoColor* c2 = rug.Multi->Agrega();
         c1->color[0] = TColor(0, 128, 0);

@@ -84,7 +84,7 @@ TEST_F(OrderFormTest, OneRowPerSeriesOnePitchApart) {
 
 TEST_F(OrderFormTest, MulticolourRowsKeepTheOneStrandAndThePercentage) {
     rug.Rug.coloring = 1;
-    rug.Multi = std::make_unique<TMultiColor>(&win, 0);
+    rug.Multi = std::make_unique<TMultiColor>(0);
     rug.Multi->vueltas = 120;
     TObjetoColor* second = rug.Multi->Agrega();
     ASSERT_NE(second, nullptr);

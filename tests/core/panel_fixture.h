@@ -31,7 +31,7 @@ struct TPanelDesign {
     explicit TPanelDesign(TColoring coloring, const std::vector<int>& counts = {}) {
         if (coloring == TColoring::Multi) {
             rug.Rug.coloring = 1;
-            rug.Multi = std::make_unique<TMultiColor>(&win, 0);
+            rug.Multi = std::make_unique<TMultiColor>(0);
         }
         if (counts.empty()) return;
         List().vueltas = static_cast<int16_t>(counts[0]);

@@ -296,7 +296,7 @@ TEST_F(Panel, ArrowsScrollOneSeriesWhileMoreLieBeyond) {
         for (int i = 1; i < c.solid; ++i) r.Color->Agrega()->vueltas = 4;
         if (c.multi) {
             r.Rug.coloring = 1;
-            r.Multi = std::make_unique<TMultiColor>(&w, 0);
+            r.Multi = std::make_unique<TMultiColor>(0);
             for (int i = 1; i < c.multi; ++i) r.Multi->Agrega();
         }
         r.colorInicial = static_cast<int16_t>(c.from);
@@ -367,7 +367,7 @@ TEST_F(Panel, RightClickAnswersWhetherTheDesignChanged) {
         TObjetoColor* list = r.Color.get();
         if (c.multicolour) {
             r.Rug.coloring = 1;
-            r.Multi = std::make_unique<TMultiColor>(&w, 0);
+            r.Multi = std::make_unique<TMultiColor>(0);
             list = r.Multi.get();
         }
         const int strand = c.multicolour ? 0 : 1;
@@ -423,7 +423,7 @@ TEST_F(Panel, NumberBoxEditRepaintsThePanelAsTheListStays) {
         TObjetoColor* list = r.Color.get();
         if (c.multicolour) {
             r.Rug.coloring = 1;
-            r.Multi = std::make_unique<TMultiColor>(&w, 0);
+            r.Multi = std::make_unique<TMultiColor>(0);
             list = r.Multi.get();
         }
         list->vueltas = static_cast<int16_t>(c.before[0]);

@@ -126,7 +126,7 @@ TEST_F(SeriesEdit, TurnsWithoutDialogFollowTheSameRules) {
     };
     for (const Case& c : cases) {
         TScriptedWindow w;
-        TObjetoColor h(&w, 0);
+        TObjetoColor h(0);
         FillTurns(h, {12, 5, 3});
         h.Asigna(c.series, c.turns);
         EXPECT_EQ(Turns(h), c.after) << "series " << c.series << " given " << c.turns;
@@ -144,9 +144,8 @@ TEST_F(SeriesEdit, NewSeriesHasTheDefaultColoursAndTheClassOfTheList) {
     EXPECT_EQ(added->color[0], TColor(127, 0, 0));
     EXPECT_EQ(added->color[1], TColor(191, 191, 191));
     EXPECT_EQ(added->color[2], TColor(0, 0, 127));
-    EXPECT_EQ(added->Window, &win);
 
-    TMultiColor multi(&win, 0);
+    TMultiColor multi(0);
     multi.vueltas = 200;
     static_cast<TObjetoColor&>(multi).Asigna(0, 60);
     ASSERT_NE(multi.Siguiente(), nullptr);
@@ -228,7 +227,7 @@ TEST_F(SeriesEdit, CustomColoursStartAsAGreyRampAndKeepTheDialogsChanges) {
     win.editCustom = [](std::array<TColor, 16>& custom) { custom[3] = TColor(200, 100, 50); };
     design.panel.CambiaColor(head, 0, 0, 0);  // cancelled, but the table keeps what the dialog left
     win.editCustom = nullptr;
-    TObjetoColor other(&win, 0);
+    TObjetoColor other(0);
     design.panel.CambiaColor(other, 0, 1, 0);
 
     ASSERT_EQ(win.colourCalls.size(), 2u);

@@ -16,7 +16,7 @@ void Fill(TObjetoColor& head, const std::vector<int>& counts) {
 }
 
 TEST(SeriesList, NewListIsOneDefaultSeries) {
-    TObjetoColor head(nullptr, 0);
+    TObjetoColor head(0);
     EXPECT_EQ(head.TotalColores(), 1);
     int16_t d[25];
     head.Datos(0, d);
@@ -48,7 +48,7 @@ TEST(SeriesList, AsignaVueltasTakesFromTheEndAndGivesToTheLast) {
         {{24, 0, 0, 0}, 24, {24, 0, 0, 0}, {24}},
     };
     for (const Case& c : cases) {
-        TObjetoColor head(nullptr, 0);
+        TObjetoColor head(0);
         Fill(head, c.before);
         head.AsignaVueltas(c.total);
         EXPECT_EQ(Counts(head), c.after) << "total " << c.total;
@@ -58,14 +58,14 @@ TEST(SeriesList, AsignaVueltasTakesFromTheEndAndGivesToTheLast) {
 }
 
 TEST(SeriesList, BorraNuloKeepsAnEmptySeriesBeforeTurns) {
-    TObjetoColor head(nullptr, 0);
+    TObjetoColor head(0);
     Fill(head, {24, 0, 16, 0});
     head.BorraNulo();
     EXPECT_EQ(Counts(head), (std::vector<int>{24, 0, 16}));
 }
 
 TEST(SeriesList, LongestListIsWalkedAndFreedWithoutRecursion) {
-    auto head = std::make_unique<TObjetoColor>(nullptr, 0);
+    auto head = std::make_unique<TObjetoColor>(0);
     TObjetoColor* last = head.get();
     for (int i = 1; i < TObjetoColor::kMaxSeries; ++i) {
         last->siguiente = last->NuevaSerie(i);
@@ -83,7 +83,7 @@ TEST(SeriesList, LongestListIsWalkedAndFreedWithoutRecursion) {
 
 TEST(SeriesList, CountingFromALaterSeriesGoesOnFromTheRunningTotal) {
     TSeriesWalk::Program().Reset();
-    TObjetoColor head(nullptr, 0);
+    TObjetoColor head(0);
     Fill(head, {4, 4, 4});
     TObjetoColor* second = head.Siguiente();
     struct Step {

@@ -61,7 +61,7 @@ std::unique_ptr<TRug> Design(TWindow& w, const TDesignCase& c) {
         Series(*rug);
         return rug;
     }
-    rug->Multi = std::make_unique<TMultiColor>(&w, 0);
+    rug->Multi = std::make_unique<TMultiColor>(0);
     rug->Multi->vueltas = 80;
     rug->Multi->color[0] = TColor(200, 30, 30);
     TObjetoColor* green = rug->Multi->Agrega();

@@ -49,7 +49,7 @@ std::unique_ptr<TRug> Design(TWindow& w, const TSvgCase& c) {
     rug->Rug.height = c.length;
     if (c.strands == 2) {
         rug->Rug.coloring = 1;
-        rug->Multi = std::make_unique<TMultiColor>(&w, 0);
+        rug->Multi = std::make_unique<TMultiColor>(0);
         rug->Multi->vueltas = 60;
         TObjetoColor* green = rug->Multi->Agrega();
         green->vueltas = 40;

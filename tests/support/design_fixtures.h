@@ -106,7 +106,7 @@ inline std::unique_ptr<TRug> MulticolourDesign(TWindow* w, int16_t coloring = 1)
     const int16_t rows[3][3] = {{0, 1, 2}, {2, 2, 1}, {1, 0, -1}};
     for (int r = 0; r < 3; ++r)
         for (int s = 0; s < 3; ++s) rug->multiColor[r][s] = rows[r][s];
-    rug->Multi = std::make_unique<TMultiColor>(w, 0);
+    rug->Multi = std::make_unique<TMultiColor>(0);
     rug->Multi->vueltas = 100;
     TObjetoColor& m1 = *rug->Multi->Agrega();
     m1.vueltas = 60;

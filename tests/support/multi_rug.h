@@ -39,7 +39,7 @@ inline std::vector<Row> Table(TRug& rug) {
 inline std::unique_ptr<TRug> MultiRug(TScriptedWindow* win, const std::vector<int>& counts) {
     auto rug = std::make_unique<TRug>(win);
     rug->Rug.coloring = 1;
-    rug->Multi = std::make_unique<TMultiColor>(win, 0);
+    rug->Multi = std::make_unique<TMultiColor>(0);
     rug->Multi->vueltas = static_cast<int16_t>(counts[0]);
     for (size_t i = 1; i < counts.size(); ++i) rug->Multi->Agrega()->vueltas = static_cast<int16_t>(counts[i]);
     return rug;

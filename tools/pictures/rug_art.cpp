@@ -27,7 +27,7 @@ void SetStrand(TObjetoColor& s, int n, const TRugArt::TSeries& from) {
 }  // namespace
 
 TBitmap TRugArt::Pattern(signed char kind, TColor colour, TColor second) {
-    TObjetoColor series(nullptr, 0);
+    TObjetoColor series(0);
     series.color[0] = colour;
     series.extra[0][0] = kind;
     series.tweed[0] = second;
@@ -106,7 +106,7 @@ QImage TRugArt::Multicolor(const SRug& record, const std::vector<TSeries>& colou
     rug.Rug = record;
     rug.Rug.coloring = 1;
     rug.Asigna(0);
-    if (!rug.Multi) rug.Multi = std::make_unique<TMultiColor>(&win, 0);
+    if (!rug.Multi) rug.Multi = std::make_unique<TMultiColor>(0);
     Apply(rug, colours, true);
     rug.totalPlacas = 0;
     rug.Remix();
@@ -134,7 +134,7 @@ QImage TRugArt::Panel(const SRug& record, const std::vector<TSeries>& series, bo
     TRug rug(&win);
     rug.Rug = record;
     rug.Rug.coloring = multicolor ? 1 : 0;
-    if (multicolor) rug.Multi = std::make_unique<TMultiColor>(&win, 0);
+    if (multicolor) rug.Multi = std::make_unique<TMultiColor>(0);
     Apply(rug, series, multicolor);
     const QImage all = Draw([&win](TRug& r, TDC& dc) { TColorPanel(r, &win).PaintColor(dc, 1, TRect()); }, rug, QSize(640, 480));
     return all.copy(40, 0, 460, 180);
