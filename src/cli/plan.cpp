@@ -21,7 +21,7 @@ std::string WritePdf(const TBraidingPlan& plan, const TCliOptions& o, char* prog
     const TCliQtSession qt(program, QuietQt);
     const QPageSize paper = TCliQtSession::Paper(o.page);
     // Drawn in memory, then written whole by the program's one writer.
-    const QByteArray pdf = PlanPdf(plan, paper);
+    const QByteArray pdf = PlanPdf(plan, paper, o.units);
     if (pdf.isEmpty()) return "cannot write " + o.output + ": cannot draw the PDF pages";
     const std::string why = file_io::Replace(o.output, pdf.constData(), static_cast<std::size_t>(pdf.size()));
     if (!why.empty()) return file_io::Failure(o.output, why);

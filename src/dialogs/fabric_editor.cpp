@@ -1,5 +1,8 @@
 #include "dialogs/fabric_editor.h"
 
+#include "dialogs/display_units.h"
+#include "model/materials.h"
+
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -31,6 +34,22 @@ QDoubleSpinBox* Amount(QWidget* parent, double value, double max, const QString&
 
 }  // namespace
 
+namespace fabric_units {
+
+// A weight per square metre is a weight per yard of the fabric's width spread over that width;
+// a fabric of no known width is taken as wide as the general assumption.
+double WidthOrAssumed(double widthInches) { return widthInches > 0 ? widthInches : TMaterialAssumptions().fabricWidth; }
+
+double GramsPerSquareMetre(double ouncesPerYard, double widthInches) {
+    return ouncesPerYard * kGramsPerOunce / (kMetresPerYard * WidthOrAssumed(widthInches) * kCmPerInch / 100);
+}
+
+double OuncesPerYard(double gramsPerSquareMetre, double widthInches) {
+    return gramsPerSquareMetre * kMetresPerYard * WidthOrAssumed(widthInches) * kCmPerInch / 100 / kGramsPerOunce;
+}
+
+}  // namespace fabric_units
+
 bool ParseColourText(const QString& text, TColor& out) {
     QString t = text.trimmed();
     if (t.startsWith(QLatin1Char('#'))) t.remove(0, 1);
@@ -46,7 +65,7 @@ QString ColourText(TColor c) { return QColor(c.r, c.g, c.b).name(QColor::HexRgb)
 
 TFabricEditor::TFabricEditor(QWidget* parent, const QString& caption, const TFabric& fabric,
                              const QString& swatchFolder)
-    : QDialog(parent), fabric_(fabric) {
+    : QDialog(parent), fabric_(fabric), metric_(DisplayUnits() == text_format::TUnits::Centimetres) {
     setWindowTitle(caption);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ChoosePhoto = [this] {
@@ -59,9 +78,19 @@ TFabricEditor::TFabricEditor(QWidget* parent, const QString& caption, const TFab
     Kind->addItems({QStringLiteral("Plain"), QStringLiteral("Tweed"), QStringLiteral("Plaid")});
     Kind->setCurrentIndex(fabric.identity.Normal().kind);
     Second = new QLineEdit(ColourText(fabric.identity.second), this);
-    Weight = Amount(this, fabric.ouncesPerYard, 100, QStringLiteral(" oz per yard"));
-    Width = Amount(this, fabric.widthInches, 200, QStringLiteral(" in"));
-    OnHand = Amount(this, fabric.onHandYards, 10000, QStringLiteral(" yd"));
+    if (metric_) {
+        Weight = Amount(this, fabric_units::GramsPerSquareMetre(fabric.ouncesPerYard, fabric.widthInches), 5000,
+                        QStringLiteral(" g/m\u00B2"));
+        Width = Amount(this, fabric.widthInches * fabric_units::kCmPerInch, 500, QStringLiteral(" cm"));
+        OnHand = Amount(this, fabric.onHandYards * fabric_units::kMetresPerYard, 10000, QStringLiteral(" m"));
+    } else {
+        Weight = Amount(this, fabric.ouncesPerYard, 100, QStringLiteral(" oz per yard"));
+        Width = Amount(this, fabric.widthInches, 200, QStringLiteral(" in"));
+        OnHand = Amount(this, fabric.onHandYards, 10000, QStringLiteral(" yd"));
+    }
+    shownWeight_ = Weight->value();
+    shownWidth_ = Width->value();
+    shownOnHand_ = OnHand->value();
     OnHand->setSpecialValueText(QString());
     Note = new QLineEdit(QString::fromStdString(fabric.note), this);
     Photo = new QLabel(this);
@@ -172,9 +201,12 @@ bool TFabricEditor::Read(TFabric& out, QString& why) const {
         return false;
     }
     f.identity = f.identity.Normal();
-    f.ouncesPerYard = Weight->value();
-    f.widthInches = Width->value();
-    f.onHandYards = OnHand->value();
+    // A figure left as it was shown keeps its value exactly: the units' round trip would move it.
+    if (Width->value() != shownWidth_) f.widthInches = metric_ ? Width->value() / fabric_units::kCmPerInch : Width->value();
+    if (OnHand->value() != shownOnHand_)
+        f.onHandYards = metric_ ? OnHand->value() / fabric_units::kMetresPerYard : OnHand->value();
+    if (Weight->value() != shownWeight_ || (metric_ && Width->value() != shownWidth_))
+        f.ouncesPerYard = metric_ ? fabric_units::OuncesPerYard(Weight->value(), f.widthInches) : Weight->value();
     f.note = Note->text().toStdString();
     if (removed_) f.swatch.clear();
     if (const std::string e = TFabricLibrary::CheckOne(f); !e.empty()) {

@@ -51,9 +51,20 @@ private:
     void KindChanged();
 
     TFabric fabric_;
+    bool metric_;  // the figures in centimetres, metres and grams per square metre
+    double shownWeight_ = 0, shownWidth_ = 0, shownOnHand_ = 0;
     QString newPhoto_;
     bool removed_ = false;
 };
+
+// A fabric's figures in the metric units the editor shows in centimetres.
+namespace fabric_units {
+inline constexpr double kCmPerInch = 2.54;
+inline constexpr double kMetresPerYard = 0.9144;
+inline constexpr double kGramsPerOunce = 28.349523125;
+double GramsPerSquareMetre(double ouncesPerYard, double widthInches);
+double OuncesPerYard(double gramsPerSquareMetre, double widthInches);
+}  // namespace fabric_units
 
 // "00007F" or "#00007F" as a colour.
 bool ParseColourText(const QString& text, TColor& out);

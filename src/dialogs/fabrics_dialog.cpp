@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/display_units.h"
 #include "dialogs/fabric_editor.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
@@ -23,7 +24,7 @@ constexpr int kSwatchSide = 120;
 const char* const kColumns[] = {"Name", "Color", "On hand", "Weight", "Width"};
 
 QString Figure(double v, const char* unit) {
-    return v > 0 ? QStringLiteral("%1 %2").arg(QString::number(v, 'f', 2), QLatin1String(unit)) : QStringLiteral("-");
+    return v > 0 ? QStringLiteral("%1 %2").arg(QString::number(v, 'f', 2), QString::fromUtf8(unit)) : QStringLiteral("-");
 }
 
 }  // namespace
@@ -129,8 +130,14 @@ void TFabricsDialog::Fill() {
         auto* name = new QTableWidgetItem(QString::fromStdString(f.name));
         name->setIcon(QIcon(FabricPicture(f, shelf_.Path(), 16)));
         List->setItem(r, 0, name);
-        const QString cells[] = {QString::fromStdString(f.identity.Text()), Figure(f.onHandYards, "yd"),
-                                 Figure(f.ouncesPerYard, "oz/yd"), Figure(f.widthInches, "in")};
+        const bool metric = DisplayUnits() == text_format::TUnits::Centimetres;
+        const QString cells[] = {
+            QString::fromStdString(f.identity.Text()),
+            metric ? Figure(f.onHandYards * fabric_units::kMetresPerYard, "m") : Figure(f.onHandYards, "yd"),
+            metric ? Figure(f.ouncesPerYard > 0 ? fabric_units::GramsPerSquareMetre(f.ouncesPerYard, f.widthInches) : 0,
+                            "g/m\u00B2")
+                   : Figure(f.ouncesPerYard, "oz/yd"),
+            metric ? Figure(f.widthInches * fabric_units::kCmPerInch, "cm") : Figure(f.widthInches, "in")};
         for (int c = 0; c < 4; ++c) List->setItem(r, c + 1, new QTableWidgetItem(cells[c]));
     }
     if (keep >= 0 && keep < List->rowCount()) List->selectRow(keep);

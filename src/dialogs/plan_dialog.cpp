@@ -315,7 +315,7 @@ void TPlanDialog::FillColours() {
     }
 }
 
-int TPlanDialog::PrintOn(QPagedPaintDevice& device) const { return PrintPlan(plan_, device); }
+int TPlanDialog::PrintOn(QPagedPaintDevice& device) const { return PrintPlan(plan_, device, units_); }
 
 TPlanDialog::~TPlanDialog() = default;
 
@@ -327,7 +327,7 @@ QString TPlanDialog::SaveTo(const QString& path) const {
         const std::string csv = PlanCsv(plan_, units_);
         bytes = QByteArray(csv.data(), static_cast<qsizetype>(csv.size()));
     } else {
-        bytes = PlanPdf(plan_, DefaultPageSize());
+        bytes = PlanPdf(plan_, DefaultPageSize(), units_);
         if (bytes.isEmpty()) return QStringLiteral("Cannot write %1: the PDF pages cannot be drawn").arg(path);
     }
     const std::string why = file_io::Replace(QFile::encodeName(path).toStdString(), bytes.constData(),

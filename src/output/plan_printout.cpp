@@ -25,31 +25,35 @@ QString SeriesCell(const TPlanRun& r) {
 
 // The change table: the tick box first, then where the change is made, what is joined on and how
 // much of it. A multicolour design has no series to name.
-TPaperTable ChangeTable(const TBraidingPlan& plan, double width) {
+TPaperTable ChangeTable(const TBraidingPlan& plan, double width, text_format::TUnits units) {
     std::vector<TPaperColumn> columns = {{QStringLiteral("Done")},      {QStringLiteral("Loop"), true},
                                          {QStringLiteral("Turn"), true}, {QStringLiteral("Braid"), true},
                                          {QStringLiteral("On")},        {QStringLiteral("Strand")},
                                          {QStringLiteral("Run"), true}, {QStringLiteral("Fabric")}};
     if (!plan.multicolour) columns.push_back({QStringLiteral("Series")});
-    for (const char* title : {"To loop", "To turn", "Loops", "Feet"}) columns.push_back({QString::fromLatin1(title), true});
+    for (const char* title : {"To loop", "To turn", "Loops", units == text_format::TUnits::Centimetres ? "Metres" : "Feet"})
+        columns.push_back({QString::fromLatin1(title), true});
     TPaperTable table(std::move(columns), kChangeText, width);
     for (const TPlanRun* r : ChangePoints(plan)) {
         const TPaperCell fabric(Q(PlanFabricName(plan, r->fabric)), Colour(r->fabric.colour),
                                 r->fabric.kind != 0 ? Colour(r->fabric.second) : QColor());
-        // A length of braid is read whole: "10 ft 10 in" never breaks across lines.
-        QString braid = Q(FeetAndInches(r->fromInches));
+        // A length of braid and a side are read whole: "10 ft 10 in" and "bottom side" never break
+        // across lines.
+        QString braid = Q(FeetAndInches(r->fromInches, units));
         braid.replace(QLatin1Char(' '), QChar(0xA0));
+        QString on = Q(StretchText(plan.shape, r->fromStretch));
+        on.replace(QLatin1Char(' '), QChar(0xA0));
         std::vector<TPaperCell> cells = {TPaperCell::TickBox(),
                                          {QString::number(r->fromLoop)},
                                          {QString::number(r->fromTurn)},
                                          {braid},
-                                         {Q(StretchText(plan.shape, r->fromStretch))},
+                                         {on},
                                          {Q(StrandLetter(r->strand))},
                                          {QString::number(r->run)},
                                          fabric};
         if (!plan.multicolour) cells.push_back({SeriesCell(*r)});
         for (const QString& c : {QString::number(r->toLoop), QString::number(r->toTurn), QString::number(r->loops),
-                                 Q(PlanFixed(r->feet, 1))})
+                                 Q(PlanFixed(text_format::StripIn(r->feet, units), 1))})
             cells.push_back({c});
         table.AddRow(std::move(cells));
     }
@@ -58,17 +62,19 @@ TPaperTable ChangeTable(const TBraidingPlan& plan, double width) {
 }
 
 // The fabrics: swatch and name, loops, feet and runs.
-TPaperTable ColourTable(const TBraidingPlan& plan, double width) {
+TPaperTable ColourTable(const TBraidingPlan& plan, double width, text_format::TUnits units) {
     TPaperTable table({{QStringLiteral("Fabric")},
                        {QStringLiteral("Loops"), true},
-                       {QStringLiteral("Feet of strip"), true},
+                       {units == text_format::TUnits::Centimetres ? QStringLiteral("Metres of strip")
+                                                                  : QStringLiteral("Feet of strip"),
+                        true},
                        {QStringLiteral("Runs"), true}},
                       kText, width);
     for (const TPlanFabricLine& c : plan.fabrics)
         table.AddRow({{Q(PlanFabricName(plan, c.fabric)), Colour(c.fabric.colour),
                        c.fabric.kind != 0 ? Colour(c.fabric.second) : QColor()},
                       {QString::number(c.loops)},
-                      {Q(PlanFixed(c.feet, 1))},
+                      {Q(PlanFixed(text_format::StripIn(c.feet, units), 1))},
                       {QString::number(c.runs)}});
     table.Layout();
     return table;
@@ -76,20 +82,21 @@ TPaperTable ColourTable(const TBraidingPlan& plan, double width) {
 
 }  // namespace
 
-int PrintPlan(const TBraidingPlan& plan, QPagedPaintDevice& device) {
+int PrintPlan(const TBraidingPlan& plan, QPagedPaintDevice& device, text_format::TUnits units) {
     TPaperPages pages(TPaperPages::PageWidth(device));
     const double width = pages.Width();
-    const TPaperTable colours = ColourTable(plan, width);
-    const TPaperTable changes = ChangeTable(plan, width);
+    const TPaperTable colours = ColourTable(plan, width, units);
+    const TPaperTable changes = ChangeTable(plan, width, units);
     pages.Paragraph(QStringLiteral("Braiding plan"), 15, true);
     pages.Paragraph(Q(plan.title), 10);
     if (!plan.error.empty()) {
         pages.Paragraph(Q(plan.error), 10);
     } else {
-        pages.Paragraph(Q(FinishedText(plan.finishedWidth, plan.finishedLength) + " " + StartText(plan)), 10);
-        if (!EndText(plan).empty()) pages.Paragraph(Q(EndText(plan)), 10);
+        pages.Paragraph(Q(FinishedText(plan.finishedWidth, plan.finishedLength, units) + " " + StartText(plan, units)),
+                        10);
+        if (!EndText(plan, units).empty()) pages.Paragraph(Q(EndText(plan, units)), 10);
         const TMaterialAssumptions& a = plan.assumptions;
-        pages.Paragraph(Q(BraidText(plan.materials, a)) +
+        pages.Paragraph(Q(BraidText(plan.materials, a, units)) +
                             QStringLiteral(" Take-up %1; strips %2 in long lose %3 in each to their joins.")
                                 .arg(Q(PlanFixed(a.takeUp, 2)), Q(PlanFixed(a.stripLength, 1)),
                                      Q(PlanFixed(a.joinAllowance, 2))),
@@ -106,7 +113,7 @@ int PrintPlan(const TBraidingPlan& plan, QPagedPaintDevice& device) {
     return pages.Print(device, QStringLiteral("Braiding plan: %1").arg(Q(plan.title)));
 }
 
-QByteArray PlanPdf(const TBraidingPlan& plan, const QPageSize& paper) {
+QByteArray PlanPdf(const TBraidingPlan& plan, const QPageSize& paper, text_format::TUnits units) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -117,7 +124,7 @@ QByteArray PlanPdf(const TBraidingPlan& plan, const QPageSize& paper) {
         writer.setCreator(QStringLiteral("Plexaro"));
         writer.setResolution(288);
         writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(36, 36, 36, 36), QPageLayout::Point));
-        if (PrintPlan(plan, writer) == 0) return {};
+        if (PrintPlan(plan, writer, units) == 0) return {};
     }
     return bytes;
 }

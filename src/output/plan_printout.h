@@ -11,7 +11,9 @@ class QPagedPaintDevice;
 
 // Lays the plan out on the device's pages; the device's page size and margins are kept. Returns
 // the number of pages, 0 when the device could not be drawn on.
-int PrintPlan(const TBraidingPlan& plan, QPagedPaintDevice& device);
+int PrintPlan(const TBraidingPlan& plan, QPagedPaintDevice& device,
+              text_format::TUnits units = text_format::TUnits::Inches);
 
 // The plan as the bytes of a PDF on paper with half-inch margins; empty when it cannot be drawn.
-QByteArray PlanPdf(const TBraidingPlan& plan, const QPageSize& paper);
+QByteArray PlanPdf(const TBraidingPlan& plan, const QPageSize& paper,
+                   text_format::TUnits units = text_format::TUnits::Inches);

@@ -65,6 +65,20 @@ if(NOT pt_out MATCHES "a straight run of 54 cm \\(the finished length, 130.2, le
   fail("plan text in cm:\n${pt_out}")
 endif()
 
+# The printed plan in centimetres.
+find_program(PDFTOTEXT pdftotext)
+if(PDFTOTEXT)
+  run_cli(pdf plan --units cm --page a4 -o plan.pdf)
+  expect_ok(pdf "plan pdf in cm")
+  execute_process(COMMAND ${PDFTOTEXT} -layout "${WORK}/plan.pdf" - OUTPUT_VARIABLE text)
+  foreach(want "Finished size: 76.2 by 130.2 cm." "a straight run of 54 cm" "Metres of strip" "0 cm")
+    string(FIND "${text}" "${want}" at)
+    if(at LESS 0)
+      fail("plan pdf in cm: no '${want}' in\n${text}")
+    endif()
+  endforeach()
+endif()
+
 # A unit the program has not is refused, naming the ones it has.
 run_cli(e info --units mm)
 if(NOT e_rc EQUAL 2 OR NOT e_err MATCHES "--units: .mm. is not a unit \\(in, cm\\)")

@@ -20,6 +20,7 @@
 
 #include "app/commands.h"
 #include "app/frame.h"
+#include "dialogs/display_units.h"
 #include "dialogs/fabric_editor.h"
 #include "dialogs/materials_dialog.h"
 #include "dialogs/plan_dialog.h"
@@ -49,8 +50,15 @@ protected:
     QTemporaryDir dir;
     const std::string library = ProgramFabricLibraryPath();
 
-    void SetUp() override { Clear(); }
-    void TearDown() override { Clear(); }
+    // The figures are typed and read in inches and yards unless a test says otherwise.
+    void SetUp() override {
+        Clear();
+        SetDisplayUnits(text_format::TUnits::Inches);
+    }
+    void TearDown() override {
+        Clear();
+        ForgetDisplayUnits();
+    }
     void Clear() {
         QFile::remove(QString::fromStdString(library));
         QDir(QString::fromStdString(SwatchFolder(library))).removeRecursively();
@@ -307,6 +315,41 @@ TEST_F(FabricsDialogTest, MaterialsAndThePlanNameTheFabricsAgainstTheShelf) {
     });
     frame.Action(cmd::BraidingPlan)->trigger();
     ASSERT_TRUE(ran);
+}
+
+// In centimetres the editor shows and takes the figures in centimetres, metres and grams per
+// square metre; the file keeps inches, yards and ounces, and a figure left alone is kept exactly.
+TEST_F(FabricsDialogTest, InCentimetresTheFiguresAreMetric) {
+    SetDisplayUnits(text_format::TUnits::Centimetres);
+    TRugFrame frame(TTestServices::Make);
+    TModalDriver driver;
+    driver.When<TFabricsDialog>([&](TFabricsDialog* d) {
+        d->RunEditor = [](TFabricEditor& e) {
+            EXPECT_EQ(S(e.Width->suffix()), " cm");
+            EXPECT_EQ(S(e.OnHand->suffix()), " m");
+            e.Name->setText(QStringLiteral("Navy flannel"));
+            e.Colour->setText(QStringLiteral("00007F"));
+            e.Width->setValue(150);
+            e.OnHand->setValue(2);
+            e.Weight->setValue(400);
+            return true;
+        };
+        d->AddButton->click();
+        EXPECT_EQ(S(d->List->item(0, 2)->text()), "2.00 m");
+        EXPECT_EQ(S(d->List->item(0, 4)->text()), "150.00 cm");
+        // Opened and confirmed as it stands: nothing moves.
+        d->RunEditor = [](TFabricEditor&) { return true; };
+        d->EditButton->click();
+        d->CloseButton->click();
+    });
+    frame.Action(cmd::Fabrics)->trigger();
+    const TFabricRead kept = ReadFabricLibrary(library);
+    ASSERT_EQ(kept.library.fabrics.size(), 1u);
+    const TFabric& f = kept.library.fabrics[0];
+    EXPECT_NEAR(f.widthInches, 150 / 2.54, 1e-9);
+    EXPECT_NEAR(f.onHandYards, 2 / 0.9144, 1e-9);
+    // 400 g on a square metre, over a yard of 150 cm: 0.9144 * 1.5 * 400 g.
+    EXPECT_NEAR(f.ouncesPerYard, 0.9144 * 1.5 * 400 / 28.349523125, 1e-9);
 }
 
 }  // namespace

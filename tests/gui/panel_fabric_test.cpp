@@ -17,6 +17,7 @@
 #include "app/commands.h"
 #include "app/frame.h"
 #include "dialogs/design_dialog.h"
+#include "dialogs/display_units.h"
 #include "modal_driver.h"
 #include "color/multi_color.h"
 #include "output/fabric_file.h"
@@ -28,8 +29,14 @@ namespace {
 
 class PanelFabricTest : public ::testing::Test {
 protected:
-    void SetUp() override { QFile::remove(QString::fromStdString(ProgramFabricLibraryPath())); }
-    void TearDown() override { QFile::remove(QString::fromStdString(ProgramFabricLibraryPath())); }
+    void SetUp() override {
+        QFile::remove(QString::fromStdString(ProgramFabricLibraryPath()));
+        SetDisplayUnits(text_format::TUnits::Inches);
+    }
+    void TearDown() override {
+        QFile::remove(QString::fromStdString(ProgramFabricLibraryPath()));
+        ForgetDisplayUnits();
+    }
 
     // The menu a right click at p opens: its items as shown, and the one named chosen picked
     // with the keyboard, as a user would.
