@@ -1,7 +1,9 @@
 // Speed of the realistic preview beside the flat repaint: the default design at 1600 by 1000
 // both ways in one run, with their ratio, the preview of the largest multicolour design, and a
 // 4000 by 2500 PNG of it written as Export Picture and the command line write it.
+#include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <chrono>
 #include <memory>
@@ -10,6 +12,7 @@
 #include "bench_main.h"
 #include "color/random.h"
 #include "model/rug.h"
+#include "output/fast_png.h"
 #include "output/picture_export.h"
 #include "platform/qt/qt_dc.h"
 #include "output/realistic_renderer.h"
@@ -111,6 +114,37 @@ void BM_PreviewPngLargestMulticolour(benchmark::State& state) {
         std::chrono::duration<double, std::milli>(render).count() / double(state.iterations());
 }
 BENCHMARK(BM_PreviewPngLargestMulticolour)->Unit(benchmark::kMillisecond);
+
+// The encoding alone of the same 4000 by 2500 picture: the preview's writer with each row
+// filter (0 none, 1 the left neighbour's difference), and Qt's writer at its fastest (2).
+void BM_PreviewPngEncode(benchmark::State& state) {
+    TScriptedWindow win;
+    auto rug = LargestMulticolour(win);
+    if (!rug) {
+        state.SkipWithError("the largest design does not fit the table");
+        return;
+    }
+    const TPreviewDesign copy(*rug);
+    const TRealisticRenderer renderer(copy);
+    QImage image(4000, 2500, QImage::Format_RGB32);
+    PreviewRepaint(renderer, image);
+    QByteArray bytes;
+    for (auto _ : state) {
+        bytes.clear();
+        if (state.range(0) == 2) {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "png");
+            writer.setQuality(80);
+            writer.write(image);
+        } else {
+            fast_png::Write(image, bytes, state.range(0) == 0 ? fast_png::TRowFilter::None : fast_png::TRowFilter::Sub);
+        }
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    state.counters["png_mb"] = double(bytes.size()) / 1e6;
+}
+BENCHMARK(BM_PreviewPngEncode)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 # Installs the Debian packages that the build, the program and the tests need.
 set -e
 PACKAGES="cmake ninja-build g++ ccache pkg-config qt6-base-dev libqt6svg6-dev \
-libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2 poppler-utils locales \
+zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2 poppler-utils locales \
 xvfb xdotool x11-utils imagemagick python3 clang-format clang-tidy"
 if [ "$(id -u)" -eq 0 ]; then SUDO=; else SUDO=sudo; fi
 missing=

@@ -16,6 +16,7 @@
 #include "model/design_names.h"
 #include "model/loop_sinks.h"
 #include "model/rug.h"
+#include "output/fast_png.h"
 #include "output/paper_font.h"
 #include "output/svg_dc.h"
 #include "platform/qt/qt_dc.h"
@@ -54,14 +55,8 @@ namespace {
 const char* const kTitle = "Braided rug design";
 // The pixels of an SVG are CSS pixels: 96 to the inch.
 constexpr int kSvgDpi = 96;
-// The PNG writer's quality that asks zlib for its fastest compression.
-constexpr int kPreviewPngQuality = 80;
-
-// quality: the writer's, -1 for its default. zlib's effort beyond its fastest level shrinks a
-// shaded preview by a few per cent and takes twice as long.
-std::string Png(const QImage& image, QIODevice& out, int quality = -1) {
+std::string Png(const QImage& image, QIODevice& out) {
     QImageWriter writer(&out, "png");
-    writer.setQuality(quality);
     if (!writer.write(image)) return writer.errorString().toStdString();
     return {};
 }
@@ -254,7 +249,10 @@ std::string Preview(const TRealisticRenderer& renderer, TPictureFormat format, Q
         if (image.isNull())
             return "not enough memory for a picture of " + std::to_string(size.width()) + "x" +
                    std::to_string(size.height());
-        error = Png(image, buffer, kPreviewPngQuality);
+        // The shaded preview is large and its bytes are not recorded: our own writer at zlib's
+        // fastest level takes a fraction of the time of Qt's, whose filter search costs most.
+        buffer.close();
+        if (!fast_png::Write(image, out)) error = "cannot write the PNG picture";
     } else if (format == TPictureFormat::Svg) {
         // The preview has no shapes of its own to keep: the SVG holds its picture.
         const QImage image = renderer.RenderImage(size, control);
