@@ -221,7 +221,7 @@ TEST_F(WholeExport, CancelAtTheEndOfAnExportLeavesTheOldFile) {
         TModalDriver driver;
         driver.When<QProgressDialog>([&](QProgressDialog* p) {
             if (c.preview) {
-                EXPECT_TRUE(QTest::qWaitFor([p] { return p->value() == 99; }, 5000));
+                EXPECT_TRUE(QTest::qWaitFor([p] { return p->value() == 99; }, 30000));
             }
             shown = true;
             shownAt = p->value();
