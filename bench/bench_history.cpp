@@ -85,8 +85,12 @@ BENCHMARK(BM_RecordStepOfLargestDesign)->Unit(benchmark::kMicrosecond);
 constexpr TSize kClient{1600, 1000};
 
 struct TLargestOval {
-    TLargestOval() : window(kClient), rug(&window), image(kClient.cx, kClient.cy, QImage::Format_RGB32),
-                     painter(&image), dc(painter, &image) {
+    TLargestOval()
+        : window(kClient),
+          rug(&window),
+          image(kClient.cx, kClient.cy, QImage::Format_RGB32),
+          painter(&image),
+          dc(painter, &image) {
         *rug.Shape() = 0;
         *rug.Width() = 812.5f;
         *rug.Height() = 682.5f;

@@ -14,8 +14,8 @@
 #include "model/rug.h"
 #include "output/fast_png.h"
 #include "output/picture_export.h"
-#include "platform/qt/qt_dc.h"
 #include "output/realistic_renderer.h"
+#include "platform/qt/qt_dc.h"
 #include "scripted_window.h"
 
 namespace {
@@ -28,9 +28,7 @@ void FlatRepaint(TRug& rug, QImage& image) {
     rug.Paint(&dc, 0, TRect());
 }
 
-void PreviewRepaint(const TRealisticRenderer& renderer, QImage& image) {
-    renderer.Render(image, QRectF(image.rect()));
-}
+void PreviewRepaint(const TRealisticRenderer& renderer, QImage& image) { renderer.Render(image, QRectF(image.rect())); }
 
 // Both in turn on the same design at the same size, in the same run.
 void BM_PreviewAgainstFlat(benchmark::State& state) {

@@ -3,10 +3,6 @@
 // with the layout alone and the bare polygon fills beside them, to show what bounds a repaint.
 #include <benchmark/benchmark.h>
 
-#include "bench_designs.h"
-#include "bench_main.h"
-#include "platform/null_dc.h"
-
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -14,8 +10,11 @@
 #include <memory>
 #include <vector>
 
+#include "bench_designs.h"
+#include "bench_main.h"
 #include "color/random.h"
 #include "model/rug.h"
+#include "platform/null_dc.h"
 #include "platform/qt/painted_image.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/raster.h"

@@ -70,13 +70,13 @@ TPoint ClickPoint(TScript& s) {
     const int target = s.Next();
     const int k = target & 3;
     switch ((target >> 2) % 8) {
-        case 0: return TPoint(90 + 100 * k, 67);                       // number box
-        case 1: return TPoint(60 + 100 * k, 87 + 17 * (s.Next() % 3));  // solid band
-        case 2: return TPoint(120 + 100 * k, 87 + 17 * (s.Next() % 3)); // its second colour
-        case 3: return TPoint(60 + 100 * k, 100);                      // multicolour band
-        case 4: return TPoint(120 + 100 * k, 120);                     // its second colour
-        case 5: return TPoint(130, 162);                               // left arrow
-        case 6: return TPoint(280, 162);                               // right arrow
+        case 0: return TPoint(90 + 100 * k, 67);                         // number box
+        case 1: return TPoint(60 + 100 * k, 87 + 17 * (s.Next() % 3));   // solid band
+        case 2: return TPoint(120 + 100 * k, 87 + 17 * (s.Next() % 3));  // its second colour
+        case 3: return TPoint(60 + 100 * k, 100);                        // multicolour band
+        case 4: return TPoint(120 + 100 * k, 120);                       // its second colour
+        case 5: return TPoint(130, 162);                                 // left arrow
+        case 6: return TPoint(280, 162);                                 // right arrow
         default: {
             const int x = s.Next() * 3 - 64;
             const int y = s.Next() * 2 - 32;
@@ -162,10 +162,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (status.code == TFileStatus::TCode::CutShort) Check(!status.message.empty());
     const bool layout = LaidOut(rug.Rug);
 
-    TPages pages(&window, [](const std::string&, TPicture&, std::string& why) {
-        why = "no pictures here";
-        return false;
-    }, [](const std::string&) {});
+    TPages pages(
+        &window,
+        [](const std::string&, TPicture&, std::string& why) {
+            why = "no pictures here";
+            return false;
+        },
+        [](const std::string&) {});
     pages.operacion = TPages::kDesign;
 
     // The design fitted, then magnified about a point of the client area.

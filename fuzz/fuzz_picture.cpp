@@ -46,7 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (image.isNull() || !bytes.startsWith("BM")) std::abort();
     const TPicture picture = TQtDC::ToPicture(image);
     if (picture.width != image.width() || picture.height != image.height()) std::abort();
-    if (picture.pixels.size() != static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height))
-        std::abort();
+    if (picture.pixels.size() != static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)) std::abort();
     return 0;
 }

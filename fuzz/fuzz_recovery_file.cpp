@@ -1,9 +1,9 @@
 // Fuzzes the recovery file reader from memory. Any input must be accepted or refused with a
 // message, never crash, and leave the record alone when refused; what is accepted must end in
 // its record's name and design, within their bounds, and the record must write bytes that read
-// back to it (a header's numbers may have leading zeros, which a write does not give them). Read through a file's first bytes, the reader must come
-// to the same answer as from the whole input, asking first for no more than a header and then
-// for no more than the header says.
+// back to it (a header's numbers may have leading zeros, which a write does not give them). Read through a file's first
+// bytes, the reader must come to the same answer as from the whole input, asking first for no more than a header and
+// then for no more than the header says.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (problem.empty()) {
         const std::vector<uint8_t> written = recovery::Encode(decoded);
         const std::size_t tail = decoded.name.size() + decoded.design.size();
-        if (written.size() > bytes.size() || !std::equal(written.end() - static_cast<long>(tail), written.end(),
-                                                         bytes.end() - static_cast<long>(tail)))
+        if (written.size() > bytes.size() ||
+            !std::equal(written.end() - static_cast<long>(tail), written.end(), bytes.end() - static_cast<long>(tail)))
             std::abort();
         TRecoveryRecord again;
         if (!recovery::Decode(written, again).empty() || !(again == decoded)) std::abort();

@@ -2,13 +2,14 @@
 # The C++ sources against the checked-in .clang-format:
 #   sh tools/format.sh --check   lists every file that drifts from it and fails if any does
 #   sh tools/format.sh --fix     formats those files in place
-# It covers src/, tests/, bench/, fuzz/ and tools/. Hand-aligned tables keep their columns
+# It covers src/, tests/, bench/, fuzz/ and tools/, but for the include check's broken tree, whose
+# includes are in the order its test expects them. Hand-aligned tables keep their columns
 # between "// clang-format off" and "// clang-format on".
 set -e
 cd "$(dirname "$0")/.."
 CLANG_FORMAT=${CLANG_FORMAT:-clang-format}
 files=$(git ls-files 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.h' 'bench/*.cpp' \
-  'fuzz/*.h' 'fuzz/*.cpp' 'tools/*.h' 'tools/*.cpp')
+  'fuzz/*.h' 'fuzz/*.cpp' 'tools/*.h' 'tools/*.cpp' | grep -v '^tests/include_graph/')
 case "${1:-}" in
   --check)
     # clang-format names each drifting file in its warnings: file:line:column: warning: ...

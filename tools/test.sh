@@ -4,6 +4,10 @@
 set -e
 cd "$(dirname "$0")/.."
 sh tools/deps.sh
+# Every source keeps to the checked-in .clang-format (sh tools/format.sh --fix formats them).
+sh tools/format.sh --check
+# The compiler cache finds what another clone of the repository compiled.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 JOBS=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLEXARO_WERROR=ON
 cmake --build build -j "$JOBS"

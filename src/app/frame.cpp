@@ -7,8 +7,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -16,8 +16,8 @@
 
 #include "app/commands.h"
 #include "app/recovery.h"
-#include "platform/file_io.h"
 #include "output/paper_font.h"
+#include "platform/file_io.h"
 #include "platform/printable.h"
 
 // The tool-bar pictures are compiled into the ui library, which is static: the program must ask
@@ -67,12 +67,14 @@ TRugFrame::TRugFrame(const TRugWindow::TServicesFactory& services) : rugWindow_(
     });
     connect(recovery_.get(), &TRecovery::WriteFailed, this, [this](const QString& reason) {
         const std::string why = reason.toStdString();
-        message_->setText(file_io::Written(why)
-                              ? QString::fromStdString(Printable(file_io::Failure(recovery_->OwnFile().toStdString(), why)))
-                              : QStringLiteral("The design could not be kept for recovery: ") + reason);
+        message_->setText(
+            file_io::Written(why)
+                ? QString::fromStdString(Printable(file_io::Failure(recovery_->OwnFile().toStdString(), why)))
+                : QStringLiteral("The design could not be kept for recovery: ") + reason);
     });
     const auto off = [this](const QString& reason) {
-        message_->setText(QString::fromStdString(Printable((QStringLiteral("Crash recovery is off: ") + reason).toStdString())));
+        message_->setText(
+            QString::fromStdString(Printable((QStringLiteral("Crash recovery is off: ") + reason).toStdString())));
     };
     connect(recovery_.get(), &TRecovery::Off, this, off);
     // The lock is tried first while the recovery is made, before anyone listens.
@@ -154,9 +156,8 @@ void TRugFrame::fillRecentMenu() {
         a->setStatusTip(paths[i]);
         const QString path = paths[i];
         // Queued: the menu has closed before the save question or the open's messages appear.
-        connect(a, &QAction::triggered, this, [this, path] {
-            QTimer::singleShot(0, this, [this, path] { OpenRecent(path); });
-        });
+        connect(a, &QAction::triggered, this,
+                [this, path] { QTimer::singleShot(0, this, [this, path] { OpenRecent(path); }); });
     }
     if (!paths.isEmpty()) recentMenu_->addSeparator();
     QAction* clear = Action(cmd::ClearRecent);
@@ -228,8 +229,10 @@ void TRugFrame::createStatusBar() {
 
 QString TRugFrame::FileFieldText() const {
     const TFileCommands& f = rugWindow_->Files;
-    QString text = f.IsNewFile ? QStringLiteral("Untitled")
-                               : QString::fromStdString(Printable(QFileInfo(QString::fromStdString(f.fileName)).fileName().toStdString()));
+    QString text =
+        f.IsNewFile
+            ? QStringLiteral("Untitled")
+            : QString::fromStdString(Printable(QFileInfo(QString::fromStdString(f.fileName)).fileName().toStdString()));
     if (f.IsDirty) text += QStringLiteral(" (modified)");
     return text;
 }
@@ -322,10 +325,10 @@ void TRugFrame::OfferRecovery() {
         const std::string problem = recovery::Read(QFile::encodeName(orphan.path).toStdString(), record);
         if (!problem.empty()) {
             const QString aside = recovery_->SetAside(orphan);
-            rugWindow_->WindowServices->MessageBox(
-                orphan.path.toStdString() + ": " + problem + "\n\nThe file is kept in " +
-                    (aside.isEmpty() ? orphan.path : aside).toStdString() + ".",
-                "Recovery", TMsgButtons::Ok, TMsgIcon::Exclamation);
+            rugWindow_->WindowServices->MessageBox(orphan.path.toStdString() + ": " + problem +
+                                                       "\n\nThe file is kept in " +
+                                                       (aside.isEmpty() ? orphan.path : aside).toStdString() + ".",
+                                                   "Recovery", TMsgButtons::Ok, TMsgIcon::Exclamation);
             continue;
         }
         // Two copies that crashed leave two questions: each says which design it is about.

@@ -50,7 +50,8 @@ void TPreviewer::Request(const TRug& rug, QSize pixels, double ratio, std::share
             const int percent = total > 0 ? static_cast<int>(100 * done / total) : 100;
             if (job->percent.exchange(percent) == percent) return;
             QMetaObject::invokeMethod(
-                this, [this, generation, percent] {
+                this,
+                [this, generation, percent] {
                     if (generation == generation_) emit Progress(percent);
                 },
                 Qt::QueuedConnection);
@@ -59,7 +60,8 @@ void TPreviewer::Request(const TRug& rug, QSize pixels, double ratio, std::share
         if (picture.isNull() || job->cancel) return;
         picture.setDevicePixelRatio(ratio);
         QMetaObject::invokeMethod(
-            this, [this, generation, picture] {
+            this,
+            [this, generation, picture] {
                 if (generation != generation_) return;
                 busy_ = false;
                 emit Finished(picture);

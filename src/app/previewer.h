@@ -26,8 +26,7 @@ public:
 
     // Renders rug as it is now into a picture of pixels with the device-pixel ratio, its fabrics
     // drawn with the photos of swatches when given; the picture arrives by Finished.
-    void Request(const TRug& rug, QSize pixels, double ratio,
-                 std::shared_ptr<const TSwatchSource> swatches = nullptr);
+    void Request(const TRug& rug, QSize pixels, double ratio, std::shared_ptr<const TSwatchSource> swatches = nullptr);
     // The floor of the requests from now on.
     void SetFloor(const TPreviewFloor& floor) { floor_ = floor; }
     const TPreviewFloor& Floor() const { return floor_; }

@@ -8,10 +8,10 @@
 #include <QString>
 #include <functional>
 
-#include "ui/pages.h"
 #include "model/rug.h"
-#include "platform/qt/page_size.h"
 #include "output/printout.h"
+#include "platform/qt/page_size.h"
+#include "ui/pages.h"
 
 class QWidget;
 

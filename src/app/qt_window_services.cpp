@@ -34,12 +34,9 @@ TMsgResult TQtWindowServices::MessageBox(const std::string& text, const std::str
     // A Yes/No question is one of replacing something: Enter keeps it, as Esc does.
     if (buttons == TMsgButtons::YesNo) box.setDefaultButton(QMessageBox::No);
     switch (box.exec()) {
-        case QMessageBox::Yes:
-            return TMsgResult::Yes;
-        case QMessageBox::No:
-            return TMsgResult::No;
-        case QMessageBox::Ok:
-            return TMsgResult::Ok;
+        case QMessageBox::Yes: return TMsgResult::Yes;
+        case QMessageBox::No: return TMsgResult::No;
+        case QMessageBox::Ok: return TMsgResult::Ok;
         default:
             if (buttons == TMsgButtons::YesNo) return TMsgResult::No;
             return buttons == TMsgButtons::Ok ? TMsgResult::Ok : TMsgResult::Cancel;

@@ -1,10 +1,10 @@
 #include "app/recent_designs.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
-
 #include <cerrno>
 
 #include "platform/file_io.h"
@@ -13,9 +13,7 @@ namespace {
 
 const char kKey[] = "recent/designs";
 
-bool Same(const QString& a, const QString& b) {
-    return a == b || file_io::SameFile(a.toStdString(), b.toStdString());
-}
+bool Same(const QString& a, const QString& b) { return a == b || file_io::SameFile(a.toStdString(), b.toStdString()); }
 
 }  // namespace
 

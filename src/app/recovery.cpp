@@ -1,5 +1,11 @@
 #include "app/recovery.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -7,12 +13,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QSysInfo>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -79,9 +79,7 @@ private:
 
 TRecovery::TRecovery(TSource source, const QString& folder, QObject* parent)
     : QObject(parent), source_(std::move(source)), folder_(folder.isEmpty() ? DefaultFolder() : folder) {
-    stem_ = QStringLiteral("%1-%2")
-                .arg(QCoreApplication::applicationPid())
-                .arg(QDateTime::currentMSecsSinceEpoch());
+    stem_ = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch());
     Start();
     timer_.setInterval(IntervalFromEnvironment());
     connect(&timer_, &QTimer::timeout, this, [this] { Keep(); });
@@ -219,7 +217,8 @@ std::vector<TRecovery::TOrphan> TRecovery::TakeOrphans() const {
         if (QFileInfo::exists(file)) continue;
         if (auto lock = TakeLock(f.absoluteFilePath())) lock->unlock();
     }
-    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*") + QLatin1String(kSuffix)}, QDir::Files, QDir::Time);
+    const QFileInfoList files =
+        dir.entryInfoList({QStringLiteral("*") + QLatin1String(kSuffix)}, QDir::Files, QDir::Time);
     for (const QFileInfo& f : files) {
         if (f.absoluteFilePath() == OwnFile()) continue;
         const QString lockPath = LockFor(f.absoluteFilePath());
@@ -238,7 +237,8 @@ QString TRecovery::SetAside(TOrphan& orphan) const {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString name = QFileInfo(orphan.path).fileName();
     QString target = old.filePath(stamp + QLatin1Char('-') + name);
-    for (int n = 2; QFileInfo::exists(target); ++n) target = old.filePath(QStringLiteral("%1-%2-%3").arg(stamp).arg(n).arg(name));
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = old.filePath(QStringLiteral("%1-%2-%3").arg(stamp).arg(n).arg(name));
     if (!QFile::rename(orphan.path, target)) return QString();
     if (orphan.lock) orphan.lock->unlock();
     orphan.lock.reset();

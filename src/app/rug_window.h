@@ -14,13 +14,13 @@
 #include "dialogs/export_dialog.h"
 #include "dialogs/plan_dialog.h"
 #include "dialogs/save_place.h"
-#include "ui/file_commands.h"
-#include "ui/pages.h"
 #include "model/rug.h"
 #include "model/shelf_check.h"
 #include "output/fabric_shelf.h"
 #include "platform/types.h"
 #include "platform/window.h"
+#include "ui/file_commands.h"
+#include "ui/pages.h"
 
 class QPrinter;
 class TSwatchSource;
@@ -88,8 +88,8 @@ public:
     std::function<std::optional<TPreviewFloor>(const TPreviewFloor&)> FloorDialog;
     // Draws an export's picture into bytes on the export's own thread, telling control how far
     // it has come; the error, empty on success. Tests hold it back to press Cancel at the end.
-    using TExportDrawing = std::function<std::string(const TExportRequest&, const TPreviewDesign&,
-                                                     const TPreviewControl&, QByteArray&)>;
+    using TExportDrawing =
+        std::function<std::string(const TExportRequest&, const TPreviewDesign&, const TPreviewControl&, QByteArray&)>;
     TExportDrawing ExportDrawing = &TRugWindow::DrawExport;
     static std::string DrawExport(const TExportRequest& request, const TPreviewDesign& design,
                                   const TPreviewControl& control, QByteArray& bytes);

@@ -114,8 +114,7 @@ void TRugWindow::CmFormat() {
     bool confirmed = false;
     // An OK that leaves the design as it was is no edit: no undo step, and no unsaved change
     // that Undo could not take back.
-    if (Edit("Product, Shape and Size", [&] { confirmed = RunFormatCommand(this, *Rug, status); }))
-        Files.IsDirty = 1;
+    if (Edit("Product, Shape and Size", [&] { confirmed = RunFormatCommand(this, *Rug, status); })) Files.IsDirty = 1;
     if (confirmed) WindowServices->Invalidate();
     if (!status.empty()) SetStatus(QString::fromStdString(status));
     if (confirmed) WarnShelf();

@@ -8,10 +8,10 @@
 
 #include "app/rug_window.h"
 #include "dialogs/floor_dialog.h"
-#include "platform/file_io.h"
-#include "platform/qt/page_size.h"
 #include "output/picture_export.h"
 #include "output/realistic_renderer.h"
+#include "platform/file_io.h"
+#include "platform/qt/page_size.h"
 
 void TRugWindow::ConnectPreview() {
     connect(previewer_, &TPreviewer::Progress, this, [this](int percent) {
@@ -169,7 +169,8 @@ void TRugWindow::CmExportPicture() {
     const std::string path = r->path.toStdString();
     if (error.empty()) error = file_io::Replace(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (!error.empty())
-        WindowServices->MessageBox(file_io::Written(error) ? file_io::Failure(path, error) + "."
-                                                           : "The picture could not be written to " + path + ": " + error + ".",
+        WindowServices->MessageBox(file_io::Written(error)
+                                       ? file_io::Failure(path, error) + "."
+                                       : "The picture could not be written to " + path + ": " + error + ".",
                                    "Export Picture", TMsgButtons::Ok, TMsgIcon::Exclamation);
 }

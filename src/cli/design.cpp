@@ -68,17 +68,10 @@ void TCliDesign::SetUp(const TCliOptions& o) {
 void TCliDesign::ReadFile(const std::string& path) {
     const TFileStatus status = rug_->Read(path);
     switch (status.code) {
-        case TFileStatus::TCode::Ok:
-            break;
-        case TFileStatus::TCode::CutShort:
-            warning_ = path + ": " + status.message;
-            break;
-        case TFileStatus::TCode::Damaged:
-            error_ = path + ": " + status.message;
-            return;
-        case TFileStatus::TCode::Failed:
-            error_ = "cannot read " + path + ": " + status.message;
-            return;
+        case TFileStatus::TCode::Ok: break;
+        case TFileStatus::TCode::CutShort: warning_ = path + ": " + status.message; break;
+        case TFileStatus::TCode::Damaged: error_ = path + ": " + status.message; return;
+        case TFileStatus::TCode::Failed: error_ = "cannot read " + path + ": " + status.message; return;
     }
     const std::string unsupported = rug_->Unsupported();
     if (!unsupported.empty()) error_ = path + ": " + unsupported;

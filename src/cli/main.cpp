@@ -10,12 +10,12 @@
 #include "cli/plan.h"
 #include "cli/qt_session.h"
 #include "cli/report.h"
-#include "platform/standard_output.h"
 #include "model/materials.h"
 #include "output/fabric_file.h"
 #include "output/fabric_swatches.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
+#include "platform/standard_output.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ int Render(TCliDesign& design, const TCliOptions& o, const TFabricLibrary& fabri
                               : o.look == "realistic"
                                   ? WriteRealistic(design, *format, paper, o.size, o.dpi, output, &swatches, floor)
                               : o.size ? WriteWhole(design, *format, *o.size, output)
-                                                      : WritePicture(design, *format, paper, output, o.dpi.value_or(0));
+                                       : WritePicture(design, *format, paper, output, o.dpi.value_or(0));
     return error.empty() ? 0 : Fail(error);
 }
 
@@ -100,14 +100,9 @@ int main(int argc, char** argv) {
     if (!parsed.error.empty()) return Fail(parsed.error);
     const TCliOptions& o = parsed.options;
     switch (o.command) {
-        case TCommand::Help:
-            std::fputs(UsageText(), StandardOutput());
-            return Finish();
-        case TCommand::Version:
-            std::fprintf(StandardOutput(), "plexaro-cli %s\n", PLEXARO_VERSION);
-            return Finish();
-        default:
-            break;
+        case TCommand::Help: std::fputs(UsageText(), StandardOutput()); return Finish();
+        case TCommand::Version: std::fprintf(StandardOutput(), "plexaro-cli %s\n", PLEXARO_VERSION); return Finish();
+        default: break;
     }
 
     // A library that cannot be read is named before any work is done.
@@ -122,14 +117,9 @@ int main(int argc, char** argv) {
     if (!design.Error().empty()) return Fail(design.Error());
     if (!design.Warning().empty()) Tell("warning: " + design.Warning());
     switch (o.command) {
-        case TCommand::Info:
-            std::fputs(InfoText(design, o.units).c_str(), StandardOutput());
-            return Finish();
-        case TCommand::Loops:
-            WriteLoops(design, StandardOutput());
-            return Finish();
-        case TCommand::Render:
-            return Render(design, o, fabrics, argv[0]);
+        case TCommand::Info: std::fputs(InfoText(design, o.units).c_str(), StandardOutput()); return Finish();
+        case TCommand::Loops: WriteLoops(design, StandardOutput()); return Finish();
+        case TCommand::Render: return Render(design, o, fabrics, argv[0]);
         case TCommand::Materials: {
             const int status = Materials(design, o.format, o.fabrics.empty() ? nullptr : &fabrics, o.units);
             return status != 0 ? status : Finish();
@@ -142,9 +132,7 @@ int main(int argc, char** argv) {
             const std::string error = RunPlan(design, o, argv[0], o.fabrics.empty() ? nullptr : &fabrics);
             return error.empty() ? Finish() : Fail(error);
         }
-        case TCommand::Save:
-            return Save(design, o.output);
-        default:
-            return Fail("no command given");
+        case TCommand::Save: return Save(design, o.output);
+        default: return Fail("no command given");
     }
 }

@@ -65,10 +65,10 @@ struct TCommandRow {
     const char* name;
     TCommand command;
 };
-constexpr TCommandRow kCommands[] = {{"info", TCommand::Info},           {"loops", TCommand::Loops},
-                                     {"render", TCommand::Render},       {"table", TCommand::Table},
-                                     {"materials", TCommand::Materials}, {"plan", TCommand::Plan},
-                                     {"save", TCommand::Save}};
+constexpr TCommandRow kCommands[] = {
+    {"info", TCommand::Info},   {"loops", TCommand::Loops},         {"render", TCommand::Render},
+    {"table", TCommand::Table}, {"materials", TCommand::Materials}, {"plan", TCommand::Plan},
+    {"save", TCommand::Save}};
 
 unsigned Bit(TCommand c) { return 1u << static_cast<unsigned>(c); }
 
@@ -352,8 +352,7 @@ std::string Conflicts(const TCliOptions& o) {
         return "plan -o writes the printed form; --format is for the standard output";
     if (std::string e = Misplaced("--order", o); !e.empty()) return e;
     if (o.order && !IsPdfName(o.output)) return "--order writes a PDF: -o FILE.pdf";
-    if (!o.page.empty() &&
-        ((o.command != TCommand::Render && o.command != TCommand::Plan) || !IsPdfName(o.output)))
+    if (!o.page.empty() && ((o.command != TCommand::Render && o.command != TCommand::Plan) || !IsPdfName(o.output)))
         return "--page is for a PDF only: render -o FILE.pdf or plan -o FILE.pdf";
     for (const char* option : {"--look", "--size"})
         if (std::string e = Misplaced(option, o); !e.empty()) return e;
@@ -367,7 +366,8 @@ std::string Conflicts(const TCliOptions& o) {
     if (!o.background.empty() && !(o.command == TCommand::Render && o.look == "realistic"))
         return "--background is for render --look realistic";
     if (o.look == "realistic" && o.order) return "--order prints the order page, which has no realistic look";
-    if (o.look == "realistic" && o.magnify) return "--magnify is for the flat look: the realistic look shows the whole design";
+    if (o.look == "realistic" && o.magnify)
+        return "--magnify is for the flat look: the realistic look shows the whole design";
     if (o.magnify && (o.magnify->x >= o.client.cx || o.magnify->y >= o.client.cy))
         return "--magnify: the point must lie in the client area (" + std::to_string(o.client.cx) + "x" +
                std::to_string(o.client.cy) + ")";
@@ -501,26 +501,27 @@ std::string MakeUsage() {
         for (size_t at; (at = names.find(", ")) != std::string::npos;) names.replace(at, 2, "|");
         return names;
     };
-    std::string out = "Usage: plexaro-cli COMMAND [OPTIONS]\n"
-           "\n"
-           "Commands:\n"
-           "  info      figures of the design, one \"key: value\" per line\n"
-           "  loops     one line per loop drawn, in drawing order:\n"
-           "            PLACA VUELTA STRAND RRGGBB X0,Y0 X1,Y1 X2,Y2 X3,Y3 X4,Y4\n"
-           "  render    picture of the design view: -o FILE, .png, .svg or .pdf by extension;\n"
-           "            --look realistic draws the realistic preview instead\n"
-           "  table     the multicolour table, one row per line: ROW E0 E1 E2, the colour\n"
-           "            numbers of the row's three strands\n"
-           "  materials loops, feet of strip, strips, yards of fabric and, for wool, pounds\n"
-           "            of each color, with the assumptions and the rule of thumb:\n"
-           "            --format text|csv|json, default text\n"
-           "  plan      the braiding plan: for strands A, B and C the runs of one fabric, with\n"
-           "            their loops, turns, series and feet of strip, and where each change\n"
-           "            is made; --format text|csv|json, or -o FILE.pdf for the printed plan.\n"
-           "            CSV: strand,run,from_loop,to_loop,from_turn,to_turn,series,colour,\n"
-           "            kind,second_colour,loops,feet\n"
-           "  save      the design file (.RUG) of the design: -o FILE\n"
-           "\n";
+    std::string out =
+        "Usage: plexaro-cli COMMAND [OPTIONS]\n"
+        "\n"
+        "Commands:\n"
+        "  info      figures of the design, one \"key: value\" per line\n"
+        "  loops     one line per loop drawn, in drawing order:\n"
+        "            PLACA VUELTA STRAND RRGGBB X0,Y0 X1,Y1 X2,Y2 X3,Y3 X4,Y4\n"
+        "  render    picture of the design view: -o FILE, .png, .svg or .pdf by extension;\n"
+        "            --look realistic draws the realistic preview instead\n"
+        "  table     the multicolour table, one row per line: ROW E0 E1 E2, the colour\n"
+        "            numbers of the row's three strands\n"
+        "  materials loops, feet of strip, strips, yards of fabric and, for wool, pounds\n"
+        "            of each color, with the assumptions and the rule of thumb:\n"
+        "            --format text|csv|json, default text\n"
+        "  plan      the braiding plan: for strands A, B and C the runs of one fabric, with\n"
+        "            their loops, turns, series and feet of strip, and where each change\n"
+        "            is made; --format text|csv|json, or -o FILE.pdf for the printed plan.\n"
+        "            CSV: strand,run,from_loop,to_loop,from_turn,to_turn,series,colour,\n"
+        "            kind,second_colour,loops,feet\n"
+        "  save      the design file (.RUG) of the design: -o FILE\n"
+        "\n";
     out += "Design options (--name value or --name=value):\n";
     for (const TOptionRow& row : kOptions) {
         if (!row.syntax) continue;
@@ -539,7 +540,8 @@ std::string MakeUsage() {
             out += UsageLines(name, row.help, row.column ? row.column : kUsageColumn);
     }
     out += "\n";
-    return out + "Example:\n"
+    return out +
+           "Example:\n"
            "  plexaro-cli render --shape round --width 40 --series \"24:7F0000,BFBFBF,00007F;8\" -o rug.png\n"
            "  plexaro-cli save --multicolor \"60:7F0000;40:BFBFBF/tweed/00007F\" -o rug.RUG\n"
            "  plexaro-cli table --file rug.RUG\n"

@@ -2,10 +2,10 @@
 
 #include <QDir>
 
+#include "output/printout.h"
 #include "platform/file_io.h"
 #include "platform/fixed_window.h"
 #include "platform/qt/pictures.h"
-#include "output/printout.h"
 #include "ui/pages.h"
 
 std::string WriteOrderPdf(TCliDesign& design, const QPageSize& paper, const std::string& path) {

@@ -19,9 +19,8 @@ std::string WritePicture(TCliDesign& design, TPictureFormat format, const QPageS
                          int dpi) {
     const picture::TPictureMaker maker{"Design view drawn by plexaro-cli", "plexaro-cli " PLEXARO_VERSION};
     QByteArray bytes;
-    const std::string error =
-        picture::View([&design](TDC& dc) { design.PaintView(dc); }, design.Client(), format, QSize(), paper, dpi,
-                      bytes, picture::TViewFit::OneToOne, maker);
+    const std::string error = picture::View([&design](TDC& dc) { design.PaintView(dc); }, design.Client(), format,
+                                            QSize(), paper, dpi, bytes, picture::TViewFit::OneToOne, maker);
     return Write(path, error, bytes);
 }
 

@@ -16,8 +16,8 @@ class TSwatchSource;
 // whole: it appears only when every byte is written; otherwise the old file, if any, is
 // untouched. Returns the error, empty on success. Needs a QGuiApplication.
 // dpi, when above 0, is the PDF's resolution; otherwise the writer's own.
-[[nodiscard]] std::string WritePicture(TCliDesign& design, TPictureFormat format, const QPageSize& paper, const std::string& path,
-                         int dpi = 0);
+[[nodiscard]] std::string WritePicture(TCliDesign& design, TPictureFormat format, const QPageSize& paper,
+                                       const std::string& path, int dpi = 0);
 
 // The whole rug of the design view into path, written whole the same way: a PNG or SVG of size,
 // the rug fitted and centred with the preview's margin.
@@ -28,5 +28,6 @@ class TSwatchSource;
 // with the design fitted in a margin, drawn at dpi (unset: 300), on floor. The fabrics swatches
 // has photos of are drawn with them.
 [[nodiscard]] std::string WriteRealistic(TCliDesign& design, TPictureFormat format, const QPageSize& paper,
-                           const std::optional<TSize>& size, const std::optional<int>& dpi, const std::string& path,
-                           const TSwatchSource* swatches = nullptr, const TPreviewFloor& floor = {});
+                                         const std::optional<TSize>& size, const std::optional<int>& dpi,
+                                         const std::string& path, const TSwatchSource* swatches = nullptr,
+                                         const TPreviewFloor& floor = {});

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "cli/qt_session.h"
-#include "platform/standard_output.h"
 #include "model/braiding_plan.h"
+#include "output/plan_printout.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
-#include "output/plan_printout.h"
+#include "platform/standard_output.h"
 
 namespace {
 

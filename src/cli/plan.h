@@ -11,4 +11,4 @@
 // Writes the plan as the options ask, its fabrics named from fabrics when given; returns why it
 // could not, or an empty string.
 [[nodiscard]] std::string RunPlan(TCliDesign& design, const TCliOptions& o, char* program,
-                                 const TFabricLibrary* fabrics = nullptr);
+                                  const TFabricLibrary* fabrics = nullptr);

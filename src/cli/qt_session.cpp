@@ -2,8 +2,8 @@
 
 #include <clocale>
 
-#include "platform/qt/page_size.h"
 #include "output/paper_font.h"
+#include "platform/qt/page_size.h"
 
 int TCliQtSession::Prepare(QtMessageHandler quiet) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

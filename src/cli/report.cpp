@@ -60,8 +60,9 @@ std::string InfoText(TCliDesign& design, text_format::TUnits units) {
     Line(out, "w", std::to_string(braid::CountW(r.width, r.design)));
     Line(out, "h", std::to_string(h));
     const TFinishedSize finished = FinishedSize(r);
-    Line(out, "finished", text_format::TLength{finished.width}.Size(units) + " by " +
-                              text_format::TLength{finished.length}.Size(units) + " " + text_format::SizeWord(units));
+    Line(out, "finished",
+         text_format::TLength{finished.width}.Size(units) + " by " + text_format::TLength{finished.length}.Size(units) +
+             " " + text_format::SizeWord(units));
     Line(out, "zoom", text_format::General(rug.Zoom(), 9));
     Line(out, "loops", std::to_string(loops));
     Line(out, "totalPlacas", std::to_string(rug.totalPlacas));

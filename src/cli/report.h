@@ -2,13 +2,12 @@
 // multicolour table.
 #pragma once
 
-#include "model/text_format.h"
-
 #include <cstdio>
 #include <string>
 
 #include "cli/design.h"
 #include "color/objeto_color.h"
+#include "model/text_format.h"
 
 // A strand as written on the command line: RRGGBB, or RRGGBB/tweed/RRGGBB, RRGGBB/plaid/RRGGBB.
 std::string StrandText(const TObjetoColor& series, int strand);

@@ -25,10 +25,10 @@ struct TLoopColour {
 
 // What a design colours its loops from.
 struct TColourSources {
-    int coloring = 0;      // 0 solid turns, 1 multicolour
-    int primeraPlaca = 2;  // the layout's first loop number: each drawing starts the counters there
-    TObjetoColor* color = nullptr;  // the solid series list
-    TObjetoColor* multi = nullptr;  // the multicolour list
+    int coloring = 0;                    // 0 solid turns, 1 multicolour
+    int primeraPlaca = 2;                // the layout's first loop number: each drawing starts the counters there
+    TObjetoColor* color = nullptr;       // the solid series list
+    TObjetoColor* multi = nullptr;       // the multicolour list
     const TMultiTable* table = nullptr;  // the multicolour table: nMultiColor rows of tableRows
     int nMultiColor = 0;
     int tableRows = 0;
@@ -67,7 +67,8 @@ inline void TLoopColourer::IndexColours(TObjetoColor* list) {
     byNumber_.clear();
     if (!list) return;
     int lo = list->nColor, hi = list->nColor;
-    for (const TObjetoColor* p = list; p; p = p->Siguiente()) lo = std::min<int>(lo, p->nColor), hi = std::max<int>(hi, p->nColor);
+    for (const TObjetoColor* p = list; p; p = p->Siguiente())
+        lo = std::min<int>(lo, p->nColor), hi = std::max<int>(hi, p->nColor);
     firstNumber_ = lo;
     byNumber_.assign(static_cast<size_t>(hi - lo + 1), nullptr);
     for (TObjetoColor* p = list; p; p = p->Siguiente()) {

@@ -11,8 +11,6 @@ public:
 
     explicit TMultiColor(int nc) : TObjetoColor(nc) {}
 
-    std::unique_ptr<TObjetoColor> NuevaSerie(int nc) const override {
-        return std::make_unique<TMultiColor>(nc);
-    }
+    std::unique_ptr<TObjetoColor> NuevaSerie(int nc) const override { return std::make_unique<TMultiColor>(nc); }
     int Hebras() const override { return 1; }
 };

@@ -38,9 +38,7 @@ TObjetoColor* TObjetoColor::Ultimo() {
     return p;
 }
 
-std::unique_ptr<TObjetoColor> TObjetoColor::NuevaSerie(int nc) const {
-    return std::make_unique<TObjetoColor>(nc);
-}
+std::unique_ptr<TObjetoColor> TObjetoColor::NuevaSerie(int nc) const { return std::make_unique<TObjetoColor>(nc); }
 
 TObjetoColor* TObjetoColor::Agrega() {
     TObjetoColor* last = Ultimo();

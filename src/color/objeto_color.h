@@ -65,8 +65,8 @@ public:
     void ActualizaTweed(int n);
 
     // List structure.
-    TObjetoColor* Nodo(int yo);            // the series numbered yo after this one, or null
-    TObjetoColor* Ultimo();                // the last series of the list
+    TObjetoColor* Nodo(int yo);  // the series numbered yo after this one, or null
+    TObjetoColor* Ultimo();      // the last series of the list
     TObjetoColor* Siguiente() const { return siguiente.get(); }
     // Appends a new series of this node's class, numbered after the last one, with count 0.
     // Refused (null) when the list already holds kMaxSeries series.

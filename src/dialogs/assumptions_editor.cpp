@@ -52,7 +52,8 @@ TAssumptionsEditor::TAssumptionsEditor(QWidget* dialog, const TMaterialAssumptio
         Form->setRowVisible(WoolOunces, a.wool);
     }
     Form->addRow(QStringLiteral("Tapered end (in of braid):"), TaperInches);
-    TaperInches->setToolTip(QStringLiteral("Braid past the last turn, tapered to blend into it; in each strand's last fabric"));
+    TaperInches->setToolTip(
+        QStringLiteral("Braid past the last turn, tapered to blend into it; in each strand's last fabric"));
     if (withFabric) {
         Form->addRow(QStringLiteral("Spare to buy (%):"), SparePercent);
         SparePercent->setToolTip(QStringLiteral("Bought over what the rug takes"));
@@ -64,17 +65,17 @@ TAssumptionsEditor::TAssumptionsEditor(QWidget* dialog, const TMaterialAssumptio
 
 std::vector<QLineEdit*> TAssumptionsEditor::Fields() const {
     std::vector<QLineEdit*> fields;
-    for (QLineEdit* e : {TakeUp, StripWidth, FabricWidth, StripLength, JoinAllowance, WoolOunces, TaperInches, SparePercent})
+    for (QLineEdit* e :
+         {TakeUp, StripWidth, FabricWidth, StripLength, JoinAllowance, WoolOunces, TaperInches, SparePercent})
         if (e) fields.push_back(e);
     return fields;
 }
 
 void TAssumptionsEditor::Read(TMaterialAssumptions& a) const {
     const std::pair<QLineEdit*, double*> fields[] = {
-        {TakeUp, &a.takeUp},
-        {StripWidth, &a.stripWidth}, {FabricWidth, &a.fabricWidth},
-        {StripLength, &a.stripLength}, {JoinAllowance, &a.joinAllowance},
-        {WoolOunces, &a.woolOunces}, {TaperInches, &a.taperInches}, {SparePercent, &a.sparePercent}};
+        {TakeUp, &a.takeUp},           {StripWidth, &a.stripWidth},       {FabricWidth, &a.fabricWidth},
+        {StripLength, &a.stripLength}, {JoinAllowance, &a.joinAllowance}, {WoolOunces, &a.woolOunces},
+        {TaperInches, &a.taperInches}, {SparePercent, &a.sparePercent}};
     for (const auto& [e, v] : fields)
         if (e) *v = Number(e);
 }

@@ -86,8 +86,7 @@ float Read(const QLineEdit* edit, text_format::TUnits units) {
 
 }  // namespace
 
-TDialogo::TDialogo(QWidget* parent, int resId, int16_t* sh, int16_t* ma, float* wi, float* he, int16_t* co,
-                   int16_t* pr)
+TDialogo::TDialogo(QWidget* parent, int resId, int16_t* sh, int16_t* ma, float* wi, float* he, int16_t* co, int16_t* pr)
     : QDialog(parent),
       shape(sh),
       material(ma),
@@ -163,9 +162,10 @@ QGroupBox* TDialogo::BuildShape() {
 }
 
 QGroupBox* TDialogo::BuildMaterial() {
-    return ChoiceBox(this, QStringLiteral("Material"), Material, {{&Wo, design_names::Material(0)->button},
-                                                                    {&Co, design_names::Material(1)->button},
-                                                                    {&Po, design_names::Material(2)->button}},
+    return ChoiceBox(this, QStringLiteral("Material"), Material,
+                     {{&Wo, design_names::Material(0)->button},
+                      {&Co, design_names::Material(1)->button},
+                      {&Po, design_names::Material(2)->button}},
                      false);
 }
 
@@ -219,13 +219,15 @@ QGroupBox* TDialogo::BuildProduct() {
                      {{&Ru, design_names::Product(0)->button},
                       {&Ch, design_names::Product(1)->button},
                       {&St, design_names::Product(2)->button},
-                      {&Pl, design_names::Product(3)->button}}, true);
+                      {&Pl, design_names::Product(3)->button}},
+                     true);
 }
 
 // The keyboard goes through the controls in the order of the dialog's template: the two
 // buttons, the shapes, the materials, the two sizes, the colourings, the products.
 void TDialogo::SetTabOrder() {
-    QWidget* order[] = {OkButton, CancelButton, Ov, Ro, Re, Re2, Wo, Co, Po, Width, Height, Inches, Centimetres, So, Mu, Ru, Ch, St, Pl};
+    QWidget* order[] = {OkButton, CancelButton, Ov,          Ro, Re, Re2, Wo, Co, Po, Width,
+                        Height,   Inches,       Centimetres, So, Mu, Ru,  Ch, St, Pl};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -263,8 +265,8 @@ SRug TDialogo::Choice() const {
     const struct {
         QButtonGroup* group;
         int16_t& code;
-    } groups[] = {{Shape, choice.shape}, {Material, choice.material}, {Coloring, choice.coloring},
-                  {Product, choice.design}};
+    } groups[] = {
+        {Shape, choice.shape}, {Material, choice.material}, {Coloring, choice.coloring}, {Product, choice.design}};
     for (const auto& g : groups)
         if (g.group->checkedId() >= 0) g.code = static_cast<int16_t>(g.group->checkedId());
     choice.width = Read(Width, units_);

@@ -1,12 +1,11 @@
 // The product, shape and size dialog: edits the design record's choices in place.
 #pragma once
 
-#include "model/text_format.h"
-
 #include <QDialog>
 #include <cstdint>
 
 #include "model/rug.h"
+#include "model/text_format.h"
 
 class QButtonGroup;
 class QGroupBox;

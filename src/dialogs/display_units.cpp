@@ -22,13 +22,13 @@ text_format::TUnits DisplayUnits() {
     const QLocale locale;
     if (locale.language() == QLocale::C) return text_format::TUnits::Inches;
     return locale.measurementSystem() == QLocale::MetricSystem ? text_format::TUnits::Centimetres
-                                                                : text_format::TUnits::Inches;
+                                                               : text_format::TUnits::Inches;
 }
 
 void SetDisplayUnits(text_format::TUnits units) {
     PLEXARO_SETTINGS(settings);
     settings.setValue(QString::fromLatin1(kKey),
-                        units == text_format::TUnits::Centimetres ? QStringLiteral("cm") : QStringLiteral("in"));
+                      units == text_format::TUnits::Centimetres ? QStringLiteral("cm") : QStringLiteral("in"));
 }
 
 void ForgetDisplayUnits() {

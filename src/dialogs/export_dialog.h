@@ -19,7 +19,7 @@ struct TExportDefaults {
     bool preview = false;  // the preview is shown: it is the view offered first
     QSize flatSize{1600, 1200};
     QSize previewSize{1600, 1000};
-    QPageSize paper;  // the locale's paper
+    QPageSize paper;   // the locale's paper
     TSavePlace place;  // where the file is first offered
 };
 

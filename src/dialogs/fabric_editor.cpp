@@ -1,8 +1,5 @@
 #include "dialogs/fabric_editor.h"
 
-#include "dialogs/display_units.h"
-#include "model/materials.h"
-
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -16,6 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "dialogs/display_units.h"
+#include "model/materials.h"
 
 namespace {
 
@@ -202,7 +202,8 @@ bool TFabricEditor::Read(TFabric& out, QString& why) const {
     }
     f.identity = f.identity.Normal();
     // A figure left as it was shown keeps its value exactly: the units' round trip would move it.
-    if (Width->value() != shownWidth_) f.widthInches = metric_ ? Width->value() / fabric_units::kCmPerInch : Width->value();
+    if (Width->value() != shownWidth_)
+        f.widthInches = metric_ ? Width->value() / fabric_units::kCmPerInch : Width->value();
     if (OnHand->value() != shownOnHand_)
         f.onHandYards = metric_ ? OnHand->value() / fabric_units::kMetresPerYard : OnHand->value();
     if (Weight->value() != shownWeight_ || (metric_ && Width->value() != shownWidth_))

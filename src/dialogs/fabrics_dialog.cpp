@@ -13,10 +13,10 @@
 
 #include "dialogs/display_units.h"
 #include "dialogs/fabric_editor.h"
-#include "platform/file_io.h"
-#include "platform/printable.h"
 #include "output/fabric_file.h"
 #include "output/fabric_shelf.h"
+#include "platform/file_io.h"
+#include "platform/printable.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ constexpr int kSwatchSide = 120;
 const char* const kColumns[] = {"Name", "Color", "On hand", "Weight", "Width"};
 
 QString Figure(double v, const char* unit) {
-    return v > 0 ? QStringLiteral("%1 %2").arg(QString::number(v, 'f', 2), QString::fromUtf8(unit)) : QStringLiteral("-");
+    return v > 0 ? QStringLiteral("%1 %2").arg(QString::number(v, 'f', 2), QString::fromUtf8(unit))
+                 : QStringLiteral("-");
 }
 
 }  // namespace
@@ -33,8 +34,8 @@ QPixmap FabricPicture(const TFabric& fabric, const std::string& libraryPath, int
     const QImage photo =
         fabric.swatch.empty() ? QImage() : QImage(QString::fromStdString(SwatchPath(libraryPath, fabric)));
     if (!photo.isNull())
-        return QPixmap::fromImage(photo.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-                                      .copy(0, 0, side, side));
+        return QPixmap::fromImage(
+            photo.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation).copy(0, 0, side, side));
     const TFabricIdentity id = fabric.identity.Normal();
     QPixmap p(side, side);
     p.fill(QColor(id.colour.r, id.colour.g, id.colour.b));
@@ -140,8 +141,10 @@ void TFabricsDialog::Fill() {
             metric ? Figure(f.widthInches * fabric_units::kCmPerInch, "cm") : Figure(f.widthInches, "in")};
         for (int c = 0; c < 4; ++c) List->setItem(r, c + 1, new QTableWidgetItem(cells[c]));
     }
-    if (keep >= 0 && keep < List->rowCount()) List->selectRow(keep);
-    else if (List->rowCount() > 0) List->selectRow(0);
+    if (keep >= 0 && keep < List->rowCount())
+        List->selectRow(keep);
+    else if (List->rowCount() > 0)
+        List->selectRow(0);
     const bool refused = !shelf_.Refusal().empty();
     Problem->setText(refused ? QString::fromStdString(shelf_.Refusal()) +
                                    QStringLiteral(" It is left as it is: mend it or move it away, then open Fabrics "

@@ -33,7 +33,9 @@ std::optional<TPreviewFloor> RunFloorDialog(QWidget* parent, const TPreviewFloor
     QColor chosen = current.colour;
     Paint(*colour, chosen);
     form->addRow(QStringLiteral("&Colour:"), colour);
-    auto enable = [kind, colour] { colour->setEnabled(kind->currentData().toInt() == int(TPreviewFloor::Kind::Colour)); };
+    auto enable = [kind, colour] {
+        colour->setEnabled(kind->currentData().toInt() == int(TPreviewFloor::Kind::Colour));
+    };
     enable();
     QObject::connect(kind, &QComboBox::currentIndexChanged, &dialog, enable);
     QObject::connect(colour, &QPushButton::clicked, &dialog, [&] {

@@ -18,9 +18,9 @@
 
 #include "dialogs/assumptions_editor.h"
 #include "dialogs/display_units.h"
+#include "model/rug.h"
 #include "model/shelf_check.h"
 #include "model/text_format.h"
-#include "model/rug.h"
 #include "output/materials_printout.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
@@ -38,7 +38,8 @@ constexpr int kPoundsColumn = 5;
 QString Fixed(double v, int digits) { return QString::number(std::fabs(v) < 1e-12 ? 0.0 : v, 'f', digits); }
 
 QStringList Cells(const TMaterialLine& l) {
-    return {QString::number(l.loops), Fixed(l.feet, 1), QString::number(l.strips), Fixed(l.yards, 2), Fixed(l.pounds, 2)};
+    return {QString::number(l.loops), Fixed(l.feet, 1), QString::number(l.strips), Fixed(l.yards, 2),
+            Fixed(l.pounds, 2)};
 }
 
 // The fabric's colour, the right half in the second colour of a tweed or plaid.
@@ -64,14 +65,15 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug, const TFabricLibr
     setWindowTitle(QStringLiteral("Materials"));
 
     Title = new QLabel(title_, this);
-    Finished = new QLabel(QString::fromStdString(FinishedText(census_.finishedWidth, census_.finishedLength, units_)),
-                          this);
+    Finished =
+        new QLabel(QString::fromStdString(FinishedText(census_.finishedWidth, census_.finishedLength, units_)), this);
     ToBuy = new QLabel(this);
     QFont bold = ToBuy->font();
     bold.setBold(true);
     ToBuy->setFont(bold);
     Table = new QTableWidget(0, 6, this);
-    for (int c = 0; c < 6; ++c) Table->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(Column(c, units_))));
+    for (int c = 0; c < 6; ++c)
+        Table->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(Column(c, units_))));
     Table->verticalHeader()->hide();
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -129,8 +131,7 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug, const TFabricLibr
     layout->addWidget(group);
     layout->addLayout(buttons);
 
-    for (QLineEdit* e : editor_->Fields())
-        connect(e, &QLineEdit::textChanged, this, &TMaterialsDialog::Recompute);
+    for (QLineEdit* e : editor_->Fields()) connect(e, &QLineEdit::textChanged, this, &TMaterialsDialog::Recompute);
     connect(PrintButton, &QPushButton::clicked, this, &TMaterialsDialog::CmPrint);
     connect(SaveButton, &QPushButton::clicked, this, &TMaterialsDialog::CmSave);
     connect(PrintListButton, &QPushButton::clicked, this, &TMaterialsDialog::CmPrintList);
@@ -153,10 +154,11 @@ void TMaterialsDialog::Recompute() {
     Error->setVisible(!ok);
     PrintButton->setEnabled(ok);
     SaveButton->setEnabled(ok);
-    PerLoop->setText(haveShown_ ? QString::fromStdString(BraidText(shown_, shownAssumptions_, units_)) +
-                                      QStringLiteral(" The fabric holds %1 strips side by side.")
-                                          .arg(shownAssumptions_.StripsAcross())
-                                : QString());
+    PerLoop->setText(
+        haveShown_
+            ? QString::fromStdString(BraidText(shown_, shownAssumptions_, units_)) +
+                  QStringLiteral(" The fabric holds %1 strips side by side.").arg(shownAssumptions_.StripsAcross())
+            : QString());
     const TMaterials inUnits = InUnits(shown_, units_);
     if (units_ == text_format::TUnits::Centimetres)
         Rule->setText(haveShown_ ? QStringLiteral("Rule of thumb, about 1 yard of flannel-weight wool per square foot "
@@ -166,18 +168,22 @@ void TMaterialsDialog::Recompute() {
                                             Fixed(ShownTotal(inUnits, 1, 2, 2).yards, 2))
                                  : QString());
     else
-    Rule->setText(haveShown_ ? QStringLiteral("Rule of thumb, about 1 yard of flannel-weight wool per square foot: %1 sq ft, "
-                                              "%2 yards. This estimate: %3 yards.")
-                                   .arg(Fixed(shown_.area / 144, 2), Fixed(shown_.ruleOfThumbYards, 2),
-                                        Fixed(ShownTotal(shown_, 1, 2, 2).yards, 2))
-                             : QString());
+        Rule->setText(
+            haveShown_ ? QStringLiteral("Rule of thumb, about 1 yard of flannel-weight wool per square foot: %1 sq ft, "
+                                        "%2 yards. This estimate: %3 yards.")
+                             .arg(Fixed(shown_.area / 144, 2), Fixed(shown_.ruleOfThumbYards, 2),
+                                  Fixed(ShownTotal(shown_, 1, 2, 2).yards, 2))
+                       : QString());
     Rule->setVisible(haveShown_);
     ToBuy->setText(haveShown_ ? QString::fromStdString(ToBuyText(shown_, shownAssumptions_, units_)) : QString());
     ToBuy->setVisible(haveShown_);
     QString shelf;
     if (haveShown_ && shown_.shelf) {
-        shelf = QStringLiteral("Against the shelf, with %1 % spare:").arg(QString::fromStdString(text_format::Trimmed(shown_.sparePercent, 2)));
-        for (const TShelfLine& l : ShelfLines(shown_)) shelf += QStringLiteral("\n  ") + QString::fromStdString(ShelfText(l, units_ == text_format::TUnits::Centimetres));
+        shelf = QStringLiteral("Against the shelf, with %1 % spare:")
+                    .arg(QString::fromStdString(text_format::Trimmed(shown_.sparePercent, 2)));
+        for (const TShelfLine& l : ShelfLines(shown_))
+            shelf += QStringLiteral("\n  ") +
+                     QString::fromStdString(ShelfText(l, units_ == text_format::TUnits::Centimetres));
     }
     Shelf->setText(shelf);
     Shelf->setVisible(!shelf.isEmpty());
@@ -199,8 +205,7 @@ void TMaterialsDialog::FillTable() {
     for (int r = 0; r < rows; ++r) {
         const bool total = r == rows - 1;
         const TMaterialLine& l = total ? shownTotal : shown.fabrics[static_cast<size_t>(r)];
-        auto* name =
-            new QTableWidgetItem(total ? QStringLiteral("Total") : QString::fromStdString(RowName(l)));
+        auto* name = new QTableWidgetItem(total ? QStringLiteral("Total") : QString::fromStdString(RowName(l)));
         if (!total) name->setIcon(Swatch(l.fabric));
         QFont f = name->font();
         f.setBold(total);
@@ -221,7 +226,8 @@ TMaterialsPaper TMaterialsDialog::Paper() const {
     // The finished size goes with the design's data, as the dialog has it under its title.
     paper.title = title_ + QStringLiteral(". ") + Finished->text();
     for (int c = 0; c < 6; ++c)
-        if (c != kPoundsColumn || assumptions_.wool) paper.columns.push_back({QString::fromUtf8(Column(c, units_)), c > 0});
+        if (c != kPoundsColumn || assumptions_.wool)
+            paper.columns.push_back({QString::fromUtf8(Column(c, units_)), c > 0});
     auto row = [&paper, this](TPaperCell name, const TMaterialLine& l, bool bold) {
         std::vector<TPaperCell> cells{std::move(name)};
         const QStringList figures = Cells(l);
@@ -272,7 +278,8 @@ void TMaterialsDialog::CmPrint() {
     Place.OfferTo(printer, QStringLiteral(" materials.pdf"));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const QString error = PrintPages(printer, QStringLiteral("Materials"), [this](QPagedPaintDevice& device) { PrintOn(device); });
+    const QString error =
+        PrintPages(printer, QStringLiteral("Materials"), [this](QPagedPaintDevice& device) { PrintOn(device); });
     if (!error.isEmpty()) ShowFileError(this, QStringLiteral("Materials"), error);
 }
 
@@ -291,8 +298,10 @@ void TMaterialsDialog::PrintShoppingList(QPagedPaintDevice& device) const {
     TMaterialsPaper paper;
     paper.title = title_ + QStringLiteral(". Shopping list, with %1 % spare")
                                .arg(QString::fromStdString(text_format::Trimmed(materials_.sparePercent, 2)));
-    paper.columns = {{QStringLiteral("Fabric"), false}, {QStringLiteral("Need"), true},
-                     {QStringLiteral("Have"), true}, {QStringLiteral("To buy"), true}};
+    paper.columns = {{QStringLiteral("Fabric"), false},
+                     {QStringLiteral("Need"), true},
+                     {QStringLiteral("Have"), true},
+                     {QStringLiteral("To buy"), true}};
     const bool metric = units_ == text_format::TUnits::Centimetres;
     for (const TShelfLine& l : ShelfLines(materials_)) {
         if (l.ShortYards() <= 0) continue;
@@ -322,13 +331,15 @@ void TMaterialsDialog::CmPrintList() {
     Place.OfferTo(printer, QStringLiteral(" shopping list.pdf"));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const QString error = PrintPages(printer, QStringLiteral("Shopping list"), [this](QPagedPaintDevice& device) { PrintShoppingList(device); });
+    const QString error = PrintPages(printer, QStringLiteral("Shopping list"),
+                                     [this](QPagedPaintDevice& device) { PrintShoppingList(device); });
     if (!error.isEmpty()) ShowFileError(this, QStringLiteral("Materials"), error);
 }
 
 void TMaterialsDialog::CmSaveList() {
-    const QString path = AskSavePath(this, QStringLiteral("Save the shopping list"), Place,
-                                     QStringLiteral(" shopping list"), {{QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")}});
+    const QString path =
+        AskSavePath(this, QStringLiteral("Save the shopping list"), Place, QStringLiteral(" shopping list"),
+                    {{QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")}});
     if (path.isEmpty()) return;
     const QString error = SaveShoppingList(path);
     if (!error.isEmpty()) ShowFileError(this, QStringLiteral("Materials"), error);

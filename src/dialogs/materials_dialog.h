@@ -58,7 +58,7 @@ public:
     QPushButton* PrintButton = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* CloseButton = nullptr;
-    QLabel* Shelf = nullptr;               // each fabric against what is on hand
+    QLabel* Shelf = nullptr;                 // each fabric against what is on hand
     QPushButton* PrintListButton = nullptr;  // the shopping list
     QPushButton* SaveListButton = nullptr;
     // Where Save and Print to File first offer the materials' file.

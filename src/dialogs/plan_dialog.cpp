@@ -22,14 +22,14 @@
 #include "dialogs/assumptions_editor.h"
 #include "dialogs/display_units.h"
 #include "model/rug.h"
+#include "output/plan_printout.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
 #include "platform/qt/page_size.h"
-#include "output/plan_printout.h"
 
 namespace {
 
-const char* const kColumns[] = {"Done", "Loop",    "Turn",    "Braid", "On",   "Strand", "Run",
+const char* const kColumns[] = {"Done",   "Loop",   "Turn",    "Braid",   "On",    "Strand", "Run",
                                 "Fabric", "Series", "To loop", "To turn", "Loops", "Feet"};
 constexpr int kColumnCount = sizeof kColumns / sizeof kColumns[0];
 enum { kDone, kLoop, kTurn, kBraid, kOn, kStrand, kRun, kFabric, kSeries, kToLoop, kToTurn, kLoops, kFeet };
@@ -98,40 +98,31 @@ QVariant TPlanChangesModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const TPlanRun& r = Run(index.row());
     const int c = index.column();
-    if (role == Qt::CheckStateRole && c == kDone) return done_[static_cast<size_t>(index.row())] ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::CheckStateRole && c == kDone)
+        return done_[static_cast<size_t>(index.row())] ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::DecorationRole && c == kFabric) return Swatch(r.fabric);
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue((c == kOn || c == kStrand || c == kFabric || c == kSeries ? Qt::AlignLeft : Qt::AlignRight) |
-                                   Qt::AlignVCenter);
+        return QVariant::fromValue(
+            (c == kOn || c == kStrand || c == kFabric || c == kSeries ? Qt::AlignLeft : Qt::AlignRight) |
+            Qt::AlignVCenter);
     if (role != Qt::DisplayRole) return {};
     switch (c) {
-        case kLoop:
-            return r.fromLoop;
-        case kTurn:
-            return r.fromTurn;
-        case kBraid:
-            return Q(FeetAndInches(r.fromInches, units_));
-        case kOn:
-            return Q(StretchText(shape_, r.fromStretch));
-        case kStrand:
-            return Q(StrandLetter(r.strand));
-        case kRun:
-            return r.run;
-        case kFabric:
-            return Q(names_ ? PlanFabricName(*names_, r.fabric) : FabricText(r.fabric));
+        case kLoop: return r.fromLoop;
+        case kTurn: return r.fromTurn;
+        case kBraid: return Q(FeetAndInches(r.fromInches, units_));
+        case kOn: return Q(StretchText(shape_, r.fromStretch));
+        case kStrand: return Q(StrandLetter(r.strand));
+        case kRun: return r.run;
+        case kFabric: return Q(names_ ? PlanFabricName(*names_, r.fabric) : FabricText(r.fabric));
         case kSeries:
             if (r.serie < 0) return QStringLiteral("-");
-            return r.toSerie == r.serie ? QString::number(r.serie) : QStringLiteral("%1-%2").arg(r.serie).arg(r.toSerie);
-        case kToLoop:
-            return r.toLoop;
-        case kToTurn:
-            return r.toTurn;
-        case kLoops:
-            return QString::number(r.loops);
-        case kFeet:
-            return Q(PlanFixed(text_format::StripIn(r.feet, units_), 1));
-        default:
-            return {};
+            return r.toSerie == r.serie ? QString::number(r.serie)
+                                        : QStringLiteral("%1-%2").arg(r.serie).arg(r.toSerie);
+        case kToLoop: return r.toLoop;
+        case kToTurn: return r.toTurn;
+        case kLoops: return QString::number(r.loops);
+        case kFeet: return Q(PlanFixed(text_format::StripIn(r.feet, units_), 1));
+        default: return {};
     }
 }
 
@@ -174,7 +165,8 @@ TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug, const TFabricLibrary* fabri
     Colours = new QTableWidget(0, 4, this);
     const char* const colourColumns[] = {
         "Fabric", "Loops", units_ == text_format::TUnits::Centimetres ? "Metres of strip" : "Feet of strip", "Runs"};
-    for (int c = 0; c < 4; ++c) Colours->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(colourColumns[c])));
+    for (int c = 0; c < 4; ++c)
+        Colours->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(colourColumns[c])));
     Colours->verticalHeader()->hide();
     Colours->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Colours->setSelectionMode(QAbstractItemView::NoSelection);
@@ -243,8 +235,7 @@ TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug, const TFabricLibrary* fabri
     outer->addWidget(Scroll, 1);
     outer->addLayout(buttons);
 
-    for (QLineEdit* e : editor_->Fields())
-        connect(e, &QLineEdit::textChanged, this, &TPlanDialog::Recompute);
+    for (QLineEdit* e : editor_->Fields()) connect(e, &QLineEdit::textChanged, this, &TPlanDialog::Recompute);
     connect(PrintButton, &QPushButton::clicked, this, &TPlanDialog::CmPrint);
     connect(SaveButton, &QPushButton::clicked, this, &TPlanDialog::CmSave);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -258,9 +249,8 @@ void TPlanDialog::OpeningSize() {
     content->layout()->activate();
     const QMargins m = layout()->contentsMargins();
     const int width = std::max(content->sizeHint().width(), content->minimumSizeHint().width());
-    QSize want(width + m.left() + m.right(),
-               content->heightForWidth(width) + layout()->spacing() + CloseButton->sizeHint().height() + m.top() +
-                   m.bottom());
+    QSize want(width + m.left() + m.right(), content->heightForWidth(width) + layout()->spacing() +
+                                                 CloseButton->sizeHint().height() + m.top() + m.bottom());
     // All of it when the screen has room; the scroll area takes what does not fit.
     if (const QScreen* s = screen()) want = want.boundedTo(s->availableGeometry().size() * 9 / 10);
     resize(want);
@@ -291,8 +281,9 @@ void TPlanDialog::Recompute() {
     FillColours();
     // The colours take no more room than they need, up to the table's most.
     if (haveShown_)
-        Colours->setFixedHeight(std::min(150, Colours->horizontalHeader()->sizeHint().height() + 4 +
-                                                  Colours->rowCount() * Colours->verticalHeader()->defaultSectionSize()));
+        Colours->setFixedHeight(
+            std::min(150, Colours->horizontalHeader()->sizeHint().height() + 4 +
+                              Colours->rowCount() * Colours->verticalHeader()->defaultSectionSize()));
     if (haveShown_) Model->Show(shown_);
 }
 
@@ -343,7 +334,8 @@ void TPlanDialog::CmPrint() {
     Place.OfferTo(printer, QStringLiteral(" plan.pdf"));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const QString error = PrintPages(printer, QStringLiteral("Braiding plan"), [this](QPagedPaintDevice& device) { PrintOn(device); });
+    const QString error =
+        PrintPages(printer, QStringLiteral("Braiding plan"), [this](QPagedPaintDevice& device) { PrintOn(device); });
     if (!error.isEmpty()) ShowFileError(this, QStringLiteral("Braiding Plan"), error);
 }
 

@@ -2,8 +2,6 @@
 // the assumptions that price it, and its printing.
 #pragma once
 
-#include "dialogs/display_units.h"
-
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QHash>
@@ -13,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "dialogs/display_units.h"
 #include "dialogs/save_place.h"
 #include "model/braiding_plan.h"
 #include "model/design.h"

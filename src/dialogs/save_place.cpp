@@ -1,13 +1,13 @@
 #include "dialogs/save_place.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrinter>
-#include <QBuffer>
-#include <QFile>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QStandardPaths>
 
 #include "output/paper_font.h"
@@ -22,9 +22,7 @@ QString DocumentsFolder() {
 
 TSavePlace::TSavePlace(const QString& path) : path_(path) {}
 
-QString TSavePlace::Folder() const {
-    return path_.isEmpty() ? DocumentsFolder() : QFileInfo(path_).absolutePath();
-}
+QString TSavePlace::Folder() const { return path_.isEmpty() ? DocumentsFolder() : QFileInfo(path_).absolutePath(); }
 
 QString TSavePlace::Name() const {
     if (path_.isEmpty()) return QStringLiteral("Untitled");
@@ -89,8 +87,8 @@ QString PrintPages(QPrinter& printer, const QString& title, const std::function<
         draw(writer);
     }
     if (bytes.isEmpty()) return QStringLiteral("Cannot write %1: the PDF pages cannot be drawn").arg(path);
-    const std::string why =
-        file_io::Replace(QFile::encodeName(path).toStdString(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::string why = file_io::Replace(QFile::encodeName(path).toStdString(), bytes.constData(),
+                                             static_cast<std::size_t>(bytes.size()));
     if (file_io::Written(why)) return QString::fromStdString(file_io::Failure(path.toStdString(), why));
     if (!why.empty()) return QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(why));
     return {};

@@ -33,16 +33,11 @@ TPunto TCurva::Punto(TLayoutRange& range, int impar, int esquina, int poli, int 
     const int a = impar == 0 ? 1 : 0;
     const int X = x[a][poli][n], Y = y[a][poli][n];
     switch (esquina) {
-        case 0:
-            return range.P16(delta + X, Y);
-        case 1:
-            return range.P16(Y, delta - X);
-        case 2:
-            return range.P16(-X + (poli <= 1 ? delta : 0), -Y + (poli >= 5 ? delta : 0));
-        case 3:
-            return range.P16(-Y, X + (poli <= 2 ? delta : 0));
-        default:
-            return TPunto();
+        case 0: return range.P16(delta + X, Y);
+        case 1: return range.P16(Y, delta - X);
+        case 2: return range.P16(-X + (poli <= 1 ? delta : 0), -Y + (poli >= 5 ? delta : 0));
+        case 3: return range.P16(-Y, X + (poli <= 2 ? delta : 0));
+        default: return TPunto();
     }
 }
 

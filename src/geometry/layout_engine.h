@@ -48,8 +48,7 @@ public:
     void PaintRectangular(TLoopSink& sink);
     void PaintRectang(TLoopSink& sink);
     void Curva(int borde, int ej, int& sentido, TLoopSink& sink, int nCurva, int32_t& placa, float zp, int w);
-    void CurvaCuadrada(int borde, int ej, int& sentido, TLoopSink& sink, int& nCurva, int32_t& placa, float zp,
-                       int w);
+    void CurvaCuadrada(int borde, int ej, int& sentido, TLoopSink& sink, int& nCurva, int32_t& placa, float zp, int w);
     void CurvaCuaVer(int borde, int ej, int& sentido, TLoopSink& sink, int& nCurva, int32_t& placa, float zp, int w);
     void CurvaCuaCerrada(int borde, int ej, int& sentido, TLoopSink& sink, int& nCurva, int32_t& placa, float zp,
                          int w);

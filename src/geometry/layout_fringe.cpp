@@ -1,8 +1,8 @@
 // The rectangular rug with fringes: straight braids of the full length, paired from the centre
 // line outward.
 #include "geometry/braid.h"
-#include "geometry/layout_units.h"
 #include "geometry/layout_engine.h"
+#include "geometry/layout_units.h"
 
 void TLayoutEngine::PaintRectang(TLoopSink& sink) {
     TLayoutRange& range = range_;

@@ -2,15 +2,14 @@
 // turn; an end is a corner, a straight run across the end and a second corner.
 #include "geometry/braid.h"
 #include "geometry/curva.h"
+#include "geometry/layout_engine.h"
 #include "geometry/layout_units.h"
 #include "geometry/spiral_frame.h"
-#include "geometry/layout_engine.h"
 
 namespace {
 
 void SquareEnd(TLayoutEngine& engine, TLoopSink& sink, TSpiralState& s) {
-    engine.CurvaCuadrada(s.sentido == 1 ? s.borde : s.otroBorde, s.eje, s.sentido, sink, s.nCurva, s.placa, s.zp,
-                         s.w);
+    engine.CurvaCuadrada(s.sentido == 1 ? s.borde : s.otroBorde, s.eje, s.sentido, sink, s.nCurva, s.placa, s.zp, s.w);
     // The next end on this side lies one braid width further out.
     if (s.sentido == 1)
         s.otroBorde = engine.Range().S16(s.otroBorde - 50);

@@ -1,8 +1,8 @@
 // The two ends of the first turn of the rectangular rug, only two braid widths tall: a fixed
 // turnaround of ten loops on the right, two corners back to back on the left.
 #include "geometry/curva.h"
-#include "geometry/layout_units.h"
 #include "geometry/layout_engine.h"
+#include "geometry/layout_units.h"
 
 namespace {
 

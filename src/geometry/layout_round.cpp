@@ -4,9 +4,9 @@
 
 #include "geometry/braid.h"
 #include "geometry/half_circle.h"
+#include "geometry/layout_engine.h"
 #include "geometry/layout_units.h"
 #include "geometry/spiral_frame.h"
-#include "geometry/layout_engine.h"
 
 namespace {
 
@@ -59,7 +59,6 @@ int FirstTipRadius(TLayoutRange& u, int row, int n) {
     return u.S16(row == 0 ? 20 + u.S16(25 * n) : 30 + u.S16(25 * n));
 }
 
-
 // Where the loops of an arc after its first go, and the row and points of the latest: what the
 // two ways of laying them share with the half-circle around them.
 struct TArcLoops {
@@ -96,8 +95,8 @@ float KeptArc(TLayoutEngine& engine, const TCircleOffsets::TRow& row, const TArc
 // The loops after the first computed on the circle, one every deltaBeta of angle from beta while
 // the angle lies inside the half-circle, and kept in row, when there is one, unless a value leaves
 // the range. Returns the angle past its end.
-float ComputedArc(TLayoutEngine& engine, TOnCircle& circle, TCircleOffsets::TRow* row, int n, int deltaBeta,
-                  double end, float beta, const TArcLoops& a) {
+float ComputedArc(TLayoutEngine& engine, TOnCircle& circle, TCircleOffsets::TRow* row, int n, int deltaBeta, double end,
+                  float beta, const TArcLoops& a) {
     TLayoutRange& u = engine.Range();
     const int32_t wraps = u.wraps;
     for (int z = 1;; ++z) {
@@ -137,8 +136,7 @@ void TLayoutEngine::PaintRedonda(TLoopSink& sink) {
 // Lays the half-circle that turns the braid about (borde, ej) going up on the right (sentido 1),
 // or about (borde, ej + 25) going down on the left (sentido -1), then leads it out into the other
 // direction with a closing loop and a turn loop.
-void TLayoutEngine::Curva(int borde, int ej, int& sentido, TLoopSink& sink, int nCurva, int32_t& placa, float zp,
-                          int) {
+void TLayoutEngine::Curva(int borde, int ej, int& sentido, TLoopSink& sink, int nCurva, int32_t& placa, float zp, int) {
     int ox = 0, oy = 0;
     ViewOffset(zp, ox, oy);
     const int c = borde;

@@ -52,10 +52,10 @@ inline int16_t Hold16(long long v) {
 // A layout coordinate in pixels: trunc(c × zoom − offset) in extended precision, held in 16 bits.
 inline int16_t Pixel(int c, float zoom, int offset) {
     if (ExactInDouble(zoom, offset) && c >= -32768 && c <= 32767)
-        return Hold16(static_cast<long long>(static_cast<double>(c) * static_cast<double>(zoom) -
-                                             static_cast<double>(offset)));
-    return Hold16(num::TruncLL(static_cast<long double>(c) * static_cast<long double>(zoom) -
-                               static_cast<long double>(offset)));
+        return Hold16(
+            static_cast<long long>(static_cast<double>(c) * static_cast<double>(zoom) - static_cast<double>(offset)));
+    return Hold16(
+        num::TruncLL(static_cast<long double>(c) * static_cast<long double>(zoom) - static_cast<long double>(offset)));
 }
 
 // A loop's five points p in pixels, each coordinate as Pixel takes it. Where double is exact, the

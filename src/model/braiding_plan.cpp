@@ -17,8 +17,7 @@ namespace {
 class TPlanSink final : public TColouredLoopSink {
 public:
     TPlanSink(TRug& rug, TBraidingPlan& plan)
-        : plan_(plan),
-          list_(plan.multicolour ? static_cast<TObjetoColor*>(rug.Multi.get()) : rug.Color.get()) {
+        : plan_(plan), list_(plan.multicolour ? static_cast<TObjetoColor*>(rug.Multi.get()) : rug.Color.get()) {
         for (auto& runs : strands) runs.reserve(64);
     }
 

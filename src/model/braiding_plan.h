@@ -18,20 +18,21 @@ using TPlanFabric = TFabricIdentity;
 // Consecutive loops of one strand in one fabric. A strand that keeps its fabric across a series
 // boundary or across rows of the multicolour table keeps its run.
 struct TPlanRun {
-    int strand = 0;  // 0 to 2: strands A, B and C
-    int run = 0;     // 1, 2, ... along the strand
+    int strand = 0;                    // 0 to 2: strands A, B and C
+    int run = 0;                       // 1, 2, ... along the strand
     int32_t fromLoop = 0, toLoop = 0;  // loop numbers (placa) of its first and last loop
     int fromTurn = 0, toTurn = 0;      // turns (vuelta) of its first and last loop
-    int serie = -1;    // series of its first loop; -1 for a multicolour design
-    int toSerie = -1;  // series of its last loop; -1 for a multicolour design
+    int serie = -1;                    // series of its first loop; -1 for a multicolour design
+    int toSerie = -1;                  // series of its last loop; -1 for a multicolour design
     TPlanFabric fabric;
     long long loops = 0;
-    double braidInches = 0;            // of braid along its centre line that its loops take
-    double fromInches = 0, toInches = 0;  // the braid's length from its start to the run's first loop, and past its last
+    double braidInches = 0;  // of braid along its centre line that its loops take
+    double fromInches = 0,
+           toInches = 0;        // the braid's length from its start to the run's first loop, and past its last
     double loopsEndInches = 0;  // past its last loop, without the tapered end
     double taperInches = 0;     // the tapered end of the braid, on a strand's last run
-    TStretch fromStretch;              // where on its turn the run's first loop lies
-    double feet = 0;  // of strip as cut, joins included
+    TStretch fromStretch;       // where on its turn the run's first loop lies
+    double feet = 0;            // of strip as cut, joins included
 };
 
 // One fabric of the plan: its loops, the braid and feet of strip they take, and the runs it is
@@ -50,11 +51,11 @@ struct TBraidingPlan {
     std::string title;  // the design's data in one line, as the materials table names it
     int shape = 0;      // of the design record: 0 oval, 1 round, 2 rectangular, 3 fringed
     bool multicolour = false;
-    long long loops = 0;  // loops drawn
-    std::vector<TPlanRun> runs;          // strand A's runs, then B's, then C's, each in braiding order
-    std::vector<TPlanFabricLine> fabrics;  // in the order the braid first takes them up
-    int startUnits = 0;                  // the braid's first straight run in layout units
-    double startInches = 0;              // the same in inches
+    long long loops = 0;                           // loops drawn
+    std::vector<TPlanRun> runs;                    // strand A's runs, then B's, then C's, each in braiding order
+    std::vector<TPlanFabricLine> fabrics;          // in the order the braid first takes them up
+    int startUnits = 0;                            // the braid's first straight run in layout units
+    double startInches = 0;                        // the same in inches
     double finishedWidth = 0, finishedLength = 0;  // inches, as the layout lays the design
     // Where a strand first takes a loop of a series that is not the series of its previous loop:
     // the only loops where a solid design may change a strand's fabric.
@@ -62,9 +63,9 @@ struct TBraidingPlan {
 
     TCensus census;  // taken on the same walk of the layout
     TMaterialAssumptions assumptions;
-    TMaterials materials;  // the estimate of the same assumptions
+    TMaterials materials;               // the estimate of the same assumptions
     std::vector<std::string> problems;  // the checks the plan fails; empty when it passes them all
-    std::string error;  // why there is no plan (the design or the assumptions); empty when sound
+    std::string error;                  // why there is no plan (the design or the assumptions); empty when sound
     // The library the papers name the fabrics from, or none; not owned.
     const TFabricLibrary* library = nullptr;
 };

@@ -27,18 +27,17 @@ std::string SeriesText(const TPlanRun& r) {
 
 std::string PlanFixed(double v, int digits) { return text_format::Fixed(v, digits); }
 
-std::string StrandLetter(int strand) { return std::string(1, static_cast<char>('A' + (strand >= 0 && strand <= 2 ? strand : 0))); }
+std::string StrandLetter(int strand) {
+    return std::string(1, static_cast<char>('A' + (strand >= 0 && strand <= 2 ? strand : 0)));
+}
 
 std::string KindName(int kind) { return text_format::KindWord(kind); }
 
 std::string StretchText(int shape, const TStretch& stretch) {
     switch (stretch.part) {
-        case TBraidPart::Curve:
-            return "curve";
-        case TBraidPart::Corner:
-            return "corner";
-        case TBraidPart::Straight:
-            break;
+        case TBraidPart::Curve: return "curve";
+        case TBraidPart::Corner: return "corner";
+        case TBraidPart::Straight: break;
     }
     if (shape != 2) return "straight";
     static const char* const kSides[] = {"bottom side", "right end", "top side", "left end"};
@@ -76,8 +75,10 @@ std::string EndText(const TBraidingPlan& plan, TUnits u) {
 std::string ChecksText(const TBraidingPlan& plan) {
     if (!plan.error.empty()) return plan.error;
     if (!plan.problems.empty()) return "Checks failed: " + plan.problems.front();
-    std::string out = "Checks passed: the feet of the runs per fabric equal the materials estimate; the loops of "
-                      "the runs add up to the " + std::to_string(plan.loops) + " loops drawn";
+    std::string out =
+        "Checks passed: the feet of the runs per fabric equal the materials estimate; the loops of "
+        "the runs add up to the " +
+        std::to_string(plan.loops) + " loops drawn";
     if (!plan.multicolour) out += "; every change falls on a strand's first loop of a series";
     return out + ".";
 }
@@ -120,7 +121,8 @@ std::string PlanText(const TBraidingPlan& plan, TUnits u) {
 
     size_t width = 9;
     for (const TPlanFabricLine& c : plan.fabrics) width = std::max(width, PlanFabricName(plan, c.fabric).size() + 2);
-    out += Pad("Fabric", width, false) + Pad("Loops", 10, true) + Pad(feetTitle, 10, true) + Pad("Runs", 7, true) + "\n";
+    out +=
+        Pad("Fabric", width, false) + Pad("Loops", 10, true) + Pad(feetTitle, 10, true) + Pad("Runs", 7, true) + "\n";
     long long loops = 0;
     double feet = 0;
     for (const TPlanFabricLine& c : plan.fabrics) {
@@ -136,16 +138,17 @@ std::string PlanText(const TBraidingPlan& plan, TUnits u) {
 
     out += "Changes, in braiding order (the first run of each strand is the fabric it starts with):\n";
     out += Pad("Loop", 7, true) + Pad("Turn", 6, true) + Pad("Braid", 12, true) + "  " + Pad("On", 12, false) +
-           Pad("Strand", 7, false) + Pad("Run", 5, true) + "  " +
-           Pad("Fabric", 32, false) + (plan.multicolour ? "" : Pad("Series", 7, false)) + Pad("To loop", 8, true) +
-           Pad("Turn", 6, true) + Pad("Loops", 8, true) + Pad(feetTitle, 9, true) + "\n";
+           Pad("Strand", 7, false) + Pad("Run", 5, true) + "  " + Pad("Fabric", 32, false) +
+           (plan.multicolour ? "" : Pad("Series", 7, false)) + Pad("To loop", 8, true) + Pad("Turn", 6, true) +
+           Pad("Loops", 8, true) + Pad(feetTitle, 9, true) + "\n";
     for (const TPlanRun* r : ChangePoints(plan)) {
         out += Pad(std::to_string(r->fromLoop), 7, true) + Pad(std::to_string(r->fromTurn), 6, true) +
-               Pad(FeetAndInches(r->fromInches, u), 12, true) + "  " + Pad(StretchText(plan.shape, r->fromStretch), 12, false) +
-               Pad(StrandLetter(r->strand), 7, false) + Pad(std::to_string(r->run), 5, true) + "  " +
-               Pad(PlanFabricName(plan, r->fabric), 32, false) + (plan.multicolour ? "" : Pad(SeriesText(*r), 7, false)) +
-               Pad(std::to_string(r->toLoop), 8, true) + Pad(std::to_string(r->toTurn), 6, true) +
-               Pad(std::to_string(r->loops), 8, true) + Pad(PlanFixed(strip(r->feet), 1), 9, true) + "\n";
+               Pad(FeetAndInches(r->fromInches, u), 12, true) + "  " +
+               Pad(StretchText(plan.shape, r->fromStretch), 12, false) + Pad(StrandLetter(r->strand), 7, false) +
+               Pad(std::to_string(r->run), 5, true) + "  " + Pad(PlanFabricName(plan, r->fabric), 32, false) +
+               (plan.multicolour ? "" : Pad(SeriesText(*r), 7, false)) + Pad(std::to_string(r->toLoop), 8, true) +
+               Pad(std::to_string(r->toTurn), 6, true) + Pad(std::to_string(r->loops), 8, true) +
+               Pad(PlanFixed(strip(r->feet), 1), 9, true) + "\n";
     }
     out += "\nAssumptions:\n" + AssumptionsText(plan.assumptions);
     out += "\n" + ChecksText(plan) + "\n";
@@ -166,8 +169,9 @@ std::string PlanCsv(const TBraidingPlan& plan, TUnits u) {
         out += StrandLetter(r.strand) + "," + std::to_string(r.run) + "," + std::to_string(r.fromLoop) + "," +
                std::to_string(r.toLoop) + "," + std::to_string(r.fromTurn) + "," + std::to_string(r.toTurn) + "," +
                std::to_string(r.serie) + "," + Colour(r.fabric.colour, kBare) + "," + KindName(r.fabric.kind) + "," +
-               (r.fabric.kind == 0 ? std::string() : Colour(r.fabric.second, kBare)) + "," + std::to_string(r.loops) + "," +
-               PlanFixed(strip(r.feet), 2) + "," + PlanFixed(along(r.fromInches), 2) + "," + PlanFixed(along(r.toInches), 2);
+               (r.fabric.kind == 0 ? std::string() : Colour(r.fabric.second, kBare)) + "," + std::to_string(r.loops) +
+               "," + PlanFixed(strip(r.feet), 2) + "," + PlanFixed(along(r.fromInches), 2) + "," +
+               PlanFixed(along(r.toInches), 2);
         if (plan.library) out += "," + CsvName(plan, r.fabric);
         out += "\n";
     }
@@ -187,9 +191,10 @@ std::string PlanJson(const TBraidingPlan& plan, TUnits u) {
     out += "  " + FinishedJson(plan.finishedWidth, plan.finishedLength, u) + ",\n";
     out += "  " + key("start_inches") + PlanFixed(along(plan.startInches), 4) + ",\n";
     out += "  " + key("braid_inches") + PlanFixed(along(plan.census.braidInches), 2) + ",\n";
-    out += "  \"assumptions\": {\"take_up\": " + PlanFixed(a.takeUp, 4) + ", \"strip_length\": " +
-           PlanFixed(a.stripLength, 4) + ", \"join_allowance\": " + PlanFixed(a.joinAllowance, 4) + ", \"taper_inches\": " +
-           PlanFixed(a.taperInches, 4) + "},\n";
+    out += "  \"assumptions\": {\"take_up\": " + PlanFixed(a.takeUp, 4) +
+           ", \"strip_length\": " + PlanFixed(a.stripLength, 4) +
+           ", \"join_allowance\": " + PlanFixed(a.joinAllowance, 4) +
+           ", \"taper_inches\": " + PlanFixed(a.taperInches, 4) + "},\n";
     out += "  \"fabrics\": [";
     for (size_t i = 0; i < plan.fabrics.size(); ++i) {
         const TPlanFabricLine& c = plan.fabrics[i];
@@ -214,7 +219,8 @@ std::string PlanJson(const TBraidingPlan& plan, TUnits u) {
                    ", \"from_turn\": " + std::to_string(r.fromTurn) + ", \"to_turn\": " + std::to_string(r.toTurn) +
                    ", \"series\": " + std::to_string(r.serie) + ", \"to_series\": " + std::to_string(r.toSerie) +
                    ", \"colour\": \"" + Colour(r.fabric.colour, kBare) + "\", \"kind\": \"" + KindName(r.fabric.kind) +
-                   "\", \"second_colour\": " + (r.fabric.kind == 0 ? std::string("null") : "\"" + Colour(r.fabric.second, kBare) + "\"") +
+                   "\", \"second_colour\": " +
+                   (r.fabric.kind == 0 ? std::string("null") : "\"" + Colour(r.fabric.second, kBare) + "\"") +
                    ", \"loops\": " + std::to_string(r.loops) + ", " + key("feet") + PlanFixed(strip(r.feet), 3) +
                    ", \"on\": " + JsonString(StretchText(plan.shape, r.fromStretch)) + ", " + key("from_inches") +
                    PlanFixed(along(r.fromInches), 2) + ", " + key("to_inches") + PlanFixed(along(r.toInches), 2) + "}";

@@ -58,7 +58,9 @@ TDesign::TDesign() : Color(std::make_unique<TObjetoColor>(0)) {}
 TDesign::~TDesign() = default;
 
 TDesign::TDesign(const TDesign& other)
-    : Rug(other.Rug), Color(CopyList(other.Color.get())), Multi(CopyList(other.Multi.get())),
+    : Rug(other.Rug),
+      Color(CopyList(other.Color.get())),
+      Multi(CopyList(other.Multi.get())),
       nMultiColor(other.nMultiColor) {
     multiColor.Assign(other.multiColor, other.nMultiColor);
 }

@@ -44,12 +44,9 @@ TFileStatus CutShort(const std::string& where) {
 TFileStatus FromList(const TSeriesRecords::TResult& r, int maxSeries, const std::string& list,
                      const std::string& items) {
     switch (r.end) {
-        case TSeriesRecords::TEnd::Complete:
-            return {};
-        case TSeriesRecords::TEnd::CutShort:
-            return CutShort("record " + to_string(r.records) + " of the " + list);
-        case TSeriesRecords::TEnd::TooMany:
-            return Damaged("it holds more than " + to_string(maxSeries) + " " + items);
+        case TSeriesRecords::TEnd::Complete: return {};
+        case TSeriesRecords::TEnd::CutShort: return CutShort("record " + to_string(r.records) + " of the " + list);
+        case TSeriesRecords::TEnd::TooMany: return Damaged("it holds more than " + to_string(maxSeries) + " " + items);
     }
     return {};
 }

@@ -14,15 +14,15 @@ struct TLayoutLimit {
 };
 
 struct TShapeTraits {
-    const char* option;     // plexaro-cli's name: "oval"
-    const char* title;      // the head of the materials and plan titles: "Oval"
-    const char* button;     // the design dialog's button
-    const char* sized;      // as the size messages name it with a product: "oval"
-    const char* article;    // as the refusal of a size too large names it: "an oval"
-    bool fringed;           // the size messages add " with fringes"
-    int firstLoop;          // the number of the layout's first loop
-    bool circular;          // the length is the width, and its count the length over the pitch
-                            // alone (no 45/52)
+    const char* option;   // plexaro-cli's name: "oval"
+    const char* title;    // the head of the materials and plan titles: "Oval"
+    const char* button;   // the design dialog's button
+    const char* sized;    // as the size messages name it with a product: "oval"
+    const char* article;  // as the refusal of a size too large names it: "an oval"
+    bool fringed;         // the size messages add " with fringes"
+    int firstLoop;        // the number of the layout's first loop
+    bool circular;        // the length is the width, and its count the length over the pitch
+                          // alone (no 45/52)
     TLayoutLimit limit;
     double (*area)(double width, double length);  // square inches, both sides above 0
 };

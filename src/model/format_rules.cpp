@@ -70,11 +70,11 @@ std::string RangeText(const SRug& choice, TSizeField f) {
         MakeConsistent(probe);
         // The product and shape the user chose; when the rules make the choice into another
         // product, whose limit it then has, the message says so.
-        const std::string made =
-            probe.design != choice.design && probe.design == 2
-                ? std::string(" (a rug 30 inches or less across is made as stair treads)")
-                : probe.design != choice.design ? std::string(" (made as ") + ProductName(probe.design) + ")"
-                                                : std::string();
+        const std::string made = probe.design != choice.design && probe.design == 2
+                                     ? std::string(" (a rug 30 inches or less across is made as stair treads)")
+                                 : probe.design != choice.design
+                                     ? std::string(" (made as ") + ProductName(probe.design) + ")"
+                                     : std::string();
         return std::string("The ") + FieldName(f) + " must be greater than 0 and at most " + TwoDecimals(m) +
                " inches for " + ChoiceName(choice) + made + ".";
     }

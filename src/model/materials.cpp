@@ -159,9 +159,7 @@ TFinishedSize FinishedSize(const SRug& r) {
     const int across = braid::CountW(r.width, r.design) / 2 * 2;
     TFinishedSize f;
     switch (r.shape) {
-        case 1:
-            f.width = f.length = across * W;
-            break;
+        case 1: f.width = f.length = across * W; break;
         case 0:
         case 2:
             // The first straight run, (h - w) braid widths, lies between the two ends.
@@ -172,8 +170,7 @@ TFinishedSize FinishedSize(const SRug& r) {
             f.width = across * W;
             f.length = braid::CountH(r.height, r.design) * W;
             break;
-        default:
-            break;
+        default: break;
     }
     if (!(f.width > 0) || !(f.length > 0)) f.width = f.length = 0;
     return f;

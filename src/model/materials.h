@@ -40,8 +40,8 @@ struct TCensus {
     // the fringed rug's braids end in fringes).
     std::vector<TFabricIdentity> endFabrics;
     double finishedWidth = 0, finishedLength = 0;  // inches: the whole braid widths laid out
-    double area = 0;    // the finished area in square inches
-    std::string error;  // why the design has no census; empty when it has one
+    double area = 0;                               // the finished area in square inches
+    std::string error;                             // why the design has no census; empty when it has one
 };
 
 // The size the layout gives a design, in inches: it lays whole turns of whole braid widths, so a
@@ -109,8 +109,8 @@ double StripFeet(double braidInches, const TMaterialAssumptions& a);
 
 struct TMaterialLine {
     TFabricIdentity fabric;
-    std::string name;         // the fabric's name in the library; empty for a fabric it has not
-    double onHandYards = 0;   // what the library has of it
+    std::string name;        // the fabric's name in the library; empty for a fabric it has not
+    double onHandYards = 0;  // what the library has of it
     long long loops = 0;
     double braidInches = 0;
     double feet = 0;    // feet of strip as cut, joins included
@@ -122,15 +122,15 @@ struct TMaterialLine {
 struct TMaterials {
     std::vector<TMaterialLine> fabrics;  // by fabric, in order of first appearance in the census
     TMaterialLine total;
-    double braidInches = 0;       // the braid's centre line, its tapered end apart
-    double taperInches = 0;       // the tapered end, when the braid has one
+    double braidInches = 0;                  // the braid's centre line, its tapered end apart
+    double taperInches = 0;                  // the tapered end, when the braid has one
     double yardsToBuy = 0, poundsToBuy = 0;  // the total with the spare
     double sparePercent = 0;
-    bool shelf = false;  // set against a library: the rows tell what is on hand and short
+    bool shelf = false;                            // set against a library: the rows tell what is on hand and short
     double finishedWidth = 0, finishedLength = 0;  // inches, from the census
-    double area = 0;              // finished square inches, from the census
-    double ruleOfThumbYards = 0;  // for that area
-    std::string error;            // from the census or the assumptions; empty when sound
+    double area = 0;                               // finished square inches, from the census
+    double ruleOfThumbYards = 0;                   // for that area
+    std::string error;                             // from the census or the assumptions; empty when sound
 
     // The braid's average length per loop, in inches.
     double InchesPerLoop() const { return total.loops > 0 ? braidInches / static_cast<double>(total.loops) : 0; }

@@ -39,7 +39,9 @@ std::string TextRow(const std::string& name, size_t width, const TMaterialLine& 
     return row + "\n";
 }
 
-std::string JsonSecond(const TFabricIdentity& f) { return f.kind == 0 ? std::string("null") : "\"" + ColourHex(f.second) + "\""; }
+std::string JsonSecond(const TFabricIdentity& f) {
+    return f.kind == 0 ? std::string("null") : "\"" + ColourHex(f.second) + "\"";
+}
 
 // A JSON key named for its unit.
 std::string Key(const char* key, TUnits u) { return "\"" + UnitKey(key, u) + "\": "; }
@@ -163,9 +165,9 @@ std::string BraidText(const TMaterials& m, const TMaterialAssumptions& a, TUnits
     const double perLoop = c.InchesPerLoop();
     // A braid of many metres reads best in metres; its loops in centimetres.
     const std::string length = u == kCm ? Fixed(c.braidInches / 100, 2) + " m" : Fixed(c.braidInches, 1) + " in";
-    std::string out = "The braid is " + length + " long along its centre line, " +
-                      Fixed(perLoop, 3) + " " + unit + " a loop on average: a loop takes " +
-                      Fixed(3 * a.takeUp * perLoop, 2) + " " + unit + " of strip.";
+    std::string out = "The braid is " + length + " long along its centre line, " + Fixed(perLoop, 3) + " " + unit +
+                      " a loop on average: a loop takes " + Fixed(3 * a.takeUp * perLoop, 2) + " " + unit +
+                      " of strip.";
     if (c.taperInches > 0)
         out += " Its tapered end takes " + Trimmed(c.taperInches, u == kCm ? 1 : 2) + " " + unit +
                " more, in each strand's last fabric.";
@@ -235,16 +237,19 @@ std::string MaterialsCsv(const TMaterials& materials, TUnits u) {
         out += fabric ? std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) : std::string(",,");
         out += "," + std::to_string(l.loops) + "," + Fixed(l.feet, 2) + "," + std::to_string(l.strips) + "," +
                Fixed(l.yards, 3) + "," + Fixed(l.pounds, 3) + ",";
-        if (fabric) out += std::string(KindWord(l.fabric.kind)) + "," + (l.fabric.kind ? ColourHex(l.fabric.second) : "");
-        else out += ",";
+        if (fabric)
+            out += std::string(KindWord(l.fabric.kind)) + "," + (l.fabric.kind ? ColourHex(l.fabric.second) : "");
+        else
+            out += ",";
         if (materials.shelf)
-            out += fabric ? "," + CsvField(l.name.empty() ? FabricText(l.fabric) : l.name) + "," +
-                                Fixed(original->onHandYards * k, 3) + "," +
-                                Fixed(ShortYards(materials, *original) * k, 3)
-                          : std::string(",,,");
+            out += fabric
+                       ? "," + CsvField(l.name.empty() ? FabricText(l.fabric) : l.name) + "," +
+                             Fixed(original->onHandYards * k, 3) + "," + Fixed(ShortYards(materials, *original) * k, 3)
+                       : std::string(",,,");
         out += "\n";
     };
-    for (size_t i = 0; i < m.fabrics.size(); ++i) row(FabricText(m.fabrics[i].fabric), m.fabrics[i], &materials.fabrics[i]);
+    for (size_t i = 0; i < m.fabrics.size(); ++i)
+        row(FabricText(m.fabrics[i].fabric), m.fabrics[i], &materials.fabrics[i]);
     row("Total", ShownTotal(m, 2, 3, 3), nullptr);
     out += "To buy with " + Trimmed(m.sparePercent, 2) + " % spare,,,,,,," + Fixed(m.yardsToBuy, 3) + "," +
            Fixed(m.poundsToBuy, 3) + ",," + (m.shelf ? ",,," : "") + "\n";
@@ -265,8 +270,9 @@ std::string MaterialsJson(const TMaterials& materials, const TMaterialAssumption
     out += "  \"assumptions\": {\"take_up\": " + Fixed(a.takeUp, 4) + ", \"strip_width\": " + Fixed(a.stripWidth, 4) +
            ", \"fabric_width\": " + Fixed(a.fabricWidth, 4) + ", \"strip_length\": " + Fixed(a.stripLength, 4) +
            ", \"join_allowance\": " + Fixed(a.joinAllowance, 4) + ", \"wool\": " + (a.wool ? "true" : "false") +
-           ", \"wool_ounces_per_yard\": " + Fixed(a.woolOunces, 4) + ", \"spare_percent\": " + Fixed(a.sparePercent, 4) +
-           ", \"taper_inches\": " + Fixed(a.taperInches, 4) + "},\n";
+           ", \"wool_ounces_per_yard\": " + Fixed(a.woolOunces, 4) +
+           ", \"spare_percent\": " + Fixed(a.sparePercent, 4) + ", \"taper_inches\": " + Fixed(a.taperInches, 4) +
+           "},\n";
     out += "  \"fabrics\": [";
     for (size_t i = 0; i < m.fabrics.size(); ++i)
         out += std::string(i ? ",\n    " : "\n    ") +

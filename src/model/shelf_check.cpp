@@ -69,7 +69,8 @@ std::string LengthText(double yards, bool metric) {
 }
 
 std::string ShelfText(const TShelfLine& l, bool metric) {
-    std::string out = l.name + ": need " + LengthText(l.needYards, metric) + ", have " + LengthText(l.haveYards, metric);
+    std::string out =
+        l.name + ": need " + LengthText(l.needYards, metric) + ", have " + LengthText(l.haveYards, metric);
     return out + (l.ShortYards() > 0 ? ", short " + LengthText(l.ShortYards(), metric) : ", enough");
 }
 

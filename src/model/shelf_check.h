@@ -14,8 +14,8 @@ struct TMaterials;
 
 struct TShelfLine {
     TFabricIdentity identity;
-    std::string name;  // the fabric's name, or its colour when the library has no such fabric
-    bool known = false;  // the library has the fabric
+    std::string name;      // the fabric's name, or its colour when the library has no such fabric
+    bool known = false;    // the library has the fabric
     double needYards = 0;  // spare included
     double haveYards = 0;
     double ShortYards() const { return needYards > haveYards ? needYards - haveYards : 0; }

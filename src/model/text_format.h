@@ -93,10 +93,13 @@ inline const char* WeightWord(TUnits u) { return u == TUnits::Centimetres ? "kil
 // "pounds" "kilograms", and "..._inches" "..._cm".
 inline std::string UnitKey(const std::string& key, TUnits u) {
     if (u == TUnits::Inches) return key;
-    static const std::pair<const char*, const char*> kKeys[] = {
-        {"feet", "metres"},          {"yards", "fabric_metres"},          {"pounds", "kilograms"},
-        {"yards_to_buy", "fabric_metres_to_buy"}, {"pounds_to_buy", "kilograms_to_buy"},
-        {"rule_of_thumb_yards", "rule_of_thumb_fabric_metres"}, {"braid_inches_per_loop", "braid_cm_per_loop"}};
+    static const std::pair<const char*, const char*> kKeys[] = {{"feet", "metres"},
+                                                                {"yards", "fabric_metres"},
+                                                                {"pounds", "kilograms"},
+                                                                {"yards_to_buy", "fabric_metres_to_buy"},
+                                                                {"pounds_to_buy", "kilograms_to_buy"},
+                                                                {"rule_of_thumb_yards", "rule_of_thumb_fabric_metres"},
+                                                                {"braid_inches_per_loop", "braid_cm_per_loop"}};
     for (const auto& [in, cm] : kKeys)
         if (key == in) return cm;
     const std::string inches = "inches";

@@ -56,9 +56,8 @@ std::string ReadFabric(const QJsonObject& o, TFabric& f) {
     struct TNumber {
         const char* key;
         double* value;
-    } numbers[] = {{"ounces_per_yard", &f.ouncesPerYard},
-                   {"width_inches", &f.widthInches},
-                   {"on_hand_yards", &f.onHandYards}};
+    } numbers[] = {
+        {"ounces_per_yard", &f.ouncesPerYard}, {"width_inches", &f.widthInches}, {"on_hand_yards", &f.onHandYards}};
     for (const TNumber& n : numbers) {
         const QJsonValue v = o.value(QLatin1String(n.key));
         if (v.isUndefined() || v.isNull()) continue;
@@ -162,7 +161,9 @@ std::string SwatchFolder(const std::string& libraryPath) {
 
 std::string SwatchPath(const std::string& libraryPath, const TFabric& fabric) {
     if (fabric.swatch.empty()) return "";
-    return QDir(QString::fromStdString(SwatchFolder(libraryPath))).filePath(QString::fromStdString(fabric.swatch)).toStdString();
+    return QDir(QString::fromStdString(SwatchFolder(libraryPath)))
+        .filePath(QString::fromStdString(fabric.swatch))
+        .toStdString();
 }
 
 std::string ImportSwatch(const std::string& libraryPath, const std::string& photo, std::string& name) {
@@ -177,7 +178,8 @@ std::string ImportSwatch(const std::string& libraryPath, const std::string& phot
     if (!png && !image.loadFromData(data, "JPEG")) return "it is not a PNG or JPEG picture";
 
     const QDir folder(QString::fromStdString(SwatchFolder(libraryPath)));
-    if (!QDir().mkpath(folder.path())) return "the folder " + Printable(folder.path().toStdString()) + " cannot be made";
+    if (!QDir().mkpath(folder.path()))
+        return "the folder " + Printable(folder.path().toStdString()) + " cannot be made";
     const QFileInfo source(QString::fromStdString(photo));
     QString base = source.completeBaseName();
     if (base.isEmpty()) base = QStringLiteral("swatch");

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "output/fabric_file.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
-#include "output/fabric_file.h"
 
 TFabricShelf::TFabricShelf(std::string path) : path_(path.empty() ? ProgramFabricLibraryPath() : std::move(path)) {}
 

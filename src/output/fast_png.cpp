@@ -3,8 +3,8 @@
 #include <zlib.h>
 
 #include <QtEndian>
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace fast_png {
@@ -107,8 +107,8 @@ bool Write(const QImage& source, QByteArray& out, TRowFilter filter) {
     unsigned char header[13];
     qToBigEndian<uint32_t>(static_cast<uint32_t>(width), header);
     qToBigEndian<uint32_t>(static_cast<uint32_t>(height), header + 4);
-    header[8] = 8;                 // bits per channel
-    header[9] = alpha ? 6 : 2;     // RGBA or RGB
+    header[8] = 8;                             // bits per channel
+    header[9] = alpha ? 6 : 2;                 // RGBA or RGB
     header[10] = header[11] = header[12] = 0;  // deflate, adaptive filters, not interlaced
     Chunk(out, "IHDR", header, sizeof header);
     for (std::size_t at = 0; at < packed.size(); at += kMaxChunk)

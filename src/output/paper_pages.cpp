@@ -22,12 +22,14 @@ void TPaperPages::Paragraph(const QString& text, int pixels, bool bold) {
                       }});
 }
 
-void TPaperPages::Space(double points) { lines_.push_back({points, [](QPainter&, double) {}}); }
+void TPaperPages::Space(double points) {
+    lines_.push_back({points, [](QPainter&, double) {}});
+}
 
 void TPaperPages::Rows(const TPaperTable& table) {
     for (size_t i = 0; i < table.Rows(); ++i)
-        lines_.push_back({table.RowHeight(i), [&table, i](QPainter& p, double top) { table.DrawRow(p, i, QPointF(0, top)); },
-                          &table});
+        lines_.push_back({table.RowHeight(i),
+                          [&table, i](QPainter& p, double top) { table.DrawRow(p, i, QPointF(0, top)); }, &table});
 }
 
 double TPaperPages::PageWidth(const QPagedPaintDevice& device) { return device.width() * 72.0 / device.logicalDpiX(); }

@@ -159,8 +159,7 @@ double TPaperTable::CellHeight(const TPaperCell& c, size_t column, const QFont& 
     return TPaperText(c.text, f, width).Height() + 2 * kRowPad;
 }
 
-void TPaperTable::DrawCell(QPainter& p, const TPaperCell& c, size_t column, const QFont& f,
-                           QPointF topLeft) const {
+void TPaperTable::DrawCell(QPainter& p, const TPaperCell& c, size_t column, const QFont& f, QPointF topLeft) const {
     const double left = topLeft.x() + kPad;
     if (c.tickBox) {
         p.setPen(QPen(Qt::black, 0.7));

@@ -167,8 +167,8 @@ std::string PaintWhole(const TPreviewDesign& design, TDC& dc, const QRect& targe
     return {};
 }
 
-std::string WholeView(const TPreviewDesign& design, TPictureFormat format, QSize size, const QPageSize& paper,
-                      int dpi, QByteArray& out, const TPreviewControl& control, const TPictureMaker& maker) {
+std::string WholeView(const TPreviewDesign& design, TPictureFormat format, QSize size, const QPageSize& paper, int dpi,
+                      QByteArray& out, const TPreviewControl& control, const TPictureMaker& maker) {
     out.clear();
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
@@ -221,8 +221,7 @@ std::string WholeView(const TPreviewDesign& design, TPictureFormat format, QSize
 
 QSize Fitted(double width, double height, int longer) {
     if (!(width > 0) || !(height > 0)) return QSize(longer, longer);
-    if (width >= height)
-        return QSize(longer, std::max(1, static_cast<int>(std::lround(longer * height / width))));
+    if (width >= height) return QSize(longer, std::max(1, static_cast<int>(std::lround(longer * height / width))));
     return QSize(std::max(1, static_cast<int>(std::lround(longer * width / height))), longer);
 }
 
@@ -329,8 +328,8 @@ std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureF
             window = QRect(0, 0, client.cx, client.cy);
         }
         buffer.close();
-        if (CompactSvg(paint, size, oneToOne ? 0 : kSvgDpi, QString::fromStdString(maker.description), mapped,
-                       window, out))
+        if (CompactSvg(paint, size, oneToOne ? 0 : kSvgDpi, QString::fromStdString(maker.description), mapped, window,
+                       out))
             return {};
         buffer.open(QIODevice::WriteOnly);
         QSvgGenerator svg;

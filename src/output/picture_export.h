@@ -62,15 +62,15 @@ QSize PreviewSize(const TRealisticRenderer& renderer, int longer = kDefaultLonge
 // The preview into out: a PNG or SVG of size pixels, or one PDF page of paper, the design fitted
 // with a margin and drawn at dpi. Returns the error, empty on success; "cancelled" when control
 // stopped it.
-[[nodiscard]] std::string Preview(const TRealisticRenderer& renderer, TPictureFormat format, QSize size, const QPageSize& paper,
-                    int dpi, const TPreviewControl& control, QByteArray& out);
+[[nodiscard]] std::string Preview(const TRealisticRenderer& renderer, TPictureFormat format, QSize size,
+                                  const QPageSize& paper, int dpi, const TPreviewControl& control, QByteArray& out);
 
 // A view of a client area of the given size, as paint draws it on a surface, into out: a PNG or
 // SVG of size pixels (the client size when fit is OneToOne), or one PDF page of paper (at dpi, or
 // the writer's own resolution when dpi is 0), from the top-left corner with its proportions kept.
 [[nodiscard]] std::string View(const std::function<void(TDC&)>& paint, TSize client, TPictureFormat format, QSize size,
-                 const QPageSize& paper, int dpi, QByteArray& out, TViewFit fit = TViewFit::Scaled,
-                 const TPictureMaker& maker = {});
+                               const QPageSize& paper, int dpi, QByteArray& out, TViewFit fit = TViewFit::Scaled,
+                               const TPictureMaker& maker = {});
 
 // The whole rug as the design view draws it, fitted and centred in target with the preview's
 // margin, on dc; the window's view, by contrast, lets the outer braid run off its left and top.
@@ -80,8 +80,7 @@ std::string PaintWhole(const TPreviewDesign& design, TDC& dc, const QRect& targe
 // The whole rug of the design view into out: a PNG or SVG of size pixels, or one PDF page of
 // paper (at dpi, or the writer's own resolution when dpi is 0), fitted and centred with the
 // preview's margin. Returns the error, empty on success; "cancelled" when control stopped it.
-std::string WholeView(const TPreviewDesign& design, TPictureFormat format, QSize size, const QPageSize& paper,
-                      int dpi, QByteArray& out, const TPreviewControl& control = {},
-                      const TPictureMaker& maker = {});
+std::string WholeView(const TPreviewDesign& design, TPictureFormat format, QSize size, const QPageSize& paper, int dpi,
+                      QByteArray& out, const TPreviewControl& control = {}, const TPictureMaker& maker = {});
 
 }  // namespace picture

@@ -26,12 +26,13 @@ QString SeriesCell(const TPlanRun& r) {
 // The change table: the tick box first, then where the change is made, what is joined on and how
 // much of it. A multicolour design has no series to name.
 TPaperTable ChangeTable(const TBraidingPlan& plan, double width, text_format::TUnits units) {
-    std::vector<TPaperColumn> columns = {{QStringLiteral("Done")},      {QStringLiteral("Loop"), true},
+    std::vector<TPaperColumn> columns = {{QStringLiteral("Done")},       {QStringLiteral("Loop"), true},
                                          {QStringLiteral("Turn"), true}, {QStringLiteral("Braid"), true},
-                                         {QStringLiteral("On")},        {QStringLiteral("Strand")},
-                                         {QStringLiteral("Run"), true}, {QStringLiteral("Fabric")}};
+                                         {QStringLiteral("On")},         {QStringLiteral("Strand")},
+                                         {QStringLiteral("Run"), true},  {QStringLiteral("Fabric")}};
     if (!plan.multicolour) columns.push_back({QStringLiteral("Series")});
-    for (const char* title : {"To loop", "To turn", "Loops", units == text_format::TUnits::Centimetres ? "Metres" : "Feet"})
+    for (const char* title :
+         {"To loop", "To turn", "Loops", units == text_format::TUnits::Centimetres ? "Metres" : "Feet"})
         columns.push_back({QString::fromLatin1(title), true});
     TPaperTable table(std::move(columns), kChangeText, width);
     for (const TPlanRun* r : ChangePoints(plan)) {
@@ -96,11 +97,11 @@ int PrintPlan(const TBraidingPlan& plan, QPagedPaintDevice& device, text_format:
                         10);
         if (!EndText(plan, units).empty()) pages.Paragraph(Q(EndText(plan, units)), 10);
         const TMaterialAssumptions& a = plan.assumptions;
-        pages.Paragraph(Q(BraidText(plan.materials, a, units)) +
-                            QStringLiteral(" Take-up %1; strips %2 in long lose %3 in each to their joins.")
-                                .arg(Q(PlanFixed(a.takeUp, 2)), Q(PlanFixed(a.stripLength, 1)),
-                                     Q(PlanFixed(a.joinAllowance, 2))),
-                        9);
+        pages.Paragraph(
+            Q(BraidText(plan.materials, a, units)) +
+                QStringLiteral(" Take-up %1; strips %2 in long lose %3 in each to their joins.")
+                    .arg(Q(PlanFixed(a.takeUp, 2)), Q(PlanFixed(a.stripLength, 1)), Q(PlanFixed(a.joinAllowance, 2))),
+            9);
         pages.Paragraph(Q(ChecksText(plan)), 9);
         pages.Space(6);
         pages.Rows(colours);

@@ -13,10 +13,10 @@
 #include <QString>
 #include <functional>
 
-#include "ui/pages.h"
 #include "model/rug.h"
 #include "platform/qt/page_size.h"
 #include "platform/tdc.h"
+#include "ui/pages.h"
 
 class TWindowPrintout {
 public:

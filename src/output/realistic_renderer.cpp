@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <utility>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #ifdef __linux__
@@ -17,8 +17,8 @@
 #include "geometry/braid.h"
 #include "geometry/layout_engine.h"
 #include "geometry/loop_sink.h"
-#include "platform/qt/qt_dc.h"
 #include "output/wool_strip.h"
+#include "platform/qt/qt_dc.h"
 
 static_assert(TRealisticRenderer::kDarkest == TWoolWriter::kDarkest &&
               TRealisticRenderer::kLightest == TWoolWriter::kLightest);
@@ -85,7 +85,8 @@ private:
 // braid's outer edge comes in smoothly to its inner edge, which lies against the turn before
 // (the side towards the rug's middle).
 void Taper(std::vector<TStoredLoop>& loops, int product, QPointF middle) {
-    const int count = std::min(int(loops.size()), std::max(2, int(std::lround(2 * kTaperInches / braid::Width(product)))));
+    const int count =
+        std::min(int(loops.size()), std::max(2, int(std::lround(2 * kTaperInches / braid::Width(product)))));
     // Neighbouring loops share points; each shared point goes where its loops together take it,
     // so the narrowed braid keeps no crack and no spike.
     std::map<std::pair<double, double>, std::pair<QPointF, int>> moved;
@@ -245,7 +246,8 @@ TRealisticRenderer::TRealisticRenderer(const TPreviewDesign& design) : design_(d
     auto extent = [this] {
         double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
         for (const TStoredLoop& l : stored_)
-            for (const QPointF& q : l.p) x0 = std::min(x0, q.x()), x1 = std::max(x1, q.x()), y0 = std::min(y0, q.y()), y1 = std::max(y1, q.y());
+            for (const QPointF& q : l.p)
+                x0 = std::min(x0, q.x()), x1 = std::max(x1, q.x()), y0 = std::min(y0, q.y()), y1 = std::max(y1, q.y());
         return QRectF(QPointF(x0, y0), QPointF(x1, std::max(y1, y0 + 1)));
     };
     if (sink.trimmed) Taper(stored_, r.design, extent().center());

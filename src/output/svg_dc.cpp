@@ -26,8 +26,8 @@ TSvgDC::TSvgDC(QByteArray& out, const QTransform& map, const QRectF& shown, cons
     const QTransform back = map.inverted(&invertible);
     area_ = invertible ? back.mapRect(shown.adjusted(-2, -2, 2, 2)) : QRectF();
     if (!identity_) {
-        out_ += "<g transform=\"matrix(" + Number(map.m11()) + ',' + Number(map.m12()) + ',' + Number(map.m21()) +
-                ',' + Number(map.m22()) + ',' + Number(map.dx()) + ',' + Number(map.dy()) + ")\">\n";
+        out_ += "<g transform=\"matrix(" + Number(map.m11()) + ',' + Number(map.m12()) + ',' + Number(map.m21()) + ',' +
+                Number(map.m22()) + ',' + Number(map.dx()) + ',' + Number(map.dy()) + ")\">\n";
     }
 }
 
@@ -84,8 +84,8 @@ void TSvgDC::Path(const TPoint* p, int n, bool stroked) {
 }
 
 void TSvgDC::Rect(const QRect& r) {
-    out_ += "<rect" + style_ + " x=\"" + QByteArray::number(r.x()) + "\" y=\"" + QByteArray::number(r.y()) + "\" width=\"" +
-            QByteArray::number(r.width()) + "\" height=\"" + QByteArray::number(r.height()) + "\"/>\n";
+    out_ += "<rect" + style_ + " x=\"" + QByteArray::number(r.x()) + "\" y=\"" + QByteArray::number(r.y()) +
+            "\" width=\"" + QByteArray::number(r.width()) + "\" height=\"" + QByteArray::number(r.height()) + "\"/>\n";
 }
 
 // A tile is put on the picture as a picture of the shape filled with it, repeating from the
@@ -175,11 +175,13 @@ QByteArray TSvgDC::Head(QSize size, int dpi, const QString& title, const QString
     doc += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n";
     doc += "<svg width=\"" + Number(size.width() * mm) + "mm\" height=\"" + Number(size.height() * mm) + "mm\"\n";
     doc += " viewBox=\"0 0 " + QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()) + "\"\n";
-    doc += " xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.2\" "
-           "baseProfile=\"tiny\">\n";
+    doc +=
+        " xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.2\" "
+        "baseProfile=\"tiny\">\n";
     doc += "<title>" + Escaped(title) + "</title>\n";
     doc += "<desc>" + Escaped(description) + "</desc>\n";
-    doc += "<g fill=\"none\" stroke=\"black\" stroke-width=\"1\" fill-rule=\"evenodd\" stroke-linecap=\"square\" "
-           "stroke-linejoin=\"bevel\">\n";
+    doc +=
+        "<g fill=\"none\" stroke=\"black\" stroke-width=\"1\" fill-rule=\"evenodd\" stroke-linecap=\"square\" "
+        "stroke-linejoin=\"bevel\">\n";
     return doc;
 }

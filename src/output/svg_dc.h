@@ -1,8 +1,8 @@
 // A drawing surface that writes an SVG picture itself, compactly: each loop is one path element
-// holding its fill and its border, with no more digits than its whole-pixel points hold. It draws what the Qt surface draws on Qt's SVG generator, element for element, at a
-// fraction of the bytes and the memory (the generator keeps its whole text, twice the size in
-// UTF-16, until it ends). Text, pictures and pixels it leaves to the generator: it notes that
-// they were asked for, and the caller draws the view again there.
+// holding its fill and its border, with no more digits than its whole-pixel points hold. It draws what the Qt surface
+// draws on Qt's SVG generator, element for element, at a fraction of the bytes and the memory (the generator keeps its
+// whole text, twice the size in UTF-16, until it ends). Text, pictures and pixels it leaves to the generator: it notes
+// that they were asked for, and the caller draws the view again there.
 #pragma once
 
 #include <QByteArray>

@@ -238,7 +238,8 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
     }
     // The shade side is lit by the room too: it darkens by a little over half of what the
     // light alone would give.
-    const float toLight = 0.6f * float(1 - TWoolWriter::kDarkest) / Lz, aboveLight = float(TWoolWriter::kLightest) / (1 - Lz);
+    const float toLight = 0.6f * float(1 - TWoolWriter::kDarkest) / Lz,
+                aboveLight = float(TWoolWriter::kLightest) / (1 - Lz);
 
     const QRgb* lutA = fabric.swatch ? nullptr : Lut(fabric.colour);
     const QRgb* lutB = fabric.kind != 0 && !fabric.swatch ? Lut(fabric.second) : lutA;
@@ -252,7 +253,7 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
     // writes might otherwise, for all the compiler knows, change any of it.
     const int kind = fabric.kind;
     const QImage* swatch = fabric.swatch;
-    auto shade = [=](float a, float c, float h) __attribute__((always_inline)) -> QRgb {
+    auto shade = [=](float a, float c, float h) __attribute__((always_inline))->QRgb {
         // Inside the bounds the tables were made for; clamped all the same against rounding.
         const int ia = std::min(int(std::max(0.0f, (a - aLo) * toA)), nA - 1);
         const int ic = std::min(int(std::max(0.0f, (c + W) * toC)), nC - 1);

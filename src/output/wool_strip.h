@@ -16,22 +16,22 @@
 struct TWoolFabric {
     TColor colour;
     TColor second;
-    int kind = 0;                  // 0 plain, 1 tweed, 2 plaid
-    double secondShare = 0.5;      // how much of a tweed is its second colour
+    int kind = 0;                    // 0 plain, 1 tweed, 2 plaid
+    double secondShare = 0.5;        // how much of a tweed is its second colour
     const QImage* swatch = nullptr;  // 32-bit, tiled over the strip when the fabric has a photo
 };
 
 // One loop's strip in layout units, from the loop's five points: its base on the braid's edge
 // (points 0 and 1) and its tip (point 3) reaching past the braid's middle.
 struct TWoolStrip {
-    QPointF origin;            // where the strip's middle line leaves the braid's edge
-    QPointF along{1, 0};       // unit, from the edge towards the strip's end
-    QPointF across{0, 1};      // unit, across the strip
-    QPointF inward{0, 1};      // unit, perpendicular to the edge, into the braid
-    double halfWidth = 0;      // of the strip
-    double capCentre = 0;      // along the strip: the middle of its rounded end
-    double braid = 0;          // how far the braid's other edge lies in from this one
-    QPointF middle;            // of the five points
+    QPointF origin;        // where the strip's middle line leaves the braid's edge
+    QPointF along{1, 0};   // unit, from the edge towards the strip's end
+    QPointF across{0, 1};  // unit, across the strip
+    QPointF inward{0, 1};  // unit, perpendicular to the edge, into the braid
+    double halfWidth = 0;  // of the strip
+    double capCentre = 0;  // along the strip: the middle of its rounded end
+    double braid = 0;      // how far the braid's other edge lies in from this one
+    QPointF middle;        // of the five points
 
     // False for a loop too thin to draw.
     bool Make(const QPointF* p);

@@ -36,9 +36,9 @@ bool ReadOnly(const std::string& path);
 // the mask or an old file's mode says.
 enum class TAccess { AsUsual, Private };
 [[nodiscard]] std::string Replace(const std::string& path, const void* data, std::size_t size,
-                    TReadOnly readOnly = TReadOnly::Refuse, TAccess access = TAccess::AsUsual);
-[[nodiscard]] std::string Replace(const std::string& path, const std::vector<uint8_t>& bytes, TReadOnly readOnly = TReadOnly::Refuse,
-                    TAccess access = TAccess::AsUsual);
+                                  TReadOnly readOnly = TReadOnly::Refuse, TAccess access = TAccess::AsUsual);
+[[nodiscard]] std::string Replace(const std::string& path, const std::vector<uint8_t>& bytes,
+                                  TReadOnly readOnly = TReadOnly::Refuse, TAccess access = TAccess::AsUsual);
 
 // The start of Replace's answer when the new file is complete and renamed over the target, but
 // the folder could not be flushed to disk after the rename; the system's reason follows. The

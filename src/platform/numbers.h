@@ -8,7 +8,9 @@
 namespace num {
 
 // The low 16 bits of an integer, as a signed value.
-constexpr int16_t Low16(long long v) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<unsigned long long>(v))); }
+constexpr int16_t Low16(long long v) {
+    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<unsigned long long>(v)));
+}
 
 // Truncates an extended value toward zero and keeps its low 16 bits. Values beyond the range of a
 // 64-bit integer (never met by supported designs) are clamped first, so nothing is undefined.

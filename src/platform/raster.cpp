@@ -1,11 +1,10 @@
 #include "platform/raster.h"
 
-#include "platform/painted_area.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
+#include "platform/painted_area.h"
 #include "platform/raster_walk.h"
 
 namespace raster {
@@ -29,7 +28,6 @@ void FillSpan(const Target& t, int y, int64_t x0, int64_t x1, const Brush& b) {
     const uint32_t* tile = b.pattern + (y & 7) * 8;
     for (int64_t x = x0; x < x1; ++x) row[x] = Opaque(tile[x & 7]);
 }
-
 
 // Calls plot(a, b) (x, y when AlongX, else y, x) for every pixel of the edge's line that lies
 // inside the buffer, the edge taken from its end with the smaller major coordinate a.

@@ -118,7 +118,6 @@ inline void Runs(uint32_t* row, int left, uint64_t m, const uint32_t* src) {
     }
 }
 
-
 // An outline within 4 by 4 pixels (every loop of the largest designs) is drawn through one
 // 16-bit mask of its box, four bits a row. An edge between two points of such a box gives the
 // same border pixels and the same fill flips wherever the box lies, so each of the 256 edges a
@@ -164,8 +163,7 @@ struct Lanes {
 
 constexpr Lanes MakeLanes() {
     Lanes l{};
-    for (int m = 0; m < 16; ++m)
-        l.of[m] = Px4{m & 1 ? ~0u : 0u, m & 2 ? ~0u : 0u, m & 4 ? ~0u : 0u, m & 8 ? ~0u : 0u};
+    for (int m = 0; m < 16; ++m) l.of[m] = Px4{m & 1 ? ~0u : 0u, m & 2 ? ~0u : 0u, m & 4 ? ~0u : 0u, m & 8 ? ~0u : 0u};
     return l;
 }
 

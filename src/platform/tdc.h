@@ -18,9 +18,9 @@ class TDC {
 public:
     virtual ~TDC() = default;
 
-    virtual void SelectPen(TColor c) = 0;                 // solid, one pixel wide
+    virtual void SelectPen(TColor c) = 0;  // solid, one pixel wide
     virtual void SelectStockPen(TStockPen p) = 0;
-    virtual void SelectBrush(TColor c) = 0;               // solid
+    virtual void SelectBrush(TColor c) = 0;  // solid
     virtual void SelectPatternBrush(const TBitmap& b) = 0;
     virtual void SelectStockBrush(TStockBrush b) = 0;
     virtual void SetRop(TRop rop) = 0;

@@ -35,12 +35,9 @@ bool TFileCommands::CanClose() {
     if (canclose || !IsDirty) return true;
     switch (window_->MessageBox("Do you want to save?", "Design has changed", TMsgButtons::YesNoCancel,
                                 TMsgIcon::Question)) {
-        case TMsgResult::Yes:
-            return Save();
-        case TMsgResult::No:
-            return true;
-        default:
-            return false;
+        case TMsgResult::Yes: return Save();
+        case TMsgResult::No: return true;
+        default: return false;
     }
 }
 
@@ -117,10 +114,8 @@ bool TFileCommands::Save() {
                 return false;
             }
             return SaveFile();
-        case TMsgResult::No:
-            return SaveAs();
-        default:
-            return false;
+        case TMsgResult::No: return SaveAs();
+        default: return false;
     }
 }
 
@@ -181,7 +176,8 @@ bool TFileCommands::SavePath(const std::string& path, bool replaceReadOnly) {
     const TFileStatus status = rug_->Write(path, replaceReadOnly);
     // The file holds the design, and only its folder's flush failed: the design is saved, and
     // the user hears what may still be lost.
-    if (file_io::Written(status.message)) Warn(file_io::Failure(path, status.message), kFileError);
+    if (file_io::Written(status.message))
+        Warn(file_io::Failure(path, status.message), kFileError);
     else if (!status.Done()) {
         Warn(Reason(path, status), kFileError);
         return false;

@@ -118,7 +118,6 @@ void TPages::Paint(TDC& dc, TRug& rug, int color) {
             if (!Bitmap.Empty()) dc.StretchPicture(Bitmap, all);
             if (imprimir == 1) TOrderForm::Paint(dc, rug, size.cx, size.cy);
             break;
-        default:
-            break;
+        default: break;
     }
 }

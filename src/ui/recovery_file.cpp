@@ -61,7 +61,7 @@ std::string Decode(const std::vector<uint8_t>& bytes, TRecoveryRecord& record) {
     if (const std::string problem = ReadHeader(bytes, h); !problem.empty()) return problem;
     if (bytes.size() - h.size != h.nameLength + h.designLength)
         return bytes.size() - h.size < h.nameLength + h.designLength ? "the recovery file is cut short"
-                                                                    : "the recovery file has bytes after the design";
+                                                                     : "the recovery file has bytes after the design";
     TRecoveryRecord r;
     r.hasName = h.hasName;
     const auto name = bytes.begin() + static_cast<long>(h.size);

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 void Size(TRug& rug, int shape, float width, float length) {
     rug.Rug.shape = static_cast<int16_t>(shape);
     rug.Rug.width = width;
@@ -43,7 +42,8 @@ void Multicolour(TRug& rug, const std::vector<std::pair<int, TColor>>& colours) 
     rug.Rug.coloring = 1;
     ASSERT_TRUE(rug.Asigna(1));
     // Each percentage but the last is given; the last colour takes what is left.
-    for (size_t i = 0; i + 1 < colours.size(); ++i) rug.Multi->TObjetoColor::Asigna(static_cast<int>(i), colours[i].first);
+    for (size_t i = 0; i + 1 < colours.size(); ++i)
+        rug.Multi->TObjetoColor::Asigna(static_cast<int>(i), colours[i].first);
     ASSERT_EQ(rug.Multi->TotalColores(), static_cast<int>(colours.size()));
     for (size_t i = 0; i < colours.size(); ++i) rug.Multi->CambiaColor(static_cast<int>(i), 0, colours[i].second);
     TRandom::Program().Reset();
@@ -77,20 +77,28 @@ const DesignCase kDesigns[] = {
          Pattern(*r.Color->Nodo(2), 2, kPlaid, kWhite);
      },
      {1, 3, 2}},
-    {"rectangular", [](TRug& r) {
+    {"rectangular",
+     [](TRug& r) {
          Size(r, 2, 36, 60);
          Series(r, {{12, {kRed, kGrey, kBlue}}, {16, {kGreen, kGrey, kGold}}});
      },
      {2, 1, 2}},
-    {"fringed", [](TRug& r) {
+    {"fringed",
+     [](TRug& r) {
          Size(r, 3, 31, 50);
          Series(r, {{12, {kRed, kGrey, kBlue}}, {12, {kBlue, kGrey, kRed}}});
      },
      {}},
     {"multicolour, three colours",
-     [](TRug& r) { Multicolour(r, {{50, kRed}, {30, kGrey}, {20, kBlue}}); },
+     [](TRug& r) {
+         Multicolour(r, {{50, kRed}, {30, kGrey}, {20, kBlue}});
+     },
      {}},
-    {"multicolour, one colour", [](TRug& r) { Multicolour(r, {{100, kGreen}}); }, {1, 1, 1}},
+    {"multicolour, one colour",
+     [](TRug& r) {
+         Multicolour(r, {{100, kGreen}});
+     },
+     {1, 1, 1}},
 };
 
 // A loop of the listing, with the fabric it lies in.
@@ -197,7 +205,8 @@ TEST_P(BraidingPlanTest, FeetPerFabricAreTheMaterialsEstimates) {
         total += r.feet;
     }
     ASSERT_EQ(feet.size(), m.fabrics.size());
-    for (const TMaterialLine& l : m.fabrics) EXPECT_NEAR(feet[FabricText(l.fabric)], l.feet, 1e-6) << FabricText(l.fabric);
+    for (const TMaterialLine& l : m.fabrics)
+        EXPECT_NEAR(feet[FabricText(l.fabric)], l.feet, 1e-6) << FabricText(l.fabric);
     EXPECT_NEAR(total, m.total.feet, 1e-6);
     ASSERT_EQ(plan.fabrics.size(), m.fabrics.size());
     for (const TPlanFabricLine& c : plan.fabrics) EXPECT_NEAR(c.feet, feet[FabricText(c.fabric)], 1e-6);

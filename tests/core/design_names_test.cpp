@@ -1,6 +1,8 @@
 // The one home of the record's codes and of the text of numbers and colours: each shape's traits
 // agree with what its layout and its estimate do, the names go both ways, and each style of the
 // formatter writes the odd numbers the way the outputs that use it always have.
+#include "model/design_names.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <numbers>
 
 #include "geometry/layout_engine.h"
-#include "model/design_names.h"
 #include "model/materials.h"
 #include "model/text_format.h"
 
@@ -65,8 +66,8 @@ TEST(DesignNames, AreasOfTheShapes) {
         {1, 40, 40, pi * 1600 / 4},
         {2, 30, 50, 1500},
         {3, 30, 50, 1500},
-        {4, 30, 50, 0},   // a code no layout knows
-        {2, 0, 50, 0},    // no size
+        {4, 30, 50, 0},  // a code no layout knows
+        {2, 0, 50, 0},   // no size
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(DesignArea(c.shape, c.width, c.length), c.area) << c.shape << " " << c.width;
@@ -81,14 +82,9 @@ TEST(TextFormat, EachStyleWritesTheOddNumbersAsItsOutputsDo) {
         int digits;
         const char *report, *printf, *orderForm;
     } cases[] = {
-        {1.005f, 2, "1.00", "1.00", "1.00"},
-        {31, 2, "31.00", "31.00", "31.00"},
-        {-0.001, 2, "0.00", "-0.00", "-0.00"},
-        {-0.04, 1, "0.0", "-0.0", "-0.0"},
-        {inf, 2, "0", "inf", "inf"},
-        {-inf, 2, "0", "-inf", "-inf"},
-        {nan, 2, "0", "nan", "nan"},
-        {1e70, 2, "0", "?", "0.00"},  // longer than the figure's room
+        {1.005f, 2, "1.00", "1.00", "1.00"}, {31, 2, "31.00", "31.00", "31.00"}, {-0.001, 2, "0.00", "-0.00", "-0.00"},
+        {-0.04, 1, "0.0", "-0.0", "-0.0"},   {inf, 2, "0", "inf", "inf"},        {-inf, 2, "0", "-inf", "-inf"},
+        {nan, 2, "0", "nan", "nan"},         {1e70, 2, "0", "?", "0.00"},  // longer than the figure's room
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Fixed(c.v, c.digits), c.report) << c.v;

@@ -204,10 +204,8 @@ TEST(DesignValue, CorpusFilesGoToADesignAndBackByteForByte) {
         bool same;  // written as read; otherwise as a new design (the file holds nothing more)
     };
     const Case cases[] = {
-        {"default.rug", true, true},
-        {"solid_tweed_plaid.rug", true, true},
-        {"multicolour.rug", true, true},
-        {"multicolour_coloring2.rug", false, false},
+        {"default.rug", true, true},      {"solid_tweed_plaid.rug", true, true},
+        {"multicolour.rug", true, true},  {"multicolour_coloring2.rug", false, false},
         {"header_only.rug", true, false},
     };
     for (const Case& c : cases) {
@@ -271,8 +269,8 @@ TEST(DesignValue, EveryShapeAndColouringRoundTripsAndRestores) {
     for (int16_t shape = 0; shape < 4; ++shape)
         for (int16_t product = 0; product < 4; ++product)
             for (int16_t coloring = 0; coloring < 2; ++coloring) {
-                SCOPED_TRACE("shape " + std::to_string(shape) + " product " + std::to_string(product) +
-                             " colouring " + std::to_string(coloring));
+                SCOPED_TRACE("shape " + std::to_string(shape) + " product " + std::to_string(product) + " colouring " +
+                             std::to_string(coloring));
                 TScriptedWindow win;
                 TRug rug(&win);
                 rug.Rug.shape = shape;

@@ -23,11 +23,9 @@ TEST(FabricIdentity, OneFabricWhenCutFromTheSameCloth) {
         bool same;
     } cases[] = {
         {{kNavy, 0, kWhite}, {kNavy, 0, kRed}, true},  // a plain fabric has no second colour
-        {{kNavy, 1, kWhite}, {kNavy, 1, kRed}, false},
-        {{kNavy, 1, kWhite}, {kNavy, 2, kWhite}, false},
+        {{kNavy, 1, kWhite}, {kNavy, 1, kRed}, false},  {{kNavy, 1, kWhite}, {kNavy, 2, kWhite}, false},
         {{kNavy, 2, kWhite}, {kNavy, 7, kWhite}, true},  // any kind beyond tweed is drawn as plaid
-        {{kNavy, 0, kWhite}, {kRed, 0, kWhite}, false},
-        {{kNavy, 0, {}}, {kNavy, 1, {}}, false},
+        {{kNavy, 0, kWhite}, {kRed, 0, kWhite}, false}, {{kNavy, 0, {}}, {kNavy, 1, {}}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(c.a == c.b, c.same) << c.a.Text() << " / " << c.b.Text();
     EXPECT_EQ((TFabricIdentity{kNavy, 0, kWhite}.Text()), "#00007F plain");

@@ -148,7 +148,8 @@ TEST(FileWriter, APrivateFileIsWrittenForTheUserAlone) {
         mode_t old;  // 0: no old file
         bool link;
     };
-    const Case cases[] = {{"new", 0, false}, {"replacing 0644", 0644, false}, {"replacing 0666 through a link", 0666, true}};
+    const Case cases[] = {
+        {"new", 0, false}, {"replacing 0644", 0644, false}, {"replacing 0666 through a link", 0666, true}};
     const mode_t mask = umask(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,7 +198,7 @@ TEST(FileWriter, AFolderThatCannotBeFlushedIsToldApart) {
 
 // What a write cut short leaves behind is known by its name.
 TEST(FileWriter, ItsTemporaryFilesAreKnownByName) {
-    const std::pair<const char*, bool> cases[] = {{".plxAb12Cd", true}, {".plx000000", true}, {".plxAb12C", false},
+    const std::pair<const char*, bool> cases[] = {{".plxAb12Cd", true},   {".plx000000", true}, {".plxAb12C", false},
                                                   {".plxAb12Cde", false}, {"plxAb12Cd", false}, {"x.plxAb12Cd", false}};
     for (const auto& [name, temporary] : cases) EXPECT_EQ(file_io::IsTemporary(name), temporary) << name;
 }

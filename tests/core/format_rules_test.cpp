@@ -52,22 +52,21 @@ TEST_P(FormatRules, MakeTheChoiceConsistent) {
 // 2 rectangular, 3 with fringes.
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatRules,
-    ::testing::Values(
-        RuleCase{"RoundTakesItsWidthAsLength", Record(1, 0, 40, 55), 1, 0, 40, 40, false},
-        RuleCase{"OvalWithEqualSidesBecomesRound", Record(0, 0, 45, 45), 1, 0, 45, 45, false},
-        RuleCase{"RugOfThirtyBecomesStairTreads", Record(0, 0, 30.0f, 48), 0, 2, 30.0f, 48, false},
-        RuleCase{"RugJustOverThirtyStaysRug", Record(0, 0, 30.01f, 48), 0, 0, 30.01f, 48, false},
-        RuleCase{"ShortRugBecomesStairTreads", Record(3, 0, 40, 30.0f), 3, 2, 40, 30.0f, false},
-        RuleCase{"ChairPadStaysChairPad", Record(0, 1, 14, 20), 0, 1, 14, 20, false},
-        RuleCase{"PlacematStaysPlacemat", Record(2, 3, 12, 18), 2, 3, 12, 18, false},
-        RuleCase{"ProductFromAFileIsKept", Record(0, 7, 20, 40), 0, 7, 20, 40, false},
-        RuleCase{"EqualCountsAreNotExchanged", Record(0, 0, 20, 19.5f), 0, 2, 20, 19.5f, false},
-        RuleCase{"WideOvalIsExchanged", Record(0, 0, 60, 40), 0, 0, 40, 60, true},
-        RuleCase{"WideRectangleIsExchanged", Record(2, 1, 30, 20), 2, 1, 20, 30, true},
-        RuleCase{"ExchangeComesBeforeStairTreads", Record(0, 0, 48, 30), 0, 2, 30, 48, true},
-        RuleCase{"SmallWideOvalIsExchanged", Record(0, 0, 20, 14), 0, 2, 14, 20, true},
-        RuleCase{"FringedRugIsNotExchanged", Record(3, 0, 60, 40), 3, 0, 60, 40, false},
-        RuleCase{"RoundIsNotExchanged", Record(1, 0, 60, 40), 1, 0, 60, 60, false}),
+    ::testing::Values(RuleCase{"RoundTakesItsWidthAsLength", Record(1, 0, 40, 55), 1, 0, 40, 40, false},
+                      RuleCase{"OvalWithEqualSidesBecomesRound", Record(0, 0, 45, 45), 1, 0, 45, 45, false},
+                      RuleCase{"RugOfThirtyBecomesStairTreads", Record(0, 0, 30.0f, 48), 0, 2, 30.0f, 48, false},
+                      RuleCase{"RugJustOverThirtyStaysRug", Record(0, 0, 30.01f, 48), 0, 0, 30.01f, 48, false},
+                      RuleCase{"ShortRugBecomesStairTreads", Record(3, 0, 40, 30.0f), 3, 2, 40, 30.0f, false},
+                      RuleCase{"ChairPadStaysChairPad", Record(0, 1, 14, 20), 0, 1, 14, 20, false},
+                      RuleCase{"PlacematStaysPlacemat", Record(2, 3, 12, 18), 2, 3, 12, 18, false},
+                      RuleCase{"ProductFromAFileIsKept", Record(0, 7, 20, 40), 0, 7, 20, 40, false},
+                      RuleCase{"EqualCountsAreNotExchanged", Record(0, 0, 20, 19.5f), 0, 2, 20, 19.5f, false},
+                      RuleCase{"WideOvalIsExchanged", Record(0, 0, 60, 40), 0, 0, 40, 60, true},
+                      RuleCase{"WideRectangleIsExchanged", Record(2, 1, 30, 20), 2, 1, 20, 30, true},
+                      RuleCase{"ExchangeComesBeforeStairTreads", Record(0, 0, 48, 30), 0, 2, 30, 48, true},
+                      RuleCase{"SmallWideOvalIsExchanged", Record(0, 0, 20, 14), 0, 2, 14, 20, true},
+                      RuleCase{"FringedRugIsNotExchanged", Record(3, 0, 60, 40), 3, 0, 60, 40, false},
+                      RuleCase{"RoundIsNotExchanged", Record(1, 0, 60, 40), 1, 0, 60, 60, false}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 TEST(FormatRulesFlag, CountsEveryFieldButTheMaterial) {
@@ -154,7 +153,7 @@ TEST(SizeCheck, RefusesSizesThatAreNotPositiveNumbers) {
 }
 
 TEST(SizeCheck, AcceptsOrdinaryAndVerySmallDesigns) {
-    const SRug ok[] = {Record(0, 0, 31, 50), Record(1, 0, 2.0f, 2.0f), Record(0, 1, 0.6f, 0.9f),
+    const SRug ok[] = {Record(0, 0, 31, 50),     Record(1, 0, 2.0f, 2.0f), Record(0, 1, 0.6f, 0.9f),
                        Record(3, 3, 0.1f, 0.1f), Record(2, 2, 1.5f, 1.0f), Record(0, 7, 31, 50)};
     for (const SRug& r : ok) EXPECT_EQ(format::CheckSize(r).field, format::TSizeField::None) << r.width;
 }
@@ -212,8 +211,8 @@ TEST(SizeCheck, NamesTheProductAndShapeChosen) {
         int shape, design;
         float width, height;
         format::TSizeField field;
-        const char* names;     // the choice as the message names it
-        bool madeTreads;       // the 30-inch rule gives the limit
+        const char* names;  // the choice as the message names it
+        bool madeTreads;    // the 30-inch rule gives the limit
     } cases[] = {
         {0, 0, 5000, 20, format::TSizeField::Width, "for oval rugs", true},
         {0, 0, 20, 5000, format::TSizeField::Length, "for oval rugs", true},
@@ -242,9 +241,9 @@ TEST(TextToReal, TakesTheLongestNumberAtTheStart) {
         double value;
         bool parsed;
     } cases[] = {
-        {"12.5", 12.5, true}, {"7x", 7.0, true},      {"  3.25", 3.25, true}, {"abc", 0.0, false},
-        {"", 0.0, false},     {"-4", -4.0, true},     {"+2.5", 2.5, true},    {"1e2", 100.0, true},
-        {".5", 0.5, true},    {"1234.56", 1234.56, true}, {"12,5", 12.0, true}, {"1e", 1.0, true},
+        {"12.5", 12.5, true}, {"7x", 7.0, true},          {"  3.25", 3.25, true}, {"abc", 0.0, false},
+        {"", 0.0, false},     {"-4", -4.0, true},         {"+2.5", 2.5, true},    {"1e2", 100.0, true},
+        {".5", 0.5, true},    {"1234.56", 1234.56, true}, {"12,5", 12.0, true},   {"1e", 1.0, true},
     };
     for (const Case& c : cases) {
         bool parsed = !c.parsed;

@@ -1,8 +1,8 @@
 // The half-circles' double-precision arithmetic against the extended one. tools/check_trig walks every
 // half-circle; here a strong sample of them keeps the claim under test on every run.
-#include <gtest/gtest.h>
-
 #include "geometry/half_circle.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

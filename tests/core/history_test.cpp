@@ -223,15 +223,9 @@ TEST_F(History, EveryEditUndoAndRedoLeavesTheDesignTheFlagAndTheItemsAsExpected)
                     act.edit(s);
                     designs.push_back(s.rug->Value());
                     break;
-                case TAct::Undo:
-                    s.fc.CmUndo();
-                    break;
-                case TAct::Redo:
-                    s.fc.CmRedo();
-                    break;
-                case TAct::Save:
-                    ASSERT_TRUE(s.fc.SavePath(dir.Path("saved.rug")));
-                    break;
+                case TAct::Undo: s.fc.CmUndo(); break;
+                case TAct::Redo: s.fc.CmRedo(); break;
+                case TAct::Save: ASSERT_TRUE(s.fc.SavePath(dir.Path("saved.rug"))); break;
             }
             ASSERT_LT(static_cast<size_t>(act.state), designs.size());
             EXPECT_TRUE(s.rug->Value() == designs[static_cast<size_t>(act.state)]) << "not design " << act.state;

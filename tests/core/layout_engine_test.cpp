@@ -1,5 +1,7 @@
 // The layout engine on its own: the loops it hands on with the half-circle points kept or
 // computed afresh, the bound and the dropping of the kept points, and engines that share nothing.
+#include "geometry/layout_engine.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "geometry/braid.h"
-#include "geometry/layout_engine.h"
 
 namespace {
 
@@ -68,7 +69,13 @@ TEST(LayoutEngine, KeptHalfCirclePointsGiveTheLoopsComputedAfresh) {
         {"default oval", Record(0, 31, 50), {}},
         {"round, 100 inches", Record(1, 100, 100), {}},
         {"oval 60 by 96, magnified", Record(0, 60, 96), magnified},
-        {"round chair pad", [] { SRug r = Record(1, 20, 20); r.design = 1; return r; }(), {}},
+        {"round chair pad",
+         [] {
+             SRug r = Record(1, 20, 20);
+             r.design = 1;
+             return r;
+         }(),
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,8 +132,7 @@ TEST(LayoutEngine, TheRecordBeforeGetsItsPointsBack) {
 
 TEST(LayoutEngine, KeptPointsStayWithinTheirBound) {
     // The largest round and oval rugs the layouts take, and a 680-inch round rug.
-    const SRug records[] = {Record(1, 655.5f * 1.25f, 655.5f * 1.05f), Record(0, 812.5f, 682.5f),
-                            Record(1, 680, 680)};
+    const SRug records[] = {Record(1, 655.5f * 1.25f, 655.5f * 1.05f), Record(0, 812.5f, 682.5f), Record(1, 680, 680)};
     for (const SRug& r : records) {
         SCOPED_TRACE(r.width);
         TLayoutEngine e;
@@ -192,11 +198,11 @@ TEST(LayoutUnits, LoopPixelsAreEachPointsPixels) {
     const struct {
         float zoom;
         int ox, oy;
-    } scales[] = {{0.3f, 0, 0},           {0.2903f, 0, 0},     {0.8f, 517, -233},   {0x1p-13f, 0, 0},
-                  {1.0f, 65535, -65535},  {0.0137f, -9, 12},   {1.0f, 65536, 0},    {1.5f, 0, 0},
-                  {0x1p-14f, 3, 3},       {0.8f, -70000, 1},   {0.999999f, 1, -1},  {0.41f, 40000, -40000}};
-    const int16_t values[] = {INT16_MIN, INT16_MIN + 1, -20001, -777, -1, 0, 1, 3, 999, 12345, INT16_MAX - 1,
-                              INT16_MAX};
+    } scales[] = {{0.3f, 0, 0},          {0.2903f, 0, 0},   {0.8f, 517, -233},  {0x1p-13f, 0, 0},
+                  {1.0f, 65535, -65535}, {0.0137f, -9, 12}, {1.0f, 65536, 0},   {1.5f, 0, 0},
+                  {0x1p-14f, 3, 3},      {0.8f, -70000, 1}, {0.999999f, 1, -1}, {0.41f, 40000, -40000}};
+    const int16_t values[] = {INT16_MIN, INT16_MIN + 1, -20001, -777,          -1,       0, 1,
+                              3,         999,           12345,  INT16_MAX - 1, INT16_MAX};
     const int nv = static_cast<int>(std::size(values));
     for (const auto& s : scales) {
         for (int k = 0; k < nv * nv; ++k) {
@@ -223,8 +229,8 @@ TEST(LayoutEngine, KeptArcsAnswerOnlyForTheirCentre) {
     struct Case {
         const char* name;
         int dc, de, placa;
-    } cases[] = {{"same centre", 0, 0, 2},         {"same centre, other row", 0, 0, 3},
-                 {"centre moved along", 7, 0, 2},  {"moved along, other row", 7, 0, 3},
+    } cases[] = {{"same centre", 0, 0, 2},          {"same centre, other row", 0, 0, 3},
+                 {"centre moved along", 7, 0, 2},   {"moved along, other row", 7, 0, 3},
                  {"centre moved across", 0, -3, 2}, {"moved across, other row", 0, -3, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

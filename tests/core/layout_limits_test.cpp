@@ -36,18 +36,10 @@ protected:
     void Layout() {
         rug->pinta = 0;
         switch (rug->Rug.shape) {
-            case 0:
-                rug->PaintOvalada(nullptr);
-                break;
-            case 1:
-                rug->PaintRedonda(nullptr);
-                break;
-            case 2:
-                rug->PaintRectangular(nullptr);
-                break;
-            default:
-                rug->PaintRectang(nullptr);
-                break;
+            case 0: rug->PaintOvalada(nullptr); break;
+            case 1: rug->PaintRedonda(nullptr); break;
+            case 2: rug->PaintRectangular(nullptr); break;
+            default: rug->PaintRectang(nullptr); break;
         }
         rug->pinta = 1;
     }

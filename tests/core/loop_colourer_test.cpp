@@ -1,12 +1,13 @@
 // The multicolour colourer finds each table entry's colour by its number: the same node as a walk
 // of the list, for lists whose numbers repeat, skip or go negative, and after the list changes
 // between two drawings.
+#include "color/loop_colourer.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "color/loop_colourer.h"
 #include "color/multi_color.h"
 #include "color/multi_table.h"
 
@@ -63,8 +64,7 @@ TEST(LoopColourer, TableEntriesFindTheNodeAWalkFinds) {
         TMultiTable table;
         const int rows = 12;
         for (int r = 0; r < rows; ++r)
-            for (int k = 0; k < 3; ++k)
-                table[r][k] = static_cast<int16_t>(entries[(3 * r + k) % std::size(entries)]);
+            for (int k = 0; k < 3; ++k) table[r][k] = static_cast<int16_t>(entries[(3 * r + k) % std::size(entries)]);
         TLoopColourer colourer;
         ExpectEveryLoopAsTheWalk(colourer, list.head.get(), table, rows);
     }

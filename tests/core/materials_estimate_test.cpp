@@ -74,8 +74,8 @@ TEST(Estimate, DefaultsFollowTheProductAndTheMaterial) {
     };
     // Wool and polyester come 54 inches wide, cotton 44.
     const Case cases[] = {
-        {0, 0, 2.5, 54, 21, true}, {1, 1, 1.0, 44, 44, false}, {2, 2, 2.0, 54, 27, false},
-        {3, 0, 0.75, 54, 72, true}, {9, 0, 2.5, 54, 21, true}, {0, 1, 2.5, 44, 17, false},
+        {0, 0, 2.5, 54, 21, true},  {1, 1, 1.0, 44, 44, false}, {2, 2, 2.0, 54, 27, false},
+        {3, 0, 0.75, 54, 72, true}, {9, 0, 2.5, 54, 21, true},  {0, 1, 2.5, 44, 17, false},
     };
     for (const Case& c : cases) {
         const TMaterialAssumptions a = TMaterialAssumptions::For(c.design, c.material);
@@ -169,9 +169,9 @@ TEST(Estimate, AllowancesTaperEachStrandsLastFabricAndAddTheSpareToWhatIsBought)
     EXPECT_NE(MaterialsText(m, a).find("To buy, with 25 % spare: " + text_format::Fixed(m.yardsToBuy, 2) + " yards"),
               std::string::npos);
     const std::string json = MaterialsJson(m, a, census);
-    EXPECT_NE(json.find("\"yards\": " + text_format::Fixed(m.total.yards, 3) + ", \"pounds\": " +
-                        text_format::Fixed(m.total.pounds, 3) + ", \"yards_to_buy\": " +
-                        text_format::Fixed(m.yardsToBuy, 3)),
+    EXPECT_NE(json.find("\"yards\": " + text_format::Fixed(m.total.yards, 3) +
+                        ", \"pounds\": " + text_format::Fixed(m.total.pounds, 3) +
+                        ", \"yards_to_buy\": " + text_format::Fixed(m.yardsToBuy, 3)),
               std::string::npos)
         << json;
 
@@ -249,11 +249,16 @@ TEST(RuleOfThumb, AgreesWithTheEstimateOnTheFinishedSize) {
         double within;
     };
     const Case cases[] = {
-        {"default oval rug", 0, 0, 31, 50, 0.05},     {"36 by 60 oval rug", 0, 0, 36, 60, 0.05},
-        {"60 by 96 oval rug", 0, 0, 60, 96, 0.05},    {"rectangular rug", 2, 0, 36, 60, 0.05},
-        {"oval placemat", 0, 3, 12, 18, 0.05},        {"48 inch round rug", 1, 0, 48, 48, 0.05},
-        {"72 inch round rug", 1, 0, 72, 72, 0.05},    {"round chair pad", 1, 1, 15, 15, 0.05},
-        {"fringed rug", 3, 0, 36, 60, 0.05},          {"24 inch round rug", 1, 0, 24, 24, 0.10},
+        {"default oval rug", 0, 0, 31, 50, 0.05},
+        {"36 by 60 oval rug", 0, 0, 36, 60, 0.05},
+        {"60 by 96 oval rug", 0, 0, 60, 96, 0.05},
+        {"rectangular rug", 2, 0, 36, 60, 0.05},
+        {"oval placemat", 0, 3, 12, 18, 0.05},
+        {"48 inch round rug", 1, 0, 48, 48, 0.05},
+        {"72 inch round rug", 1, 0, 72, 72, 0.05},
+        {"round chair pad", 1, 1, 15, 15, 0.05},
+        {"fringed rug", 3, 0, 36, 60, 0.05},
+        {"24 inch round rug", 1, 0, 24, 24, 0.10},
         {"rectangular stair tread", 2, 2, 9, 28, 0.10},
     };
     for (const Case& c : cases) {
@@ -290,13 +295,13 @@ TEST(RuleOfThumb, FinishedSizeIsTheLaidOutOne) {
         double finishedWidth, finishedLength;
     };
     const Case cases[] = {
-        {0, 0, 31, 50, 30, 51.25},    // w 24, h 41
-        {2, 0, 36, 60, 35, 61.25},    // w 28, h 49
-        {1, 0, 24, 24, 22.5, 22.5},   // w 19: nine turns
-        {3, 0, 36, 60, 35, 61.25},    // 28 braids of 49 braid widths
-        {2, 2, 9, 28, 8, 27},         // w 9: four turns; h 30
-        {0, 0, 0, 50, 0, 0},          // no width, no rug
-        {7, 0, 31, 50, 0, 0},         // no shape
+        {0, 0, 31, 50, 30, 51.25},   // w 24, h 41
+        {2, 0, 36, 60, 35, 61.25},   // w 28, h 49
+        {1, 0, 24, 24, 22.5, 22.5},  // w 19: nine turns
+        {3, 0, 36, 60, 35, 61.25},   // 28 braids of 49 braid widths
+        {2, 2, 9, 28, 8, 27},        // w 9: four turns; h 30
+        {0, 0, 0, 50, 0, 0},         // no width, no rug
+        {7, 0, 31, 50, 0, 0},        // no shape
     };
     for (const Case& c : cases) {
         SRug r;
@@ -329,23 +334,25 @@ TEST(MaterialsTable, TextCsvAndJsonCarryTheSameFigures) {
               "To buy with 10 % spare,,,,,,,7.279,5.460,,\n");
 
     const std::string text = MaterialsText(m, a);
-    for (const char* part : {"Fabric", "Pounds", "#7F0000", "1000", "277.9", "4.41", "#010203 plaid with #040506",
-                             "Total", "1500", "787.5 in long along its centre line, 0.525 in a loop",
-                             "a loop takes 3.15 in of strip", "2.500 in wide", "21 strips side by side",
-                             "12.0 oz per yard", "Finished size: 30 by 51.25 inches.\n", "10.00 sq ft, about 10.00 yards; this estimate 6.62 yards"})
+    for (const char* part :
+         {"Fabric", "Pounds", "#7F0000", "1000", "277.9", "4.41", "#010203 plaid with #040506", "Total", "1500",
+          "787.5 in long along its centre line, 0.525 in a loop", "a loop takes 3.15 in of strip", "2.500 in wide",
+          "21 strips side by side", "12.0 oz per yard", "Finished size: 30 by 51.25 inches.\n",
+          "10.00 sq ft, about 10.00 yards; this estimate 6.62 yards"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
 
     const std::string json = MaterialsJson(m, a, census);
-    for (const char* part : {"\"loops\": 1500,", "\"finished_inches\": {\"width\": 30.0, \"length\": 51.25},","\"braid_inches\": 787.50,", "\"braid_inches_per_loop\": 0.5250,",
-                             "\"rule_of_thumb_yards\": 10.000,", "\"take_up\": 2.0000",
-                             "{\"fabric\": \"#7F0000\", \"color\": \"#7F0000\", \"kind\": \"plain\", "
-                             "\"second_color\": null, \"loops\": 1000, \"braid_inches\": 525.00, \"feet\": 277.94, "
-                             "\"strips\": 93, \"yards\": 4.412, \"pounds\": 3.309}",
-                             "\"fabric\": \"#010203 plaid with #040506\", \"color\": \"#010203\", \"kind\": "
-                             "\"plaid\", \"second_color\": \"#040506\"",
-                             "\"total\": {\"loops\": 1500, \"braid_inches\": 787.50, \"feet\": 416.91,",
-                             "{\"series\": 1, \"strand\": 2, \"kind\": \"plaid\", \"color\": \"#010203\", "
-                             "\"second_color\": \"#040506\", \"loops\": 500, \"braid_inches\": 262.50}"})
+    for (const char* part :
+         {"\"loops\": 1500,", "\"finished_inches\": {\"width\": 30.0, \"length\": 51.25},", "\"braid_inches\": 787.50,",
+          "\"braid_inches_per_loop\": 0.5250,", "\"rule_of_thumb_yards\": 10.000,", "\"take_up\": 2.0000",
+          "{\"fabric\": \"#7F0000\", \"color\": \"#7F0000\", \"kind\": \"plain\", "
+          "\"second_color\": null, \"loops\": 1000, \"braid_inches\": 525.00, \"feet\": 277.94, "
+          "\"strips\": 93, \"yards\": 4.412, \"pounds\": 3.309}",
+          "\"fabric\": \"#010203 plaid with #040506\", \"color\": \"#010203\", \"kind\": "
+          "\"plaid\", \"second_color\": \"#040506\"",
+          "\"total\": {\"loops\": 1500, \"braid_inches\": 787.50, \"feet\": 416.91,",
+          "{\"series\": 1, \"strand\": 2, \"kind\": \"plaid\", \"color\": \"#010203\", "
+          "\"second_color\": \"#040506\", \"loops\": 500, \"braid_inches\": 262.50}"})
         EXPECT_NE(json.find(part), std::string::npos) << part << " in\n" << json;
     EXPECT_EQ(json.find("pitch"), std::string::npos) << json;
 
@@ -379,8 +386,9 @@ TEST(Units, LengthsSizesAndKeysFollowTheUnit) {
         EXPECT_EQ(l.Tape(TUnits::Centimetres), c.tapeCm) << c.inches;
     }
     const std::pair<const char*, const char*> keys[] = {
-        {"feet", "metres"},         {"yards", "fabric_metres"},     {"pounds", "kilograms"},
-        {"finished_inches", "finished_cm"}, {"from_inches", "from_cm"}, {"yards_to_buy", "fabric_metres_to_buy"},
+        {"feet", "metres"},         {"yards", "fabric_metres"},
+        {"pounds", "kilograms"},    {"finished_inches", "finished_cm"},
+        {"from_inches", "from_cm"}, {"yards_to_buy", "fabric_metres_to_buy"},
         {"loops", "loops"}};
     for (const auto& [in, cm] : keys) {
         EXPECT_EQ(text_format::UnitKey(in, TUnits::Inches), in);

@@ -12,10 +12,10 @@
 #include <numbers>
 #include <string>
 
+#include "color/draw_counters.h"
 #include "color/multi_color.h"
 #include "color/random.h"
 #include "geometry/braid.h"
-#include "color/draw_counters.h"
 #include "geometry/layout_units.h"
 #include "model/rug.h"
 #include "recording_dc.h"
@@ -32,7 +32,6 @@ struct Size {
     float width, length;
 };
 const Size kSizes[] = {{31, 50}, {14, 18}, {9, 28}, {10, 15}};
-
 
 enum class Colouring { OneSeries, Series, Multicolour };
 const char* const kColourings[] = {"one series", "series with tweed and plaid", "multicolour"};

@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "color/random.h"
 #include "color/draw_counters.h"
+#include "color/random.h"
 #include "model/rug.h"
 #include "multi_rug.h"
 #include "scripted_window.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "color/random.h"
 #include "color/draw_counters.h"
+#include "color/random.h"
 #include "model/rug.h"
 #include "multi_rug.h"
 #include "panel_fixture.h"

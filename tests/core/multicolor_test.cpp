@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "color/random.h"
 #include "color/draw_counters.h"
+#include "color/random.h"
 #include "model/rug.h"
 #include "multi_rug.h"
 #include "scripted_window.h"

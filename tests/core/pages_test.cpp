@@ -209,13 +209,18 @@ TEST(PagesReport, PictureMessageGoesWhenTheViewLeavesItsPage) {
         void (*leave)(TPages&);
         std::vector<std::string> heard;  // after open: "!" for a message, "" for a clearing
     } cases[] = {
-        {"order page", "RUGORDER.BMP", [](TPages& p) { p.CmRugOrder(); }, [](TPages& p) { p.CmRugOrder(); },
-         {"!", ""}},
+        {"order page", "RUGORDER.BMP", [](TPages& p) { p.CmRugOrder(); }, [](TPages& p) { p.CmRugOrder(); }, {"!", ""}},
         {"example page", "20PLUS1.BMP", [](TPages& p) { p.CmPlus(); }, [](TPages& p) { p.CmPlus(); }, {"!", ""}},
-        {"instructions", "HLDE1.BMP", [](TPages& p) { p.CmInstructions(); },
-         [](TPages& p) { p.CmInstructions(); }, {"!", ""}},
-        {"welcome page", "WELCOME.BMP", [](TPages& p) { p.LoadWelcome(); },
-         [](TPages& p) { p.EvLButtonDown(TPoint(560, 430)); }, {"!", ""}},
+        {"instructions",
+         "HLDE1.BMP",
+         [](TPages& p) { p.CmInstructions(); },
+         [](TPages& p) { p.CmInstructions(); },
+         {"!", ""}},
+        {"welcome page",
+         "WELCOME.BMP",
+         [](TPages& p) { p.LoadWelcome(); },
+         [](TPages& p) { p.EvLButtonDown(TPoint(560, 430)); },
+         {"!", ""}},
         {"readable page", nullptr, [](TPages& p) { p.CmPlus(); }, [](TPages& p) { p.CmPlus(); }, {""}},
     };
     for (const Case& c : cases) {

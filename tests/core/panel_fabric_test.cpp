@@ -93,7 +93,7 @@ TEST(PanelFabrics, TheHintNamesOnlyWhatLiesUnderThePointer) {
     const TRect b = TColorPanel::Band(TColorPanel::Column(1), 1, 3);
     EXPECT_EQ(p.Hint(TPoint(b.left, b.top)), "SERIES 1, strand B: Navy flannel");
     EXPECT_EQ(p.Hint(TPoint(b.right - 1, b.bottom - 1)), "SERIES 1, strand B: Navy flannel");
-    EXPECT_EQ(p.Hint(TPoint(b.right, b.top)), "");   // between the boxes
+    EXPECT_EQ(p.Hint(TPoint(b.right, b.top)), "");     // between the boxes
     EXPECT_EQ(p.Hint(TPoint(b.left, b.top - 1)), "");  // between the bands
     const TRect third = TColorPanel::Band(TColorPanel::Column(2), 0, 3);
     EXPECT_EQ(p.Hint(TPoint(third.left + 1, third.top + 1)), "");  // a box with no series

@@ -14,8 +14,8 @@
 #include "model/rug.h"
 #include "recording_dc.h"
 #include "scripted_window.h"
-#include "ui/color_panel.h"
 #include "series_helpers.h"
+#include "ui/color_panel.h"
 
 namespace panel {
 
@@ -61,10 +61,7 @@ inline void MakeStrand(TObjetoColor& list, int nc, int s, signed char kind, TCol
     p->ActualizaTweed(s);
 }
 
-
-inline std::string Rgb(TColor c) {
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-}
+inline std::string Rgb(TColor c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 
 // One line per drawing operation, so that a test reads as the list of what was drawn.
 inline std::string Describe(const TRecordedOp& op) {

@@ -113,12 +113,14 @@ TEST_F(Panel, SeriesBoxDrawsFrameTitleTurnsAndBandsInOrder) {
     TRecordingDC dc;
     EXPECT_EQ(colorPanel.Mostrar(*rug.Color, 150, 40, dc, 0), 0);
     const std::vector<std::string> expected = {
-        "pen 0,0,0",       "brush 255,255,255", "rect 150,40,230,135", "hollow brush",
-        "transparent",     "align centre",      "text 190,42 CENTER",  "rect 153,60,227,75",
-        "text 190,60 12",  "pen 127,0,0",       "brush 127,0,0",       "rect 153,80,227,95",
-        "pen 0,160,0",     "pattern brush",     "rect 153,97,227,112", "pen 0,160,0",
-        "brush 0,160,0",   "rect 212,97,227,112", "pen 0,0,127",       "brush 0,0,127",
-        "rect 153,114,227,129", "align left",
+        "pen 0,0,0",          "brush 255,255,255",  "rect 150,40,230,135",
+        "hollow brush",       "transparent",        "align centre",
+        "text 190,42 CENTER", "rect 153,60,227,75", "text 190,60 12",
+        "pen 127,0,0",        "brush 127,0,0",      "rect 153,80,227,95",
+        "pen 0,160,0",        "pattern brush",      "rect 153,97,227,112",
+        "pen 0,160,0",        "brush 0,160,0",      "rect 212,97,227,112",
+        "pen 0,0,127",        "brush 0,0,127",      "rect 153,114,227,129",
+        "align left",
     };
     EXPECT_EQ(Describe(dc.ops), expected);
     EXPECT_EQ(dc.Of(TRecordedOp::PatternBrush)[0].bitmap, *rug.Color->Bmp[1]);
@@ -130,8 +132,8 @@ TEST_F(Panel, SeriesBoxAnswersWhetherAnotherSeriesFollows) {
         int nc, result;
         std::string title;  // empty: nothing drawn
     };
-    const Case cases[] = {{0, 1, "CENTER"}, {1, 1, "SERIES 1"}, {11, 1, "SERIES 11"}, {12, 0, "SERIES 12"},
-                          {13, 0, ""},      {-1, 0, ""}};
+    const Case cases[] = {{0, 1, "CENTER"},     {1, 1, "SERIES 1"}, {11, 1, "SERIES 11"},
+                          {12, 0, "SERIES 12"}, {13, 0, ""},        {-1, 0, ""}};
     for (const Case& c : cases) {
         TRecordingDC dc;
         EXPECT_EQ(colorPanel.Mostrar(*rug.Color, 50, 40, dc, c.nc), c.result) << "series " << c.nc;
@@ -146,8 +148,7 @@ TEST_F(Panel, ClicksReachTheSeriesUnderThePointer) {
     // Solid: series 0 has plain strands except strand 1, tweed with a green second colour;
     // series 1 has 5 turns, strand 0 plaid in grey on a yellow second colour; column 2 holds no
     // series. Multicolour: colour 0 yellow at 70 percent, colour 1 tweed on green at 30.
-    const TColor green(0, 160, 0), yellow(250, 250, 0), grey(90, 90, 90), kYellow(250, 240, 0),
-        brown(127, 0, 0);
+    const TColor green(0, 160, 0), yellow(250, 250, 0), grey(90, 90, 90), kYellow(250, 240, 0), brown(127, 0, 0);
     const TColoring solid = TColoring::Solid, multi = TColoring::Multi;
     struct Case {
         TColoring coloring;
@@ -244,8 +245,8 @@ TEST_F(Panel, ClicksReachTheSeriesUnderThePointer) {
         else
             d.panel.EvLButtonDown(0, p);
         const TAsked got = WhatWasAsked(d.win);
-        const std::string where = std::string(Name(c.coloring)) + " " + (c.right ? "right" : "left") +
-                                  " click at " + std::to_string(c.x) + "," + std::to_string(c.y) + " from " +
+        const std::string where = std::string(Name(c.coloring)) + " " + (c.right ? "right" : "left") + " click at " +
+                                  std::to_string(c.x) + "," + std::to_string(c.y) + " from " +
                                   std::to_string(c.colorInicial);
         EXPECT_EQ(got.what, c.expected.what) << where << " " << got.number;
         EXPECT_EQ(got.number, c.expected.number) << where;
@@ -283,11 +284,19 @@ TEST_F(Panel, ArrowsScrollOneSeriesWhileMoreLieBeyond) {
     };
     const TPoint right(250, 150), rightCorner(309, 173), left(100, 150), leftCorner(159, 173);
     const Case cases[] = {
-        {4, 0, 0, right, 0},  {5, 0, 0, right, 1},       {5, 0, 1, rightCorner, 1}, {9, 0, 2, right, 3},
-        {5, 0, 0, left, 0},   {5, 0, 1, leftCorner, 0},  {5, 0, 0, TPoint(310, 150), 0},
-        {5, 0, 1, TPoint(160, 150), 1}, {5, 0, 1, TPoint(100, 174), 1},
+        {4, 0, 0, right, 0},
+        {5, 0, 0, right, 1},
+        {5, 0, 1, rightCorner, 1},
+        {9, 0, 2, right, 3},
+        {5, 0, 0, left, 0},
+        {5, 0, 1, leftCorner, 0},
+        {5, 0, 0, TPoint(310, 150), 0},
+        {5, 0, 1, TPoint(160, 150), 1},
+        {5, 0, 1, TPoint(100, 174), 1},
         // A multicolour design scrolls by its own list.
-        {9, 4, 0, right, 0},  {1, 5, 0, right, 1},       {1, 5, 1, left, 0},
+        {9, 4, 0, right, 0},
+        {1, 5, 0, right, 1},
+        {1, 5, 1, left, 0},
     };
     for (const Case& c : cases) {
         TScriptedWindow w;
@@ -325,10 +334,10 @@ TEST_F(Panel, NumberBoxEditAlwaysRemovesTrailingEmptySeries) {
         std::vector<int> after;
     };
     const Case cases[] = {
-        {std::nullopt, {24}},         // cancelled
-        {std::string("12"), {24}},    // the number shown: an empty series comes and goes
-        {std::string("0"), {24}},     // refused
-        {std::string("10"), {20, 4}}, // the last series hands two turns to a new one
+        {std::nullopt, {24}},          // cancelled
+        {std::string("12"), {24}},     // the number shown: an empty series comes and goes
+        {std::string("0"), {24}},      // refused
+        {std::string("10"), {20, 4}},  // the last series hands two turns to a new one
     };
     for (const Case& c : cases) {
         TScriptedWindow w;

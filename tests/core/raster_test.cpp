@@ -172,7 +172,8 @@ TEST(Raster, TinyOutlinesMatchTheReferenceAtEveryClipEdge) {
         for (TPoint& q : p) q = TPoint(q.x + at.x, q.y + at.y);
         Buffer fast(kW, kH), slow(kW, kH);
         for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) fast.Px(x, y) = slow.Px(x, y) = 0xFF000000u | uint32_t(x * 0x1111 + y * 0x70000);
+            for (int x = 0; x < kW; ++x)
+                fast.Px(x, y) = slow.Px(x, y) = 0xFF000000u | uint32_t(x * 0x1111 + y * 0x70000);
         raster::Polygon(fast.Target(), p.data(), int(p.size()), paint.pen, paint.brush);
         Reference(slow, p, paint.pen, paint.brush);
         ++drawn;

@@ -43,20 +43,20 @@ TEST_F(SeriesEdit, TypedTurnsMoveBetweenSeriesKeepingTheTotal) {
         std::vector<int> before;
         int series;
         std::string typed;
-        std::vector<int> after;          // straight after the dialog
-        std::vector<int> afterBorraNulo; // as the panel leaves it
+        std::vector<int> after;           // straight after the dialog
+        std::vector<int> afterBorraNulo;  // as the panel leaves it
     };
     const Case cases[] = {
         {{12, 5, 3}, 0, "15", {15, 5, 0}, {15, 5}},
         {{12, 5, 3}, 1, "2", {12, 2, 6}, {12, 2, 6}},
         {{12, 5, 3}, 2, "1", {12, 5, 1, 2}, {12, 5, 1, 2}},
-        {{12, 5, 3}, 2, "9", {12, 5, 3}, {12, 5, 3}},        // nothing follows to take turns from
-        {{12, 5, 3}, 0, "999", {20, 0}, {20}},               // takes everything after it
-        {{12, 5, 3}, 0, "14", {14, 5, 1}, {14, 5, 1}},       // the end shrinks first
+        {{12, 5, 3}, 2, "9", {12, 5, 3}, {12, 5, 3}},   // nothing follows to take turns from
+        {{12, 5, 3}, 0, "999", {20, 0}, {20}},          // takes everything after it
+        {{12, 5, 3}, 0, "14", {14, 5, 1}, {14, 5, 1}},  // the end shrinks first
         {{12, 5, 3}, 1, "5", {12, 5, 3}, {12, 5, 3}},
-        {{12, 5, 3}, 2, "3", {12, 5, 3, 0}, {12, 5, 3}},     // the shown number on the last series
-        {{12, 5, 3}, 0, " +7", {7, 5, 8}, {7, 5, 8}},        // a blank and a sign
-        {{12, 5, 3}, 0, "4x", {4, 5, 11}, {4, 5, 11}},       // reading stops at the first non-digit
+        {{12, 5, 3}, 2, "3", {12, 5, 3, 0}, {12, 5, 3}},  // the shown number on the last series
+        {{12, 5, 3}, 0, " +7", {7, 5, 8}, {7, 5, 8}},     // a blank and a sign
+        {{12, 5, 3}, 0, "4x", {4, 5, 11}, {4, 5, 11}},    // reading stops at the first non-digit
         {{12}, 0, "10", {10, 2}, {10, 2}},
     };
     for (const Case& c : cases) {
@@ -121,7 +121,7 @@ TEST_F(SeriesEdit, TurnsWithoutDialogFollowTheSameRules) {
         std::vector<int> after;
     };
     const Case cases[] = {
-        {0, 15, {15, 5, 0}}, {1, 2, {12, 2, 6}}, {2, 1, {12, 5, 1, 2}}, {0, 0, {12, 5, 3}},
+        {0, 15, {15, 5, 0}}, {1, 2, {12, 2, 6}}, {2, 1, {12, 5, 1, 2}},   {0, 0, {12, 5, 3}},
         {0, -4, {12, 5, 3}}, {3, 1, {12, 5, 3}}, {1, 100000, {12, 8, 0}},
     };
     for (const Case& c : cases) {

@@ -8,7 +8,6 @@
 
 namespace {
 
-
 // Builds a list with the given counts; series numbers follow from the position.
 void Fill(TObjetoColor& head, const std::vector<int>& counts) {
     head.vueltas = static_cast<int16_t>(counts[0]);
@@ -20,8 +19,8 @@ TEST(SeriesList, NewListIsOneDefaultSeries) {
     EXPECT_EQ(head.TotalColores(), 1);
     int16_t d[25];
     head.Datos(0, d);
-    const int16_t expected[25] = {127, 0, 0, 191, 191, 191, 0, 0, 127, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                  0,   0, 0, 0,   0,   0,   12};
+    const int16_t expected[25] = {127, 0,  0,  191, 191, 191, 0, 0, 127, -1, -1, -1, -1,
+                                  -1,  -1, -1, -1,  -1,  0,   0, 0, 0,   0,  0,  12};
     for (int i = 0; i < 25; ++i) EXPECT_EQ(d[i], expected[i]) << "index " << i;
     EXPECT_EQ(head.Vueltas(1), 0);
     EXPECT_EQ(head.Color(1, 0), nullptr);

@@ -51,7 +51,8 @@ TEST(ShelfCheck, TheShoppingListHoldsWhatIsShort) {
     EXPECT_EQ(ShoppingListCsv(tweed, true),
               "name,color,kind,second_color,need_metres,have_metres,short_metres\n"
               "Oat tweed,D8CCB0,tweed,3A2A1A,1.14,0.23,0.91\n");
-    EXPECT_EQ(ShoppingListText(AgainstShelf({{kRed, 1.0}}, Shelf()), false), "The shelf holds enough of every fabric.\n");
+    EXPECT_EQ(ShoppingListText(AgainstShelf({{kRed, 1.0}}, Shelf()), false),
+              "The shelf holds enough of every fabric.\n");
 }
 
 TEST(ShelfCheck, AShortFabricIsToldOnceUntilItIsEnoughAgain) {

@@ -6,9 +6,9 @@
 
 #include "color/bitmap_dc.h"
 #include "color/custom_colors.h"
+#include "color/draw_counters.h"
 #include "color/objeto_color.h"
 #include "color/tweed_masks.h"
-#include "color/draw_counters.h"
 #include "model/rug.h"
 #include "panel_fixture.h"
 #include "recording_dc.h"

@@ -18,10 +18,10 @@
 #include "dialogs/display_units.h"
 #include "dialogs/format_command.h"
 #include "geometry/braid.h"
+#include "modal_driver.h"
 #include "model/format_rules.h"
 #include "model/materials.h"
 #include "model/rug.h"
-#include "modal_driver.h"
 #include "scripted_window.h"
 #include "user_locale.h"
 
@@ -228,9 +228,8 @@ TEST_F(DesignDialog, RefusesSizesThatCannotBeMade) {
         bool widthBlamed;
         const char* words;
     } cases[] = {
-        {"", "50", true, "width"},      {"abc", "50", true, "width"},
-        {"0", "50", true, "width"},     {"-3", "50", true, "width"},
-        {"31", "", false, "length"},    {"31", "nan", false, "length"},
+        {"", "50", true, "width"},       {"abc", "50", true, "width"},     {"0", "50", true, "width"},
+        {"-3", "50", true, "width"},     {"31", "", false, "length"},      {"31", "nan", false, "length"},
         {"31", "0.00", false, "length"}, {"31", "99999", false, "length"},
     };
     for (const Case& c : cases) {
@@ -338,9 +337,10 @@ TEST_F(DesignDialog, CodesOutsideTheirGroupStay) {
 // The Tab key goes through the controls in the order of the dialog's template and round again.
 TEST_F(DesignDialog, TabFollowsTheTemplate) {
     Open();
-    QWidget* order[] = {dlg->OkButton, dlg->CancelButton, dlg->Ov,    dlg->Ro, dlg->Re, dlg->Re2,
-                        dlg->Wo,       dlg->Co,           dlg->Po,    dlg->Width, dlg->Height, dlg->Inches, dlg->Centimetres, dlg->So,
-                        dlg->Mu,       dlg->Ru,           dlg->Ch,    dlg->St, dlg->Pl, dlg->OkButton};
+    QWidget* order[] = {dlg->OkButton, dlg->CancelButton, dlg->Ov,          dlg->Ro, dlg->Re,
+                        dlg->Re2,      dlg->Wo,           dlg->Co,          dlg->Po, dlg->Width,
+                        dlg->Height,   dlg->Inches,       dlg->Centimetres, dlg->So, dlg->Mu,
+                        dlg->Ru,       dlg->Ch,           dlg->St,          dlg->Pl, dlg->OkButton};
     dlg->OkButton->setFocus();
     for (size_t i = 1; i < std::size(order); ++i) {
         QTest::keyClick(dlg->focusWidget(), Qt::Key_Tab);
@@ -424,7 +424,8 @@ TEST_F(FormatCommand, AppliesTheRulesAndTheSize) {
         EXPECT_EQ(status.find("stair treads") != std::string::npos, c.design == 2) << c.name << ": " << status;
         // And it always tells the size the layout lays, in whole braid widths.
         const TFinishedSize finished = FinishedSize(rug.Rug);
-        EXPECT_NE(status.find(FinishedText(finished.width, finished.length)), std::string::npos) << c.name << ": " << status;
+        EXPECT_NE(status.find(FinishedText(finished.width, finished.length)), std::string::npos)
+            << c.name << ": " << status;
         EXPECT_EQ(rug.primerMulti, 0) << c.name;
         EXPECT_EQ(HalfTurns(), braid::CountW(c.width, c.design)) << c.name;
     }

@@ -1,7 +1,11 @@
 // What a desktop user expects of the program's window: the file and its state in the status
 // bar, the recent designs, a design dropped on the window, the window where it was left, the
 // design given on the command line, and the offer of a design left by a copy that crashed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -21,12 +25,8 @@
 #include <QWindow>
 #include <deque>
 #include <functional>
-#include <utility>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <fcntl.h>
-#include <unistd.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/commands.h"
@@ -36,15 +36,14 @@
 #include "app/startup.h"
 #include "design_fixtures.h"
 #include "platform/file_io.h"
+#include "qt_text.h"
 #include "test_services.h"
 #include "write_faults.h"
-#include "qt_text.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 using R = TMsgResult;
-
 
 // Lets the message loop run until done answers true, at most five seconds.
 bool Eventually(const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); }
@@ -214,7 +213,8 @@ TEST_F(Habits, RecentDesignsKeepTheLastEightOpenedOrSavedNewestFirst) {
     Change();
     services->answers = {R::No};
     frame.RecentMenu()->actions()[4]->trigger();
-    EXPECT_TRUE(Eventually([&] { return QString::fromStdString(w.Files.fileName) == QString::fromStdString(paths[6]); }));
+    EXPECT_TRUE(
+        Eventually([&] { return QString::fromStdString(w.Files.fileName) == QString::fromStdString(paths[6]); }));
     EXPECT_EQ(Texts(), std::vector<std::string>{"Do you want to save?"});
     EXPECT_EQ(w.Files.IsDirty, 0);
 
@@ -604,7 +604,8 @@ TEST(SizeLimit, TheProgramOutlivesAWritePastTheLimit) {
     env.insert(QStringLiteral("PLEXARO_RECOVERY_MS"), QStringLiteral("20"));
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("ulimit -f 0; exec \"$0\""), QStringLiteral(PLEXARO_APP)});
+    p.start(QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("ulimit -f 0; exec \"$0\""), QStringLiteral(PLEXARO_APP)});
     ASSERT_TRUE(p.waitForStarted(30000));
     // The folder is made just before the lock is written, the program's first write.
     const QString folder = home.filePath(QStringLiteral("data/Plexaro/recovery"));
@@ -625,9 +626,7 @@ protected:
             if (m.caption == "Recovery") out.push_back(m.text);
         return out;
     }
-    QStringList Old() const {
-        return QDir(folder + QStringLiteral("/old")).entryList(QDir::Files);
-    }
+    QStringList Old() const { return QDir(folder + QStringLiteral("/old")).entryList(QDir::Files); }
 };
 
 const char kQuestion[] = "Plexaro did not close properly. Restore the design you were working on?";
@@ -724,11 +723,11 @@ TEST_F(Offer, EachQuestionNamesItsDesignAndWhenItWasKept) {
     SetKept(untitled, 9, 5);
     services->answers = {R::No, R::No};
     frame.OfferRecovery();
-    EXPECT_EQ(Questions(), (std::vector<std::string>{
-                               "Plexaro did not close properly. Restore the design you were working on?\n\n"
-                               "RUG1.RUG, last kept at 14:32",
-                               "Plexaro did not close properly. Restore the design you were working on?\n\n"
-                               "Untitled, last kept at 09:05"}));
+    EXPECT_EQ(Questions(),
+              (std::vector<std::string>{"Plexaro did not close properly. Restore the design you were working on?\n\n"
+                                        "RUG1.RUG, last kept at 14:32",
+                                        "Plexaro did not close properly. Restore the design you were working on?\n\n"
+                                        "Untitled, last kept at 09:05"}));
 }
 
 // A name read back from a recovery file is shown as any other name: control characters escaped.

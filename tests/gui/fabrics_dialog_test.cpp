@@ -26,11 +26,10 @@
 #include "dialogs/plan_dialog.h"
 #include "modal_driver.h"
 #include "output/fabric_file.h"
-#include "test_services.h"
 #include "qt_text.h"
+#include "test_services.h"
 
 namespace {
-
 
 QByteArray Bytes(const std::string& path) {
     QFile f(QString::fromStdString(path));
@@ -161,7 +160,8 @@ TEST_F(FabricsDialogTest, TheMenuItemOpensTheLibraryAndEveryChangeIsKept) {
     ASSERT_EQ(kept.error, "");
     ASSERT_EQ(kept.library.fabrics.size(), 2u);
     EXPECT_EQ(kept.library.fabrics[0].onHandYards, 2.0);
-    EXPECT_EQ(kept.library.fabrics[1].identity, (TFabricIdentity{TColor(0xD8, 0xCC, 0xB0), 1, TColor(0x3A, 0x2A, 0x1A)}));
+    EXPECT_EQ(kept.library.fabrics[1].identity,
+              (TFabricIdentity{TColor(0xD8, 0xCC, 0xB0), 1, TColor(0x3A, 0x2A, 0x1A)}));
     EXPECT_FALSE(kept.library.fabrics[0].swatch.empty());
     EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath("shared/swatches/navy photo.png")));
     EXPECT_EQ(frame.RugWindow().Fabrics.Library().fabrics.size(), 2u);
@@ -239,7 +239,9 @@ TEST_F(FabricsDialogTest, APhotoGivenInTheDialogIsDrawnInThePreview) {
     auto greens = [&w] {
         const qint64 before = w.PreviewPicture().cacheKey();
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return !w.Previewer().Busy() && !w.PreviewPicture().isNull() && w.PreviewPicture().cacheKey() != before; },
+            [&] {
+                return !w.Previewer().Busy() && !w.PreviewPicture().isNull() && w.PreviewPicture().cacheKey() != before;
+            },
             20000));
         const QImage p = w.PreviewPicture().convertToFormat(QImage::Format_RGB32);
         long n = 0;
@@ -267,8 +269,8 @@ TEST_F(FabricsDialogTest, APhotoGivenInTheDialogIsDrawnInThePreview) {
 // with its colour beside it; the materials set it against the shelf, with its shopping list.
 TEST_F(FabricsDialogTest, MaterialsAndThePlanNameTheFabricsAgainstTheShelf) {
     TFabricLibrary lib;
-    for (auto [name, colour, have] : {std::tuple{"Red wool", TColor(127, 0, 0), 1.0},
-                                      std::tuple{"Navy, best flannel", TColor(0, 0, 127), 20.0}}) {
+    for (auto [name, colour, have] :
+         {std::tuple{"Red wool", TColor(127, 0, 0), 1.0}, std::tuple{"Navy, best flannel", TColor(0, 0, 127), 20.0}}) {
         TFabric f;
         f.name = name;
         f.identity = {colour, 0, {}};
@@ -297,9 +299,10 @@ TEST_F(FabricsDialogTest, MaterialsAndThePlanNameTheFabricsAgainstTheShelf) {
     frame.Action(cmd::Materials)->trigger();
     ASSERT_TRUE(ran);
     const QByteArray csv = Bytes(list.toStdString());
-    EXPECT_TRUE(csv.startsWith("name,color,kind,second_color,need_yards,have_yards,short_yards\nRed wool,7F0000,plain,"))
+    EXPECT_TRUE(
+        csv.startsWith("name,color,kind,second_color,need_yards,have_yards,short_yards\nRed wool,7F0000,plain,"))
         << csv.toStdString();
-    EXPECT_FALSE(csv.contains("Navy")) << csv.toStdString();  // enough of it on the shelf
+    EXPECT_FALSE(csv.contains("Navy")) << csv.toStdString();                    // enough of it on the shelf
     EXPECT_TRUE(csv.contains("\n#BFBFBF,BFBFBF,plain,")) << csv.toStdString();  // none of it on the shelf
 
     ran = false;
@@ -309,7 +312,8 @@ TEST_F(FabricsDialogTest, MaterialsAndThePlanNameTheFabricsAgainstTheShelf) {
         EXPECT_EQ(S(d->Colours->item(2, 0)->text()), "Navy, best flannel (#00007F)");
         bool named = false;
         for (int c = 0; c < d->Model->columnCount(); ++c)
-            named = named || S(d->Model->data(d->Model->index(0, c), Qt::DisplayRole).toString()) == "Red wool (#7F0000)";
+            named =
+                named || S(d->Model->data(d->Model->index(0, c), Qt::DisplayRole).toString()) == "Red wool (#7F0000)";
         EXPECT_TRUE(named);
         d->CloseButton->click();
     });

@@ -236,9 +236,8 @@ TEST_F(FileDialogs, FilesMadeFromTheDesignAreOfferedBesideItAfterItsName) {
          "RUG1 plan.pdf", "Untitled plan.pdf"},
         {"materials, save", [&] { return through(cmd::Materials, materials, &TMaterialsDialog::SaveButton); },
          "RUG1 materials.csv", "Untitled materials.csv"},
-        {"materials, print to file",
-         [&] { return through(cmd::Materials, materials, &TMaterialsDialog::PrintButton); }, "RUG1 materials.pdf",
-         "Untitled materials.pdf"},
+        {"materials, print to file", [&] { return through(cmd::Materials, materials, &TMaterialsDialog::PrintButton); },
+         "RUG1 materials.pdf", "Untitled materials.pdf"},
         {"export picture", exportPicture, "RUG1.png", "Untitled.png"},
         {"print to file", [&] { return direct(cmd::Print); }, "RUG1.pdf", "Untitled.pdf"},
     };

@@ -9,9 +9,9 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTest>
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -19,11 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "test_services.h"
 #include "qt_text.h"
+#include "test_services.h"
 
 namespace {
-
 
 // The menu as text: "---" for a separator.
 std::vector<std::string> Items(const QMenu* menu) {
@@ -45,8 +44,8 @@ TEST_F(FrameTest, CaptionAndMenusWithTheirMnemonicsAndSeparators) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
         // With the program's own submenu of the designs last used under Open.
         {"&File",
-         {"&New", "&Open", "Recent &Designs", "&Save", "Save &As", "Expor&t Picture...", "&Rug Order", "---",
-          "&Print", "---", "&Exit"}},
+         {"&New", "&Open", "Recent &Designs", "&Save", "Save &As", "Expor&t Picture...", "&Rug Order", "---", "&Print",
+          "---", "&Exit"}},
         {"&Edit", {}},
         {"&Tools",
          {"Product, &Shape and Size", "&Color", "&Zoom", "Realistic Pre&view", "Preview Fl&oor...", "---",
@@ -106,8 +105,7 @@ QChar AccessKey(const QString& text) {
 // no two items share an access key, or the key only moves the highlight between them. The Help
 // menu keeps its two given texts that both take P; no other pair may.
 TEST_F(FrameTest, NoMenuUsesAnAccessKeyTwice) {
-    const std::set<std::pair<std::string, std::string>> given = {
-        {"About &Programer", "&Plexaro 2.0 Plus example"}};
+    const std::set<std::pair<std::string, std::string>> given = {{"About &Programer", "&Plexaro 2.0 Plus example"}};
     std::vector<std::pair<std::string, QList<QAction*>>> menus = {{"menu bar", frame.menuBar()->actions()}};
     for (size_t m = 0; m < menus.size(); ++m) {
         std::map<QChar, std::string> seen;
@@ -206,9 +204,9 @@ TEST_F(FrameTest, PointingAtAToolBarButtonShowsItsHintWithoutPressingIt) {
 }
 
 TEST_F(FrameTest, ShortcutsLeaveTheMenuTextsAlone) {
-    const std::pair<int, const char*> keys[] = {
-        {101, "Ctrl+N"}, {102, "Ctrl+O"}, {103, "Ctrl+S"}, {104, "Ctrl+Shift+S"},
-        {106, "Ctrl+P"}, {226, "Ctrl+Q"}, {223, "F1"}, {260, "Ctrl+Z"}};
+    const std::pair<int, const char*> keys[] = {{101, "Ctrl+N"},       {102, "Ctrl+O"}, {103, "Ctrl+S"},
+                                                {104, "Ctrl+Shift+S"}, {106, "Ctrl+P"}, {226, "Ctrl+Q"},
+                                                {223, "F1"},           {260, "Ctrl+Z"}};
     for (const auto& [id, key] : keys) {
         EXPECT_EQ(frame.Action(id)->shortcuts(), QList<QKeySequence>{QKeySequence(QString::fromLatin1(key))}) << id;
         EXPECT_FALSE(frame.Action(id)->text().contains(QLatin1Char('\t'))) << id;

@@ -116,9 +116,8 @@ TEST_F(MagnifierTest, ScreenShowsTheCanvasAfterEveryOutlineMove) {
         int x, y;
         const char* step;
     } moves[] = {
-        {100, 80, "first outline"},  {103, 83, "a few pixels on"}, {101, 90, "back and down"},
-        {120, 90, "along"},          {400, 300, "a jump"},         {560, 420, "partly outside"},
-        {20, 400, "a jump across"},  {22, 399, "one pixel up"},
+        {100, 80, "first outline"}, {103, 83, "a few pixels on"}, {101, 90, "back and down"}, {120, 90, "along"},
+        {400, 300, "a jump"},       {560, 420, "partly outside"}, {20, 400, "a jump across"}, {22, 399, "one pixel up"},
     };
     for (const auto& m : moves) {
         Move(m.x, m.y);

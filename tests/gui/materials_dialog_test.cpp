@@ -1,11 +1,8 @@
 // The Materials dialog: the table it shows for the design, the assumptions that work it out
 // again as they are edited, its files, and the menu item that opens it.
 #include "dialogs/materials_dialog.h"
-#include "dialogs/display_units.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 #include <QAction>
 #include <QApplication>
@@ -21,18 +18,19 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <sstream>
 
 #include "app/commands.h"
 #include "app/frame.h"
 #include "color/multi_color.h"
+#include "dialogs/display_units.h"
 #include "model/rug.h"
 #include "platform/fixed_window.h"
+#include "qt_text.h"
 #include "test_services.h"
 #include "write_faults.h"
-#include "qt_text.h"
 
 namespace {
-
 
 // The three-colour multicolour design: 40, 30 and 30 percent in green, gold and dark red.
 void ThreeColours(TRug& rug) {
@@ -185,9 +183,9 @@ TEST_F(MaterialsDialogTest, AnInvalidAssumptionIsNamedAndTheLastValidFiguresStay
         EXPECT_EQ(Rows(d), rows) << c.named;
         EXPECT_EQ(d.Rule->text(), rule) << c.named;
         EXPECT_EQ(d.PerLoop->text(), perLoop) << c.named;
-        for (const QWidget* w : {static_cast<QWidget*>(d.Table), static_cast<QWidget*>(d.Rule),
-                                 static_cast<QWidget*>(d.PerLoop), static_cast<QWidget*>(d.SaveButton),
-                                 static_cast<QWidget*>(d.PrintButton)})
+        for (const QWidget* w :
+             {static_cast<QWidget*>(d.Table), static_cast<QWidget*>(d.Rule), static_cast<QWidget*>(d.PerLoop),
+              static_cast<QWidget*>(d.SaveButton), static_cast<QWidget*>(d.PrintButton)})
             EXPECT_FALSE(w->isEnabled()) << c.named;
         for (const QLabel* l : {d.Rule, d.Error, d.PerLoop})
             EXPECT_FALSE(l->text().contains(QStringLiteral("none"))) << S(l->text());
@@ -248,8 +246,7 @@ TEST_F(MaterialsDialogTest, SavesTheTableAsCsvOrPdf) {
 std::string Output(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return "";
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return "";
     return p.readAllStandardOutput().toStdString();
 }
 
@@ -269,18 +266,19 @@ TEST_F(MaterialsDialogTest, ThePrintedTableKeepsEveryCellInItsColumnInTheProgram
     std::vector<std::string> names;
     std::istringstream lines(fonts);
     for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] != '-' && line.rfind("name ", 0) != 0) names.push_back(line.substr(0, line.find(' ')));
+        if (!line.empty() && line[0] != '-' && line.rfind("name ", 0) != 0)
+            names.push_back(line.substr(0, line.find(' ')));
     EXPECT_EQ(names, (std::vector<std::string>{"DejaVuSans", "DejaVuSans-Bold"})) << fonts;
 
     const QString bbox = dir.filePath(QStringLiteral("materials.html"));
     ASSERT_EQ(Output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, bbox}), "");
     const int rows = static_cast<int>(d.Materials().fabrics.size()) + 1;
-    const std::string checked =
-        Output(QStringLiteral("python3"),
-            {QStringLiteral(PLEXARO_SOURCE_DIR "/tests/support/paper_layout.py"), bbox, QStringLiteral("--table"),
-             QStringLiteral("Fabric:L,Loops:R,Feet of strip:R,Strips:R,Yards:R,Pounds:R"), QStringLiteral("--first"),
-             QStringLiteral("^(#|Total$)"), QStringLiteral("--count"), QString::number(rows), QStringLiteral("--fixed"),
-             QStringLiteral("^Materials: "), QStringLiteral("--fixed"), QStringLiteral("^Page 1 of 1$")});
+    const std::string checked = Output(
+        QStringLiteral("python3"),
+        {QStringLiteral(PLEXARO_SOURCE_DIR "/tests/support/paper_layout.py"), bbox, QStringLiteral("--table"),
+         QStringLiteral("Fabric:L,Loops:R,Feet of strip:R,Strips:R,Yards:R,Pounds:R"), QStringLiteral("--first"),
+         QStringLiteral("^(#|Total$)"), QStringLiteral("--count"), QString::number(rows), QStringLiteral("--fixed"),
+         QStringLiteral("^Materials: "), QStringLiteral("--fixed"), QStringLiteral("^Page 1 of 1$")});
     EXPECT_EQ(checked, "Fabric...Pounds: " + std::to_string(rows) + " rows\n");
 
     auto withoutDate = [](const QString& path) {

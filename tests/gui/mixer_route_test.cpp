@@ -47,7 +47,8 @@ std::string Cli(const QStringList& args) {
     QProcess p;
     p.start(QStringLiteral(PLEXARO_CLI), args);
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "plexaro-cli " << args.join(' ').toStdString() << ": " << p.readAllStandardError().toStdString();
+        ADD_FAILURE() << "plexaro-cli " << args.join(' ').toStdString() << ": "
+                      << p.readAllStandardError().toStdString();
         return {};
     }
     return p.readAllStandardOutput().toStdString();

@@ -2,9 +2,9 @@
 // and then runs the given steps on it.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>

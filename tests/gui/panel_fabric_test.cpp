@@ -8,24 +8,23 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
 #include "app/commands.h"
 #include "app/frame.h"
+#include "color/multi_color.h"
 #include "dialogs/design_dialog.h"
 #include "dialogs/display_units.h"
 #include "modal_driver.h"
-#include "color/multi_color.h"
 #include "output/fabric_file.h"
-#include "test_services.h"
 #include "qt_text.h"
+#include "test_services.h"
 
 namespace {
-
 
 class PanelFabricTest : public ::testing::Test {
 protected:

@@ -82,8 +82,9 @@ TEST_F(PanelRepaint, AfterAnEditThePanelIsThePanelPaintedAfresh) {
             const QImage edited = w->Image().copy();
             w->Repaint();
             const std::vector<QPoint> stale = Changed(edited, w->Image());
-            EXPECT_TRUE(stale.empty()) << what << ": " << stale.size() << " pixels differ from a fresh paint, the first at "
-                                       << stale.front().x() << "," << stale.front().y();
+            EXPECT_TRUE(stale.empty()) << what << ": " << stale.size()
+                                       << " pixels differ from a fresh paint, the first at " << stale.front().x() << ","
+                                       << stale.front().y();
         }
     }
 }

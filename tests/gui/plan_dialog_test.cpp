@@ -26,11 +26,10 @@
 #include "model/rug.h"
 #include "multi_rug.h"
 #include "platform/fixed_window.h"
-#include "test_services.h"
 #include "qt_text.h"
+#include "test_services.h"
 
 namespace {
-
 
 // A multicolour design of n colours, shares as even as whole counts allow, each its own colour.
 std::unique_ptr<TRug> ColourfulRug(TScriptedWindow& win, int n) {
@@ -53,11 +52,12 @@ std::vector<std::string> LayoutFaults(TPlanDialog& d) {
         std::string name;
         QWidget* w;
     };
-    std::vector<Part> parts = {{"title", d.Title},   {"start", d.Start},     {"colours", d.Colours},
-                               {"changes", d.Changes}, {"checks", d.Checks}, {"error", d.Error},
+    std::vector<Part> parts = {{"title", d.Title},       {"start", d.Start},     {"colours", d.Colours},
+                               {"changes", d.Changes},   {"checks", d.Checks},   {"error", d.Error},
                                {"print", d.PrintButton}, {"save", d.SaveButton}, {"close", d.CloseButton}};
     for (QLabel* l : d.findChildren<QLabel*>())
-        if (l->wordWrap() && l->parentWidget() == d.Title->parentWidget() && l != d.Start && l != d.Checks && l != d.Error)
+        if (l->wordWrap() && l->parentWidget() == d.Title->parentWidget() && l != d.Start && l != d.Checks &&
+            l != d.Error)
             parts.push_back({"changes text", l});
     parts.push_back({"assumptions", d.TakeUp->parentWidget()});
     auto rect = [&d](QWidget* w) { return QRect(w->mapTo(&d, QPoint(0, 0)), w->size()); };
@@ -72,8 +72,8 @@ std::vector<std::string> LayoutFaults(TPlanDialog& d) {
     for (size_t i = 0; i < parts.size(); ++i) {
         QWidget* a = parts[i].w;
         if (!a->isVisible()) continue;
-        if (auto* l = qobject_cast<QLabel*>(a); l && l->wordWrap() && !l->text().isEmpty() &&
-                                                 l->height() < l->heightForWidth(l->width()))
+        if (auto* l = qobject_cast<QLabel*>(a);
+            l && l->wordWrap() && !l->text().isEmpty() && l->height() < l->heightForWidth(l->width()))
             faults.push_back(parts[i].name + " is cut");
         for (size_t j = i + 1; j < parts.size(); ++j) {
             QWidget* b = parts[j].w;
@@ -219,10 +219,9 @@ TEST(PlanDialog, TheTicksOutliveCloseWhileTheDesignIsUnchanged) {
              w.Rug->Rug.width += 4;
              w.Files.IsDirty = 1;
          },
-         {}, {1}},
-        {"after the change is undone in another way",
-         [&] { w.Rug->Rug.width -= 4; },
-         {}, {}},
+         {},
+         {1}},
+        {"after the change is undone in another way", [&] { w.Rug->Rug.width -= 4; }, {}, {}},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);

@@ -49,8 +49,11 @@ TEST_F(PreviewTest, TheCommandShowsThePreviewAndTheColouringViewAndMagnifierRetu
         int command;
         bool preview;
         int color, zoom;
-    } steps[] = {{cmd::Color, false, 1, 0}, {cmd::Preview, true, 0, 0}, {cmd::Zoom, false, 0, 1},
-                 {cmd::Preview, true, 0, 0}, {cmd::Preview, false, 0, 0}};
+    } steps[] = {{cmd::Color, false, 1, 0},
+                 {cmd::Preview, true, 0, 0},
+                 {cmd::Zoom, false, 0, 1},
+                 {cmd::Preview, true, 0, 0},
+                 {cmd::Preview, false, 0, 0}};
     for (const Step& s : steps) {
         w->Command(s.command);
         EXPECT_EQ(w->preview, s.preview) << s.command;
@@ -89,7 +92,8 @@ TEST_F(PreviewTest, TheFloorChosenLiesUnderThePreviewAndACancelChangesNothing) {
     answer = TPreviewFloor{TPreviewFloor::Kind::Wood, QColor()};
     w->Command(cmd::PreviewFloor);
     EXPECT_EQ(offered.kind, TPreviewFloor::Kind::None);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Previewer().Busy() && w->PreviewPicture().pixel(2, 2) != qRgb(255, 255, 255); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !w->Previewer().Busy() && w->PreviewPicture().pixel(2, 2) != qRgb(255, 255, 255); }, 20000));
     const QRgb wood = w->PreviewPicture().pixel(2, 2);
     EXPECT_TRUE(qRed(wood) > qGreen(wood) && qGreen(wood) > qBlue(wood)) << std::hex << wood;
     answer.reset();
@@ -158,7 +162,8 @@ TEST(PreviewFrame, TheGuiThreadKeepsTickingWhileALargeDesignRenders) {
     EXPECT_GE(ticks, took / 5 / 3) << "the render took " << took << " ms";
     // On a machine busy with other work any timer may wait a while; a render on the GUI thread
     // would hold it for the whole render, so the longest wait is measured against that.
-    EXPECT_LT(longest, std::max<qint64>(50, took / 2)) << "the GUI thread was blocked; the render took " << took << " ms";
+    EXPECT_LT(longest, std::max<qint64>(50, took / 2))
+        << "the GUI thread was blocked; the render took " << took << " ms";
     EXPECT_TRUE(barShown);
     QTest::qWait(20);
     EXPECT_FALSE(bar->isVisible());

@@ -1,6 +1,5 @@
 // Printing: the page mapping, the order form under the order picture, and which views print.
 #include "app/printing.h"
-#include "dialogs/save_place.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,6 +16,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
+#include "dialogs/save_place.h"
 #include "gui_fixture.h"
 #include "modal_driver.h"
 #include "platform/qt/qt_dc.h"
@@ -418,7 +418,8 @@ TEST(PrintPages, PrintToAFileIsWrittenWholeOrNotAtAll) {
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {path});
     ASSERT_TRUE(info.waitForFinished(30000));
-    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+3"))));
+    EXPECT_TRUE(
+        QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+3"))));
 }
 
 // The printout and its PDF are on the paper of the system's locale.

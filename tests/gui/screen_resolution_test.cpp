@@ -44,7 +44,8 @@ TPicture Lines() {
     p.pixels.assign(640u * 480u, 0xFFFFFFFFu);
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
-            if ((y < 240 && y % 5 == 2) || (y >= 240 && x % 5 == 2)) p.pixels[static_cast<size_t>(y) * 640 + x] = 0xFF000000u;
+            if ((y < 240 && y % 5 == 2) || (y >= 240 && x % 5 == 2))
+                p.pixels[static_cast<size_t>(y) * 640 + x] = 0xFF000000u;
     return p;
 }
 
@@ -56,16 +57,22 @@ struct ViewCase {
 
 const ViewCase kViews[] = {
     {"design", {640, 480}, [](TRugWindow& w) { w.Pages.operacion = TPages::kDesign; }},
-    {"colouring panel", {640, 480}, [](TRugWindow& w) {
+    {"colouring panel",
+     {640, 480},
+     [](TRugWindow& w) {
          w.Pages.operacion = TPages::kDesign;
          w.color = 1;
      }},
     {"small design", {300, 200}, [](TRugWindow& w) { w.Pages.operacion = TPages::kDesign; }},
-    {"picture shrunk", {300, 225}, [](TRugWindow& w) {
+    {"picture shrunk",
+     {300, 225},
+     [](TRugWindow& w) {
          w.Pages.Bitmap = Lines();
          w.Pages.operacion = TPages::kWelcome;
      }},
-    {"picture stretched", {700, 500}, [](TRugWindow& w) {
+    {"picture stretched",
+     {700, 500},
+     [](TRugWindow& w) {
          w.Pages.Bitmap = Lines();
          w.Pages.operacion = TPages::kWelcome;
      }},
@@ -125,7 +132,8 @@ TEST_F(HighDpi, DesignIsDrawnAtTheScreensResolutionAtItsLogicalSize) {
                 const QRgb a = canvas.pixel(x, y);
                 if ((a & 0xFFFFFFu) == 0xFFFFFFu) continue;
                 ++blocks;
-                if (canvas.pixel(x + 1, y) != a || canvas.pixel(x, y + 1) != a || canvas.pixel(x + 1, y + 1) != a) ++split;
+                if (canvas.pixel(x + 1, y) != a || canvas.pixel(x, y + 1) != a || canvas.pixel(x + 1, y + 1) != a)
+                    ++split;
             }
         EXPECT_GT(split, blocks / 20) << colouring << ": " << split << " of " << blocks << " blocks";
     }

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 TEST_F(WindowTest, ProductShapeAndSizeSaysWhatTheProgramChangedOnItsOwn) {
     struct Case {
         const char* width;
@@ -27,9 +26,9 @@ TEST_F(WindowTest, ProductShapeAndSizeSaysWhatTheProgramChangedOnItsOwn) {
         bool exchanged, stairs;
     };
     const Case cases[] = {
-        {"20", "40", false, true},   // a narrow rug is made as stair treads
-        {"40", "30", true, true},    // exchanged, then stair treads
-        {"60", "40", true, false},   // exchanged only
+        {"20", "40", false, true},  // a narrow rug is made as stair treads
+        {"40", "30", true, true},   // exchanged, then stair treads
+        {"60", "40", true, false},  // exchanged only
     };
     EnterDesign();
     TModalDriver driver;

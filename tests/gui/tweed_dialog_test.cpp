@@ -35,7 +35,7 @@ TEST_F(TweedDialogTest, OpensOnTheStrandsKind) {
         bool none, tweed, plaids;
     };
     const Case cases[] = {
-        {0, true, false, false}, {1, false, true, false}, {2, false, false, true},
+        {0, true, false, false},  {1, false, true, false},   {2, false, false, true},
         {3, false, false, false}, {-1, false, false, false},
     };
     for (const Case& c : cases) {
@@ -71,7 +71,7 @@ TEST_F(TweedDialogTest, OkStoresTheCheckedKind) {
     };
     const Case cases[] = {
         {0, &TTweed::Tweed, 1}, {0, &TTweed::Plaids, 2}, {2, &TTweed::None, 0},
-        {1, nullptr, 1},        {5, nullptr, 5},          {5, &TTweed::Tweed, 1},
+        {1, nullptr, 1},        {5, nullptr, 5},         {5, &TTweed::Tweed, 1},
     };
     for (const Case& c : cases) {
         signed char kind = c.before;

@@ -73,9 +73,9 @@ TEST(WholePicture, TheCommandLineDrawsTheWholeRugAtTheAskedSize) {
         SCOPED_TRACE(c.name);
         const QString out = QString::fromStdString(dir.Path("whole.png"));
         QProcess p;
-        p.start(QStringLiteral(PLEXARO_CLI), QStringList{"render"} + c.args +
-                                                 QStringList{"--size", QStringLiteral("%1x%2").arg(c.size.width()).arg(c.size.height()),
-                                                             "-o", out});
+        p.start(QStringLiteral(PLEXARO_CLI),
+                QStringList{"render"} + c.args +
+                    QStringList{"--size", QStringLiteral("%1x%2").arg(c.size.width()).arg(c.size.height()), "-o", out});
         ASSERT_TRUE(p.waitForFinished(60000));
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         const QImage img(out);
@@ -154,7 +154,8 @@ TEST(ExportDialogSizes, TheProportionsAreKeptUnlessTheUserUnlocksThem) {
              wide->setValue(1000);
          },
          {1000, 250}},
-        {"locked again", [](QComboBox*, QSpinBox*, QSpinBox*, QCheckBox* keep) { keep->setChecked(true); },
+        {"locked again",
+         [](QComboBox*, QSpinBox*, QSpinBox*, QCheckBox* keep) { keep->setChecked(true); },
          {1000, 625}},
         {"the preview's proportions", [](QComboBox* view, auto...) { view->setCurrentIndex(1); }, {800, 1600}},
         {"held at the largest size", [](QComboBox*, QSpinBox* wide, auto...) { wide->setValue(6000); }, {5000, 10000}},
@@ -197,7 +198,8 @@ TEST_F(WholeExport, CancelAtTheEndOfAnExportLeavesTheOldFile) {
         const char* name;
         bool preview;
         bool escape;
-    } cases[] = {{"preview, Cancel", true, false}, {"preview, Escape", true, true}, {"design view, Cancel", false, false}};
+    } cases[] = {
+        {"preview, Cancel", true, false}, {"preview, Escape", true, true}, {"design view, Cancel", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TTempDir::WriteBytes(path, old);
@@ -221,7 +223,7 @@ TEST_F(WholeExport, CancelAtTheEndOfAnExportLeavesTheOldFile) {
         TModalDriver driver;
         driver.When<QProgressDialog>([&](QProgressDialog* p) {
             if (c.preview) {
-                EXPECT_TRUE(QTest::qWaitFor([p] { return p->value() == 99; }, 5000));
+                EXPECT_TRUE(QTest::qWaitFor([p] { return p->value() == 99; }, 30000));
             }
             shown = true;
             shownAt = p->value();

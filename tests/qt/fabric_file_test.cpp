@@ -107,8 +107,7 @@ TEST(FabricFile, ADamagedOrForeignFileGivesNoFabricAndIsNamed) {
         {"amount as text", R"({"fabrics": [{"name": "Navy", "color": "00007F", "on_hand_yards": "2"}]})",
          "on_hand_yards"},
         {"negative width", R"({"fabrics": [{"name": "Navy", "color": "00007F", "width_inches": -54}]})", "width"},
-        {"swatch elsewhere", R"({"fabrics": [{"name": "Navy", "color": "00007F", "swatch": "../x.jpg"}]})",
-         "swatch"},
+        {"swatch elsewhere", R"({"fabrics": [{"name": "Navy", "color": "00007F", "swatch": "../x.jpg"}]})", "swatch"},
         {"two of one identity", R"({"fabrics": [)" + good + R"(, {"name": "Dark blue", "color": "#00007f"}]})",
          "\"Navy\" and \"Dark blue\""},
     };

@@ -53,8 +53,7 @@ TEST(FastPng, QtReadsBackTheSamePixels) {
     EnsureQtApp();
     for (const TCase& c : kCases)
         for (fast_png::TRowFilter filter : {fast_png::TRowFilter::None, fast_png::TRowFilter::Sub}) {
-            const std::string what =
-                std::string(c.name) + (filter == fast_png::TRowFilter::Sub ? ", Sub" : ", None");
+            const std::string what = std::string(c.name) + (filter == fast_png::TRowFilter::Sub ? ", Sub" : ", None");
             const QImage source = Pattern(c.w, c.h, c.format);
             QByteArray bytes("before");
             ASSERT_TRUE(fast_png::Write(source, bytes, filter)) << what;
@@ -77,8 +76,8 @@ TEST(FastPng, QtReadsBackTheSamePixels) {
             for (int y = 0; y < want.height(); ++y)
                 for (int x = 0; x < want.width(); ++x)
                     if (read.pixel(x, y) != want.pixel(x, y) && wrong++ == 0)
-                        ADD_FAILURE() << what << ": pixel " << x << "," << y << " is " << std::hex
-                                      << read.pixel(x, y) << ", not " << want.pixel(x, y);
+                        ADD_FAILURE() << what << ": pixel " << x << "," << y << " is " << std::hex << read.pixel(x, y)
+                                      << ", not " << want.pixel(x, y);
             EXPECT_EQ(wrong, 0) << what;
         }
 }

@@ -1,6 +1,8 @@
 // The canvas image that remembers what was painted on it: whatever is drawn, paint after paint,
 // it holds the pixels a plain surface draws on a plain image, though its white rectangles write
 // only what was painted since the image was last all white.
+#include "platform/qt/painted_image.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "canvas.h"
-#include "platform/qt/painted_image.h"
 #include "platform/qt/qt_dc.h"
 
 namespace {
@@ -23,8 +24,8 @@ TBitmap Tile() {
 }
 
 // Shapes of every kind a view draws, chosen by random: loops and rectangles with any pen and
-// brush (loops reaching far off), inverting outlines, white rectangles (a clearing, a trim, a white ring), text, pictures
-// and single pixels, some reaching outside the image.
+// brush (loops reaching far off), inverting outlines, white rectangles (a clearing, a trim, a white ring), text,
+// pictures and single pixels, some reaching outside the image.
 void DrawRandom(TDC& dc, std::mt19937& random, int shapes) {
     auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     auto colour = [&] { return TColor(uint8_t(coord(0, 255)), uint8_t(coord(0, 255)), uint8_t(coord(0, 255))); };
@@ -41,9 +42,12 @@ void DrawRandom(TDC& dc, std::mt19937& random, int shapes) {
             if (coord(0, 9) == 0) pts[0] = TPoint(coord(0, 1) ? 20000 : -20000, coord(-10, kH + 10));
             const int paint = coord(0, 3);
             dc.SelectPen(colour());
-            if (paint == 0) dc.SelectPatternBrush(Tile());
-            else if (paint == 1) dc.SelectStockBrush(TStockBrush::Hollow);
-            else dc.SelectBrush(colour());
+            if (paint == 0)
+                dc.SelectPatternBrush(Tile());
+            else if (paint == 1)
+                dc.SelectStockBrush(TStockBrush::Hollow);
+            else
+                dc.SelectBrush(colour());
             if (coord(0, 5) == 0) dc.SetRop(TRop::Invert);
             dc.Polygon(pts.data(), n);
         } else if (kind <= 9) {

@@ -1,5 +1,7 @@
 // Tables on paper: columns as wide as their measured text at any size, and a table too wide for
 // its page narrowed to it by wrapping the cells that have words, read back from the PDF.
+#include "output/paper_table.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
@@ -14,7 +16,6 @@
 #include "canvas.h"
 #include "output/paper_font.h"
 #include "output/paper_pages.h"
-#include "output/paper_table.h"
 
 namespace {
 

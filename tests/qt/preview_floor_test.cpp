@@ -26,7 +26,8 @@ QPoint BelowTheRug(const QImage& plain) {
     int bottom = -1, left = plain.width(), right = -1;
     for (int y = 0; y < plain.height(); ++y)
         for (int x = 0; x < plain.width(); ++x)
-            if (plain.pixel(x, y) != qRgb(255, 255, 255)) bottom = y, left = std::min(left, x), right = std::max(right, x);
+            if (plain.pixel(x, y) != qRgb(255, 255, 255))
+                bottom = y, left = std::min(left, x), right = std::max(right, x);
     return QPoint((left + right) / 2, bottom);
 }
 
@@ -94,7 +95,8 @@ TEST(PreviewFloor, TheRugLiesOnWhiteUnlessAFloorIsChosenThenCastsItsShadowOnIt) 
         } else {
             // Wood: brown, its planks and grain not one colour.
             std::vector<QRgb> seen;
-            for (int y = 0; y < 20; ++y) seen.push_back(image.pixel(3, y * 1 + 2)), seen.push_back(image.pixel(200 + y * 9, 4));
+            for (int y = 0; y < 20; ++y)
+                seen.push_back(image.pixel(3, y * 1 + 2)), seen.push_back(image.pixel(200 + y * 9, 4));
             for (QRgb p : seen) EXPECT_TRUE(qRed(p) > qGreen(p) && qGreen(p) > qBlue(p)) << std::hex << p;
             std::sort(seen.begin(), seen.end());
             EXPECT_GT(std::unique(seen.begin(), seen.end()) - seen.begin(), 5);
@@ -172,7 +174,8 @@ TEST(PreviewFabrics, TweedAndPlaidShowBothTheirColours) {
     struct {
         signed char kind;
         TColor first, second;
-    } cases[] = {{kTweed, TColor(200, 30, 30), TColor(240, 220, 40)}, {kPlaid, TColor(30, 40, 190), TColor(240, 240, 240)}};
+    } cases[] = {{kTweed, TColor(200, 30, 30), TColor(240, 220, 40)},
+                 {kPlaid, TColor(30, 40, 190), TColor(240, 240, 240)}};
     for (const auto& c : cases) {
         TFixedWindow window;
         auto rug = std::make_unique<TRug>(&window);

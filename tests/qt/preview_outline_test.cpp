@@ -10,9 +10,9 @@
 
 #include "canvas.h"
 #include "model/rug.h"
-#include "platform/fixed_window.h"
 #include "output/picture_export.h"
 #include "output/realistic_renderer.h"
+#include "platform/fixed_window.h"
 
 namespace {
 
@@ -114,9 +114,10 @@ TEST(PreviewOutline, ARoundRugStaysRoundWhereTheBraidEnds) {
         EXPECT_LT(last - first, 2 * braid) << c.name << ": the lowest row runs " << (last - first) << " pixels";
         // And the rug is about as tall as it is wide.
         int top = 0;
-        while (top < image.height() && std::none_of(reinterpret_cast<const QRgb*>(image.constScanLine(top)),
-                                                    reinterpret_cast<const QRgb*>(image.constScanLine(top)) + image.width(),
-                                                    [white](QRgb p) { return (p | 0xff000000u) != white; }))
+        while (top < image.height() &&
+               std::none_of(reinterpret_cast<const QRgb*>(image.constScanLine(top)),
+                            reinterpret_cast<const QRgb*>(image.constScanLine(top)) + image.width(),
+                            [white](QRgb p) { return (p | 0xff000000u) != white; }))
             ++top;
         EXPECT_NEAR(bottom - top, right - left, braid) << c.name;
     }

@@ -176,9 +176,9 @@ QByteArray PdfContent(const QByteArray& pdf) {
 
 struct PageCase {
     const char* name;
-    bool margins;     // the printer with one inch of margin all round, or the PDF writer without any
-    QRect shape;      // in client units: a client area of 64 by 48 across the printable width
-    bool text;        // a line of text at the shape's top left instead of the shape
+    bool margins;  // the printer with one inch of margin all round, or the PDF writer without any
+    QRect shape;   // in client units: a client area of 64 by 48 across the printable width
+    bool text;     // a line of text at the shape's top left instead of the shape
     bool drawn;
 };
 
@@ -249,18 +249,17 @@ TEST_P(PageCulling, DrawsWhatTheSheetShows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Surface, PageCulling,
-    ::testing::Values(
-        PageCase{"in_the_client_area", false, QRect(10, 10, 10, 10), false, true},
-        PageCase{"under_the_client_area_on_the_paper", false, QRect(10, 60, 10, 10), false, true},
-        PageCase{"partly_on_the_paper", false, QRect(-30, 70, 40, 40), false, true},
-        PageCase{"below_the_paper", false, QRect(10, 120, 10, 10), false, false},
-        PageCase{"left_of_the_paper", false, QRect(-40, 10, 30, 10), false, false},
-        PageCase{"right_of_the_paper", false, QRect(80, 10, 30, 10), false, false},
-        PageCase{"in_the_left_margin", true, QRect(-6, 10, 2, 10), false, true},
-        PageCase{"in_the_bottom_margin", true, QRect(10, 94, 10, 2), false, true},
-        PageCase{"beyond_the_margin", true, QRect(-30, 10, 10, 10), false, false},
-        PageCase{"text_under_the_client_area", false, QRect(0, 48, 1, 1), true, true},
-        PageCase{"text_under_the_client_area_of_a_printer", true, QRect(0, 60, 1, 1), true, true}),
+    ::testing::Values(PageCase{"in_the_client_area", false, QRect(10, 10, 10, 10), false, true},
+                      PageCase{"under_the_client_area_on_the_paper", false, QRect(10, 60, 10, 10), false, true},
+                      PageCase{"partly_on_the_paper", false, QRect(-30, 70, 40, 40), false, true},
+                      PageCase{"below_the_paper", false, QRect(10, 120, 10, 10), false, false},
+                      PageCase{"left_of_the_paper", false, QRect(-40, 10, 30, 10), false, false},
+                      PageCase{"right_of_the_paper", false, QRect(80, 10, 30, 10), false, false},
+                      PageCase{"in_the_left_margin", true, QRect(-6, 10, 2, 10), false, true},
+                      PageCase{"in_the_bottom_margin", true, QRect(10, 94, 10, 2), false, true},
+                      PageCase{"beyond_the_margin", true, QRect(-30, 10, 10, 10), false, false},
+                      PageCase{"text_under_the_client_area", false, QRect(0, 48, 1, 1), true, true},
+                      PageCase{"text_under_the_client_area_of_a_printer", true, QRect(0, 60, 1, 1), true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

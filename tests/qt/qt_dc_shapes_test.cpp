@@ -70,8 +70,8 @@ TEST_P(RectangleTest, CoversExactlyTheHalfOpenRectangle) {
     }
     cv.dc->Rectangle(c.l, c.t, c.r, c.b);
     cv.Finish();
-    const std::map<QRgb, char> legend{{kBack, '.'}, {Rgb(kPen), 'P'}, {Rgb(kBrush), 'B'}, {0xffffffff, 'W'},
-                                      {0xff000000, 'K'}};
+    const std::map<QRgb, char> legend{
+        {kBack, '.'}, {Rgb(kPen), 'P'}, {Rgb(kBrush), 'B'}, {0xffffffff, 'W'}, {0xff000000, 'K'}};
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)
             ASSERT_EQ(cv.At(x, y), Expected(c, x, y))
@@ -81,15 +81,16 @@ TEST_P(RectangleTest, CoversExactlyTheHalfOpenRectangle) {
 INSTANTIATE_TEST_SUITE_P(
     Surface, RectangleTest,
     ::testing::Combine(::testing::Values(RectCase{"solid", 5, 6, 20, 15, PenKind::Solid, BrushKind::Solid},
-                      RectCase{"stock_white", 0, 0, 40, 30, PenKind::White, BrushKind::White},
-                      RectCase{"black_pen_white_brush", 3, 4, 9, 8, PenKind::Black, BrushKind::White},
-                      RectCase{"hollow", 2, 2, 30, 25, PenKind::Solid, BrushKind::Hollow},
-                      RectCase{"two_by_two", 7, 7, 9, 9, PenKind::Solid, BrushKind::Solid},
-                      RectCase{"one_column", 10, 3, 11, 20, PenKind::Solid, BrushKind::Solid},
-                      RectCase{"one_row", 4, 12, 25, 13, PenKind::Black, BrushKind::Solid},
-                      RectCase{"partly_outside", -5, -5, 6, 4, PenKind::Solid, BrushKind::Solid},
-                      RectCase{"empty", 8, 8, 8, 20, PenKind::Solid, BrushKind::Solid},
-                      RectCase{"reversed", 20, 20, 10, 10, PenKind::Solid, BrushKind::Solid}),
+                                         RectCase{"stock_white", 0, 0, 40, 30, PenKind::White, BrushKind::White},
+                                         RectCase{"black_pen_white_brush", 3, 4, 9, 8, PenKind::Black,
+                                                  BrushKind::White},
+                                         RectCase{"hollow", 2, 2, 30, 25, PenKind::Solid, BrushKind::Hollow},
+                                         RectCase{"two_by_two", 7, 7, 9, 9, PenKind::Solid, BrushKind::Solid},
+                                         RectCase{"one_column", 10, 3, 11, 20, PenKind::Solid, BrushKind::Solid},
+                                         RectCase{"one_row", 4, 12, 25, 13, PenKind::Black, BrushKind::Solid},
+                                         RectCase{"partly_outside", -5, -5, 6, 4, PenKind::Solid, BrushKind::Solid},
+                                         RectCase{"empty", 8, 8, 8, 20, PenKind::Solid, BrushKind::Solid},
+                                         RectCase{"reversed", 20, 20, 10, 10, PenKind::Solid, BrushKind::Solid}),
                        kPaths),
     CaseName<RectCase>);
 
@@ -118,7 +119,8 @@ TEST_P(PolygonTest, PenBorderAndEvenOddFill) {
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 48; ++x) {
             const QRgb v = cv.At(x, y);
-            ASSERT_TRUE(v == kBack || v == Rgb(kPen) || v == Rgb(kBrush)) << "blended pixel at " << x << "," << y << map;
+            ASSERT_TRUE(v == kBack || v == Rgb(kPen) || v == Rgb(kBrush))
+                << "blended pixel at " << x << "," << y << map;
             // The brush never meets the background: the pen closes the border all round.
             if (v == Rgb(kBrush)) {
                 const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
@@ -134,26 +136,26 @@ TEST_P(PolygonTest, PenBorderAndEvenOddFill) {
 INSTANTIATE_TEST_SUITE_P(
     Surface, PolygonTest,
     ::testing::Combine(::testing::Values(
-        // A braid loop as the layouts hand it over at scale 0.3.
-        PolygonCase{"loop",
-                    {TPoint(4, 30), TPoint(19, 30), TPoint(23, 24), TPoint(16, 21), TPoint(8, 24)},
-                    {TPoint(15, 26), TPoint(10, 28), TPoint(18, 27)},
-                    {TPoint(3, 30), TPoint(20, 31), TPoint(16, 19), TPoint(4, 24)}},
-        // An axis-aligned outline covers its corner points inclusive, like the lines through them.
-        PolygonCase{"box",
-                    {TPoint(2, 2), TPoint(12, 2), TPoint(12, 8), TPoint(2, 8)},
-                    {TPoint(3, 3), TPoint(11, 7), TPoint(7, 5)},
-                    {TPoint(13, 5), TPoint(7, 9), TPoint(1, 1)}},
-        // The panel's arrow.
-        PolygonCase{"triangle",
-                    {TPoint(10, 5), TPoint(30, 20), TPoint(10, 35)},
-                    {TPoint(12, 20), TPoint(20, 20), TPoint(12, 10)},
-                    {TPoint(9, 20), TPoint(31, 20), TPoint(25, 10)}},
-        // A five-pointed star: even-odd leaves its centre empty and fills its points.
-        PolygonCase{"star",
-                    {TPoint(24, 2), TPoint(36, 37), TPoint(5, 15), TPoint(43, 15), TPoint(12, 37)},
-                    {TPoint(24, 8), TPoint(10, 16), TPoint(38, 16)},
-                    {TPoint(24, 22), TPoint(23, 21), TPoint(25, 24), TPoint(2, 2)}}),
+                           // A braid loop as the layouts hand it over at scale 0.3.
+                           PolygonCase{"loop",
+                                       {TPoint(4, 30), TPoint(19, 30), TPoint(23, 24), TPoint(16, 21), TPoint(8, 24)},
+                                       {TPoint(15, 26), TPoint(10, 28), TPoint(18, 27)},
+                                       {TPoint(3, 30), TPoint(20, 31), TPoint(16, 19), TPoint(4, 24)}},
+                           // An axis-aligned outline covers its corner points inclusive, like the lines through them.
+                           PolygonCase{"box",
+                                       {TPoint(2, 2), TPoint(12, 2), TPoint(12, 8), TPoint(2, 8)},
+                                       {TPoint(3, 3), TPoint(11, 7), TPoint(7, 5)},
+                                       {TPoint(13, 5), TPoint(7, 9), TPoint(1, 1)}},
+                           // The panel's arrow.
+                           PolygonCase{"triangle",
+                                       {TPoint(10, 5), TPoint(30, 20), TPoint(10, 35)},
+                                       {TPoint(12, 20), TPoint(20, 20), TPoint(12, 10)},
+                                       {TPoint(9, 20), TPoint(31, 20), TPoint(25, 10)}},
+                           // A five-pointed star: even-odd leaves its centre empty and fills its points.
+                           PolygonCase{"star",
+                                       {TPoint(24, 2), TPoint(36, 37), TPoint(5, 15), TPoint(43, 15), TPoint(12, 37)},
+                                       {TPoint(24, 8), TPoint(10, 16), TPoint(38, 16)},
+                                       {TPoint(24, 22), TPoint(23, 21), TPoint(25, 24), TPoint(2, 2)}}),
                        kPaths),
     CaseName<PolygonCase>);
 
@@ -203,7 +205,8 @@ TEST_P(InvertTest, SecondOutlineRestoresThePicture) {
     const InvertCase& c = std::get<0>(GetParam());
     TCanvas cv(48, 40, kBack, std::get<1>(GetParam()));
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 48; ++x) cv.image.setPixel(x, y, qRgb((x * 37 + y * 11) & 255, (x * y) & 255, (y * 53) & 255));
+        for (int x = 0; x < 48; ++x)
+            cv.image.setPixel(x, y, qRgb((x * 37 + y * 11) & 255, (x * y) & 255, (y * 53) & 255));
     const QImage before = cv.image.copy();
 
     cv.dc->SelectPen(kPen);
@@ -229,14 +232,13 @@ TEST_P(InvertTest, SecondOutlineRestoresThePicture) {
     EXPECT_EQ(cv.At(c.l, c.t), Rgb(kPen));
 }
 
-INSTANTIATE_TEST_SUITE_P(Surface, InvertTest,
-                         ::testing::Combine(::testing::Values(InvertCase{"outline", 5, 5, 30, 20},
-                                                              InvertCase{"whole_surface", 0, 0, 48, 40},
-                                                              InvertCase{"thin", 10, 10, 11, 30},
-                                                              InvertCase{"two_by_two", 3, 3, 5, 5},
-                                                              InvertCase{"over_the_edge", 30, 25, 60, 50}),
-                                            kPaths),
-                         CaseName<InvertCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Surface, InvertTest,
+    ::testing::Combine(::testing::Values(InvertCase{"outline", 5, 5, 30, 20}, InvertCase{"whole_surface", 0, 0, 48, 40},
+                                         InvertCase{"thin", 10, 10, 11, 30}, InvertCase{"two_by_two", 3, 3, 5, 5},
+                                         InvertCase{"over_the_edge", 30, 25, 60, 50}),
+                       kPaths),
+    CaseName<InvertCase>);
 
 // Random shapes of every kind, drawn straight into the pixels and through the painter, leave the
 // same pixels after every shape.

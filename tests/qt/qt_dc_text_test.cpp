@@ -187,7 +187,8 @@ TPicture Checker(int w, int h) {
     p.width = w;
     p.height = h;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) p.pixels.push_back(0xff000000u | uint32_t(x * 40 + 10) << 16 | uint32_t(y * 40 + 10) << 8);
+        for (int x = 0; x < w; ++x)
+            p.pixels.push_back(0xff000000u | uint32_t(x * 40 + 10) << 16 | uint32_t(y * 40 + 10) << 8);
     return p;
 }
 

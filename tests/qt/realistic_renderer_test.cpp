@@ -1,6 +1,8 @@
 // The realistic preview drawn into images: every loop in its flat-view colour within the
 // shading's bounds, the design fitted and centred in any rectangle, the same picture every time,
 // and the default design as its golden picture shows it.
+#include "output/realistic_renderer.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -17,9 +19,8 @@
 #include "color/random.h"
 #include "design_fixtures.h"
 #include "model/rug.h"
-#include "platform/fixed_window.h"
-#include "output/realistic_renderer.h"
 #include "picture_compare.h"
+#include "platform/fixed_window.h"
 
 namespace {
 
@@ -136,15 +137,15 @@ TEST(RealisticPreview, EachLoopShowsItsFlatViewColourAtItsMiddleWithinTheShading
                 // A later loop and its shadow, or the lacing along any loop's base.
                 if (j > i) covered = Distance(drawn[i].centre, drawn[j].outline) < 0.3 * braid;
                 if (j != i && !covered)
-                    covered = Distance(drawn[i].centre, QPolygonF({drawn[j].outline[0], drawn[j].outline[1]})) <
-                              0.25 * braid;
+                    covered =
+                        Distance(drawn[i].centre, QPolygonF({drawn[j].outline[0], drawn[j].outline[1]})) < 0.25 * braid;
             }
             if (covered || !drawn[i].shown) continue;
             ++checked;
             const QPoint at(static_cast<int>(drawn[i].centre.x()), static_cast<int>(drawn[i].centre.y()));
             const QRgb pixel = image.pixel(at);
-            std::set<std::tuple<int, int, int>> colours{{drawn[i].colour.colour.r, drawn[i].colour.colour.g,
-                                                         drawn[i].colour.colour.b}};
+            std::set<std::tuple<int, int, int>> colours{
+                {drawn[i].colour.colour.r, drawn[i].colour.colour.g, drawn[i].colour.colour.b}};
             if (drawn[i].colour.pattern)
                 for (const TColor& p : drawn[i].colour.pattern->pixels) colours.insert({p.r, p.g, p.b});
             bool any = false;
@@ -194,8 +195,8 @@ TEST(RealisticPreview, FitsAndCentresTheDesignInAnyRectangleWithAMargin) {
         EXPECT_LE(d.bottom(), t.bottom() - margin + slack);
         const bool fillsWidth = d.width() >= t.width() - 2 * margin - slack;
         const bool fillsHeight = d.height() >= t.height() - 2 * margin - slack;
-        EXPECT_TRUE(fillsWidth || fillsHeight) << t.width() << "x" << t.height() << ": drawn " << d.width() << "x"
-                                               << d.height();
+        EXPECT_TRUE(fillsWidth || fillsHeight)
+            << t.width() << "x" << t.height() << ": drawn " << d.width() << "x" << d.height();
         EXPECT_NEAR(d.center().x(), t.center().x(), slack);
         EXPECT_NEAR(d.center().y(), t.center().y(), slack);
     }

@@ -5,8 +5,8 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QPainter>
 #include <QPageSize>
+#include <QPainter>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <functional>

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "color/random.h"
 #include "color/draw_counters.h"
+#include "color/random.h"
 #include "model/rug.h"
 #include "scripted_window.h"
 #include "series_helpers.h"
@@ -45,14 +45,11 @@ inline std::unique_ptr<TRug> MultiRug(TScriptedWindow* win, const std::vector<in
     return rug;
 }
 
-
 // A test that starts from the program's state at start-up: the generator as it is before the
 // first remix (a new rug's drawing counters start at zero).
 class FromProgramStart : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TRandom::Program().Reset();
-    }
+    void SetUp() override { TRandom::Program().Reset(); }
     TScriptedWindow win;
 };
 

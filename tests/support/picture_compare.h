@@ -12,9 +12,9 @@
 namespace picture_compare {
 
 struct TDifference {
-    double mean = 0;        // of the largest channel difference per pixel, 0 to 255
-    double farShare = 0;    // the share of pixels that differ by more than far
-    QImage map;             // black where equal, brighter where farther; red where far off
+    double mean = 0;      // of the largest channel difference per pixel, 0 to 255
+    double farShare = 0;  // the share of pixels that differ by more than far
+    QImage map;           // black where equal, brighter where farther; red where far off
 };
 
 inline TDifference Difference(const QImage& actual, const QImage& want, int far) {
@@ -26,8 +26,8 @@ inline TDifference Difference(const QImage& actual, const QImage& want, int far)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int diff = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                       std::abs(qBlue(p) - qBlue(q))});
+            const int diff =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
             total += diff;
             if (diff > far) ++farOff;
             d.map.setPixel(x, y, diff > far ? qRgb(255, 0, 0) : qRgb(diff * 8 > 255 ? 255 : diff * 8, 0, 0));

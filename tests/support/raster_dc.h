@@ -45,7 +45,8 @@ public:
     }
     TColor GetPixel(int x, int y) override {
         if (!Inside(x, y)) return TColor(255, 255, 255);
-        const uint32_t c = pixels_[static_cast<size_t>(y) * static_cast<size_t>(target_.stride) + static_cast<size_t>(x)];
+        const uint32_t c =
+            pixels_[static_cast<size_t>(y) * static_cast<size_t>(target_.stride) + static_cast<size_t>(x)];
         return TColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
     }
     void SetPixel(int x, int y, TColor c) override {

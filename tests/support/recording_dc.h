@@ -9,12 +9,28 @@
 #include "platform/tdc.h"
 
 struct TRecordedOp {
-    enum Kind { Pen, StockPen, Brush, PatternBrush, StockBrush, Rop, Polygon, Rectangle, TextColor, BkTransparent,
-                TextAlign, Text, Font, RestoreFont, Picture, SetPixel } kind;
+    enum Kind {
+        Pen,
+        StockPen,
+        Brush,
+        PatternBrush,
+        StockBrush,
+        Rop,
+        Polygon,
+        Rectangle,
+        TextColor,
+        BkTransparent,
+        TextAlign,
+        Text,
+        Font,
+        RestoreFont,
+        Picture,
+        SetPixel
+    } kind;
     TColor colour{};
-    int value = 0;                // stock pen/brush, rop, align, font weight
-    std::vector<TPoint> points;   // polygon points, or rectangle (l, t), (r, b), or text origin
-    std::string text;             // text, font face
+    int value = 0;               // stock pen/brush, rop, align, font weight
+    std::vector<TPoint> points;  // polygon points, or rectangle (l, t), (r, b), or text origin
+    std::string text;            // text, font face
     TBitmap bitmap{};
 
     explicit TRecordedOp(Kind k, TColor c = {}, int v = 0) : kind(k), colour(c), value(v) {}
@@ -35,12 +51,19 @@ public:
     std::vector<TDrawnPolygon> polygons;
     std::map<std::pair<int, int>, TColor> pixels;
 
-    void SelectPen(TColor c) override { Add(TRecordedOp(TRecordedOp::Pen, c)); pen_ = c; }
+    void SelectPen(TColor c) override {
+        Add(TRecordedOp(TRecordedOp::Pen, c));
+        pen_ = c;
+    }
     void SelectStockPen(TStockPen p) override {
         Add(TRecordedOp(TRecordedOp::StockPen, TColor(), static_cast<int>(p)));
         pen_ = p == TStockPen::White ? TColor(255, 255, 255) : TColor(0, 0, 0);
     }
-    void SelectBrush(TColor c) override { Add(TRecordedOp(TRecordedOp::Brush, c)); brush_ = c; pattern_ = false; }
+    void SelectBrush(TColor c) override {
+        Add(TRecordedOp(TRecordedOp::Brush, c));
+        brush_ = c;
+        pattern_ = false;
+    }
     void SelectPatternBrush(const TBitmap& b) override {
         TRecordedOp op(TRecordedOp::PatternBrush);
         op.bitmap = b;
@@ -67,7 +90,9 @@ public:
     }
     void SetTextColor(TColor c) override { Add(TRecordedOp(TRecordedOp::TextColor, c)); }
     void SetBkTransparent() override { Add(TRecordedOp(TRecordedOp::BkTransparent)); }
-    void SetTextAlign(TTextAlign a) override { Add(TRecordedOp(TRecordedOp::TextAlign, TColor(), static_cast<int>(a))); }
+    void SetTextAlign(TTextAlign a) override {
+        Add(TRecordedOp(TRecordedOp::TextAlign, TColor(), static_cast<int>(a)));
+    }
     void TextOut(int x, int y, const std::string& s) override {
         TRecordedOp op(TRecordedOp::Text);
         op.points = {TPoint(x, y)};

@@ -373,27 +373,16 @@ QImage Page10() {
 
 QImage pages::Instructions(int n) {
     switch (n) {
-        case 1:
-            return Page1();
-        case 2:
-            return Page2();
-        case 3:
-            return Page3();
-        case 4:
-            return Page4();
-        case 5:
-            return Page5();
-        case 6:
-            return Page6();
-        case 7:
-            return Page7();
-        case 8:
-            return Page8();
-        case 9:
-            return Page9();
-        case 10:
-            return Page10();
-        default:
-            return QImage();
+        case 1: return Page1();
+        case 2: return Page2();
+        case 3: return Page3();
+        case 4: return Page4();
+        case 5: return Page5();
+        case 6: return Page6();
+        case 7: return Page7();
+        case 8: return Page8();
+        case 9: return Page9();
+        case 10: return Page10();
+        default: return QImage();
     }
 }

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/braid.h"
 #include "color/draw_counters.h"
+#include "geometry/braid.h"
 #include "platform/fixed_window.h"
 #include "platform/qt/qt_dc.h"
 #include "ui/color_panel.h"
@@ -136,7 +136,8 @@ QImage TRugArt::Panel(const SRug& record, const std::vector<TSeries>& series, bo
     rug.Rug.coloring = multicolor ? 1 : 0;
     if (multicolor) rug.Multi = std::make_unique<TMultiColor>(0);
     Apply(rug, series, multicolor);
-    const QImage all = Draw([&win](TRug& r, TDC& dc) { TColorPanel(r, &win).PaintColor(dc, 1, TRect()); }, rug, QSize(640, 480));
+    const QImage all =
+        Draw([&win](TRug& r, TDC& dc) { TColorPanel(r, &win).PaintColor(dc, 1, TRect()); }, rug, QSize(640, 480));
     return all.copy(40, 0, 460, 180);
 }
 

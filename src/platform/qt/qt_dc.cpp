@@ -145,8 +145,7 @@ void TQtDC::SyncBrush() {
 void TQtDC::SetRop(TRop rop) {
     invert_ = rop == TRop::Invert;
     rasterPen_.kind = invert_ ? raster::Pen::Invert : raster::Pen::Solid;
-    if (raster_)
-        p_.setCompositionMode(invert_ ? kInvertMode : QPainter::CompositionMode_SourceOver);
+    if (raster_) p_.setCompositionMode(invert_ ? kInvertMode : QPainter::CompositionMode_SourceOver);
 }
 
 // deviceTransform() holds the world, window and viewport mappings and the image's pixel ratio.
@@ -459,7 +458,6 @@ int TQtDC::Point(int v) const {
 }
 
 int TQtDC::Edge(int v) const { return static_cast<int>(std::lround(v * ratio_)); }
-
 
 QImage TQtDC::ToQImage(const TBitmap& b) {
     QImage img(8, 8, QImage::Format_RGB32);

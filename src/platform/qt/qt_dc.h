@@ -147,10 +147,10 @@ private:
     raster::Target target_;  // the image's pixels, when shapes may go straight into them
     raster::PaintedArea* painted_;
     bool directKept_ = false;  // Direct's answer while painted_ is given
-    raster::Pen rasterPen_;      // the pen and brush selected, for both paths
+    raster::Pen rasterPen_;    // the pen and brush selected, for both paths
     raster::Brush rasterBrush_;
-    bool raster_ = false;    // pixel-exact target with raster operations
-    bool patterns_ = false;  // the target repeats bitmap brushes itself
+    bool raster_ = false;      // pixel-exact target with raster operations
+    bool patterns_ = false;    // the target repeats bitmap brushes itself
     QBrush brush_{Qt::white};  // the brush selected, once SyncBrush has made it
     bool brushStale_ = false;
     TBitmap lastTile_{};
@@ -167,7 +167,7 @@ private:
     double ratio_ = 1.0;
     bool scaled_ = false;
     int wholeRatio_ = 0;  // the ratio when it is a whole number, else 0
-    int thick_ = 1;  // image pixels per logical pixel, rounded up
+    int thick_ = 1;       // image pixels per logical pixel, rounded up
     TBitmap scaledTileOf_{};
     QBrush scaledTile_;
     std::vector<TPoint> mapped_, moved_;

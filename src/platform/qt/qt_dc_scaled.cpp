@@ -22,8 +22,7 @@ void TQtDC::ThickBorder(const TPoint* mapped, int count) {
     for (int dy = 0; dy < thick_; ++dy)
         for (int dx = 0; dx < thick_; ++dx) {
             if (dx == 0 && dy == 0) continue;
-            for (int i = 0; i < count; ++i)
-                moved_[static_cast<size_t>(i)] = TPoint(mapped[i].x + dx, mapped[i].y + dy);
+            for (int i = 0; i < count; ++i) moved_[static_cast<size_t>(i)] = TPoint(mapped[i].x + dx, mapped[i].y + dy);
             DevicePolygon(moved_.data(), count);
         }
     rasterBrush_.kind = chosen;
