@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
 
@@ -93,17 +92,7 @@ void TSvgDC::Rect(const QRect& r) {
 void TSvgDC::PatternPicture(const QPolygonF& poly) {
     const QRect box = poly.boundingRect().toAlignedRect() & window_;
     if (box.isEmpty()) return;
-    QImage img(box.size(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    {
-        QPainter ip(&img);
-        ip.setRenderHint(QPainter::Antialiasing, false);
-        ip.translate(-box.topLeft());
-        ip.setBrushOrigin(0, 0);
-        ip.setPen(Qt::NoPen);
-        ip.setBrush(QBrush(TQtDC::ToQImage(tile_)));
-        ip.drawPolygon(poly, Qt::OddEvenFill);
-    }
+    const QImage img = TQtDC::PatternPicture(poly, QBrush(TQtDC::ToQImage(tile_)), box);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

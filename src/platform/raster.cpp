@@ -153,9 +153,12 @@ void Fill(const Target& t, const TPoint* p, int n, int yFirst, int yLast, const 
 
 }  // namespace
 
-void OutlinePixels(const TPoint* p, int n, std::vector<TPoint>& out) {
-    out.clear();
-    if (!p || n <= 0) return;
+namespace {
+
+// Every pixel of the closed outline's border by the border rule, edge by edge, as fn(x, y); a
+// pixel where two edges meet comes once from each.
+template <typename Fn>
+void EachBorderPixel(const TPoint* p, int n, Fn&& fn) {
     for (int i = 0; i < n; ++i) {
         const TPoint a = p[i], b = p[(i + 1) % n];
         int x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
@@ -164,15 +167,23 @@ void OutlinePixels(const TPoint* p, int n, std::vector<TPoint>& out) {
                 std::swap(x0, x1);
                 std::swap(y0, y1);
             }
-            WalkEdge(x0, y0, x1, y1, x0, x1, [&out](int x, int y) { out.emplace_back(x, y); });
+            WalkEdge(x0, y0, x1, y1, x0, x1, [&fn](int x, int y) { fn(x, y); });
         } else {
             if (y1 < y0) {
                 std::swap(x0, x1);
                 std::swap(y0, y1);
             }
-            WalkEdge(y0, x0, y1, x1, y0, y1, [&out](int y, int x) { out.emplace_back(x, y); });
+            WalkEdge(y0, x0, y1, x1, y0, y1, [&fn](int y, int x) { fn(x, y); });
         }
     }
+}
+
+}  // namespace
+
+void OutlinePixels(const TPoint* p, int n, std::vector<TPoint>& out) {
+    out.clear();
+    if (!p || n <= 0) return;
+    EachBorderPixel(p, n, [&out](int x, int y) { out.emplace_back(x, y); });
     std::sort(out.begin(), out.end(), [](TPoint a, TPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     out.erase(std::unique(out.begin(), out.end()), out.end());
 }
@@ -195,23 +206,7 @@ void ThickOutline(const Target& t, const TPoint* p, int n, int thick, uint32_t c
             for (int c = x0; c < x1; ++c) row[c] = colour;
         }
     };
-    for (int i = 0; i < n; ++i) {
-        const TPoint a = p[i], b = p[(i + 1) % n];
-        int x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
-        if (std::abs(x1 - x0) >= std::abs(y1 - y0)) {
-            if (x1 < x0) {
-                std::swap(x0, x1);
-                std::swap(y0, y1);
-            }
-            WalkEdge(x0, y0, x1, y1, x0, x1, [&](int x, int y) { square(x, y); });
-        } else {
-            if (y1 < y0) {
-                std::swap(x0, x1);
-                std::swap(y0, y1);
-            }
-            WalkEdge(y0, x0, y1, x1, y0, y1, [&](int y, int x) { square(x, y); });
-        }
-    }
+    EachBorderPixel(p, n, square);
 }
 
 void Polygon(const Target& t, const TPoint* p, int n, const Pen& pen, const Brush& brush, PaintedArea* painted) {

@@ -220,23 +220,26 @@ void TQtDC::FillPolygon(const QPolygonF& poly) {
     if (inverting) p_.setCompositionMode(kInvertMode);
 }
 
+QImage TQtDC::PatternPicture(const QPolygonF& poly, const QBrush& brush, const QRect& box) {
+    QImage img(box.size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter ip(&img);
+    ip.setRenderHint(QPainter::Antialiasing, false);
+    // The tile stays where the surface's origin puts it.
+    ip.translate(-box.topLeft());
+    ip.setBrushOrigin(0, 0);
+    ip.setPen(Qt::NoPen);
+    ip.setBrush(brush);
+    ip.drawPolygon(poly, Qt::OddEvenFill);
+    ip.end();
+    return img;
+}
+
 void TQtDC::FillPatternAsImage(const QPolygonF& poly, const QBrush& brush) {
     // Only the part inside the target's window can be seen.
     const QRect box = poly.boundingRect().toAlignedRect() & p_.window();
     if (box.isEmpty()) return;
-    QImage img(box.size(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    {
-        QPainter ip(&img);
-        ip.setRenderHint(QPainter::Antialiasing, false);
-        // The tile stays where the surface's origin puts it.
-        ip.translate(-box.topLeft());
-        ip.setBrushOrigin(0, 0);
-        ip.setPen(Qt::NoPen);
-        ip.setBrush(brush);
-        ip.drawPolygon(poly, Qt::OddEvenFill);
-    }
-    p_.drawImage(box.topLeft(), img);
+    p_.drawImage(box.topLeft(), PatternPicture(poly, brush, box));
 }
 
 // The pixels of the lines from each point to the next, the last back to the first, by the rule

@@ -84,6 +84,9 @@ public:
     static QColor ToQColor(TColor c) { return QColor(c.r, c.g, c.b); }
     static QImage ToQImage(const TBitmap& b);
     static QImage ToQImage(const TPicture& p);
+    // The part box of the shape poly filled with brush, its tile repeating from the surface's
+    // origin, on a transparent picture: how a pattern reaches a target that repeats no tile.
+    static QImage PatternPicture(const QPolygonF& poly, const QBrush& brush, const QRect& box);
     static TPicture ToPicture(const QImage& image);
 
 private:
