@@ -19,20 +19,20 @@ inline std::unique_ptr<TRug> DefaultDesign(TScriptedWindow& win) {
     return rug;
 }
 
-// The oval rug of 250 by 413.8 inches in five colours of 20 percent: 119,972 loops numbered
-// from 2, all 4,999 rows of the multicolour table, drawn by the program's own mix from its fixed
-// starting state. Null when the design is refused.
-inline std::unique_ptr<TRug> LargestMulticolour(TScriptedWindow& win) {
+// The oval rug of 250 by 413.8 inches in five colours of 20 percent (or colours of equal
+// shares): 119,972 loops numbered from 2, all 4,999 rows of the multicolour table, drawn by the
+// program's own mix from its fixed starting state. Null when the design is refused.
+inline std::unique_ptr<TRug> LargestMulticolour(TScriptedWindow& win, int colours = 5) {
     auto rug = std::make_unique<TRug>(&win);
     rug->Rug.coloring = 1;
     rug->Rug.shape = 0;
     rug->Rug.width = 250.0f;
     rug->Rug.height = 413.8f;
     rug->Multi = std::make_unique<TMultiColor>(0);
-    rug->Multi->vueltas = 40;
-    for (int i = 1; i < 5; ++i) {
+    rug->Multi->vueltas = static_cast<int16_t>(200 / colours + 200 % colours);
+    for (int i = 1; i < colours; ++i) {
         TObjetoColor* c = rug->Multi->Agrega();
-        c->vueltas = 40;
+        c->vueltas = static_cast<int16_t>(200 / colours);
         c->color[0] = TColor(40 * i % 256, 90 * i % 256, 150 * i % 256);
     }
     TRandom::Program().Reset();
@@ -41,8 +41,8 @@ inline std::unique_ptr<TRug> LargestMulticolour(TScriptedWindow& win) {
 }
 
 // The same, with the benchmark marked failed when the design is refused.
-inline std::unique_ptr<TRug> LargestMulticolour(TScriptedWindow& win, benchmark::State& state) {
-    auto rug = LargestMulticolour(win);
+inline std::unique_ptr<TRug> LargestMulticolour(TScriptedWindow& win, benchmark::State& state, int colours = 5) {
+    auto rug = LargestMulticolour(win, colours);
     if (!rug) state.SkipWithError("the largest design was refused");
     return rug;
 }

@@ -104,17 +104,9 @@ BENCHMARK(BM_DrawLargestDesignQtDC)->Unit(benchmark::kMillisecond);
 // table spread over 5 and over 100 colours of equal share: the colour of each loop is found by
 // its number, so many colours should cost about what few do.
 void BM_RepaintManyColours(benchmark::State& state) {
-    const int colours = static_cast<int>(state.range(0));
     TScriptedWindow win;
-    auto rug = Rug(win, colours);
-    rug->Rug.shape = 0;
-    rug->Rug.width = 250.0f;
-    rug->Rug.height = 413.8f;
-    TRandom::Program().Reset();
-    if (!rug->Remix() || rug->nMultiColor != 4999) {
-        state.SkipWithError("the largest design was refused");
-        return;
-    }
+    auto rug = LargestMulticolour(win, state, static_cast<int>(state.range(0)));
+    if (!rug) return;
     QImage image(1600, 1000, QImage::Format_RGB32);
     QPainter painter(&image);
     TQtDC dc(painter, &image);

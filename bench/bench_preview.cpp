@@ -64,11 +64,8 @@ BENCHMARK(BM_PreviewAgainstFlat)->MinTime(2.0)->Unit(benchmark::kMillisecond);
 // 2500, where its lobes are shaded.
 void BM_PreviewLargestMulticolour(benchmark::State& state) {
     TScriptedWindow win;
-    auto rug = LargestMulticolour(win);
-    if (!rug) {
-        state.SkipWithError("the largest design does not fit the table");
-        return;
-    }
+    auto rug = LargestMulticolour(win, state);
+    if (!rug) return;
     const TPreviewDesign copy(*rug);
     const TRealisticRenderer renderer(copy);
     QImage image(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), QImage::Format_RGB32);
@@ -84,11 +81,8 @@ BENCHMARK(BM_PreviewLargestMulticolour)->Args({1600, 1000})->Args({4000, 2500})-
 // file's size beside the time.
 void BM_PreviewPngLargestMulticolour(benchmark::State& state) {
     TScriptedWindow win;
-    auto rug = LargestMulticolour(win);
-    if (!rug) {
-        state.SkipWithError("the largest design does not fit the table");
-        return;
-    }
+    auto rug = LargestMulticolour(win, state);
+    if (!rug) return;
     const TPreviewDesign copy(*rug);
     const TRealisticRenderer renderer(copy);
     const QSize size(4000, 2500);
@@ -117,11 +111,8 @@ BENCHMARK(BM_PreviewPngLargestMulticolour)->Unit(benchmark::kMillisecond);
 // filter (0 none, 1 the left neighbour's difference), and Qt's writer at its fastest (2).
 void BM_PreviewPngEncode(benchmark::State& state) {
     TScriptedWindow win;
-    auto rug = LargestMulticolour(win);
-    if (!rug) {
-        state.SkipWithError("the largest design does not fit the table");
-        return;
-    }
+    auto rug = LargestMulticolour(win, state);
+    if (!rug) return;
     const TPreviewDesign copy(*rug);
     const TRealisticRenderer renderer(copy);
     QImage image(4000, 2500, QImage::Format_RGB32);

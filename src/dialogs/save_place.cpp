@@ -1,16 +1,14 @@
 #include "dialogs/save_place.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QStandardPaths>
 
-#include "output/paper_font.h"
+#include "output/paper_pages.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
 
@@ -74,18 +72,11 @@ QString PrintPages(QPrinter& printer, const QString& title, const std::function<
         return printer.printerState() == QPrinter::Error ? QStringLiteral("Error encountered during print") : QString();
     }
     const QString path = printer.outputFileName();
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        TPaperFont::FixPdfOrder();
-        QPdfWriter writer(&buffer);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Plexaro"));
-        writer.setResolution(printer.resolution());
-        writer.setPageLayout(printer.pageLayout());
-        draw(writer);
-    }
+    const QByteArray bytes =
+        PaperPdf(title, printer.pageLayout(), printer.resolution(), [&draw](QPagedPaintDevice& device) {
+            draw(device);
+            return 1;
+        });
     if (bytes.isEmpty()) return QStringLiteral("Cannot write %1: the PDF pages cannot be drawn").arg(path);
     const std::string why = file_io::Replace(QFile::encodeName(path).toStdString(), bytes.constData(),
                                              static_cast<std::size_t>(bytes.size()));

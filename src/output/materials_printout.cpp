@@ -1,11 +1,7 @@
 #include "output/materials_printout.h"
 
-#include <QBuffer>
-#include <QPageLayout>
 #include <QPagedPaintDevice>
-#include <QPdfWriter>
 
-#include "output/paper_font.h"
 #include "output/paper_pages.h"
 
 int PrintMaterials(const TMaterialsPaper& paper, QPagedPaintDevice& device) {
@@ -23,17 +19,6 @@ int PrintMaterials(const TMaterialsPaper& paper, QPagedPaintDevice& device) {
 }
 
 QByteArray MaterialsPdf(const TMaterialsPaper& paper, const QPageSize& size) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    TPaperFont::FixPdfOrder();
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("Materials"));
-        writer.setCreator(QStringLiteral("Plexaro"));
-        writer.setResolution(288);
-        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(36, 36, 36, 36), QPageLayout::Point));
-        if (PrintMaterials(paper, writer) == 0) return {};
-    }
-    return bytes;
+    return PaperPdf(QStringLiteral("Materials"), PaperLayout(size), 288,
+                    [&paper](QPagedPaintDevice& device) { return PrintMaterials(paper, device); });
 }

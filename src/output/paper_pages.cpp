@@ -1,8 +1,11 @@
 #include "output/paper_pages.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include "output/paper_font.h"
 
@@ -81,4 +84,25 @@ int TPaperPages::Print(QPagedPaintDevice& device, const QString& header) const {
         }
     }
     return p.end() ? static_cast<int>(pages.size()) : 0;
+}
+
+QPageLayout PaperLayout(const QPageSize& size) {
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+}
+
+QByteArray PaperPdf(const QString& title, const QPageLayout& layout, int resolution,
+                    const std::function<int(QPagedPaintDevice&)>& draw) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TPaperFont::FixPdfOrder();
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Plexaro"));
+        writer.setResolution(resolution);
+        writer.setPageLayout(layout);
+        if (draw(writer) == 0) return {};
+    }
+    return bytes;
 }

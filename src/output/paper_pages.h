@@ -8,6 +8,9 @@
 
 #include "output/paper_table.h"
 
+class QByteArray;
+class QPageLayout;
+class QPageSize;
 class QPagedPaintDevice;
 class QPainter;
 class QRectF;
@@ -42,3 +45,11 @@ private:
     std::vector<TLine> lines_;
     double width_;
 };
+
+// The page layout of every paper the program makes itself: portrait, half-inch margins.
+QPageLayout PaperLayout(const QPageSize& size);
+// A PDF in memory of the pages draw puts on it (it answers their number, 0 when nothing could be
+// drawn), titled and credited to the program, its fonts written in one order so that the same
+// paper is the same bytes in any run; empty when nothing was drawn.
+QByteArray PaperPdf(const QString& title, const QPageLayout& layout, int resolution,
+                    const std::function<int(QPagedPaintDevice&)>& draw);

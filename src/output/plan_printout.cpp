@@ -1,11 +1,8 @@
 #include "output/plan_printout.h"
 
-#include <QBuffer>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
-#include <QPdfWriter>
 
-#include "output/paper_font.h"
 #include "output/paper_pages.h"
 #include "output/paper_table.h"
 
@@ -115,17 +112,6 @@ int PrintPlan(const TBraidingPlan& plan, QPagedPaintDevice& device, text_format:
 }
 
 QByteArray PlanPdf(const TBraidingPlan& plan, const QPageSize& paper, text_format::TUnits units) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    TPaperFont::FixPdfOrder();
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("Braiding plan"));
-        writer.setCreator(QStringLiteral("Plexaro"));
-        writer.setResolution(288);
-        writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(36, 36, 36, 36), QPageLayout::Point));
-        if (PrintPlan(plan, writer, units) == 0) return {};
-    }
-    return bytes;
+    return PaperPdf(QStringLiteral("Braiding plan"), PaperLayout(paper), 288,
+                    [&](QPagedPaintDevice& device) { return PrintPlan(plan, device, units); });
 }

@@ -19,12 +19,12 @@ QByteArray Escaped(const QString& text) { return text.toHtmlEscaped().toUtf8(); 
 }  // namespace
 
 TSvgDC::TSvgDC(QByteArray& out, const QTransform& map, const QRectF& shown, const QRect& window)
-    : out_(out), map_(map), identity_(map.isIdentity()), window_(window) {
+    : out_(out), mapGroup_(!map.isIdentity()), window_(window) {
     // What of the view shows: the view box taken back into the view, as the Qt surface culls.
     bool invertible = false;
     const QTransform back = map.inverted(&invertible);
     area_ = invertible ? back.mapRect(shown.adjusted(-2, -2, 2, 2)) : QRectF();
-    if (!identity_) {
+    if (mapGroup_) {
         out_ += "<g transform=\"matrix(" + Number(map.m11()) + ',' + Number(map.m12()) + ',' + Number(map.m21()) + ',' +
                 Number(map.m22()) + ',' + Number(map.dx()) + ',' + Number(map.dy()) + ")\">\n";
     }
@@ -33,8 +33,8 @@ TSvgDC::TSvgDC(QByteArray& out, const QTransform& map, const QRectF& shown, cons
 TSvgDC::~TSvgDC() = default;
 
 void TSvgDC::Finish() {
-    if (!identity_) out_ += "</g>\n";
-    identity_ = true;  // closed once
+    if (mapGroup_) out_ += "</g>\n";
+    mapGroup_ = false;
 }
 
 void TSvgDC::SelectStockPen(TStockPen p) { pen_ = p == TStockPen::White ? TColor(255, 255, 255) : TColor(0, 0, 0); }

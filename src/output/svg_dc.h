@@ -59,9 +59,8 @@ private:
     void PatternPicture(const QPolygonF& poly);
 
     QByteArray& out_;
-    QTransform map_;
-    bool identity_;
-    QRectF area_;  // the part of the view that shows, in view units
+    bool mapGroup_;  // the group that maps the view onto the picture is open
+    QRectF area_;    // the part of the view that shows, in view units
     QRect window_;
     TColor pen_{0, 0, 0};
     Fill fill_ = Fill::Solid;

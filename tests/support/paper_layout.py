@@ -76,9 +76,9 @@ def text_of(line):
 
 
 class Table:
-    def __init__(self, spec, first, count):
+    def __init__(self, columns, first, count):
         self.columns = []
-        for item in spec.split(","):
+        for item in columns.split(","):
             title, _, align = item.rpartition(":")
             if align not in ("L", "R") or not title:
                 raise SystemExit(f"paper_layout: bad column '{item}' (TITLE:L or TITLE:R)")
@@ -195,8 +195,8 @@ def main():
     if not pages:
         raise SystemExit(f"paper_layout: no pages in {a.bbox}")
     errors = []
-    for n, spec in enumerate(a.table):
-        table = Table(spec, a.first[n], a.count[n] if a.count else None)
+    for n, columns in enumerate(a.table):
+        table = Table(columns, a.first[n], a.count[n] if a.count else None)
         rows = table.check(pages, errors)
         print(f"{table.name}: {rows} rows")
     for pattern in a.fixed:
