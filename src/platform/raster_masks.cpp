@@ -1,10 +1,12 @@
 // The small outlines' paths of the rasteriser: the border and the fill of an outline as bit
 // masks of its box, written a run of pixels at a time.
+#include <immintrin.h>
+
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
-#include <immintrin.h>
 
 #include "platform/raster_walk.h"
 
@@ -170,12 +172,18 @@ constexpr Lanes MakeLanes() {
 
 constexpr Lanes kLanes = MakeLanes();
 
-}  // namespace
+static_assert(RecentShapes::kRows == kMaskSize);
 
-bool WideWrites() {
-    static const bool wide = __builtin_cpu_supports("avx512f");
-    return wide;
+// The paths through 512-bit vectors, for a processor that has them: the same masks and pixels as
+// the plain paths, in fewer steps. A masked store writes the pixels of a row's mask and leaves the
+// others as they are, without reading them.
+
+std::atomic<bool>& WideOn() {
+    static std::atomic<bool> on{__builtin_cpu_supports("avx512f") != 0};
+    return on;
 }
+
+bool WideWrites() { return WideOn().load(std::memory_order_relaxed); }
 
 #define PLEXARO_WIDE __attribute__((target("avx512f")))
 // GCC 12 takes the undefined pass-through lanes of its own 512-bit intrinsics for uninitialised
@@ -269,8 +277,9 @@ PLEXARO_WIDE void WideMasks(const TPoint* p, int n, int xmin, int ymin, int h, b
             __m512i hi = _mm512_add_epi64(Quotients(_mm512_add_epi64(nb, width), m), at);
             lo = _mm512_mask_mov_epi64(lo, _mm512_cmpeq_epi64_mask(rows, firstRow), firstCol);
             hi = _mm512_mask_mov_epi64(hi, _mm512_cmpeq_epi64_mask(rows, lastRow), lastCol);
-            const __m512i run = _mm512_and_si512(_mm512_sllv_epi64(ones, lo),
-                                                 _mm512_srlv_epi64(ones, _mm512_sub_epi64(_mm512_add_epi64(last, one), hi)));
+            const __m512i run =
+                _mm512_and_si512(_mm512_sllv_epi64(ones, lo),
+                                 _mm512_srlv_epi64(ones, _mm512_sub_epi64(_mm512_add_epi64(last, one), hi)));
             const __mmask8 kb = static_cast<__mmask8>(borderRows >> (8 * b));
             const __m512i old = _mm512_load_si512(border + 8 * b);
             _mm512_store_si512(border + 8 * b, _mm512_mask_or_epi64(old, kb, old, run));
@@ -283,11 +292,12 @@ PLEXARO_WIDE void WideMasks(const TPoint* p, int n, int xmin, int ymin, int h, b
     }
 }
 
-__attribute__((target("avx512f"))) void WideRows(uint32_t* row, int stride, const uint64_t* fill,
-                                                  const uint64_t* border, int y0, int y1, int chunks,
-                                                  uint64_t fillInside, uint64_t inside, bool oneColour,
-                                                  const uint32_t* pattern, int xmin, int ymin, uint32_t pen,
-                                                  uint32_t brush) {
+// The rows y0..y1 − 1 of a box whose chunks of 16 columns all lie in the buffer's rows, from its
+// masks, row pointing at the box's top left pixel; the fill's mask is taken within fillInside and
+// the border's within inside. pattern, when given, is the brush's tile.
+PLEXARO_WIDE void WideRows(uint32_t* row, int stride, const uint64_t* fill, const uint64_t* border, int y0, int y1,
+                           int chunks, uint64_t fillInside, uint64_t inside, bool oneColour, const uint32_t* pattern,
+                           int xmin, int ymin, uint32_t pen, uint32_t brush) {
     const __m512i penv = _mm512_set1_epi32(static_cast<int>(pen));
     __m512i brushv = _mm512_set1_epi32(static_cast<int>(brush));
     row += static_cast<int64_t>(y0) * stride;
@@ -314,8 +324,8 @@ __attribute__((target("avx512f"))) void WideRows(uint32_t* row, int stride, cons
     }
 }
 
-__attribute__((target("avx512f"))) void WideTiny(uint32_t* row, int stride, uint32_t border, uint32_t fill,
-                                                  uint32_t pen, uint32_t brush) {
+// A 4 by 4 box wholly inside the buffer from its masks, the border's bits apart from the fill's.
+PLEXARO_WIDE void WideTiny(uint32_t* row, int stride, uint32_t border, uint32_t fill, uint32_t pen, uint32_t brush) {
     const __m512i penv = _mm512_set1_epi32(static_cast<int>(pen));
     const __m512i brushv = _mm512_set1_epi32(static_cast<int>(brush));
     for (int y = 0; y < kTinySize; ++y, row += stride, border >>= kTinySize, fill >>= kTinySize) {
@@ -326,17 +336,34 @@ __attribute__((target("avx512f"))) void WideTiny(uint32_t* row, int stride, uint
 
 #pragma GCC diagnostic pop
 
+}  // namespace
+
+bool Wide() { return WideWrites(); }
+
+void SetWide(bool on) { WideOn().store(on && __builtin_cpu_supports("avx512f"), std::memory_order_relaxed); }
+
 // An outline whose box is at most 64 by 64 pixels (every braid loop at the scales the layouts
 // fit) is drawn through bit masks of its box, one word per row for the fill and one for the
 // border: no crossing needs sorting, nothing needs clipping until the pixels are written, and
 // each border pixel is in the mask once however many edges cover it.
 void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, int w, int h, const Pen& pen,
-                  const Brush& brush) {
-    alignas(64) uint64_t fill[kMaskSize], border[kMaskSize];
+                  const Brush& brush, RecentShapes* recent) {
+    alignas(64) uint64_t ownFill[kMaskSize], ownBorder[kMaskSize];
+    uint64_t* fill = ownFill;
+    uint64_t* border = ownBorder;
     const bool filled = brush.kind != Brush::Hollow && n >= 3;
-    if (WideWrites()) {
+    bool found = false;
+    if (recent && n == 5) {
+        // The shape: the five points in the box, six bits a coordinate, and whether it is filled.
+        uint64_t key = uint64_t{1} << 63 | uint64_t{filled} << 62;
+        for (int i = 0; i < 5; ++i) key |= uint64_t((p[i].x - xmin) | (p[i].y - ymin) << 6) << (12 * i);
+        RecentShapes::Shape& shape = recent->Find(key, found);
+        fill = shape.fill;
+        border = shape.border;
+    }
+    if (!found && WideWrites()) {
         WideMasks(p, n, xmin, ymin, h, filled, fill, border);
-    } else {
+    } else if (!found) {
         for (int i = 0; i < h; ++i) fill[i] = border[i] = 0;
         for (int i = 0, j = n - 1; i < n; j = i++) {
             const int ax = p[j].x - xmin, ay = p[j].y - ymin, bx = p[i].x - xmin, by = p[i].y - ymin;
