@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-bool TCircleOffsets::TRow::Keep(int z, TPunto base, TPunto tip) {
-    if (z < 0 || static_cast<size_t>(z) >= points_.size()) return false;
-    points_[static_cast<size_t>(z)] = TLoopPoints{base, tip};
-    return true;
-}
-
 void TCircleOffsets::Account(long long delta) {
     bytes_ = static_cast<size_t>(static_cast<long long>(bytes_) + delta);
     if (bytes_ > peak_) peak_ = bytes_;

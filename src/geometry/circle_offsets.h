@@ -34,7 +34,11 @@ public:
 
         // While the arc is laid afresh: loop z's points (false when z lies past the row's room),
         // then the arc's end; Refuse when a value left the range.
-        bool Keep(int z, TPunto base, TPunto tip);
+        bool Keep(int z, TPunto base, TPunto tip) {
+            if (z < 0 || static_cast<size_t>(z) >= points_.size()) return false;
+            points_[static_cast<size_t>(z)] = TLoopPoints{base, tip};
+            return true;
+        }
         void End(int loops, float endBeta) {
             if (loops_ == -1) loops_ = loops, endBeta_ = endBeta;
         }

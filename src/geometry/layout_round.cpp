@@ -108,9 +108,12 @@ float ComputedArc(TLayoutEngine& engine, TOnCircle& circle, TCircleOffsets::TRow
             if (row) row->End(z, beta);
             break;
         }
-        a.P[1] = circle.Point(BaseRadius(u, a.r, n));
-        a.P[2] = circle.Point(TipRadius(u, a.r, n));
-        if (row && !row->Keep(z, a.P[1], a.P[2])) row->Refuse();
+        // Kept from the values themselves, not read back from the row just written.
+        const TPunto base = circle.Point(BaseRadius(u, a.r, n));
+        const TPunto tip = circle.Point(TipRadius(u, a.r, n));
+        a.P[1] = base;
+        a.P[2] = tip;
+        if (row && !row->Keep(z, base, tip)) row->Refuse();
         engine.Emit(a.sink, a.P, a.placa, a.vuelta, a.ox, a.oy);
         beta = half_circle::Next(beta, deltaBeta);
         ++a.placa;
