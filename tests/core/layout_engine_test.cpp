@@ -1,5 +1,5 @@
 // The layout engine on its own: the loops it hands on with the half-circle points kept or
-// computed afresh, the bound and the dropping of the kept points, and engines that share nothing.
+// computed afresh, the bound and the dropping of the kept points, and the arcs engines share.
 #include "geometry/layout_engine.h"
 
 #include <gtest/gtest.h>
