@@ -284,6 +284,8 @@ void TWoolWriter::SetClip(const QRect& clip) {
     // Marks of the clip before are forgotten: every one is below the numbers used from now on.
     base_ += std::max(covered_, drawn_) + 1;
     covered_ = drawn_ = 0;
+    rows_.clear();
+    starts_.clear();
 }
 
 uint32_t* TWoolWriter::Owners() {
@@ -294,16 +296,19 @@ uint32_t* TWoolWriter::Owners() {
 
 void TWoolWriter::Cover(const TWoolStrip& s, double scale, QPointF offset) {
     const uint32_t id = base_ + ++covered_;
+    starts_.push_back(uint32_t(rows_.size()));
     if (scale <= 0) return;
     const TPlace place(s, scale, offset, clip_);
     uint32_t* owners = Owners();
     const int width = clip_.width();
     for (int y = place.y0; y <= place.y1; ++y) {
-        float a00, c00, h00;
-        int x0, x1, i0, i1;
-        if (!place.Row(y, clip_.left(), clip_.right(), a00, c00, h00, x0, x1, i0, i1) || i0 > i1) continue;
+        TRow r;
+        r.y = y;
+        if (!place.Row(y, clip_.left(), clip_.right(), r.a, r.c, r.h, r.x0, r.x1, r.i0, r.i1)) continue;
+        rows_.push_back(r);
+        if (r.i0 > r.i1) continue;
         uint32_t* row = owners + std::ptrdiff_t(y - clip_.top()) * width - clip_.left();
-        std::fill(row + i0, row + i1 + 1, id);
+        std::fill(row + r.i0, row + r.i1 + 1, id);
     }
 }
 
@@ -313,8 +318,21 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
     const uint32_t id = base_ + ++drawn_;
     if (scale <= 0) return;
     const TPlace place(s, scale, offset, clip_);
-    const int y0 = place.y0, y1 = place.y1;
-    if (y0 > y1) return;
+    // The rows found when it was marked, or found now.
+    std::size_t first = 0, end = 0;
+    if (drawn_ <= covered_) {
+        first = starts_[drawn_ - 1];
+        end = drawn_ < covered_ ? starts_[drawn_] : rows_.size();
+    } else {
+        first = rows_.size();
+        for (int y = place.y0; y <= place.y1; ++y) {
+            TRow r;
+            r.y = y;
+            if (place.Row(y, clip_.left(), clip_.right(), r.a, r.c, r.h, r.x0, r.x1, r.i0, r.i1)) rows_.push_back(r);
+        }
+        end = rows_.size();
+    }
+    if (first == end) return;
     const uint32_t* owners = Owners();
     const float W = float(s.halfWidth), cap = float(s.capCentre);
     const float ppu = float(scale);
@@ -413,10 +431,10 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
 
     const float da = place.da, dc = place.dc, dh = place.dh;
     const int width = clip_.width();
-    for (int y = y0; y <= y1; ++y) {
-        float a00, c00, h00;
-        int x0, x1, i0, i1;
-        if (!place.Row(y, clip_.left(), clip_.right(), a00, c00, h00, x0, x1, i0, i1)) continue;
+    for (std::size_t k = first; k < end; ++k) {
+        const TRow& r = rows_[k];
+        const int y = r.y, x0 = r.x0, x1 = r.x1, i0 = r.i0, i1 = r.i1;
+        const float a00 = r.a, c00 = r.c, h00 = r.h;
         const uint32_t* own = owners + std::ptrdiff_t(y - clip_.top()) * width - clip_.left();
         QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
         // The floor's pixels of the row, for the shadows: none beyond the box.

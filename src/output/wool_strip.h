@@ -83,6 +83,14 @@ private:
     uint32_t* Owners();
     std::vector<uint32_t> owners_;
     uint32_t base_ = 0, covered_ = 0, drawn_ = 0;
+    // The rows of the strips marked in the clip, each strip's from its start on: the columns it
+    // touches (x0 to x1) and covers wholly (i0 to i1), and its place in the strip at column 0.
+    struct TRow {
+        int y, x0, x1, i0, i1;
+        float a, c, h;
+    };
+    std::vector<TRow> rows_;
+    std::vector<uint32_t> starts_;
     TLut luts_[4];
     uint32_t tick_ = 0;
     // A strip's shading along it and across it, and its fibres, kept between strips.
