@@ -224,8 +224,7 @@ struct TPlace {
 
     // Row y's place in the strip at column 0, and its columns between left and right: x0 to x1
     // all it touches, i0 to i1 what it covers wholly. False when it touches none.
-    bool Row(int y, int left, int right, float& a00, float& c00, float& h00, int& x0, int& x1, int& i0,
-             int& i1) const {
+    bool Row(int y, int left, int right, float& a00, float& c00, float& h00, int& x0, int& x1, int& i0, int& i1) const {
         // The row's columns within the bounds: each is linear in the column.
         const float py = float(y) + 0.5f;
         const float dx0 = (0.5f - ox) * inv - ux, dy = (py - oy) * inv - uy;
