@@ -346,6 +346,9 @@ bool TRealisticRenderer::Render(QImage& image, const QRectF& target, const TPrev
                 rows.setTop(clip.top() + b * bandRows);
                 rows.setBottom(std::min(clip.bottom(), rows.top() + bandRows - 1));
                 writer.SetClip(rows);
+                // What each strip covers wholly first, so that none is drawn where a later one
+                // hides it.
+                for (const uint32_t i : inBand[std::size_t(b)]) writer.Cover(strips[i], scale, offset);
                 for (const uint32_t i : inBand[std::size_t(b)])
                     writer.Strip(strips[i], fabrics[std::size_t(fabricOf[i])], scale, offset);
                 ++finished;
