@@ -11,17 +11,7 @@ TLayoutView TRug::View() const {
     return v;
 }
 
-TColourSources TRug::Sources() const {
-    TColourSources s;
-    s.coloring = Rug.coloring;
-    s.primeraPlaca = PrimeraPlaca();
-    s.color = Color.get();
-    s.multi = Multi.get();
-    s.table = &multiColor;
-    s.nMultiColor = nMultiColor;
-    s.tableRows = kMultiRows;
-    return s;
-}
+TColourSources TRug::Sources() const { return design_.Sources(); }
 
 void TRug::LayOut(TDC* dc) {
     engine_.Prepare(Rug, View());
