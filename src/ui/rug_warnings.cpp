@@ -2,8 +2,7 @@
 
 namespace rug_warnings {
 
-const char* const kRugGrandeTexto =
-    "Rug to Big! Maximun size allowed 200\"x300\"\nThe design has been left as it was.";
+const char* const kRugGrandeTexto = "Rug to Big! Maximun size allowed 200\"x300\"\nThe design has been left as it was.";
 
 void AvisoRugGrande(TWindow& window) {
     window.MessageBox(kRugGrandeTexto, "Warning", TMsgButtons::Ok, TMsgIcon::Question);
