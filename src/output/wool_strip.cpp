@@ -187,20 +187,160 @@ bool TWoolWriter::Rows(const TWoolStrip& s, double scale, QPointF offset, int& t
     return true;
 }
 
+namespace {
+
+// Where a strip lies on the rows of the picture: for each row, the columns of the strip with its
+// soft edge and shadow, and the columns it covers wholly, away from its edges, its end and the
+// floor.
+struct TPlace {
+    float W, cap, under, far, edge;
+    float cLo, cHi, hLo, hHi, aHi;
+    float inv, ox, oy, ux, uy;
+    float alx, aly, acx, acy, inx, iny;
+    float da, dc, dh, toDa, toDc, toDh;
+    int y0 = 0, y1 = -1;
+
+    TPlace(const TWoolStrip& s, double scale, QPointF offset, const QRect& clip) {
+        const TBounds bounds(s, scale);
+        W = float(s.halfWidth), cap = float(s.capCentre), under = bounds.under, far = float(s.braid);
+        cLo = bounds.cLo, cHi = bounds.cHi, hLo = bounds.hLo, hHi = bounds.hHi, aHi = bounds.aHi;
+        const float ppu = float(scale);
+        inv = 1 / ppu;
+        edge = 0.6f / ppu;
+        ox = float(offset.x()), oy = float(offset.y());
+        ux = float(s.origin.x()), uy = float(s.origin.y());
+        alx = float(s.along.x()), aly = float(s.along.y());
+        acx = float(s.across.x()), acy = float(s.across.y());
+        inx = float(s.inward.x()), iny = float(s.inward.y());
+        // A point's place in the strip, units along it, across it and in from the braid's edge,
+        // is affine in the pixel's column: a row is walked by adding.
+        da = alx * inv, dc = acx * inv, dh = inx * inv;
+        auto reciprocal = [](float v) { return std::abs(v) < 1e-12f ? 0.0f : 1 / v; };
+        toDa = reciprocal(da), toDc = reciprocal(dc), toDh = reciprocal(dh);
+        int top = 0, bottom = 0;
+        if (!TWoolWriter::Rows(s, scale, offset, top, bottom)) return;
+        y0 = std::max(clip.top(), top), y1 = std::min(clip.bottom(), bottom);
+    }
+
+    // Row y's place in the strip at column 0, and its columns between left and right: x0 to x1
+    // all it touches, i0 to i1 what it covers wholly. False when it touches none.
+    bool Row(int y, int left, int right, float& a00, float& c00, float& h00, int& x0, int& x1, int& i0, int& i1) const {
+        // The row's columns within the bounds: each is linear in the column.
+        const float py = float(y) + 0.5f;
+        const float dx0 = (0.5f - ox) * inv - ux, dy = (py - oy) * inv - uy;
+        a00 = dx0 * alx + dy * aly;
+        c00 = dx0 * acx + dy * acy;
+        h00 = dx0 * inx + dy * iny;
+        const float a0 = a00, c0 = c00, h0 = h00;
+        auto span = [&](float cl, float ch, float hl, float hh, float ah, int& from, int& to) {
+            float xl = float(left), xr = float(right);
+            auto within = [&xl, &xr](float v0, float dv, float toDv, float lo, float hi) {
+                if (std::abs(dv) < 1e-12f) {
+                    if (v0 < lo || v0 > hi) xl = 1, xr = 0;
+                    return;
+                }
+                float p = (lo - v0) * toDv, q = (hi - v0) * toDv;
+                if (p > q) std::swap(p, q);
+                xl = std::max(xl, p), xr = std::min(xr, q);
+            };
+            within(c0, dc, toDc, cl, ch);
+            within(h0, dh, toDh, hl, hh);
+            within(a0, da, toDa, -1e30f, ah);
+            from = int(std::ceil(xl)), to = int(std::floor(xr));
+        };
+        span(cLo, cHi, hLo, hHi, aHi, x0, x1);
+        x0 = std::max(left, x0), x1 = std::min(right, x1);
+        if (x0 > x1) return false;
+        span(-W + edge, W - edge, edge, far - edge, cap + W - edge, i0, i1);
+        {
+            // Within the rounded end's circle as well, where the row runs past the end's start.
+            const float R = W - edge, a0c = a0 - cap;
+            const float A = da * da + dc * dc, B = 2 * (a0c * da + c0 * dc), C = a0c * a0c + c0 * c0 - R * R;
+            const float disc = B * B - 4 * A * C;
+            const float root = disc > 0 ? std::sqrt(disc) : 0;
+            const float q0 = (-B - root) / (2 * A), q1 = (-B + root) / (2 * A);
+            if (std::abs(da) > 1e-12f) {
+                const float start = -a0c * toDa;  // where the row crosses the end's start
+                if (da > 0)
+                    i1 = std::min(i1, int(std::floor(disc > 0 ? std::max(start, q1) : start)));
+                else
+                    i0 = std::max(i0, int(std::ceil(disc > 0 ? std::min(start, q0) : start)));
+            } else if (a0c > 0) {
+                i0 = std::max(i0, int(std::ceil(q0))), i1 = std::min(i1, int(std::floor(q1)));
+                if (disc <= 0) i0 = x1 + 1;
+            }
+        }
+        if (i0 > i1) i0 = x1 + 1, i1 = x1;
+        i0 = std::max(i0, x0), i1 = std::min(i1, x1);
+        return true;
+    }
+};
+
+}  // namespace
+
+void TWoolWriter::SetClip(const QRect& clip) {
+    clip_ = clip;
+    // Marks of the clip before are forgotten: every one is below the numbers used from now on.
+    base_ += std::max(covered_, drawn_) + 1;
+    covered_ = drawn_ = 0;
+    rows_.clear();
+    starts_.clear();
+}
+
+uint32_t* TWoolWriter::Owners() {
+    const std::size_t need = std::size_t(std::max(0, clip_.width())) * std::size_t(std::max(0, clip_.height()));
+    if (owners_.size() < need) owners_.resize(need, 0);
+    return owners_.data();
+}
+
+void TWoolWriter::Cover(const TWoolStrip& s, double scale, QPointF offset) {
+    const uint32_t id = base_ + ++covered_;
+    starts_.push_back(uint32_t(rows_.size()));
+    if (scale <= 0) return;
+    const TPlace place(s, scale, offset, clip_);
+    uint32_t* owners = Owners();
+    const int width = clip_.width();
+    for (int y = place.y0; y <= place.y1; ++y) {
+        TRow r;
+        r.y = y;
+        if (!place.Row(y, clip_.left(), clip_.right(), r.a, r.c, r.h, r.x0, r.x1, r.i0, r.i1)) continue;
+        rows_.push_back(r);
+        if (r.i0 > r.i1) continue;
+        uint32_t* row = owners + std::ptrdiff_t(y - clip_.top()) * width - clip_.left();
+        std::fill(row + r.i0, row + r.i1 + 1, id);
+    }
+}
+
 void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double scale, QPointF offset) {
-    int top = 0, bottom = 0;
-    if (!Rows(s, scale, offset, top, bottom)) return;
-    const int y0 = std::max(clip_.top(), top), y1 = std::min(clip_.bottom(), bottom);
-    if (y0 > y1) return;
+    // Pixels marked by a strip after this one are its alone: it paints them over whatever this
+    // one would leave there.
+    const uint32_t id = base_ + ++drawn_;
+    if (scale <= 0) return;
+    const TPlace place(s, scale, offset, clip_);
+    // The rows found when it was marked, or found now.
+    std::size_t first = 0, end = 0;
+    if (drawn_ <= covered_) {
+        first = starts_[drawn_ - 1];
+        end = drawn_ < covered_ ? starts_[drawn_] : rows_.size();
+    } else {
+        first = rows_.size();
+        for (int y = place.y0; y <= place.y1; ++y) {
+            TRow r;
+            r.y = y;
+            if (place.Row(y, clip_.left(), clip_.right(), r.a, r.c, r.h, r.x0, r.x1, r.i0, r.i1)) rows_.push_back(r);
+        }
+        end = rows_.size();
+    }
+    if (first == end) return;
+    const uint32_t* owners = Owners();
     const float W = float(s.halfWidth), cap = float(s.capCentre);
     const float ppu = float(scale);
     // The shadow's place in the strip's own axes.
     const float sa = float(kShadowX * s.along.x() + kShadowY * s.along.y());
     const float sc = float(kShadowX * s.across.x() + kShadowY * s.across.y());
     const float sh = float(kShadowX * s.inward.x() + kShadowY * s.inward.y());
-    const TBounds bounds(s, scale);
-    const float cLo = bounds.cLo, cHi = bounds.cHi, hLo = bounds.hLo, hHi = bounds.hHi, aHi = bounds.aHi;
-    const float under = bounds.under, far = float(s.braid);
+    const float hLo = place.hLo, aHi = place.aHi;
+    const float under = place.under, far = place.far;
 
     // Light from the top left and above, in the strip's axes.
     const double ln = std::sqrt(0.5 * 0.5 * 2 + 0.55 * 0.55);
@@ -288,65 +428,13 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
         return lut[int((sh2 - kLow) * kToStep + 0.5f)];
     };
 
-    // Pixel (x, y)'s centre in units, and its place in the strip.
-    const float inv = 1 / ppu;
-    const float ox = float(offset.x()), oy = float(offset.y());
-    const float ux = float(s.origin.x()), uy = float(s.origin.y());
-    // A point's place in the strip, units along it, across it and in from the braid's edge, is
-    // affine in the pixel's column: a row is walked by adding.
-    const float da = float(s.along.x()) * inv, dc = float(s.across.x()) * inv, dh = float(s.inward.x()) * inv;
-    auto reciprocal = [](float v) { return std::abs(v) < 1e-12f ? 0.0f : 1 / v; };
-    const float toDa = reciprocal(da), toDc = reciprocal(dc), toDh = reciprocal(dh);
-    // The part of the strip wholly covered, away from its edges, its end and the floor.
-    const float edge = 0.6f / ppu;
-    for (int y = y0; y <= y1; ++y) {
-        // The row's columns within the bounds: each is linear in the column.
-        const float py = float(y) + 0.5f;
-        const float dx0 = (0.5f - ox) * inv - ux, dy = (py - oy) * inv - uy;
-        const float a00 = dx0 * float(s.along.x()) + dy * float(s.along.y());
-        const float c00 = dx0 * float(s.across.x()) + dy * float(s.across.y());
-        const float h00 = dx0 * float(s.inward.x()) + dy * float(s.inward.y());
-        auto span = [&](float cl, float ch, float hl, float hh, float ah, int& x0, int& x1) {
-            float xl = float(clip_.left()), xr = float(clip_.right());
-            auto within = [&xl, &xr](float v0, float dv, float toDv, float lo, float hi) {
-                if (std::abs(dv) < 1e-12f) {
-                    if (v0 < lo || v0 > hi) xl = 1, xr = 0;
-                    return;
-                }
-                float p = (lo - v0) * toDv, q = (hi - v0) * toDv;
-                if (p > q) std::swap(p, q);
-                xl = std::max(xl, p), xr = std::min(xr, q);
-            };
-            within(c00, dc, toDc, cl, ch);
-            within(h00, dh, toDh, hl, hh);
-            within(a00, da, toDa, -1e30f, ah);
-            x0 = int(std::ceil(xl)), x1 = int(std::floor(xr));
-        };
-        int x0, x1, i0, i1;
-        span(cLo, cHi, hLo, hHi, aHi, x0, x1);
-        x0 = std::max(clip_.left(), x0), x1 = std::min(clip_.right(), x1);
-        if (x0 > x1) continue;
-        span(-W + edge, W - edge, edge, far - edge, cap + W - edge, i0, i1);
-        {
-            // Within the rounded end's circle as well, where the row runs past the end's start.
-            const float R = W - edge, a0c = a00 - cap;
-            const float A = da * da + dc * dc, B = 2 * (a0c * da + c00 * dc), C = a0c * a0c + c00 * c00 - R * R;
-            const float disc = B * B - 4 * A * C;
-            const float root = disc > 0 ? std::sqrt(disc) : 0;
-            const float q0 = (-B - root) / (2 * A), q1 = (-B + root) / (2 * A);
-            if (std::abs(da) > 1e-12f) {
-                const float start = -a0c * toDa;  // where the row crosses the end's start
-                if (da > 0)
-                    i1 = std::min(i1, int(std::floor(disc > 0 ? std::max(start, q1) : start)));
-                else
-                    i0 = std::max(i0, int(std::ceil(disc > 0 ? std::min(start, q0) : start)));
-            } else if (a0c > 0) {
-                i0 = std::max(i0, int(std::ceil(q0))), i1 = std::min(i1, int(std::floor(q1)));
-                if (disc <= 0) i0 = x1 + 1;
-            }
-        }
-        if (i0 > i1) i0 = x1 + 1, i1 = x1;
-        i0 = std::max(i0, x0), i1 = std::min(i1, x1);
+    const float da = place.da, dc = place.dc, dh = place.dh;
+    const int width = clip_.width();
+    for (std::size_t k = first; k < end; ++k) {
+        const TRow& r = rows_[k];
+        const int y = r.y, x0 = r.x0, x1 = r.x1, i0 = r.i0, i1 = r.i1;
+        const float a00 = r.a, c00 = r.c, h00 = r.h;
+        const uint32_t* own = owners + std::ptrdiff_t(y - clip_.top()) * width - clip_.left();
         QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
         // The floor's pixels of the row, for the shadows: none beyond the box.
         const bool rowInBox = y >= outsideBox_.top() && y <= outsideBox_.bottom();
@@ -354,11 +442,13 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
             rowInBox ? outside_ + std::ptrdiff_t(y - outsideBox_.top()) * outsideStride_ - outsideBox_.left() : nullptr;
         const int boxLeft = outsideBox_.left(), boxRight = outsideBox_.right();
         float a = a00 + da * float(i0), c = c00 + dc * float(i0), h = h00 + dh * float(i0);
-        for (int x = i0; x <= i1; ++x, a += da, c += dc, h += dh) line[x] = shade(a, c, h);
+        for (int x = i0; x <= i1; ++x, a += da, c += dc, h += dh)
+            if (own[x] <= id) line[x] = shade(a, c, h);
         // Near the edges, on both sides of the middle: the soft edge, the rounded end, the floor
         // and the shadow.
         for (const auto& [from, to] : {std::pair{x0, i0 - 1}, std::pair{std::max(i1 + 1, i0), x1}}) {
             for (int x = from; x <= to; ++x) {
+                if (own[x] > id) continue;
                 const float a = a00 + da * float(x), c = c00 + dc * float(x), h = h00 + dh * float(x);
                 const float capX = a - cap;
                 float d = std::min(W - std::abs(c), h + under);

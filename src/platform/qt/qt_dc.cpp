@@ -2,10 +2,8 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPen>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -86,10 +84,6 @@ QFont TQtDC::MakeFont(const std::string& face, int weight) {
 
 namespace {
 
-// White in difference mode turns every channel c into 255 − c and keeps the pixel opaque, in every
-// image format (the raster operation that negates the destination also negates its alpha).
-constexpr QPainter::CompositionMode kInvertMode = QPainter::CompositionMode_Difference;
-
 uint32_t Argb(TColor c) { return 0xFF000000u | c.Rgb(); }
 TColor FromArgb(uint32_t c) { return TColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
@@ -123,25 +117,6 @@ TBitmap TQtDC::SelectedTile() const {
     return tile;
 }
 
-// Loops of one strand select the same tile again and again; its brush is made once.
-void TQtDC::SyncBrush() {
-    if (!brushStale_) return;
-    brushStale_ = false;
-    switch (rasterBrush_.kind) {
-        case raster::Brush::Hollow: brush_ = QBrush(); break;
-        case raster::Brush::Solid: brush_ = QBrush(QColor::fromRgb(rasterBrush_.colour)); break;
-        case raster::Brush::Pattern: {
-            const TBitmap tile = SelectedTile();
-            if (lastTileBrush_.style() == Qt::NoBrush || !(tile == lastTile_)) {
-                lastTile_ = tile;
-                lastTileBrush_ = QBrush(ToQImage(tile));
-            }
-            brush_ = lastTileBrush_;
-            break;
-        }
-    }
-}
-
 void TQtDC::SetRop(TRop rop) {
     invert_ = rop == TRop::Invert;
     rasterPen_.kind = invert_ ? raster::Pen::Invert : raster::Pen::Solid;
@@ -159,102 +134,6 @@ bool TQtDC::WhiteOnly() const {
            (Hollow() || (rasterBrush_.kind == raster::Brush::Solid && rasterBrush_.colour == 0xFFFFFFFFu));
 }
 
-bool TQtDC::Visible(const QRect& box) const {
-    if (!p_.device()) return true;
-    if (raster_ && p_.combinedTransform().type() == QTransform::TxNone)
-        return box.intersects(QRect(0, 0, p_.device()->width(), p_.device()->height()));
-    const std::optional<QRectF> area = VisibleArea();
-    if (!area) return true;
-    // The hairline border of a vector target is centred on the outline and may reach half a
-    // pixel beyond the points.
-    return QRectF(box.adjusted(-1, -1, 1, 1)).intersects(*area);
-}
-
-std::optional<QRectF> TQtDC::VisibleArea() const {
-    QPaintDevice* device = p_.device();
-    QRectF shown(0, 0, device->width(), device->height());
-    if (p_.paintEngine() && p_.paintEngine()->type() == QPaintEngine::SVG) {
-        // The picture shows its view box, in the units the painter draws in.
-        if (const auto* svg = dynamic_cast<const QSvgGenerator*>(device); svg && svg->viewBoxF().isValid())
-            shown = svg->viewBoxF();
-    } else if (const auto* paged = dynamic_cast<const QPagedPaintDevice*>(device)) {
-        // Device coordinates start at the page's printable area; the margins show too.
-        const QPageLayout layout = paged->pageLayout();
-        const int dpi = device->logicalDpiX();
-        const QRect full = layout.fullRectPixels(dpi);
-        const QRect paint = layout.paintRectPixels(dpi);
-        if (full.isValid()) shown = QRectF(full.translated(-paint.topLeft())) | shown;
-    }
-    if (shown.isEmpty()) return std::nullopt;  // a target of no set size shows whatever is drawn
-    bool invertible = false;
-    const QTransform back = p_.combinedTransform().inverted(&invertible);
-    if (!invertible) return std::nullopt;
-    QRectF area = back.mapRect(shown.adjusted(-2, -2, 2, 2));
-    if (p_.hasClipping()) area &= p_.clipBoundingRect().adjusted(-1, -1, 1, 1);
-    return area;
-}
-
-void TQtDC::Fill(const QRect& r, const QBrush& brush) {
-    if (brush.style() == Qt::TexturePattern && !patterns_) {
-        FillPatternAsImage(QPolygonF(QRectF(r)), brush);
-        return;
-    }
-    const bool inverting = raster_ && invert_;
-    if (inverting) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p_.setPen(Qt::NoPen);
-    p_.setBrush(brush);
-    p_.drawRect(r);
-    if (inverting) p_.setCompositionMode(kInvertMode);
-}
-
-void TQtDC::FillPolygon(const QPolygonF& poly) {
-    if (brush_.style() == Qt::TexturePattern && !patterns_) {
-        FillPatternAsImage(poly, brush_);
-        return;
-    }
-    const bool inverting = raster_ && invert_;
-    if (inverting) p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p_.setPen(Qt::NoPen);
-    p_.setBrush(brush_);
-    p_.drawPolygon(poly, Qt::OddEvenFill);
-    if (inverting) p_.setCompositionMode(kInvertMode);
-}
-
-QImage TQtDC::PatternPicture(const QPolygonF& poly, const QBrush& brush, const QRect& box) {
-    QImage img(box.size(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter ip(&img);
-    ip.setRenderHint(QPainter::Antialiasing, false);
-    // The tile stays where the surface's origin puts it.
-    ip.translate(-box.topLeft());
-    ip.setBrushOrigin(0, 0);
-    ip.setPen(Qt::NoPen);
-    ip.setBrush(brush);
-    ip.drawPolygon(poly, Qt::OddEvenFill);
-    ip.end();
-    return img;
-}
-
-void TQtDC::FillPatternAsImage(const QPolygonF& poly, const QBrush& brush) {
-    // Only the part inside the target's window can be seen.
-    const QRect box = poly.boundingRect().toAlignedRect() & p_.window();
-    if (box.isEmpty()) return;
-    p_.drawImage(box.topLeft(), PatternPicture(poly, brush, box));
-}
-
-// The pixels of the lines from each point to the next, the last back to the first, by the rule
-// of the rasteriser.
-void TQtDC::OutlineRuns(const TPoint* points, int count) {
-    raster::OutlinePixels(points, count, pixels_);
-    runs_.clear();
-    for (const TPoint q : pixels_) {
-        if (!runs_.empty() && runs_.back().y() == q.y && runs_.back().right() + 1 == q.x)
-            runs_.back().setWidth(runs_.back().width() + 1);
-        else
-            runs_.emplace_back(q.x, q.y, 1, 1);
-    }
-}
-
 void TQtDC::Polygon(const TPoint* points, int count) {
     if (scaled_)
         ScaledPolygon(points, count);
@@ -269,88 +148,21 @@ void TQtDC::Rectangle(int left, int top, int right, int bottom) {
         DeviceRectangle(left, top, right, bottom);
 }
 
-// The rasteriser keeps to the image and leaves out what lies outside it.
+// A shape in image pixels goes straight into them when it can, else through the painter.
 void TQtDC::DevicePolygon(const TPoint* points, int count) {
     if (!points || count <= 0 || (invert_ && !raster_)) return;
-    if (Direct()) {
-        raster::Polygon(target_, points, count, rasterPen_, rasterBrush_, painted_);
-        return;
-    }
-    PaintedByPainter();
-    int l = points[0].x, t = points[0].y, r = l, b = t;
-    for (int i = 1; i < count; ++i) {
-        l = std::min<int>(l, points[i].x);
-        r = std::max<int>(r, points[i].x);
-        t = std::min<int>(t, points[i].y);
-        b = std::max<int>(b, points[i].y);
-    }
-    if (!Visible(QRect(QPoint(l, t), QPoint(r, b)))) return;
-    SyncBrush();
-    if (raster_) {
-        // Qt samples a pixel at (x + ½, y + ½); moving the outline by half a pixel samples it at
-        // the design's point (x, y), the pixel the border rule gives that point.
-        if (!Hollow() && count >= 3) {
-            QPolygonF poly(count);
-            for (int i = 0; i < count; ++i) poly[i] = QPointF(points[i].x + 0.5, points[i].y + 0.5);
-            FillPolygon(poly);
-        }
-        OutlineRuns(points, count);
-        p_.setPen(Qt::NoPen);
-        p_.setBrush(invert_ ? QColor(Qt::white) : PenColour());
-        p_.drawRects(runs_.data(), static_cast<int>(runs_.size()));
-        return;
-    }
-    QPolygonF poly(count);
-    for (int i = 0; i < count; ++i) poly[i] = QPointF(points[i].x, points[i].y);
-    if (!Hollow()) FillPolygon(poly);
-    QPen pen(PenColour(), 0);
-    pen.setCosmetic(true);
-    p_.setPen(pen);
-    p_.setBrush(Qt::NoBrush);
-    p_.drawPolygon(poly, Qt::OddEvenFill);
+    if (Direct())
+        DirectPolygon(points, count);
+    else
+        PainterPolygon(points, count);
 }
 
-// The rectangle covers x from left to right − 1 and y from top to bottom − 1: its border is the
-// outermost ring of those pixels, its inside the rest.
 void TQtDC::DeviceRectangle(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top || (invert_ && !raster_)) return;
-    if (Direct()) {
-        if (painted_ && WhiteOnly()) {
-            // A white rectangle over what is white already changes nothing there.
-            if (!Hollow())
-                painted_->Whiten(target_, left, top, right, bottom);
-            else
-                raster::Rectangle(target_, left, top, right, bottom, rasterPen_, rasterBrush_);
-            return;
-        }
-        if (painted_) painted_->Add(left, top, right, bottom);
-        raster::Rectangle(target_, left, top, right, bottom, rasterPen_, rasterBrush_);
-        return;
-    }
-    if (!WhiteOnly()) PaintedByPainter();
-    const int w = right - left, h = bottom - top;
-    const QRect all(left, top, w, h);
-    if (!Visible(all)) return;
-    SyncBrush();
-    const QRect inside(left + 1, top + 1, w - 2, h - 2);
-    if (!invert_ && !Hollow()) {
-        // The inside over the pen's colour leaves no seam between border and fill.
-        Fill(all, QBrush(PenColour()));
-        if (w > 2 && h > 2) Fill(inside, brush_);
-        return;
-    }
-    // Each border pixel once, so that inverting twice restores the picture.
-    runs_.clear();
-    runs_.emplace_back(left, top, w, 1);
-    if (h > 1) runs_.emplace_back(left, bottom - 1, w, 1);
-    if (h > 2) {
-        runs_.emplace_back(left, top + 1, 1, h - 2);
-        if (w > 1) runs_.emplace_back(right - 1, top + 1, 1, h - 2);
-    }
-    p_.setPen(Qt::NoPen);
-    p_.setBrush(invert_ ? QColor(Qt::white) : PenColour());
-    p_.drawRects(runs_.data(), static_cast<int>(runs_.size()));
-    if (!Hollow() && w > 2 && h > 2) Fill(inside, brush_);
+    if (Direct())
+        DirectRectangle(left, top, right, bottom);
+    else
+        PainterRectangle(left, top, right, bottom);
 }
 
 void TQtDC::SetTextColor(TColor c) { textColour_ = ToQColor(c); }

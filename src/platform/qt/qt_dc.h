@@ -90,6 +90,11 @@ public:
     static TPicture ToPicture(const QImage& image);
 
 private:
+    // White in difference mode turns every channel c into 255 − c and keeps the pixel opaque, in
+    // every image format (the raster operation that negates the destination also negates its
+    // alpha).
+    static constexpr QPainter::CompositionMode kInvertMode = QPainter::CompositionMode_Difference;
+
     // Whether shapes go straight into the image's pixels: the painter paints one to one, without
     // clipping, on a 32-bit image the surface was given.
     bool Direct() const;
@@ -101,7 +106,8 @@ private:
     void PaintedByPainter() {
         if (painted_) painted_->Unknown();
     }
-    // The shapes in image pixels, whatever the ratio.
+    // The shapes in image pixels, whatever the ratio: straight into the pixels when Direct, else
+    // through the painter.
     void DevicePolygon(const TPoint* points, int count);
     void DeviceRectangle(int left, int top, int right, int bottom);
     void DeviceTextOut(int x, int y, const std::string& text);
@@ -122,6 +128,18 @@ private:
     // The tile selected, at the image's resolution: each of its pixels covers ratio by ratio
     // image pixels.
     const QBrush& ScaledTile();
+
+    // The direct path (qt_dc_direct.cpp): the rasteriser writes the image's pixels and tells the
+    // record of painted pixels.
+    void DirectPolygon(const TPoint* points, int count);
+    void DirectRectangle(int left, int top, int right, int bottom);
+    void DirectThickBorder(const TPoint* mapped, int count);
+
+    // The painter path (qt_dc_painter.cpp): the painter draws by the same pixel rules on a raster
+    // target, and as shapes with a hairline border on a vector one.
+    void PainterPolygon(const TPoint* points, int count);
+    void PainterRectangle(int left, int top, int right, int bottom);
+    void PainterThickBorder(const TPoint* mapped, int count);
     // Whether a shape with this bounding box can touch the target at all. A shape wholly outside
     // what the target shows is not drawn: a picture or page of a magnified view holds only the
     // loops that can be seen.

@@ -9,24 +9,10 @@
 
 void TQtDC::ThickBorder(const TPoint* mapped, int count) {
     if (invert_ || thick_ <= 1) return;
-    if (Direct()) {
-        // The outline moved by every offset of the square covers the outline's own pixels each
-        // widened to the square, since the border rule moves with its points: one walk.
-        raster::ThickOutline(target_, mapped, count, thick_, rasterPen_.colour);
-        return;
-    }
-    const raster::Brush::Kind chosen = rasterBrush_.kind;
-    rasterBrush_.kind = raster::Brush::Hollow;
-    brushStale_ = true;
-    moved_.resize(static_cast<size_t>(count));
-    for (int dy = 0; dy < thick_; ++dy)
-        for (int dx = 0; dx < thick_; ++dx) {
-            if (dx == 0 && dy == 0) continue;
-            for (int i = 0; i < count; ++i) moved_[static_cast<size_t>(i)] = TPoint(mapped[i].x + dx, mapped[i].y + dy);
-            DevicePolygon(moved_.data(), count);
-        }
-    rasterBrush_.kind = chosen;
-    brushStale_ = true;
+    if (Direct())
+        DirectThickBorder(mapped, count);
+    else
+        PainterThickBorder(mapped, count);
 }
 
 void TQtDC::ThickRing(int left, int top, int right, int bottom) {
