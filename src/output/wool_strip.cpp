@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -278,6 +281,89 @@ struct TPlace {
 
 }  // namespace
 
+namespace {
+
+// What shades a plain strip's pixels where it covers them wholly: its tables, and the light's
+// weight on the lit side and on the shade side.
+struct TPlainShade {
+    const float* along;
+    const float* across;
+    const float* fibres;
+    const QRgb* lut;
+    float aLo, toA, lastA, W, toC, lastC, toLight, aboveLight;
+
+    // The shade of the pixel at place (a, c, h) in the strip.
+    QRgb At(float a, float c, float h) const {
+        const int ia = int(std::min(std::max((a - aLo) * toA, 0.0f), lastA));
+        const int ic = int(std::min(std::max((c + W) * toC, 0.0f), lastC));
+        const float light = along[ia] + across[ic];
+        float sh2 = light * (light < 0 ? toLight : aboveLight) + fibres[ic];
+        if (h < kContactUnits) {
+            const float k = 1 - std::max(h, 0.0f) * (1 / kContactUnits);
+            sh2 -= kContactDepth * k * k;
+        }
+        return lut[int(std::min(std::max((sh2 - kLow) * kToStep + 0.5f, 0.0f), 255.0f))];
+    }
+
+    // Columns from to to of a row whose place at column 0 is (a00, c00, h00) and which moves
+    // (da, dc, dh) a column, but for the pixels a later strip covers (their owner above id).
+    void Run(QRgb* line, const uint32_t* own, uint32_t id, int from, int to, float a00, float c00, float h00,
+             float da, float dc, float dh) const {
+        int x = from;
+#if defined(__SSE2__)
+        // Four pixels at once, as At does them one by one.
+        const __m128 steps = _mm_setr_ps(0, 1, 2, 3), zero = _mm_setzero_ps();
+        const __m128 va = _mm_set1_ps(a00), vc = _mm_set1_ps(c00), vh = _mm_set1_ps(h00);
+        const __m128 vda = _mm_set1_ps(da), vdc = _mm_set1_ps(dc), vdh = _mm_set1_ps(dh);
+        const __m128 vaLo = _mm_set1_ps(aLo), vtoA = _mm_set1_ps(toA), vlastA = _mm_set1_ps(lastA);
+        const __m128 vW = _mm_set1_ps(W), vtoC = _mm_set1_ps(toC), vlastC = _mm_set1_ps(lastC);
+        const __m128 vtoLight = _mm_set1_ps(toLight), vabove = _mm_set1_ps(aboveLight);
+        const __m128 vcontact = _mm_set1_ps(kContactUnits), vtoContact = _mm_set1_ps(1 / kContactUnits);
+        const __m128 one = _mm_set1_ps(1), vdepth = _mm_set1_ps(kContactDepth);
+        const __m128 vlow = _mm_set1_ps(kLow), vstep = _mm_set1_ps(kToStep), half = _mm_set1_ps(0.5f);
+        const __m128 top = _mm_set1_ps(255);
+        // The owners are compared as signed: no render numbers 2^31 strips.
+        const __m128i vid = _mm_set1_epi32(int(id));
+        for (; x + 3 <= to; x += 4) {
+            const __m128i owners = _mm_loadu_si128(reinterpret_cast<const __m128i*>(own + x));
+            const __m128i hidden = _mm_cmpgt_epi32(owners, vid);
+            if (_mm_movemask_epi8(hidden) == 0xffff) continue;
+            const __m128 xs = _mm_add_ps(_mm_set1_ps(float(x)), steps);
+            const __m128 a = _mm_add_ps(va, _mm_mul_ps(vda, xs));
+            const __m128 c = _mm_add_ps(vc, _mm_mul_ps(vdc, xs));
+            const __m128 h = _mm_add_ps(vh, _mm_mul_ps(vdh, xs));
+            alignas(16) int ia[4], ic[4], shade[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(ia),
+                            _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_sub_ps(a, vaLo), vtoA), zero), vlastA)));
+            _mm_store_si128(reinterpret_cast<__m128i*>(ic),
+                            _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_add_ps(c, vW), vtoC), zero), vlastC)));
+            const __m128 light = _mm_add_ps(_mm_setr_ps(along[ia[0]], along[ia[1]], along[ia[2]], along[ia[3]]),
+                                            _mm_setr_ps(across[ic[0]], across[ic[1]], across[ic[2]], across[ic[3]]));
+            const __m128 dark = _mm_cmplt_ps(light, zero);
+            const __m128 weight = _mm_or_ps(_mm_and_ps(dark, vtoLight), _mm_andnot_ps(dark, vabove));
+            __m128 sh2 = _mm_add_ps(_mm_mul_ps(light, weight),
+                                    _mm_setr_ps(fibres[ic[0]], fibres[ic[1]], fibres[ic[2]], fibres[ic[3]]));
+            const __m128 k = _mm_sub_ps(one, _mm_mul_ps(_mm_max_ps(h, zero), vtoContact));
+            sh2 = _mm_sub_ps(sh2, _mm_and_ps(_mm_cmplt_ps(h, vcontact), _mm_mul_ps(_mm_mul_ps(vdepth, k), k)));
+            const __m128 step = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(sh2, vlow), vstep), half);
+            _mm_store_si128(reinterpret_cast<__m128i*>(shade), _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(step, zero), top)));
+            const __m128i shaded = _mm_setr_epi32(int(lut[shade[0]]), int(lut[shade[1]]), int(lut[shade[2]]),
+                                                  int(lut[shade[3]]));
+            __m128i* at = reinterpret_cast<__m128i*>(line + x);
+            const __m128i old = _mm_loadu_si128(at);
+            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(hidden, old), _mm_andnot_si128(hidden, shaded)));
+        }
+#endif
+        for (; x <= to; ++x)
+            if (own[x] <= id) {
+                const float fx = float(x);
+                line[x] = At(a00 + da * fx, c00 + dc * fx, h00 + dh * fx);
+            }
+    }
+};
+
+}  // namespace
+
 void TWoolWriter::SetClip(const QRect& clip) {
     clip_ = clip;
     // Marks of the clip before are forgotten: every one is below the numbers used from now on.
@@ -430,6 +516,9 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
 
     const float da = place.da, dc = place.dc, dh = place.dh;
     const int width = clip_.width();
+    const bool plain = kind == 0 && !swatch;
+    const TPlainShade plainShade{alongShade, acrossShade, fibreShade, lutA,  aLo,     toA,       float(nA - 1),
+                                 W,          toC,         float(nC - 1), toLight, aboveLight};
     for (std::size_t k = first; k < end; ++k) {
         const TRow& r = rows_[k];
         const int y = r.y, x0 = r.x0, x1 = r.x1, i0 = r.i0, i1 = r.i1;
@@ -441,9 +530,13 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
         const uint8_t* floor =
             rowInBox ? outside_ + std::ptrdiff_t(y - outsideBox_.top()) * outsideStride_ - outsideBox_.left() : nullptr;
         const int boxLeft = outsideBox_.left(), boxRight = outsideBox_.right();
-        float a = a00 + da * float(i0), c = c00 + dc * float(i0), h = h00 + dh * float(i0);
-        for (int x = i0; x <= i1; ++x, a += da, c += dc, h += dh)
-            if (own[x] <= id) line[x] = shade(a, c, h);
+        if (plain) {
+            plainShade.Run(line, own, id, i0, i1, a00, c00, h00, da, dc, dh);
+        } else {
+            float a = a00 + da * float(i0), c = c00 + dc * float(i0), h = h00 + dh * float(i0);
+            for (int x = i0; x <= i1; ++x, a += da, c += dc, h += dh)
+                if (own[x] <= id) line[x] = shade(a, c, h);
+        }
         // Near the edges, on both sides of the middle: the soft edge, the rounded end, the floor
         // and the shadow.
         for (const auto& [from, to] : {std::pair{x0, i0 - 1}, std::pair{std::max(i1 + 1, i0), x1}}) {
