@@ -225,9 +225,21 @@ struct TPlace {
         y0 = std::max(clip.top(), top), y1 = std::min(clip.bottom(), bottom);
     }
 
+    // Narrows columns xl to xr to those where v0 + dv × column lies within lo to hi.
+    static inline __attribute__((always_inline)) void Within(float v0, float dv, float toDv, float lo, float hi,
+                                                             float& xl, float& xr) {
+        if (std::abs(dv) < 1e-12f) {
+            if (v0 < lo || v0 > hi) xl = 1, xr = 0;
+            return;
+        }
+        float p = (lo - v0) * toDv, q = (hi - v0) * toDv;
+        if (p > q) std::swap(p, q);
+        xl = std::max(xl, p), xr = std::min(xr, q);
+    }
+
     // Row y's place in the strip at column 0, and its columns between left and right: x0 to x1
     // all it touches, i0 to i1 what it covers wholly. False when it touches none.
-    bool Row(int y, int left, int right, float& a00, float& c00, float& h00, int& x0, int& x1, int& i0, int& i1) const {
+    inline __attribute__((always_inline)) bool Row(int y, int left, int right, float& a00, float& c00, float& h00, int& x0, int& x1, int& i0, int& i1) const {
         // The row's columns within the bounds: each is linear in the column.
         const float py = float(y) + 0.5f;
         const float dx0 = (0.5f - ox) * inv - ux, dy = (py - oy) * inv - uy;
@@ -235,20 +247,12 @@ struct TPlace {
         c00 = dx0 * acx + dy * acy;
         h00 = dx0 * inx + dy * iny;
         const float a0 = a00, c0 = c00, h0 = h00;
-        auto span = [&](float cl, float ch, float hl, float hh, float ah, int& from, int& to) {
+        auto span = [&](float cl, float ch, float hl, float hh, float ah, int& from, int& to)
+                        __attribute__((always_inline)) {
             float xl = float(left), xr = float(right);
-            auto within = [&xl, &xr](float v0, float dv, float toDv, float lo, float hi) {
-                if (std::abs(dv) < 1e-12f) {
-                    if (v0 < lo || v0 > hi) xl = 1, xr = 0;
-                    return;
-                }
-                float p = (lo - v0) * toDv, q = (hi - v0) * toDv;
-                if (p > q) std::swap(p, q);
-                xl = std::max(xl, p), xr = std::min(xr, q);
-            };
-            within(c0, dc, toDc, cl, ch);
-            within(h0, dh, toDh, hl, hh);
-            within(a0, da, toDa, -1e30f, ah);
+            Within(c0, dc, toDc, cl, ch, xl, xr);
+            Within(h0, dh, toDh, hl, hh, xl, xr);
+            Within(a0, da, toDa, -1e30f, ah, xl, xr);
             from = int(std::ceil(xl)), to = int(std::floor(xr));
         };
         span(cLo, cHi, hLo, hHi, aHi, x0, x1);
@@ -369,7 +373,7 @@ void TWoolWriter::SetClip(const QRect& clip) {
     // Marks of the clip before are forgotten: every one is below the numbers used from now on.
     base_ += std::max(covered_, drawn_) + 1;
     covered_ = drawn_ = 0;
-    rows_.clear();
+    rowCount_ = 0;
     starts_.clear();
 }
 
@@ -381,16 +385,20 @@ uint32_t* TWoolWriter::Owners() {
 
 void TWoolWriter::Cover(const TWoolStrip& s, double scale, QPointF offset) {
     const uint32_t id = base_ + ++covered_;
-    starts_.push_back(uint32_t(rows_.size()));
+    starts_.push_back(uint32_t(rowCount_));
     if (scale <= 0) return;
     const TPlace place(s, scale, offset, clip_);
     uint32_t* owners = Owners();
     const int width = clip_.width();
+    if (place.y0 > place.y1) return;
+    if (rows_.size() < rowCount_ + std::size_t(place.y1 - place.y0 + 1))
+        rows_.resize(std::max(2 * rows_.size(), rowCount_ + std::size_t(place.y1 - place.y0 + 1)));
+    const int left = clip_.left(), right = clip_.right();
     for (int y = place.y0; y <= place.y1; ++y) {
-        TRow r;
+        TRow& r = rows_[rowCount_];
         r.y = y;
-        if (!place.Row(y, clip_.left(), clip_.right(), r.a, r.c, r.h, r.x0, r.x1, r.i0, r.i1)) continue;
-        rows_.push_back(r);
+        if (!place.Row(y, left, right, r.a, r.c, r.h, r.x0, r.x1, r.i0, r.i1)) continue;
+        ++rowCount_;
         if (r.i0 > r.i1) continue;
         uint32_t* row = owners + std::ptrdiff_t(y - clip_.top()) * width - clip_.left();
         std::fill(row + r.i0, row + r.i1 + 1, id);
@@ -407,15 +415,17 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
     std::size_t first = 0, end = 0;
     if (drawn_ <= covered_) {
         first = starts_[drawn_ - 1];
-        end = drawn_ < covered_ ? starts_[drawn_] : rows_.size();
+        end = drawn_ < covered_ ? starts_[drawn_] : rowCount_;
     } else {
-        first = rows_.size();
+        first = rowCount_;
+        if (place.y0 <= place.y1 && rows_.size() < rowCount_ + std::size_t(place.y1 - place.y0 + 1))
+            rows_.resize(std::max(2 * rows_.size(), rowCount_ + std::size_t(place.y1 - place.y0 + 1)));
         for (int y = place.y0; y <= place.y1; ++y) {
-            TRow r;
+            TRow& r = rows_[rowCount_];
             r.y = y;
-            if (place.Row(y, clip_.left(), clip_.right(), r.a, r.c, r.h, r.x0, r.x1, r.i0, r.i1)) rows_.push_back(r);
+            if (place.Row(y, clip_.left(), clip_.right(), r.a, r.c, r.h, r.x0, r.x1, r.i0, r.i1)) ++rowCount_;
         }
-        end = rows_.size();
+        end = rowCount_;
     }
     if (first == end) return;
     const uint32_t* owners = Owners();

@@ -90,6 +90,7 @@ private:
         float a, c, h;
     };
     std::vector<TRow> rows_;
+    std::size_t rowCount_ = 0;
     std::vector<uint32_t> starts_;
     TLut luts_[4];
     uint32_t tick_ = 0;
