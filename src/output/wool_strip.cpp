@@ -354,8 +354,12 @@ struct TPlainShade {
             const __m128i shaded = _mm_setr_epi32(int(lut[shade[0]]), int(lut[shade[1]]), int(lut[shade[2]]),
                                                   int(lut[shade[3]]));
             __m128i* at = reinterpret_cast<__m128i*>(line + x);
-            const __m128i old = _mm_loadu_si128(at);
-            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(hidden, old), _mm_andnot_si128(hidden, shaded)));
+            if (_mm_movemask_epi8(hidden) == 0) {
+                _mm_storeu_si128(at, shaded);
+            } else {
+                const __m128i old = _mm_loadu_si128(at);
+                _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(hidden, old), _mm_andnot_si128(hidden, shaded)));
+            }
         }
 #endif
         for (; x <= to; ++x)
