@@ -89,37 +89,37 @@ std::vector<uint8_t> Outside(const QImage& image, const QRect& box, QRgb backgro
     std::vector<uint8_t> out(std::size_t(std::max(0, w)) * std::size_t(std::max(0, h)), 0);
     if (w <= 0 || h <= 0) return out;
     background |= 0xff000000u;
-    // First which pixels are the background's colour (2), then which of those the border reaches
-    // (1): a scanline fill from every pixel of the border.
-    const uchar* bits = image.constBits();
+    const uchar* bits = image.constBits() + box.top() * image.bytesPerLine() + 4 * box.left();
     const qsizetype stride = image.bytesPerLine();
-    for (int y = 0; y < h; ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(bits + (y + box.top()) * stride) + box.left();
-        uint8_t* o = out.data() + std::ptrdiff_t(y) * w;
-        for (int x = 0; x < w; ++x) o[x] = (line[x] | 0xff000000u) == background ? 2 : 0;
-    }
-    auto at = [&](int x, int y) -> uint8_t& { return out[std::size_t(y) * std::size_t(w) + std::size_t(x)]; };
+    // Whether pixel x of the box's row y is background not yet reached.
+    auto open = [&](const uint8_t* o, const QRgb* row, int x) { return !o[x] && (row[x] | 0xff000000u) == background; };
+    auto row = [&](int y) { return reinterpret_cast<const QRgb*>(bits + y * stride); };
+    // A scanline fill from every pixel of the border.
     std::vector<std::pair<int, int>> seeds;
     for (int x = 0; x < w; ++x) seeds.push_back({x, 0}), seeds.push_back({x, h - 1});
     for (int y = 0; y < h; ++y) seeds.push_back({0, y}), seeds.push_back({w - 1, y});
     while (!seeds.empty()) {
         const auto [x, y] = seeds.back();
         seeds.pop_back();
-        uint8_t* row = &at(0, y);
-        if (row[x] != 2) continue;
+        uint8_t* o = out.data() + std::ptrdiff_t(y) * w;
+        const QRgb* line = row(y);
+        if (!open(o, line, x)) continue;
         int l = x, r = x;
-        while (l > 0 && row[l - 1] == 2) --l;
-        while (r + 1 < w && row[r + 1] == 2) ++r;
-        std::fill(row + l, row + r + 1, uint8_t(1));
+        while (l > 0 && open(o, line, l - 1)) --l;
+        while (r + 1 < w && open(o, line, r + 1)) ++r;
+        std::fill(o + l, o + r + 1, uint8_t(1));
         for (int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= h) continue;
-            const uint8_t* next = &at(0, ny);
-            for (int nx = l; nx <= r; ++nx)
-                if (next[nx] == 2 && (nx == l || next[nx - 1] != 2)) seeds.push_back({nx, ny});
+            const uint8_t* no = out.data() + std::ptrdiff_t(ny) * w;
+            const QRgb* next = row(ny);
+            bool before = false;  // whether the pixel left of nx is open
+            for (int nx = l; nx <= r; ++nx) {
+                const bool now = open(no, next, nx);
+                if (now && (nx == l || !before)) seeds.push_back({nx, ny});
+                before = now;
+            }
         }
     }
-    // The background's pixels the border does not reach are holes in the rug, not outside it.
-    for (uint8_t& v : out) v = v == 1;
     return out;
 }
 

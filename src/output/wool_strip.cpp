@@ -192,6 +192,17 @@ bool TWoolWriter::Rows(const TWoolStrip& s, double scale, QPointF offset, int& t
 
 namespace {
 
+// The integer at or below v, and at or above it, for v well within an int's range: without the
+// processor's rounding instructions this is much faster than std::floor.
+inline int FloorInt(float v) {
+    const int i = int(v);
+    return i - (float(i) > v);
+}
+inline int CeilInt(float v) {
+    const int i = int(v);
+    return i + (float(i) < v);
+}
+
 // Where a strip lies on the rows of the picture: for each row, the columns of the strip with its
 // soft edge and shadow, and the columns it covers wholly, away from its edges, its end and the
 // floor.
@@ -253,7 +264,7 @@ struct TPlace {
             Within(c0, dc, toDc, cl, ch, xl, xr);
             Within(h0, dh, toDh, hl, hh, xl, xr);
             Within(a0, da, toDa, -1e30f, ah, xl, xr);
-            from = int(std::ceil(xl)), to = int(std::floor(xr));
+            from = CeilInt(xl), to = FloorInt(xr);
         };
         span(cLo, cHi, hLo, hHi, aHi, x0, x1);
         x0 = std::max(left, x0), x1 = std::min(right, x1);
@@ -266,14 +277,17 @@ struct TPlace {
             const float disc = B * B - 4 * A * C;
             const float root = disc > 0 ? std::sqrt(disc) : 0;
             const float q0 = (-B - root) / (2 * A), q1 = (-B + root) / (2 * A);
+            // Columns far beyond the row's ends, as far as these bounds go, are its ends.
+            const float lo = float(left) - 2, hi = float(right) + 2;
+            auto near = [lo, hi](float v) { return std::min(std::max(v, lo), hi); };
             if (std::abs(da) > 1e-12f) {
                 const float start = -a0c * toDa;  // where the row crosses the end's start
                 if (da > 0)
-                    i1 = std::min(i1, int(std::floor(disc > 0 ? std::max(start, q1) : start)));
+                    i1 = std::min(i1, FloorInt(near(disc > 0 ? std::max(start, q1) : start)));
                 else
-                    i0 = std::max(i0, int(std::ceil(disc > 0 ? std::min(start, q0) : start)));
+                    i0 = std::max(i0, CeilInt(near(disc > 0 ? std::min(start, q0) : start)));
             } else if (a0c > 0) {
-                i0 = std::max(i0, int(std::ceil(q0))), i1 = std::min(i1, int(std::floor(q1)));
+                i0 = std::max(i0, CeilInt(near(q0))), i1 = std::min(i1, FloorInt(near(q1)));
                 if (disc <= 0) i0 = x1 + 1;
             }
         }
