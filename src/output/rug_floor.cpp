@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -131,7 +135,25 @@ void FillHoles(QImage& image, const QRect& box, const std::vector<uint8_t>& outs
         const uint8_t* out = outside.data() + std::ptrdiff_t(y) * w;
         QRgb beside = 0;
         bool known = false;
-        for (int x = 0; x < w; ++x) {
+        int x = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time past those with no hole: most are the rug's or the floor's.
+        const __m128i back = _mm_set1_epi32(int(background)), opaque = _mm_set1_epi32(int(0xff000000u));
+        const __m128i zero = _mm_setzero_si128();
+        for (; x + 3 < w; x += 4) {
+            const __m128i pixels = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x)), opaque);
+            uint32_t four;
+            std::memcpy(&four, out + x, 4);
+            const __m128i floor = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero), zero);
+            const __m128i rug = _mm_cmpeq_epi32(floor, zero);
+            const __m128i hole = _mm_and_si128(_mm_cmpeq_epi32(pixels, back), rug);
+            if (_mm_movemask_epi8(hole) != 0) break;
+            // The last of the four that is the rug's is beside what comes next.
+            const int onRug = _mm_movemask_ps(_mm_castsi128_ps(rug));
+            if (onRug) beside = line[x + (onRug & 8 ? 3 : onRug & 4 ? 2 : onRug & 2 ? 1 : 0)], known = true;
+        }
+#endif
+        for (; x < w; ++x) {
             const bool hole = !out[x] && (line[x] | 0xff000000u) == background;
             if (!hole) {
                 if (!out[x]) beside = line[x], known = true;

@@ -131,7 +131,12 @@ bool TWoolStrip::Make(const QPointF* p) {
 }
 
 TWoolWriter::TWoolWriter(QImage& image, const QRect& clip, const uint8_t* outside, const QRect& box)
-    : image_(image), clip_(clip), outside_(outside), outsideStride_(box.width()), outsideBox_(box) {}
+    : bits_(image.bits()),
+      stride_(image.bytesPerLine()),
+      clip_(clip),
+      outside_(outside),
+      outsideStride_(box.width()),
+      outsideBox_(box) {}
 
 const QRgb* TWoolWriter::Lut(TColor c) {
     ++tick_;
@@ -552,7 +557,7 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
         const int y = r.y, x0 = r.x0, x1 = r.x1, i0 = r.i0, i1 = r.i1;
         const float a00 = r.a, c00 = r.c, h00 = r.h;
         const uint32_t* own = owners + std::ptrdiff_t(y - clip_.top()) * width - clip_.left();
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        QRgb* line = reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_);
         // The floor's pixels of the row, for the shadows: none beyond the box.
         const bool rowInBox = y >= outsideBox_.top() && y <= outsideBox_.bottom();
         const uint8_t* floor =

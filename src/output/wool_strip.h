@@ -73,7 +73,8 @@ private:
     // The shades of c, kept until four other colours have been asked for since.
     const QRgb* Lut(TColor c);
 
-    QImage& image_;
+    uchar* bits_;
+    qsizetype stride_;
     QRect clip_;
     const uint8_t* outside_;
     int outsideStride_;
