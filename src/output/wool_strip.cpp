@@ -328,6 +328,37 @@ struct TPlainShade {
         return lut[int(std::min(std::max((sh2 - kLow) * kToStep + 0.5f, 0.0f), 255.0f))];
     }
 
+#if defined(__SSE2__)
+    // The shades of four pixels at once, as At gives them one by one.
+    inline __attribute__((always_inline)) __m128i Four(__m128 a, __m128 c, __m128 h) const {
+        const __m128 zero = _mm_setzero_ps();
+        alignas(16) int ia[4], ic[4], shade[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(ia),
+                        _mm_cvttps_epi32(_mm_min_ps(
+                            _mm_max_ps(_mm_mul_ps(_mm_sub_ps(a, _mm_set1_ps(aLo)), _mm_set1_ps(toA)), zero),
+                            _mm_set1_ps(lastA))));
+        _mm_store_si128(
+            reinterpret_cast<__m128i*>(ic),
+            _mm_cvttps_epi32(_mm_min_ps(
+                _mm_max_ps(_mm_mul_ps(_mm_add_ps(c, _mm_set1_ps(W)), _mm_set1_ps(toC)), zero), _mm_set1_ps(lastC))));
+        const __m128 light = _mm_add_ps(_mm_setr_ps(along[ia[0]], along[ia[1]], along[ia[2]], along[ia[3]]),
+                                        _mm_setr_ps(across[ic[0]], across[ic[1]], across[ic[2]], across[ic[3]]));
+        const __m128 dark = _mm_cmplt_ps(light, zero);
+        const __m128 weight =
+            _mm_or_ps(_mm_and_ps(dark, _mm_set1_ps(toLight)), _mm_andnot_ps(dark, _mm_set1_ps(aboveLight)));
+        __m128 sh2 = _mm_add_ps(_mm_mul_ps(light, weight),
+                                _mm_setr_ps(fibres[ic[0]], fibres[ic[1]], fibres[ic[2]], fibres[ic[3]]));
+        const __m128 k = _mm_sub_ps(_mm_set1_ps(1), _mm_mul_ps(_mm_max_ps(h, zero), _mm_set1_ps(1 / kContactUnits)));
+        sh2 = _mm_sub_ps(sh2, _mm_and_ps(_mm_cmplt_ps(h, _mm_set1_ps(kContactUnits)),
+                                         _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(kContactDepth), k), k)));
+        const __m128 step = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(sh2, _mm_set1_ps(kLow)), _mm_set1_ps(kToStep)),
+                                       _mm_set1_ps(0.5f));
+        _mm_store_si128(reinterpret_cast<__m128i*>(shade),
+                        _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(step, zero), _mm_set1_ps(255))));
+        return _mm_setr_epi32(int(lut[shade[0]]), int(lut[shade[1]]), int(lut[shade[2]]), int(lut[shade[3]]));
+    }
+#endif
+
     // Columns from to to of a row whose place at column 0 is (a00, c00, h00) and which moves
     // (da, dc, dh) a column, but for the pixels a later strip covers (their owner above id).
     void Run(QRgb* line, const uint32_t* own, uint32_t id, int from, int to, float a00, float c00, float h00,
@@ -335,16 +366,9 @@ struct TPlainShade {
         int x = from;
 #if defined(__SSE2__)
         // Four pixels at once, as At does them one by one.
-        const __m128 steps = _mm_setr_ps(0, 1, 2, 3), zero = _mm_setzero_ps();
+        const __m128 steps = _mm_setr_ps(0, 1, 2, 3);
         const __m128 va = _mm_set1_ps(a00), vc = _mm_set1_ps(c00), vh = _mm_set1_ps(h00);
         const __m128 vda = _mm_set1_ps(da), vdc = _mm_set1_ps(dc), vdh = _mm_set1_ps(dh);
-        const __m128 vaLo = _mm_set1_ps(aLo), vtoA = _mm_set1_ps(toA), vlastA = _mm_set1_ps(lastA);
-        const __m128 vW = _mm_set1_ps(W), vtoC = _mm_set1_ps(toC), vlastC = _mm_set1_ps(lastC);
-        const __m128 vtoLight = _mm_set1_ps(toLight), vabove = _mm_set1_ps(aboveLight);
-        const __m128 vcontact = _mm_set1_ps(kContactUnits), vtoContact = _mm_set1_ps(1 / kContactUnits);
-        const __m128 one = _mm_set1_ps(1), vdepth = _mm_set1_ps(kContactDepth);
-        const __m128 vlow = _mm_set1_ps(kLow), vstep = _mm_set1_ps(kToStep), half = _mm_set1_ps(0.5f);
-        const __m128 top = _mm_set1_ps(255);
         // The owners are compared as signed: no render numbers 2^31 strips.
         const __m128i vid = _mm_set1_epi32(int(id));
         for (; x + 3 <= to; x += 4) {
@@ -355,23 +379,7 @@ struct TPlainShade {
             const __m128 a = _mm_add_ps(va, _mm_mul_ps(vda, xs));
             const __m128 c = _mm_add_ps(vc, _mm_mul_ps(vdc, xs));
             const __m128 h = _mm_add_ps(vh, _mm_mul_ps(vdh, xs));
-            alignas(16) int ia[4], ic[4], shade[4];
-            _mm_store_si128(reinterpret_cast<__m128i*>(ia),
-                            _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_sub_ps(a, vaLo), vtoA), zero), vlastA)));
-            _mm_store_si128(reinterpret_cast<__m128i*>(ic),
-                            _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_add_ps(c, vW), vtoC), zero), vlastC)));
-            const __m128 light = _mm_add_ps(_mm_setr_ps(along[ia[0]], along[ia[1]], along[ia[2]], along[ia[3]]),
-                                            _mm_setr_ps(across[ic[0]], across[ic[1]], across[ic[2]], across[ic[3]]));
-            const __m128 dark = _mm_cmplt_ps(light, zero);
-            const __m128 weight = _mm_or_ps(_mm_and_ps(dark, vtoLight), _mm_andnot_ps(dark, vabove));
-            __m128 sh2 = _mm_add_ps(_mm_mul_ps(light, weight),
-                                    _mm_setr_ps(fibres[ic[0]], fibres[ic[1]], fibres[ic[2]], fibres[ic[3]]));
-            const __m128 k = _mm_sub_ps(one, _mm_mul_ps(_mm_max_ps(h, zero), vtoContact));
-            sh2 = _mm_sub_ps(sh2, _mm_and_ps(_mm_cmplt_ps(h, vcontact), _mm_mul_ps(_mm_mul_ps(vdepth, k), k)));
-            const __m128 step = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(sh2, vlow), vstep), half);
-            _mm_store_si128(reinterpret_cast<__m128i*>(shade), _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(step, zero), top)));
-            const __m128i shaded = _mm_setr_epi32(int(lut[shade[0]]), int(lut[shade[1]]), int(lut[shade[2]]),
-                                                  int(lut[shade[3]]));
+            const __m128i shaded = Four(a, c, h);
             __m128i* at = reinterpret_cast<__m128i*>(line + x);
             if (_mm_movemask_epi8(hidden) == 0) {
                 _mm_storeu_si128(at, shaded);
@@ -573,7 +581,74 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
         // Near the edges, on both sides of the middle: the soft edge, the rounded end, the floor
         // and the shadow.
         for (const auto& [from, to] : {std::pair{x0, i0 - 1}, std::pair{std::max(i1 + 1, i0), x1}}) {
-            for (int x = from; x <= to; ++x) {
+            int x = from;
+#if defined(__SSE2__)
+            // Four pixels at once, as below one by one, up to what each needs of the picture.
+            for (; x + 3 <= to; x += 4) {
+                const __m128i hidden =
+                    _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(own + x)), _mm_set1_epi32(int(id)));
+                const int shown = 15 & ~_mm_movemask_ps(_mm_castsi128_ps(hidden));
+                if (!shown) continue;
+                const __m128 xs = _mm_add_ps(_mm_set1_ps(float(x)), _mm_setr_ps(0, 1, 2, 3));
+                const __m128 a = _mm_add_ps(_mm_set1_ps(a00), _mm_mul_ps(_mm_set1_ps(da), xs));
+                const __m128 c = _mm_add_ps(_mm_set1_ps(c00), _mm_mul_ps(_mm_set1_ps(dc), xs));
+                const __m128 h = _mm_add_ps(_mm_set1_ps(h00), _mm_mul_ps(_mm_set1_ps(dh), xs));
+                const __m128 vW = _mm_set1_ps(W), zero = _mm_setzero_ps(), one = _mm_set1_ps(1);
+                const __m128 sign = _mm_set1_ps(-0.0f);
+                const __m128 capX = _mm_sub_ps(a, _mm_set1_ps(cap));
+                __m128 d = _mm_min_ps(_mm_sub_ps(vW, _mm_andnot_ps(sign, c)), _mm_add_ps(h, _mm_set1_ps(under)));
+                const __m128 round =
+                    _mm_sub_ps(vW, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(capX, capX), _mm_mul_ps(c, c))));
+                const __m128 pastStart = _mm_cmpgt_ps(capX, zero);
+                d = _mm_or_ps(_mm_and_ps(pastStart, _mm_min_ps(d, round)), _mm_andnot_ps(pastStart, d));
+                int floorLanes = 15;
+                if (floor) {
+                    floorLanes = 0;
+                    for (int k = 0; k < 4; ++k)
+                        if (x + k >= boxLeft && x + k <= boxRight && floor[x + k]) floorLanes |= 1 << k;
+                }
+                const __m128 onFloor = _mm_castsi128_ps(_mm_cmpeq_epi32(
+                    _mm_and_si128(_mm_set1_epi32(floorLanes), _mm_setr_epi32(1, 2, 4, 8)), _mm_setr_epi32(1, 2, 4, 8)));
+                const __m128 inBraid = _mm_min_ps(d, _mm_min_ps(h, _mm_sub_ps(_mm_set1_ps(far), h)));
+                d = _mm_or_ps(_mm_and_ps(onFloor, inBraid), _mm_andnot_ps(onFloor, d));
+                const __m128 cover =
+                    _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(d, _mm_set1_ps(ppu)), _mm_set1_ps(0.5f)), zero), one);
+                // The shadow, where the strip leaves what is there showing.
+                const __m128 a2 = _mm_sub_ps(_mm_sub_ps(a, _mm_set1_ps(sa)), _mm_set1_ps(cap));
+                const __m128 c2 = _mm_sub_ps(c, _mm_set1_ps(sc)), h2 = _mm_sub_ps(h, _mm_set1_ps(sh));
+                __m128 ds = _mm_min_ps(_mm_sub_ps(vW, _mm_andnot_ps(sign, c2)), h2);
+                const __m128 round2 = _mm_sub_ps(vW, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(a2, a2), _mm_mul_ps(c2, c2))));
+                const __m128 past2 = _mm_cmpgt_ps(a2, zero);
+                ds = _mm_or_ps(_mm_and_ps(past2, _mm_min_ps(ds, round2)), _mm_andnot_ps(past2, ds));
+                const __m128 k =
+                    _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(ds, _mm_set1_ps(invSoft)), _mm_set1_ps(0.5f)), zero), one);
+                const __m128 keep = _mm_sub_ps(one, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(kShadowStrength), k), k));
+                alignas(16) float covers[4], ks[4], keeps[4], as[4], cs[4], hs[4];
+                alignas(16) QRgb shades[4];
+                _mm_store_ps(covers, cover);
+                _mm_store_ps(ks, k);
+                _mm_store_ps(keeps, keep);
+                if (plain) {
+                    _mm_store_si128(reinterpret_cast<__m128i*>(shades), plainShade.Four(a, c, h));
+                } else {
+                    _mm_store_ps(as, a);
+                    _mm_store_ps(cs, c);
+                    _mm_store_ps(hs, h);
+                }
+                for (int lane = 0; lane < 4; ++lane) {
+                    if (!(shown >> lane & 1)) continue;
+                    const int px = x + lane;
+                    const float cv = covers[lane];
+                    if (cv < 1) {
+                        if (!(floorLanes >> lane & 1) && ks[lane] > 0) line[px] = Darken(line[px], keeps[lane]);
+                        if (cv <= 0) continue;
+                    }
+                    const QRgb shaded = plain ? shades[lane] : shade(as[lane], cs[lane], hs[lane]);
+                    line[px] = cv >= 1 ? shaded : Blend(line[px], shaded, cv);
+                }
+            }
+#endif
+            for (; x <= to; ++x) {
                 if (own[x] > id) continue;
                 const float a = a00 + da * float(x), c = c00 + dc * float(x), h = h00 + dh * float(x);
                 const float capX = a - cap;
