@@ -48,9 +48,7 @@ void BM_CountLargestDesign(benchmark::State& state) {
     auto rug = LargestMulticolour(win, state);
     if (!rug) return;
     for (auto _ : state) {
-        rug->pinta = 0;
-        rug->PaintOvalada(nullptr);
-        rug->pinta = 1;
+        rug->Paint(nullptr, 0, TRect());
         benchmark::DoNotOptimize(rug->totalPlacas);
     }
     state.SetItemsProcessed(state.iterations() * (rug->totalPlacas - 2));

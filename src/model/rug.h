@@ -107,27 +107,6 @@ public:
     int16_t* MultiDatos() { return &nMultiColor; }
     TMultiTable& MultiDatos2() { return multiColor; }
 
-    // Loops: drawn on dc while pinta is set, at the scale zoom and the view offset (ox, oy).
-    void Dibuja(TDC* dc, TPunto* Poligono, int32_t placa, int vuelta, int ox, int oy);
-    void DibujaMulticolor(TDC* dc, TPunto* Poligono, int32_t placa, int vuelta, int ox, int oy);
-    void Trenza(TDC* dc, TPoint Origen, int ancho, int32_t& placa, int vuelta, int ox, int oy);
-    // Fits the scale to the client for length count A and width count B: sets zoom, returns the
-    // fitted scale zp and the view offset of the magnified view (0, 0 when fitted).
-    float FitScale(int A, int B, int& ox, int& oy);
-    void ViewOffset(float zp, int& ox, int& oy) const;
-
-    // Layouts, by the rug's engine: drawn on dc while pinta is set, else only counted. The full
-    // layouts set zoom and totalPlacas; their parts draw at zoom and go on from Poligono.
-    void PaintRedonda(TDC* dc);
-    void Curva(int borde, int ej, int& sentido, TDC* dc, int nCurva, int32_t& placa, float zp, int w);
-    void PaintOvalada(TDC* dc);
-    void PaintRectangular(TDC* dc);
-    void CurvaCuadrada(int borde, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w);
-    void CurvaCuaVer(int borde, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w);
-    void CurvaCuaCerrada(int borde, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w);
-    void CurvaCuaCerrada2(int borde, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w);
-    void PaintRectang(TDC* dc);
-
     // The first loop number of the layout of the current shape: 0 for the fringed rug, else 2.
     int PrimeraPlaca() const;
 
@@ -158,7 +137,6 @@ public:
     TWindow* Window = nullptr;
     std::unique_ptr<TObjetoColor>& Color = design_.Color;
     std::unique_ptr<TMultiColor>& Multi = design_.Multi;
-    TPunto (&Poligono)[2][5] = engine_.Poligono();  // the engine's working rows
     int32_t totalPlacas = 0;
     int16_t pinta = 1;  // 1 draws on the surface given, 0 only counts
     TMultiTable& multiColor = design_.multiColor;
@@ -168,11 +146,8 @@ public:
     TLoopObserver loopObserver;
 
 private:
-    // Runs lay on the rug's engine, prepared with the record and the view, at the scale zoom: on
-    // the drawing sink for dc while pinta is set, else on the counting sink. zoom then takes the
-    // engine's scale, and totalPlacas its count when full is set.
-    template <typename F>
-    void Lay(TDC* dc, bool full, F&& lay);
-    // The whole layout of the shape, as Lay runs it.
+    // The whole layout of the shape on the rug's engine, prepared with the record and the view:
+    // on the drawing sink for dc while pinta is set, else on the counting sink. zoom and
+    // totalPlacas then take the engine's scale and count.
     void LayOut(TDC* dc);
 };

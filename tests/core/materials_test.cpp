@@ -234,7 +234,7 @@ TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
         r.totalPlacas = 12345;
         r.pinta = 0;
         r.primerMulti = 1;
-        r.Poligono[1][3] = TPunto(-7, 99);
+        r.Engine().Poligono()[1][3] = TPunto(-7, 99);
         int heard = 0;
         r.loopObserver = [&heard](const TLoopDrawn&) { ++heard; };
 
@@ -250,7 +250,7 @@ TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
         EXPECT_EQ(r.totalPlacas, 12345) << c.name;
         EXPECT_EQ(r.pinta, 0) << c.name;
         EXPECT_EQ(r.primerMulti, 1) << c.name;
-        EXPECT_EQ(r.Poligono[1][3], TPunto(-7, 99)) << c.name;
+        EXPECT_EQ(r.Engine().Poligono()[1][3], TPunto(-7, 99)) << c.name;
         EXPECT_EQ(r.zoomGrande, c.magnified ? 2 : 0) << c.name;
         EXPECT_EQ(heard, 0) << c.name;
         ASSERT_TRUE(r.loopObserver) << c.name;
