@@ -255,7 +255,8 @@ struct TPlace {
 
     // Row y's place in the strip at column 0, and its columns between left and right: x0 to x1
     // all it touches, i0 to i1 what it covers wholly. False when it touches none.
-    inline __attribute__((always_inline)) bool Row(int y, int left, int right, float& a00, float& c00, float& h00, int& x0, int& x1, int& i0, int& i1) const {
+    inline __attribute__((always_inline)) bool Row(int y, int left, int right, float& a00, float& c00, float& h00,
+                                                   int& x0, int& x1, int& i0, int& i1) const {
         // The row's columns within the bounds: each is linear in the column.
         const float py = float(y) + 0.5f;
         const float dx0 = (0.5f - ox) * inv - ux, dy = (py - oy) * inv - uy;
@@ -264,7 +265,7 @@ struct TPlace {
         h00 = dx0 * inx + dy * iny;
         const float a0 = a00, c0 = c00, h0 = h00;
         auto span = [&](float cl, float ch, float hl, float hh, float ah, int& from, int& to)
-                        __attribute__((always_inline)) {
+            __attribute__((always_inline)) {
             float xl = float(left), xr = float(right);
             Within(c0, dc, toDc, cl, ch, xl, xr);
             Within(h0, dh, toDh, hl, hh, xl, xr);
@@ -333,14 +334,14 @@ struct TPlainShade {
     inline __attribute__((always_inline)) __m128i Four(__m128 a, __m128 c, __m128 h) const {
         const __m128 zero = _mm_setzero_ps();
         alignas(16) int ia[4], ic[4], shade[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(ia),
-                        _mm_cvttps_epi32(_mm_min_ps(
-                            _mm_max_ps(_mm_mul_ps(_mm_sub_ps(a, _mm_set1_ps(aLo)), _mm_set1_ps(toA)), zero),
-                            _mm_set1_ps(lastA))));
+        _mm_store_si128(
+            reinterpret_cast<__m128i*>(ia),
+            _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_sub_ps(a, _mm_set1_ps(aLo)), _mm_set1_ps(toA)), zero),
+                                        _mm_set1_ps(lastA))));
         _mm_store_si128(
             reinterpret_cast<__m128i*>(ic),
-            _mm_cvttps_epi32(_mm_min_ps(
-                _mm_max_ps(_mm_mul_ps(_mm_add_ps(c, _mm_set1_ps(W)), _mm_set1_ps(toC)), zero), _mm_set1_ps(lastC))));
+            _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_add_ps(c, _mm_set1_ps(W)), _mm_set1_ps(toC)), zero),
+                                        _mm_set1_ps(lastC))));
         const __m128 light = _mm_add_ps(_mm_setr_ps(along[ia[0]], along[ia[1]], along[ia[2]], along[ia[3]]),
                                         _mm_setr_ps(across[ic[0]], across[ic[1]], across[ic[2]], across[ic[3]]));
         const __m128 dark = _mm_cmplt_ps(light, zero);
@@ -351,8 +352,8 @@ struct TPlainShade {
         const __m128 k = _mm_sub_ps(_mm_set1_ps(1), _mm_mul_ps(_mm_max_ps(h, zero), _mm_set1_ps(1 / kContactUnits)));
         sh2 = _mm_sub_ps(sh2, _mm_and_ps(_mm_cmplt_ps(h, _mm_set1_ps(kContactUnits)),
                                          _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(kContactDepth), k), k)));
-        const __m128 step = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(sh2, _mm_set1_ps(kLow)), _mm_set1_ps(kToStep)),
-                                       _mm_set1_ps(0.5f));
+        const __m128 step =
+            _mm_add_ps(_mm_mul_ps(_mm_sub_ps(sh2, _mm_set1_ps(kLow)), _mm_set1_ps(kToStep)), _mm_set1_ps(0.5f));
         _mm_store_si128(reinterpret_cast<__m128i*>(shade),
                         _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(step, zero), _mm_set1_ps(255))));
         return _mm_setr_epi32(int(lut[shade[0]]), int(lut[shade[1]]), int(lut[shade[2]]), int(lut[shade[3]]));
@@ -361,8 +362,8 @@ struct TPlainShade {
 
     // Columns from to to of a row whose place at column 0 is (a00, c00, h00) and which moves
     // (da, dc, dh) a column, but for the pixels a later strip covers (their owner above id).
-    void Run(QRgb* line, const uint32_t* own, uint32_t id, int from, int to, float a00, float c00, float h00,
-             float da, float dc, float dh) const {
+    void Run(QRgb* line, const uint32_t* own, uint32_t id, int from, int to, float a00, float c00, float h00, float da,
+             float dc, float dh) const {
         int x = from;
 #if defined(__SSE2__)
         // Four pixels at once, as At does them one by one.
@@ -558,8 +559,8 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
     const float da = place.da, dc = place.dc, dh = place.dh;
     const int width = clip_.width();
     const bool plain = kind == 0 && !swatch;
-    const TPlainShade plainShade{alongShade, acrossShade, fibreShade, lutA,  aLo,     toA,       float(nA - 1),
-                                 W,          toC,         float(nC - 1), toLight, aboveLight};
+    const TPlainShade plainShade{alongShade,    acrossShade, fibreShade, lutA,          aLo,     toA,
+                                 float(nA - 1), W,           toC,        float(nC - 1), toLight, aboveLight};
     for (std::size_t k = first; k < end; ++k) {
         const TRow& r = rows_[k];
         const int y = r.y, x0 = r.x0, x1 = r.x1, i0 = r.i0, i1 = r.i1;
@@ -585,8 +586,8 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
 #if defined(__SSE2__)
             // Four pixels at once, as below one by one, up to what each needs of the picture.
             for (; x + 3 <= to; x += 4) {
-                const __m128i hidden =
-                    _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(own + x)), _mm_set1_epi32(int(id)));
+                const __m128i hidden = _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(own + x)),
+                                                       _mm_set1_epi32(int(id)));
                 const int shown = 15 & ~_mm_movemask_ps(_mm_castsi128_ps(hidden));
                 if (!shown) continue;
                 const __m128 xs = _mm_add_ps(_mm_set1_ps(float(x)), _mm_setr_ps(0, 1, 2, 3));
@@ -597,8 +598,7 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
                 const __m128 sign = _mm_set1_ps(-0.0f);
                 const __m128 capX = _mm_sub_ps(a, _mm_set1_ps(cap));
                 __m128 d = _mm_min_ps(_mm_sub_ps(vW, _mm_andnot_ps(sign, c)), _mm_add_ps(h, _mm_set1_ps(under)));
-                const __m128 round =
-                    _mm_sub_ps(vW, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(capX, capX), _mm_mul_ps(c, c))));
+                const __m128 round = _mm_sub_ps(vW, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(capX, capX), _mm_mul_ps(c, c))));
                 const __m128 pastStart = _mm_cmpgt_ps(capX, zero);
                 d = _mm_or_ps(_mm_and_ps(pastStart, _mm_min_ps(d, round)), _mm_andnot_ps(pastStart, d));
                 int floorLanes = 15;
@@ -620,8 +620,8 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
                 const __m128 round2 = _mm_sub_ps(vW, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(a2, a2), _mm_mul_ps(c2, c2))));
                 const __m128 past2 = _mm_cmpgt_ps(a2, zero);
                 ds = _mm_or_ps(_mm_and_ps(past2, _mm_min_ps(ds, round2)), _mm_andnot_ps(past2, ds));
-                const __m128 k =
-                    _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(ds, _mm_set1_ps(invSoft)), _mm_set1_ps(0.5f)), zero), one);
+                const __m128 k = _mm_min_ps(
+                    _mm_max_ps(_mm_add_ps(_mm_mul_ps(ds, _mm_set1_ps(invSoft)), _mm_set1_ps(0.5f)), zero), one);
                 const __m128 keep = _mm_sub_ps(one, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(kShadowStrength), k), k));
                 alignas(16) float covers[4], ks[4], keeps[4], as[4], cs[4], hs[4];
                 alignas(16) QRgb shades[4];
