@@ -133,10 +133,10 @@ TEST(LayoutEngine, TheRecordBeforeGetsItsPointsBack) {
 }
 
 TEST(LayoutEngine, KeptPointsStayWithinTheirBound) {
-    // The largest round and oval rugs the layouts take, and round rugs of 680 and 750 inches: more
-    // than the program's cache holds together.
+    // The largest round and oval rugs the layouts take, a 680-inch round rug and an oval a little
+    // narrower than the largest: more than the program's cache holds together.
     const SRug records[] = {Record(1, 655.5f * 1.25f, 655.5f * 1.05f), Record(0, 812.5f, 682.5f), Record(1, 680, 680),
-                            Record(1, 750, 750)};
+                            Record(0, 800, 682.5f)};
     for (const SRug& r : records) {
         SCOPED_TRACE(r.width);
         TLayoutEngine e;
