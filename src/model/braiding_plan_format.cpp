@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/braiding_plan.h"
+#include "model/design_names.h"
 #include "model/fabrics.h"
 #include "model/text_format.h"
 
@@ -39,7 +40,8 @@ std::string StretchText(int shape, const TStretch& stretch) {
         case TBraidPart::Corner: return "corner";
         case TBraidPart::Straight: break;
     }
-    if (shape != 2) return "straight";
+    const design_names::TShapeTraits* traits = design_names::Shape(shape);
+    if (!traits || !traits->sides) return "straight";
     static const char* const kSides[] = {"bottom side", "right end", "top side", "left end"};
     return kSides[stretch.side & 3];
 }
@@ -51,7 +53,8 @@ std::string StartText(const TBraidingPlan& plan, TUnits u) {
     const std::string inches = (u == TUnits::Centimetres ? size(plan.startInches) : PlanFixed(plan.startInches, 2)) +
                                " " + text_format::SizeWord(u);
     if (plan.loops == 0) return "The start of the braid: the design has no loops.";
-    if (plan.shape == 3)
+    const design_names::TShapeTraits* shape = design_names::Shape(plan.shape);
+    if (shape && shape->fringed)
         return "The start of the braid: every braid is one straight run of " + inches + " (the finished length).";
     if (plan.startUnits == 0) return "The start of the braid: no straight run; the braid turns from its first loop.";
     // A braider checks the start against the rug's size: the layout lays whole braid widths, so

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "color/loop_colourer.h"
+#include "model/design_names.h"
+
 namespace {
 
 // Everything a series holds but its link to the next one.
@@ -92,4 +95,17 @@ std::size_t TDesign::MemoryBytes() const {
     const int rows = std::min(std::clamp<int>(nMultiColor, 0, kMultiRows), multiColor.Held());
     return sizeof(TDesign) + ListBytes(Color.get()) + ListBytes(Multi.get()) +
            3 * static_cast<std::size_t>(rows) * sizeof(int16_t);
+}
+
+TColourSources TDesign::Sources() const {
+    TColourSources s;
+    s.coloring = Rug.coloring;
+    const design_names::TShapeTraits* shape = design_names::Shape(Rug.shape);
+    s.primeraPlaca = shape ? shape->firstLoop : 2;
+    s.color = Color.get();
+    s.multi = Multi.get();
+    s.table = &multiColor;
+    s.nMultiColor = nMultiColor;
+    s.tableRows = kMultiRows;
+    return s;
 }

@@ -11,7 +11,8 @@
 #include "color/multi_table.h"
 #include "color/objeto_color.h"
 #include "geometry/design_record.h"
-#include "platform/window.h"
+
+struct TColourSources;
 
 class TDesign {
 public:
@@ -44,6 +45,10 @@ public:
     static std::unique_ptr<TObjetoColor> CopyList(const TObjetoColor* head);
     static std::unique_ptr<TMultiColor> CopyList(const TMultiColor* head);
     static bool SameList(const TObjetoColor* a, const TObjetoColor* b);
+
+    // What a colourer colours this design's loops from: its lists, its table and the first loop
+    // of its shape's layout. Valid while the design is not changed.
+    TColourSources Sources() const;
 
     // Fields, with the names the design gives them.
     SRug Rug;

@@ -15,6 +15,12 @@ double OvalArea(double width, double length) {
 double RoundArea(double width, double) { return std::numbers::pi * width * width / 4; }
 double RectangleArea(double width, double length) { return width * length; }
 
+// The spirals lay their first straight run, h - w braid widths, between the two ends; a round
+// rug is as long as it is wide; the fringed rug's braids are its length, fringes apart.
+int SpiralLength(int w, int h, int across) { return h - w + across; }
+int RoundLength(int, int, int across) { return across; }
+int BraidLength(int, int h, int) { return h; }
+
 // The limits of the layouts (every layout value is 16-bit):
 // - oval and round: w × 50 and h × 50 (the scale fit, the curve centres) reach 655 × 50 = 32750;
 //   the outermost right half-circle then reaches x = 32760;
@@ -24,10 +30,10 @@ double RectangleArea(double width, double length) { return width * length; }
 // The fringed layout starts with loop 0; the spirals number their first loop 2.
 // clang-format off
 constexpr TShapeTraits kShapeRows[kShapes] = {
-    {"oval",   "Oval",                "Oval",        "oval",        "an oval",               false, 2, false, {655, 655}, OvalArea},
-    {"round",  "Round",               "Round",       "round",       "a round",               false, 2, true,  {655, 655}, RoundArea},
-    {"rect",   "Rectangular",         "Rectangular", "rectangular", "a rectangular",         false, 2, false, {329, 655}, RectangleArea},
-    {"fringe", "Fringed rectangular", "Rectangular", "rectangular", "a fringed rectangular", true,  0, false, {655, 654}, RectangleArea},
+    {"oval",   "Oval",                "Oval",        "oval",        "an oval",               false, 2, false, false, {655, 655}, OvalArea,      SpiralLength},
+    {"round",  "Round",               "Round",       "round",       "a round",               false, 2, true,  false, {655, 655}, RoundArea,     RoundLength},
+    {"rect",   "Rectangular",         "Rectangular", "rectangular", "a rectangular",         false, 2, false, true,  {329, 655}, RectangleArea, SpiralLength},
+    {"fringe", "Fringed rectangular", "Rectangular", "rectangular", "a fringed rectangular", true,  0, false, false, {655, 654}, RectangleArea, BraidLength},
 };
 
 constexpr TProductTraits kProductRows[kProducts] = {

@@ -19,12 +19,17 @@ struct TShapeTraits {
     const char* button;   // the design dialog's button
     const char* sized;    // as the size messages name it with a product: "oval"
     const char* article;  // as the refusal of a size too large names it: "an oval"
-    bool fringed;         // the size messages add " with fringes"
+    bool fringed;         // its braids end in fringes, not in a tapered end; the size messages
+                          // add " with fringes"
     int firstLoop;        // the number of the layout's first loop
     bool circular;        // the length is the width, and its count the length over the pitch
                           // alone (no 45/52)
+    bool sides;           // the plan tells a straight by the side of the rug it runs along
     TLayoutLimit limit;
     double (*area)(double width, double length);  // square inches, both sides above 0
+    // The finished length in braid widths, from the width count w, the length count h and the
+    // braid widths the layout lays across (w less an odd one left over).
+    int (*laidLength)(int w, int h, int across);
 };
 
 struct TProductTraits {

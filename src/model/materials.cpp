@@ -153,25 +153,16 @@ TCensus TakeCensus(TRug& rug) {
 }
 
 TFinishedSize FinishedSize(const SRug& r) {
+    TFinishedSize f;
+    const design_names::TShapeTraits* shape = design_names::Shape(r.shape);
+    if (!shape) return f;
     const double W = braid::Width(r.design);
     // Every turn of the spiral, and every pair of fringed braids, adds two braid widths across: an
     // odd braid width left over from the typed width is not laid.
-    const int across = braid::CountW(r.width, r.design) / 2 * 2;
-    TFinishedSize f;
-    switch (r.shape) {
-        case 1: f.width = f.length = across * W; break;
-        case 0:
-        case 2:
-            // The first straight run, (h - w) braid widths, lies between the two ends.
-            f.width = across * W;
-            f.length = (braid::CountH(r.height, r.design) - braid::CountW(r.width, r.design) + across) * W;
-            break;
-        case 3:
-            f.width = across * W;
-            f.length = braid::CountH(r.height, r.design) * W;
-            break;
-        default: break;
-    }
+    const int w = braid::CountW(r.width, r.design);
+    const int across = w / 2 * 2;
+    f.width = across * W;
+    f.length = shape->laidLength(w, braid::CountH(r.height, r.design), across) * W;
     if (!(f.width > 0) || !(f.length > 0)) f.width = f.length = 0;
     return f;
 }
@@ -211,7 +202,7 @@ TCensus TakeCensus(TRug& rug, TLayoutEngine& engine, TColouredLoopSink* also) {
         }
         census.lines.push_back(line);
     }
-    if (rug.Rug.shape != 3) {
+    if (!design_names::Shape(rug.Rug.shape)->fringed) {
         for (int s = 0; s < 3; ++s) {
             if (!sink.ended[s]) continue;
             const auto at = std::distance(sink.tallies.begin(), sink.tallies.find(sink.last[s]));

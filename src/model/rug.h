@@ -21,7 +21,6 @@
 #include "model/loop_sinks.h"
 #include "platform/tdc.h"
 #include "platform/types.h"
-#include "platform/window.h"
 
 class TRug {
     // Declared first: the working rows and the design's fields below are the engine's and the
@@ -33,7 +32,7 @@ class TRug {
 public:
     static constexpr int kMultiRows = TDesign::kMultiRows;
 
-    explicit TRug(TWindow* w);
+    TRug();
     ~TRug();
     TRug(const TRug&) = delete;
     TRug& operator=(const TRug&) = delete;
@@ -50,7 +49,10 @@ public:
     int Multicolor() const { return Rug.coloring == 1; }
     void PrimerMulti(int p) { primerMulti = static_cast<int16_t>(p); }
 
-    // View operations.
+    // View operations. The client size is the owner's to give: the window's client area, the
+    // command line's --client; a rug no one has told lays out on a 640 by 480 page.
+    TSize ClientSize() const { return client_; }
+    void ClientSize(TSize client) { client_ = client; }
     float Zoom() const { return zoom; }
     void Zoom(int z, TPoint P) {
         zoomGrande = static_cast<int16_t>(z);
@@ -74,13 +76,6 @@ public:
     // Counts the loops if they are not counted, then draws a new distribution. Returns false,
     // changing nothing, when the design is too large for the table.
     [[nodiscard]] bool Remix();
-    // Asigna, and when it refuses, the record put back to antes (the record from before the
-    // design dialog) and the refusal shown. Returns what Asigna returned.
-    [[nodiscard]] bool AsignaDiseno(const SRug& antes, int mezclar);
-    // Tells the user through Window that the design is too large for a multicolour distribution
-    // and has been left as it was.
-    void AvisoRugGrande();
-    static const char* const kRugGrandeTexto;
     void Datos(int c, int16_t* d);  // fills 25 slots of d (TObjetoColor::Datos)
     int TotalColores();             // changes tempo (TObjetoColor::TotalColores)
 
@@ -106,27 +101,6 @@ public:
     int TotalColoresMulti();
     int16_t* MultiDatos() { return &nMultiColor; }
     TMultiTable& MultiDatos2() { return multiColor; }
-
-    // Loops: drawn on dc while pinta is set, at the scale zoom and the view offset (ox, oy).
-    void Dibuja(TDC* dc, TPunto* Poligono, int32_t placa, int vuelta, int ox, int oy);
-    void DibujaMulticolor(TDC* dc, TPunto* Poligono, int32_t placa, int vuelta, int ox, int oy);
-    void Trenza(TDC* dc, TPoint Origen, int ancho, int32_t& placa, int vuelta, int ox, int oy);
-    // Fits the scale to the client for length count A and width count B: sets zoom, returns the
-    // fitted scale zp and the view offset of the magnified view (0, 0 when fitted).
-    float FitScale(int A, int B, int& ox, int& oy);
-    void ViewOffset(float zp, int& ox, int& oy) const;
-
-    // Layouts, by the rug's engine: drawn on dc while pinta is set, else only counted. The full
-    // layouts set zoom and totalPlacas; their parts draw at zoom and go on from Poligono.
-    void PaintRedonda(TDC* dc);
-    void Curva(int borde, int ej, int& sentido, TDC* dc, int nCurva, int32_t& placa, float zp, int w);
-    void PaintOvalada(TDC* dc);
-    void PaintRectangular(TDC* dc);
-    void CurvaCuadrada(int borde, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w);
-    void CurvaCuaVer(int borde, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w);
-    void CurvaCuaCerrada(int borde, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w);
-    void CurvaCuaCerrada2(int borde, int ej, int& sentido, TDC* dc, int& nCurva, int32_t& placa, float zp, int w);
-    void PaintRectang(TDC* dc);
 
     // The first loop number of the layout of the current shape: 0 for the fringed rug, else 2.
     int PrimeraPlaca() const;
@@ -155,10 +129,8 @@ public:
     TPoint ZoomP{0, 0};
     int16_t colorInicial = 0;  // the first series the colouring panel shows
     SRug& Rug = design_.Rug;
-    TWindow* Window = nullptr;
     std::unique_ptr<TObjetoColor>& Color = design_.Color;
     std::unique_ptr<TMultiColor>& Multi = design_.Multi;
-    TPunto (&Poligono)[2][5] = engine_.Poligono();  // the engine's working rows
     int32_t totalPlacas = 0;
     int16_t pinta = 1;  // 1 draws on the surface given, 0 only counts
     TMultiTable& multiColor = design_.multiColor;
@@ -168,11 +140,9 @@ public:
     TLoopObserver loopObserver;
 
 private:
-    // Runs lay on the rug's engine, prepared with the record and the view, at the scale zoom: on
-    // the drawing sink for dc while pinta is set, else on the counting sink. zoom then takes the
-    // engine's scale, and totalPlacas its count when full is set.
-    template <typename F>
-    void Lay(TDC* dc, bool full, F&& lay);
-    // The whole layout of the shape, as Lay runs it.
+    TSize client_{640, 480};
+    // The whole layout of the shape on the rug's engine, prepared with the record and the view:
+    // on the drawing sink for dc while pinta is set, else on the counting sink. zoom and
+    // totalPlacas then take the engine's scale and count.
     void LayOut(TDC* dc);
 };

@@ -17,6 +17,7 @@
 #include "geometry/braid.h"
 #include "geometry/layout_engine.h"
 #include "geometry/loop_sink.h"
+#include "model/design_names.h"
 #include "output/wool_strip.h"
 #include "platform/qt/qt_dc.h"
 
@@ -212,21 +213,11 @@ TPreviewDesign::TPreviewDesign(const TRug& rug) : design_(rug.Value()) {}
 
 TPreviewDesign::~TPreviewDesign() = default;
 
-TColourSources TPreviewDesign::Sources() const {
-    TColourSources s;
-    s.coloring = design_.Rug.coloring;
-    s.primeraPlaca = design_.Rug.shape == 3 ? 0 : 2;
-    s.color = design_.Color.get();
-    s.multi = design_.Multi.get();
-    s.table = &design_.multiColor;
-    s.nMultiColor = design_.nMultiColor;
-    s.tableRows = TDesign::kMultiRows;
-    return s;
-}
+TColourSources TPreviewDesign::Sources() const { return design_.Sources(); }
 
 TRealisticRenderer::TRealisticRenderer(const TPreviewDesign& design) : design_(design) {
     const SRug& r = design.Record();
-    if (r.shape < 0 || r.shape > 3) {
+    if (!design_names::Shape(r.shape)) {
         error_ = "The design's shape is not one that can be laid out.";
         return;
     }
@@ -355,6 +346,9 @@ bool TRealisticRenderer::Render(QImage& image, const QRectF& target, const TPrev
                 rows.setTop(clip.top() + b * bandRows);
                 rows.setBottom(std::min(clip.bottom(), rows.top() + bandRows - 1));
                 writer.SetClip(rows);
+                // What each strip covers wholly first, so that none is drawn where a later one
+                // hides it.
+                for (const uint32_t i : inBand[std::size_t(b)]) writer.Cover(strips[i], scale, offset);
                 for (const uint32_t i : inBand[std::size_t(b)])
                     writer.Strip(strips[i], fabrics[std::size_t(fabricOf[i])], scale, offset);
                 ++finished;

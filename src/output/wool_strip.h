@@ -55,8 +55,13 @@ public:
     // The rows the strip, its soft edge and its shadow may touch, unclipped; false when it
     // touches none.
     static bool Rows(const TWoolStrip& s, double scale, QPointF offset, int& top, int& bottom);
-    // Writes within clip from now on.
-    void SetClip(const QRect& clip) { clip_ = clip; }
+    // Marks the pixels within the clip that the strip covers wholly, so that the strips drawn
+    // before it there leave them alone: within one clip, every strip is marked in the order they
+    // are drawn, before the first is drawn. A strip never marked is drawn where no later strip
+    // has marked a pixel.
+    void Cover(const TWoolStrip& s, double scale, QPointF offset);
+    // Writes within clip from now on; the marks of the clip before are forgotten.
+    void SetClip(const QRect& clip);
 
 private:
     struct TLut {
@@ -68,11 +73,26 @@ private:
     // The shades of c, kept until four other colours have been asked for since.
     const QRgb* Lut(TColor c);
 
-    QImage& image_;
+    uchar* bits_;
+    qsizetype stride_;
     QRect clip_;
     const uint8_t* outside_;
     int outsideStride_;
     QRect outsideBox_;
+    // The pixels' marks for the clip (its rows, its columns): the number of the last strip that
+    // covers each wholly. Numbers rise from strip to strip and from clip to clip.
+    uint32_t* Owners();
+    std::vector<uint32_t> owners_;
+    uint32_t base_ = 0, covered_ = 0, drawn_ = 0;
+    // The rows of the strips marked in the clip, each strip's from its start on: the columns it
+    // touches (x0 to x1) and covers wholly (i0 to i1), and its place in the strip at column 0.
+    struct TRow {
+        int y, x0, x1, i0, i1;
+        float a, c, h;
+    };
+    std::vector<TRow> rows_;
+    std::size_t rowCount_ = 0;
+    std::vector<uint32_t> starts_;
     TLut luts_[4];
     uint32_t tick_ = 0;
     // A strip's shading along it and across it, and its fibres, kept between strips.

@@ -1,4 +1,4 @@
-// A rug in a window of a chosen client size, drawn on a recording surface, with its drawing
+// A rug in a client area of 640 by 480 pixels, drawn on a recording surface, with its drawing
 // counters at their start: the common ground of the layout tests.
 #pragma once
 
@@ -8,21 +8,37 @@
 #include <vector>
 
 #include "color/draw_counters.h"
+#include "color/loop_colourer.h"
+#include "geometry/layout_engine.h"
 #include "geometry/layout_units.h"
+#include "geometry/loop_sink.h"
+#include "model/loop_sinks.h"
 #include "model/rug.h"
 #include "recording_dc.h"
-#include "scripted_window.h"
 
 class LayoutTest : public ::testing::Test {
 protected:
-    TScriptedWindow win;
     std::unique_ptr<TRug> rug;
+    // The parts of a layout run on an engine of the test's own: they go on from its rows
+    // (Poligono) at its scale (Zoom), as a whole layout leaves them.
+    TLayoutEngine engine;
+    // Colours the loops the parts hand on as the rug's drawing colours them.
+    TLoopColourer colourer;
 
     void SetUp() override {
-        win.size = {640, 480};
-        rug = std::make_unique<TRug>(&win);
+        rug = std::make_unique<TRug>();
+        rug->ClientSize({640, 480});
         rug->Counters().Reset();
     }
+
+    // The test's engine with the rug's record and view.
+    TLayoutEngine& Engine() {
+        engine.Prepare(rug->Value().Rug, rug->View());
+        return engine;
+    }
+
+    // The drawing of loops on dc, coloured from the rug's series and table.
+    TDrawingSink Drawing(TRecordingDC& dc) { return TDrawingSink(dc, colourer, rug->Sources()); }
 
     // A solid design of the given shape and size (inches) and product, applied to its series.
     void Design(int shape, float width, float height, int design = 0) {

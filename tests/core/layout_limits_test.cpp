@@ -32,16 +32,17 @@ protected:
         ASSERT_EQ(shape == 1 ? braid::CountHRound(rug->Rug.height, design) : braid::CountH(rug->Rug.height, design), h);
     }
 
-    // Runs the layout of the design without a surface, whatever its size.
+    // Runs the layout of the design without a surface, whatever its size; the range watch is
+    // then the engine's.
     void Layout() {
-        rug->pinta = 0;
+        TCountingSink sink;
+        TLayoutEngine& e = Engine();
         switch (rug->Rug.shape) {
-            case 0: rug->PaintOvalada(nullptr); break;
-            case 1: rug->PaintRedonda(nullptr); break;
-            case 2: rug->PaintRectangular(nullptr); break;
-            default: rug->PaintRectang(nullptr); break;
+            case 0: e.PaintOvalada(sink); break;
+            case 1: e.PaintRedonda(sink); break;
+            case 2: e.PaintRectangular(sink); break;
+            default: e.PaintRectang(sink); break;
         }
-        rug->pinta = 1;
     }
 };
 
@@ -54,14 +55,14 @@ TEST_F(LimitsTest, LargestCountsStayInSixteenBitsAndOneMoreDoesNot) {
         Counts(c.shape, c.w, c.h);
         EXPECT_EQ(rug->Unsupported(), "");
         Layout();
-        EXPECT_TRUE(rug->Range().Ok());
-        EXPECT_GT(rug->totalPlacas, 100000);
+        EXPECT_TRUE(engine.Range().Ok());
+        EXPECT_GT(engine.TotalPlacas(), 100000);
 
         for (const auto& beyond : {std::pair{c.w + 1, 2}, std::pair{2, c.h + 1}}) {
             Counts(c.shape, beyond.first, beyond.second);
             EXPECT_NE(rug->Unsupported(), "");
             Layout();
-            EXPECT_FALSE(rug->Range().Ok()) << beyond.first << " " << beyond.second;
+            EXPECT_FALSE(engine.Range().Ok()) << beyond.first << " " << beyond.second;
         }
     }
 }

@@ -34,8 +34,8 @@ TEST_F(OvalTest, TurnsBeginAtTheBottomLeft) {
 }
 
 TEST_F(OvalTest, EqualCountsLayOutLikeARoundRug) {
-    win.size = {5000, 5000};  // both fit at 0.3
-    Design(0, 20.0f, 19.5f);  // w = h = 16
+    rug->ClientSize({5000, 5000});  // both fit at 0.3
+    Design(0, 20.0f, 19.5f);        // w = h = 16
     const TRecordingDC oval = Draw();
     Design(1, 20.0f, 20.0f);
     const TRecordingDC round = Draw();
@@ -66,7 +66,7 @@ TEST_F(OvalTest, TrimHidesTheFreeEndUnlessMulticolourWasJustChosen) {
     ASSERT_EQ(dc.Of(TRecordedOp::Rectangle).size(), 1u);
     ASSERT_EQ(dc.ops.back().kind, TRecordedOp::Rectangle);
     // From the row of the inner edge's latest point 1, at the fitted scale, down to the client's end.
-    const int Y = static_cast<int>(static_cast<long double>(rug->Poligono[1][1].y) * rug->zoom);
+    const int Y = static_cast<int>(static_cast<long double>(rug->Engine().Poligono()[1][1].y) * rug->Zoom());
     EXPECT_GT(Y, 100);
     EXPECT_EQ(dc.ops.back().points, Points({{0, Y}, {640, 480}}));
 }

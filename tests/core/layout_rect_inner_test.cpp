@@ -6,11 +6,12 @@ class RectInnerTest : public LayoutTest {
 protected:
     // The other row's latest tip lies delta short of the end line borde.
     void Prepare(int borde, int delta) {
-        rug->zoom = 0.8f;
-        rug->Poligono[0][0] = TPunto(100, 200);
-        rug->Poligono[0][1] = TPunto(150, 200);
-        rug->Poligono[1][1] = TPunto(125, 150);
-        rug->Poligono[1][2] = TPunto(borde - delta, 180);
+        engine.Zoom(0.8f);
+        TPunto(&Poligono)[2][5] = engine.Poligono();
+        Poligono[0][0] = TPunto(100, 200);
+        Poligono[0][1] = TPunto(150, 200);
+        Poligono[1][1] = TPunto(125, 150);
+        Poligono[1][2] = TPunto(borde - delta, 180);
     }
 };
 
@@ -22,7 +23,8 @@ TEST_F(RectInnerTest, TurnaroundStretchesItsFirstLoopsByTheGap) {
         int sentido = 1, nCurva = 0;
         int32_t placa = 2;
         TRecordingDC dc;
-        rug->CurvaCuaCerrada(borde, 0, sentido, &dc, nCurva, placa, 0.3f, 2);
+        TDrawingSink sink = Drawing(dc);
+        Engine().CurvaCuaCerrada(borde, 0, sentido, sink, nCurva, placa, 0.3f, 2);
         EXPECT_EQ(placa, 12);
         EXPECT_EQ(nCurva, 2);
         EXPECT_EQ(sentido, -1);
@@ -50,34 +52,39 @@ TEST_F(RectInnerTest, EndsCountTheirLoopsWhetherOrNotTheyDraw) {
         {true, 0, 1, 10, 2, -1},  // the left end's routine hands a first end to the turnaround
     };
     for (const Case& c : cases) {
-        for (int pinta = 0; pinta < 2; ++pinta) {
-            SCOPED_TRACE(c.loops * 10 + pinta);
+        for (bool draw : {false, true}) {
+            SCOPED_TRACE(c.loops * 10 + draw);
             Prepare(150, 10);
-            rug->pinta = static_cast<int16_t>(pinta);
             int sentido = c.sentido, nCurva = c.nCurva;
             int32_t placa = 7;
             TRecordingDC dc;
+            TCountingSink counting;
+            TDrawingSink drawing = Drawing(dc);
+            TLoopSink& sink = draw ? static_cast<TLoopSink&>(drawing) : counting;
             if (c.left)
-                rug->CurvaCuaCerrada2(60, 40, sentido, &dc, nCurva, placa, 0.3f, 2);
+                Engine().CurvaCuaCerrada2(60, 40, sentido, sink, nCurva, placa, 0.3f, 2);
             else
-                rug->CurvaCuaCerrada(150, 40, sentido, &dc, nCurva, placa, 0.3f, 2);
+                Engine().CurvaCuaCerrada(150, 40, sentido, sink, nCurva, placa, 0.3f, 2);
             EXPECT_EQ(placa, 7 + c.loops);
             EXPECT_EQ(nCurva, c.nCurvaAfter);
             EXPECT_EQ(sentido, c.sentidoAfter);
-            EXPECT_EQ(static_cast<int>(dc.polygons.size()), pinta ? c.loops : 0);
+            EXPECT_EQ(static_cast<int>(dc.polygons.size()), draw ? c.loops : 0);
+            EXPECT_EQ(counting.loops, draw ? 0 : c.loops);
         }
     }
 }
 
 TEST_F(RectInnerTest, LeftEndTurnsDownOntoTheLineBelowTheCentre) {
-    rug->zoom = 1.0f;                        // pixels are layout units
-    rug->Poligono[0][0] = TPunto(100, -10);  // the loop just stepped past the end x = 60
-    rug->Poligono[1][1] = TPunto(90, 40);
-    rug->Poligono[1][2] = TPunto(70, 20);  // 10 units beyond the end
+    engine.Zoom(1.0f);  // pixels are layout units
+    TPunto(&Poligono)[2][5] = engine.Poligono();
+    Poligono[0][0] = TPunto(100, -10);  // the loop just stepped past the end x = 60
+    Poligono[1][1] = TPunto(90, 40);
+    Poligono[1][2] = TPunto(70, 20);  // 10 units beyond the end
     int sentido = -1, nCurva = 2;
     int32_t placa = 12;
     TRecordingDC dc;
-    rug->CurvaCuaCerrada2(60, 40, sentido, &dc, nCurva, placa, 0.3f, 2);
+    TDrawingSink sink = Drawing(dc);
+    Engine().CurvaCuaCerrada2(60, 40, sentido, sink, nCurva, placa, 0.3f, 2);
     EXPECT_EQ(placa, 24);
     EXPECT_EQ(nCurva, 4);
     EXPECT_EQ(sentido, 1);

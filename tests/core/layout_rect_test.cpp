@@ -77,20 +77,22 @@ TEST_F(RectTest, OneTurnIsTwoRunsAndTwoEnds) {
 }
 
 TEST_F(RectTest, ArrivingCornerStartsOnTheEndLine) {
-    rug->zoom = 0.8f;
+    engine.Zoom(0.8f);
     struct Case {
         int delta;
     } cases[] = {{0}, {10}, {-15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.delta);
         const int borde = 240;
-        rug->Poligono[0][0] = TPunto(200, 300);              // the loop just stepped across the end
-        rug->Poligono[1][1] = TPunto(225, 250);              // the end of the other row's latest loop
-        rug->Poligono[1][2] = TPunto(borde - c.delta, 280);  // and its tip, delta short of the line
+        TPunto(&Poligono)[2][5] = engine.Poligono();
+        Poligono[0][0] = TPunto(200, 300);              // the loop just stepped across the end
+        Poligono[1][1] = TPunto(225, 250);              // the end of the other row's latest loop
+        Poligono[1][2] = TPunto(borde - c.delta, 280);  // and its tip, delta short of the line
         int sentido = 1, nCurva = 4;
         int32_t placa = 2;
         TRecordingDC dc;
-        rug->CurvaCuadrada(borde, 200, sentido, &dc, nCurva, placa, 0.3f, 8);
+        TDrawingSink sink = Drawing(dc);
+        Engine().CurvaCuadrada(borde, 200, sentido, sink, nCurva, placa, 0.3f, 8);
         EXPECT_EQ(nCurva, 6);
         EXPECT_EQ(sentido, -1);
         ASSERT_GE(dc.polygons.size(), 12u);  // two corners and the run between them
@@ -108,15 +110,17 @@ TEST_F(RectTest, ArrivingCornerStartsOnTheEndLine) {
 
 TEST_F(RectTest, RunAcrossTheEndStopsAtItsLine) {
     // The right end of turn 2 (nCurva 5) with centre line 300: the run stops at y = 300 - 50 - 1.
-    rug->zoom = 1.0f;  // pixels are layout units
-    rug->Poligono[0][1] = TPunto(300, 400);
-    rug->Poligono[0][2] = TPunto(280, 385);
-    rug->Poligono[1][1] = TPunto(250, 375);
-    rug->Poligono[1][2] = TPunto(270, 360);
+    engine.Zoom(1.0f);  // pixels are layout units
+    TPunto(&Poligono)[2][5] = engine.Poligono();
+    Poligono[0][1] = TPunto(300, 400);
+    Poligono[0][2] = TPunto(280, 385);
+    Poligono[1][1] = TPunto(250, 375);
+    Poligono[1][2] = TPunto(270, 360);
     int sentido = 1, nCurva = 5;
     int32_t placa = 2;
     TRecordingDC dc;
-    rug->CurvaCuaVer(0, 300, sentido, &dc, nCurva, placa, 0.3f, 8);
+    TDrawingSink sink = Drawing(dc);
+    Engine().CurvaCuaVer(0, 300, sentido, sink, nCurva, placa, 0.3f, 8);
     EXPECT_EQ(nCurva, 6);
     EXPECT_EQ(sentido, -1);
     EXPECT_EQ(placa, 12);
@@ -148,7 +152,7 @@ TEST_F(RectTest, TrimUsesItsOwnWhitePenAndBrush) {
     EXPECT_EQ(dc.ops[n - 3].colour, TColor(255, 255, 255));
     EXPECT_EQ(dc.ops[n - 2].kind, TRecordedOp::Brush);
     EXPECT_EQ(dc.ops[n - 2].colour, TColor(255, 255, 255));
-    const int Y = static_cast<int>(static_cast<long double>(rug->Poligono[1][1].y) * rug->zoom);
+    const int Y = static_cast<int>(static_cast<long double>(rug->Engine().Poligono()[1][1].y) * rug->Zoom());
     EXPECT_EQ(dc.ops[n - 1].points, Points({{0, Y}, {640, 480}}));
     rug->primerMulti = 1;
     EXPECT_TRUE(Draw().Of(TRecordedOp::Rectangle).empty());

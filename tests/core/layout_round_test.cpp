@@ -46,7 +46,8 @@ TEST_F(RoundTest, HalfCircleLoopCounts) {
         int32_t placa = 2 + n % 2;
         const int32_t first = placa;
         TRecordingDC dc;
-        rug->Curva(5000, 5000, sentido, &dc, n, placa, 0.3f, 24);
+        TDrawingSink sink = Drawing(dc);
+        Engine().Curva(5000, 5000, sentido, sink, n, placa, 0.3f, 24);
         EXPECT_EQ(placa - first + 1, loops[n]);
         EXPECT_EQ(static_cast<int>(dc.polygons.size()), loops[n]);
         EXPECT_EQ(sentido, n % 2 == 0 ? -1 : 1);
@@ -88,15 +89,16 @@ TEST_F(RoundTest, FirstLoopIsPulledOntoTheCentresVertical) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.p1.x * 1000 + c.placa);
         Design(1, 5, 5);
-        rug->zoom = 1.0f;  // pixels are layout units
-        TPunto* P = rug->Poligono[c.placa % 2];
+        engine.Zoom(1.0f);  // pixels are layout units
+        TPunto* P = engine.Poligono()[c.placa % 2];
         P[1] = c.p1;
         P[2] = c.p2;
         P[0] = TPunto(c.p1.x - 50, c.p1.y);
         int sentido = 1;
         int32_t placa = c.placa;
         TRecordingDC dc;
-        rug->Curva(110, 90, sentido, &dc, 2, placa, 0.3f, 4);
+        TDrawingSink sink = Drawing(dc);
+        Engine().Curva(110, 90, sentido, sink, 2, placa, 0.3f, 4);
         ASSERT_EQ(dc.polygons.size(), 15u);
         EXPECT_EQ(dc.polygons[0].points[0], TPoint(c.p1.x - 50, c.p1.y));
         EXPECT_EQ(dc.polygons[0].points[1], c.w1);
@@ -122,8 +124,8 @@ TEST_F(RoundTest, TrimCoversTheFreeEndAndMovesWithTheView) {
     Magnify(TPoint(0, 30));
     const TRecordingDC b = Draw();
     int ox = 0, oy = 0;
-    rug->ViewOffset(0.3f, ox, oy);  // the fitted scale of a 20-inch rug in 640 by 480 pixels
-    EXPECT_EQ(oy, 79);              // 30 / 0.3 × 0.8 in single-precision scales: 79.99...
+    rug->Engine().ViewOffset(0.3f, ox, oy);  // the fitted scale of a 20-inch rug in 640 by 480 pixels
+    EXPECT_EQ(oy, 79);                       // 30 / 0.3 × 0.8 in single-precision scales: 79.99...
     ASSERT_FALSE(a.Of(TRecordedOp::Rectangle).empty());
     const TRecordedOp ta = a.Of(TRecordedOp::Rectangle).back(), tb = b.Of(TRecordedOp::Rectangle).back();
     EXPECT_EQ(ta.points[0].x, 0);

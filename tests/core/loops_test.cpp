@@ -29,7 +29,8 @@ protected:
     void Loops(TRecordingDC& dc, int first, int count) {
         TPunto P[5];
         Loop(P, 0);
-        for (int placa = first; placa < first + count; ++placa) rug->Dibuja(&dc, P, placa, 1, 0, 0);
+        TDrawingSink sink = Drawing(dc);
+        for (int placa = first; placa < first + count; ++placa) Engine().Emit(sink, P, placa, 1, 0, 0);
     }
 };
 
@@ -44,7 +45,7 @@ TEST_F(LoopsTest, StrandsRunFromTheFirstLoopOfEachDrawing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
-        rug->Counters().Reset();
+        colourer.counters.Reset();
         Design(c.shape, 31, 50);
         for (int pass = 0; pass < 2; ++pass) {  // the second drawing starts from what the first left
             TRecordingDC dc;
@@ -68,7 +69,7 @@ TEST_F(LoopsTest, TurnTakesTheSeriesWhoseRunningTotalReachesIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vuelta);
-        rug = std::make_unique<TRug>(&win);
+        rug = std::make_unique<TRug>();
         TObjetoColor* s = rug->Color.get();
         for (size_t i = 0; i < c.counts.size(); ++i) {
             if (i > 0) s = rug->Color->Agrega();
@@ -78,7 +79,8 @@ TEST_F(LoopsTest, TurnTakesTheSeriesWhoseRunningTotalReachesIt) {
         TRecordingDC dc;
         TPunto P[5];
         Loop(P, 0);
-        rug->Dibuja(&dc, P, 2, c.vuelta, 0, 0);
+        TDrawingSink sink = Drawing(dc);
+        Engine().Emit(sink, P, 2, c.vuelta, 0, 0);
         ASSERT_EQ(dc.polygons.size(), 1u);
         EXPECT_EQ(dc.polygons[0].pen, TColor(10 + c.series, 0, 0));
     }
@@ -120,35 +122,41 @@ TEST_F(LoopsTest, CountingPassDrawsNothingAndLeavesTheCounters) {
     for (int coloring = 0; coloring < 2; ++coloring) {
         rug->Rug.coloring = static_cast<int16_t>(coloring);
         if (coloring) rug->Multi = std::make_unique<TMultiColor>(0);
-        TDrawCounters& k = rug->Counters();
-        k.colSolid = 1;
-        k.colMulti = 2;
-        k.tira = 3;
-        k.stira = 4;
+        for (TDrawCounters* k : {&colourer.counters, &rug->Counters()}) {
+            k->colSolid = 1;
+            k->colMulti = 2;
+            k->tira = 3;
+            k->stira = 4;
+        }
         TPunto P[5];
         Loop(P, 0);
-        rug->Dibuja(nullptr, P, 2, 1, 0, 0);
-        rug->Dibuja(nullptr, P, 3, 1, 0, 0);
-        if (coloring) {  // a surface with pinta 0 draws no multicolour loop either
-            TRecordingDC dc;
-            rug->pinta = 0;
-            rug->Dibuja(&dc, P, 2, 1, 0, 0);
-            rug->pinta = 1;
-            EXPECT_TRUE(dc.ops.empty());
+        TCountingSink counting;
+        Engine().Emit(counting, P, 2, 1, 0, 0);
+        Engine().Emit(counting, P, 3, 1, 0, 0);
+        EXPECT_EQ(counting.loops, 2);
+        // A surface with pinta 0 draws no loop either, solid or multicolour.
+        TRecordingDC dc;
+        rug->pinta = 0;
+        rug->Paint(&dc, 0, TRect());
+        rug->pinta = 1;
+        EXPECT_TRUE(dc.ops.empty());
+        EXPECT_GT(rug->totalPlacas, 2);
+        for (const TDrawCounters* k : {&colourer.counters, &rug->Counters()}) {
+            EXPECT_EQ(k->colSolid, 1);
+            EXPECT_EQ(k->colMulti, 2);
+            EXPECT_EQ(k->tira, 3);
+            EXPECT_EQ(k->stira, 4);
         }
-        EXPECT_EQ(k.colSolid, 1);
-        EXPECT_EQ(k.colMulti, 2);
-        EXPECT_EQ(k.tira, 3);
-        EXPECT_EQ(k.stira, 4);
     }
 }
 
 TEST_F(LoopsTest, LoopPointsReachPixelsThroughTheScale) {
-    rug->zoom = 0.3f;
+    Engine().Zoom(0.3f);
     TPunto P[5] = {TPunto(15, 30), TPunto(65, 30), TPunto(-7, 7), TPunto(0, 0), TPunto(100, 100)};
     TRecordingDC dc;
-    rug->Dibuja(&dc, P, 2, 1, 0, 0);
-    rug->Dibuja(&dc, P, 3, 1, 2, -3);  // the view offset is subtracted
+    TDrawingSink sink = Drawing(dc);
+    engine.Emit(sink, P, 2, 1, 0, 0);
+    engine.Emit(sink, P, 3, 1, 2, -3);  // the view offset is subtracted
     ASSERT_EQ(dc.polygons.size(), 2u);
     EXPECT_EQ(dc.polygons[0].points, Points({{4, 9}, {19, 9}, {-2, 2}, {0, 0}, {30, 30}}));
     EXPECT_EQ(dc.polygons[1].points, Points({{2, 12}, {17, 12}, {-4, 5}, {-2, 3}, {28, 33}}));
@@ -156,15 +164,16 @@ TEST_F(LoopsTest, LoopPointsReachPixelsThroughTheScale) {
 }
 
 TEST_F(LoopsTest, StraightBraidTilesWithoutGaps) {
-    rug->zoom = 0.8f;
     Design(3, 31, 50);
+    Engine().Zoom(0.8f);
     TRecordingDC dc;
+    TDrawingSink sink = Drawing(dc);
     int32_t placa = 0;
-    rug->Trenza(&dc, TPoint(5, 5), 0, placa, 1, 0, 0);
+    engine.Trenza(sink, TPoint(5, 5), 0, placa, 1, 0, 0);
     EXPECT_EQ(placa, 0);
     EXPECT_TRUE(dc.ops.empty());
 
-    rug->Trenza(&dc, TPoint(5, 5), 3, placa, 1, 0, 0);
+    engine.Trenza(sink, TPoint(5, 5), 3, placa, 1, 0, 0);
     EXPECT_EQ(placa, 6);
     ASSERT_EQ(dc.polygons.size(), 6u);
     EXPECT_EQ(dc.polygons[0].points, Points({At08(5, 55), At08(55, 55), At08(70, 35), At08(45, 25), At08(20, 35)}));
@@ -191,25 +200,25 @@ TEST_F(LoopsTest, ScaleFitsTheDesignIntoTheClient) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.A * 100 + c.B);
-        win.size = {c.cw, c.ch};
+        rug->ClientSize({c.cw, c.ch});
         int ox = -1, oy = -1;
-        EXPECT_EQ(rug->FitScale(c.A, c.B, ox, oy), c.zoom);
-        EXPECT_EQ(rug->zoom, c.zoom);
+        EXPECT_EQ(Engine().FitScale(c.A, c.B, ox, oy), c.zoom);
+        EXPECT_EQ(engine.Zoom(), c.zoom);
         EXPECT_EQ(ox, 0);
         EXPECT_EQ(oy, 0);
     }
 }
 
 TEST_F(LoopsTest, MagnifiedViewBringsTheClickedPointToTheCorner) {
-    win.size = {260, 5000};  // 260 / (20 × 50 + 40) = 0.25 exactly
+    rug->ClientSize({260, 5000});  // 260 / (20 × 50 + 40) = 0.25 exactly
     Magnify(TPoint(100, 60));
     int ox = 0, oy = 0;
-    EXPECT_EQ(rug->FitScale(20, 2, ox, oy), 0.25f);
-    EXPECT_EQ(rug->zoom, 0.8f);
+    EXPECT_EQ(Engine().FitScale(20, 2, ox, oy), 0.25f);
+    EXPECT_EQ(engine.Zoom(), 0.8f);
     EXPECT_EQ(ox, 320);
     EXPECT_EQ(oy, 192);
     int vx = 0, vy = 0;
-    rug->ViewOffset(0.25f, vx, vy);
+    engine.ViewOffset(0.25f, vx, vy);
     EXPECT_EQ(vx, 320);
     EXPECT_EQ(vy, 192);
 }

@@ -106,7 +106,7 @@ protected:
         Colour(rug, c.colouring);
     }
     TScriptedWindow window;
-    TRug rug{&window};
+    TRug rug;
 };
 
 TEST_P(CensusTest, CountsEveryLoopDrawnOnceByTheColourItIsDrawnIn) {
@@ -160,7 +160,7 @@ class Census : public ::testing::Test {
 protected:
     void SetUp() override { rug.Counters().Reset(); }
     TScriptedWindow window;
-    TRug rug{&window};
+    TRug rug;
 };
 
 TEST_F(Census, LinesFollowTheSeriesAndStrandsAPatternedStrandOneFabric) {
@@ -215,7 +215,7 @@ TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
     };
     for (const Case& c : cases) {
         TScriptedWindow w;
-        TRug r(&w);
+        TRug r;
         r.Rug.shape = static_cast<int16_t>(c.shape);
         r.Rug.height = c.shape == 1 ? r.Rug.width : r.Rug.height;
         if (c.coloring) Colour(r, Colouring::Multicolour);
@@ -234,7 +234,7 @@ TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
         r.totalPlacas = 12345;
         r.pinta = 0;
         r.primerMulti = 1;
-        r.Poligono[1][3] = TPunto(-7, 99);
+        r.Engine().Poligono()[1][3] = TPunto(-7, 99);
         int heard = 0;
         r.loopObserver = [&heard](const TLoopDrawn&) { ++heard; };
 
@@ -250,7 +250,7 @@ TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
         EXPECT_EQ(r.totalPlacas, 12345) << c.name;
         EXPECT_EQ(r.pinta, 0) << c.name;
         EXPECT_EQ(r.primerMulti, 1) << c.name;
-        EXPECT_EQ(r.Poligono[1][3], TPunto(-7, 99)) << c.name;
+        EXPECT_EQ(r.Engine().Poligono()[1][3], TPunto(-7, 99)) << c.name;
         EXPECT_EQ(r.zoomGrande, c.magnified ? 2 : 0) << c.name;
         EXPECT_EQ(heard, 0) << c.name;
         ASSERT_TRUE(r.loopObserver) << c.name;
@@ -261,7 +261,7 @@ TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
         r.Paint(&after, 0, TRect());
         EXPECT_GT(heard, 0) << c.name;
         TScriptedWindow w2;
-        TRug fresh(&w2);
+        TRug fresh;
         fresh.Rug = r.Rug;
         if (c.coloring) Colour(fresh, Colouring::Multicolour);
         if (c.magnified) fresh.Zoom(2, TPoint(100, 60));

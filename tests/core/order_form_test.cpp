@@ -12,7 +12,7 @@ const char* const kDefaultRow = "127,0,0,191,191,191,0,0,127,-1,-1,-1,-1,-1,-1,-
 
 struct OrderFormTest : ::testing::Test {
     TScriptedWindow win;
-    TRug rug{&win};
+    TRug rug;
 
     // Splits the default series in two: 8 turns of the defaults, then 4 turns of a series whose
     // middle strand is a green and white tweed.

@@ -7,8 +7,11 @@
 #include "color/bitmap_dc.h"
 #include "color/custom_colors.h"
 #include "color/draw_counters.h"
+#include "color/loop_colourer.h"
 #include "color/objeto_color.h"
 #include "color/tweed_masks.h"
+#include "geometry/loop_sink.h"
+#include "model/loop_sinks.h"
 #include "model/rug.h"
 #include "panel_fixture.h"
 #include "recording_dc.h"
@@ -170,10 +173,11 @@ TEST_F(Tweed, BraidOfATweedStrandIsFilledWithItsPattern) {
     TRug& rug = design.rug;
     win.tweedAnswers.push_back(kTweed);
     design.panel.CambiaColorTweed(*rug.Color, 0, 1);
-    rug.Counters().Reset();
+    TLoopColourer colourer;
     TRecordingDC dc;
+    TDrawingSink sink(dc, colourer, rug.Sources());
     TPunto loop[5] = {TPunto(0, 0), TPunto(50, 0), TPunto(65, -20), TPunto(40, -30), TPunto(15, -20)};
-    for (int32_t placa = 2; placa < 5; ++placa) rug.Dibuja(&dc, loop, placa, 1, 0, 0);
+    for (int32_t placa = 2; placa < 5; ++placa) sink.Loop(placa, 1, loop, TLayoutScale{});
     ASSERT_EQ(dc.polygons.size(), 3u);
     EXPECT_FALSE(dc.polygons[0].pattern);
     EXPECT_TRUE(dc.polygons[1].pattern);
