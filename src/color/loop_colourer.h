@@ -37,8 +37,7 @@ struct TColourSources {
 class TLoopColourer {
 public:
     // The colour of loop placa of turn vuelta, by the design's colouring. Inlined whole into the
-    // drawing's loop: a colour handed back through memory byte by byte and read again as a word
-    // waits for the bytes to reach the cache, as long as the rest of the loop's colouring.
+    // drawing's loop, which runs for every loop: a call hands the colour back through memory.
     __attribute__((always_inline)) TLoopColour Colour(const TColourSources& s, int32_t placa, int vuelta) {
         return s.coloring == 1 ? DibujaMulticolor(s, placa) : Dibuja(s, placa, vuelta);
     }
