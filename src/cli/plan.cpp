@@ -32,7 +32,8 @@ std::string WritePdf(const TBraidingPlan& plan, const TCliOptions& o, char* prog
 
 std::string RunPlan(TCliDesign& design, const TCliOptions& o, char* program, const TFabricLibrary* fabrics) {
     TRug& rug = design.Rug();
-    TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material), o.units);
+    TBraidingPlan plan =
+        TakePlan(rug, TMaterialAssumptions::For(rug.Value().Rug.design, rug.Value().Rug.material), o.units);
     plan.library = fabrics;
     if (!plan.error.empty()) return plan.error;
     if (!o.output.empty()) return WritePdf(plan, o, program);

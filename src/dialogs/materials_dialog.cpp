@@ -58,9 +58,9 @@ QIcon Swatch(const TFabricIdentity& f) {
 TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug, const TFabricLibrary* fabrics)
     : QDialog(parent),
       census_(TakeCensus(rug)),
-      assumptions_(TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material)),
+      assumptions_(TMaterialAssumptions::For(rug.Value().Rug.design, rug.Value().Rug.material)),
       units_(DisplayUnits()),
-      title_(QString::fromStdString(MaterialsTitle(rug.Rug, census_, units_))),
+      title_(QString::fromStdString(MaterialsTitle(rug.Value().Rug, census_, units_))),
       fabrics_(fabrics && !fabrics->fabrics.empty() ? fabrics : nullptr) {
     setWindowTitle(QStringLiteral("Materials"));
 

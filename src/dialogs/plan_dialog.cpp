@@ -149,7 +149,7 @@ Qt::ItemFlags TPlanChangesModel::flags(const QModelIndex& index) const {
 TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug, const TFabricLibrary* fabrics)
     : QDialog(parent),
       units_(DisplayUnits()),
-      plan_(TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material), units_)) {
+      plan_(TakePlan(rug, TMaterialAssumptions::For(rug.Value().Rug.design, rug.Value().Rug.material), units_)) {
     if (fabrics && !fabrics->fabrics.empty()) plan_.library = fabrics;
     setWindowTitle(QStringLiteral("Braiding Plan"));
 

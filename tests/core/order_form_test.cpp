@@ -17,8 +17,8 @@ struct OrderFormTest : ::testing::Test {
     // Splits the default series in two: 8 turns of the defaults, then 4 turns of a series whose
     // middle strand is a green and white tweed.
     void TwoSeries() {
-        rug.Color->vueltas = 16;
-        TObjetoColor* second = rug.Color->Agrega();
+        rug.Value().Color->vueltas = 16;
+        TObjetoColor* second = rug.Value().Color->Agrega();
         ASSERT_NE(second, nullptr);
         second->vueltas = 8;
         second->color[0] = TColor(10, 20, 30);
@@ -83,10 +83,10 @@ TEST_F(OrderFormTest, OneRowPerSeriesOnePitchApart) {
 }
 
 TEST_F(OrderFormTest, MulticolourRowsKeepTheOneStrandAndThePercentage) {
-    rug.Rug.coloring = 1;
-    rug.Multi = std::make_unique<TMultiColor>(0);
-    rug.Multi->vueltas = 120;
-    TObjetoColor* second = rug.Multi->Agrega();
+    rug.Value().Rug.coloring = 1;
+    rug.Value().Multi = std::make_unique<TMultiColor>(0);
+    rug.Value().Multi->vueltas = 120;
+    TObjetoColor* second = rug.Value().Multi->Agrega();
     ASSERT_NE(second, nullptr);
     second->vueltas = 80;
     second->color[0] = TColor(0, 0, 200);
@@ -118,7 +118,7 @@ TEST(OrderFormDesignLine, RoundsToTwoDecimalsInRecordOrder) {
 }
 
 TEST_F(OrderFormTest, MulticolourDesignWithoutItsListWritesNoRows) {
-    rug.Rug.coloring = 1;
+    rug.Value().Rug.coloring = 1;
     EXPECT_EQ(TOrderForm::Lines(rug).size(), 2u);
 }
 
