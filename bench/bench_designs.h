@@ -13,7 +13,8 @@
 
 // The design a new window starts with: an oval rug of 31 by 50 inches in one series.
 inline std::unique_ptr<TRug> DefaultDesign(TScriptedWindow& win) {
-    auto rug = std::make_unique<TRug>(&win);
+    auto rug = std::make_unique<TRug>();
+    rug->ClientSize(win.ClientSize());
     benchmark::DoNotOptimize(rug->Asigna(0));
     rug->Paint(nullptr, 0, TRect());
     return rug;
@@ -23,7 +24,8 @@ inline std::unique_ptr<TRug> DefaultDesign(TScriptedWindow& win) {
 // shares): 119,972 loops numbered from 2, all 4,999 rows of the multicolour table, drawn by the
 // program's own mix from its fixed starting state. Null when the design is refused.
 inline std::unique_ptr<TRug> LargestMulticolour(TScriptedWindow& win, int colours = 5) {
-    auto rug = std::make_unique<TRug>(&win);
+    auto rug = std::make_unique<TRug>();
+    rug->ClientSize(win.ClientSize());
     rug->Rug.coloring = 1;
     rug->Rug.shape = 0;
     rug->Rug.width = 250.0f;

@@ -10,7 +10,6 @@
 #include "bench_main.h"
 #include "color/random.h"
 #include "model/rug.h"
-#include "platform/fixed_window.h"
 #include "platform/qt/qt_dc.h"
 #include "scripted_window.h"
 #include "ui/history.h"
@@ -85,12 +84,8 @@ BENCHMARK(BM_RecordStepOfLargestDesign)->Unit(benchmark::kMicrosecond);
 constexpr TSize kClient{1600, 1000};
 
 struct TLargestOval {
-    TLargestOval()
-        : window(kClient),
-          rug(&window),
-          image(kClient.cx, kClient.cy, QImage::Format_RGB32),
-          painter(&image),
-          dc(painter, &image) {
+    TLargestOval() : image(kClient.cx, kClient.cy, QImage::Format_RGB32), painter(&image), dc(painter, &image) {
+        rug.ClientSize(kClient);
         *rug.Shape() = 0;
         *rug.Width() = 812.5f;
         *rug.Height() = 682.5f;
@@ -103,7 +98,6 @@ struct TLargestOval {
         dc.Rectangle(0, 0, kClient.cx, kClient.cy);
         rug.Paint(&dc, 0, TRect(0, 0, kClient.cx, kClient.cy));
     }
-    TFixedWindow window;
     TRug rug;
     QImage image;
     QPainter painter;

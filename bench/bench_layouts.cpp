@@ -8,7 +8,6 @@
 #include "geometry/layout_engine.h"
 #include "geometry/loop_sink.h"
 #include "model/rug.h"
-#include "platform/fixed_window.h"
 #include "platform/qt/qt_dc.h"
 
 namespace {
@@ -20,15 +19,15 @@ struct TDesign {
     float width, height;
 };
 
-// A rug of the design on a window of the benchmark's client size, its series fitted to the width.
+// A rug of the design laid out in the benchmark's client size, its series fitted to the width.
 struct TBenchRug {
-    explicit TBenchRug(const TDesign& d) : window(kClient), rug(&window) {
+    explicit TBenchRug(const TDesign& d) {
+        rug.ClientSize(kClient);
         *rug.Shape() = d.shape;
         *rug.Width() = d.width;
         *rug.Height() = d.shape == 1 ? d.width : d.height;
         benchmark::DoNotOptimize(rug.Asigna(0));
     }
-    TFixedWindow window;
     TRug rug;
 };
 

@@ -17,7 +17,8 @@ namespace {
 
 // A multicolour rug whose colours share 100 percent evenly.
 std::unique_ptr<TRug> Rug(TScriptedWindow& win, int colours) {
-    auto rug = std::make_unique<TRug>(&win);
+    auto rug = std::make_unique<TRug>();
+    rug->ClientSize(win.ClientSize());
     rug->Rug.coloring = 1;
     rug->Multi = std::make_unique<TMultiColor>(0);
     rug->Multi->vueltas = static_cast<int16_t>(200 / colours + 200 % colours);

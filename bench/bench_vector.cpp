@@ -11,7 +11,6 @@
 #include "bench_main.h"
 #include "model/rug.h"
 #include "output/picture_export.h"
-#include "platform/fixed_window.h"
 #include "platform/qt/qt_dc.h"
 
 namespace {
@@ -24,7 +23,8 @@ struct TView {
 };
 
 struct TBenchRug {
-    explicit TBenchRug(const TView& v) : window(kClient), rug(&window) {
+    explicit TBenchRug(const TView& v) {
+        rug.ClientSize(kClient);
         *rug.Width() = v.width;
         *rug.Height() = v.height;
         benchmark::DoNotOptimize(rug.Asigna(0));
@@ -36,7 +36,6 @@ struct TBenchRug {
         dc.Rectangle(0, 0, kClient.cx, kClient.cy);
         rug.Paint(&dc, 0, TRect(0, 0, kClient.cx, kClient.cy));
     }
-    TFixedWindow window;
     TRug rug;
 };
 

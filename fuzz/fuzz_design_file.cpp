@@ -28,14 +28,14 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TNullWindow window;
-    TRug rug(&window);
+    TRug rug;
     const TFileStatus status = rug.Read(data, size);
     if (!status.Done()) {
         if (status.message.empty()) std::abort();
         return 0;
     }
     const std::vector<uint8_t> once = rug.Bytes();
-    TRug again(&window);
+    TRug again;
     if (again.Read(once.data(), once.size()).code != TFileStatus::TCode::Ok) std::abort();
     if (again.Bytes() != once) std::abort();
     if (!(again.Value() == rug.Value())) std::abort();

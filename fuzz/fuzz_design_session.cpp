@@ -31,6 +31,7 @@
 #include "scripted_window.h"
 #include "ui/color_panel.h"
 #include "ui/pages.h"
+#include "ui/rug_warnings.h"
 
 namespace {
 
@@ -153,7 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TScript script(data + designSize, scriptSize);
 
     TFuzzWindow window;
-    TRug rug(&window);
+    TRug rug;
+    rug.ClientSize(window.ClientSize());
     const TFileStatus status = rug.Read(data, designSize);
     if (!status.Done()) {
         Check(!status.message.empty());
@@ -200,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Color Mixer, which a multicolour design offers; counting the loops lays the design out.
     if (rug.Rug.coloring == 1 && layout)
         for (int i = 0; i < remixes; ++i)
-            if (!rug.Remix()) rug.AvisoRugGrande();
+            if (!rug.Remix()) rug_warnings::AvisoRugGrande(window);
     // The design again, with the colours the panel and the mixer gave it.
     if (ending & 4) Repaint(window, pages, rug, 0, layout);
 
@@ -224,8 +226,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Saved and opened again, the design saves to the same bytes.
     if (!TDesignFile::Unwritable(rug.Value()).empty()) return 0;
     const std::vector<uint8_t> saved = rug.Bytes();
-    TScriptedWindow otherWindow;
-    TRug reopened(&otherWindow);
+    TRug reopened;
     const TFileStatus again = reopened.Read(saved.data(), saved.size());
     Check(again.code == TFileStatus::TCode::Ok);
     Check(reopened.Bytes() == saved);

@@ -16,7 +16,7 @@ std::unique_ptr<TWindow> TRugWindow::QtServices(TCanvas& canvas) { return std::m
 TRugWindow::TRugWindow(QWidget* parent, const TServicesFactory& services)
     : TCanvas(parent),
       WindowServices(services(*this)),
-      Rug(std::make_unique<TRug>(WindowServices.get())),
+      Rug(std::make_unique<TRug>()),
       Files(WindowServices.get(), Rug),
       Pages(WindowServices.get(), pictures::Loader(QDir::currentPath()),
             [this](const std::string& problem) { SetStatus(QString::fromStdString(problem)); }),
@@ -25,6 +25,7 @@ TRugWindow::TRugWindow(QWidget* parent, const TServicesFactory& services)
     // as a leave event: together they stand for holding the mouse capture.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    Rug->ClientSize(WindowServices->ClientSize());
     PrintDialog = [this](QPrinter& printer) { return TPrinting::AskDialog(printer, this); };
     Pages.LoadWelcome();
     if (const std::string refused = Fabrics.Load(); !refused.empty()) SetStatus(QString::fromStdString(refused));

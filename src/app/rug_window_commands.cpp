@@ -10,6 +10,7 @@
 #include "dialogs/info_dialogs.h"
 #include "dialogs/materials_dialog.h"
 #include "dialogs/plan_dialog.h"
+#include "ui/rug_warnings.h"
 
 const TRugWindow::TCommandEntry* TRugWindow::FindCommand(int id) {
     static const TCommandEntry table[] = {
@@ -105,7 +106,7 @@ void TRugWindow::CmRemix() {
     // Redo of a mix puts its table back; it does not draw again.
     bool done = true;
     if (Edit("Color Mixer", [&] { done = Rug->Remix(); })) Files.IsDirty = 1;
-    if (!done) Rug->AvisoRugGrande();
+    if (!done) rug_warnings::AvisoRugGrande(*WindowServices);
     WindowServices->Invalidate();
 }
 
@@ -114,7 +115,8 @@ void TRugWindow::CmFormat() {
     bool confirmed = false;
     // An OK that leaves the design as it was is no edit: no undo step, and no unsaved change
     // that Undo could not take back.
-    if (Edit("Product, Shape and Size", [&] { confirmed = RunFormatCommand(this, *Rug, status); })) Files.IsDirty = 1;
+    if (Edit("Product, Shape and Size", [&] { confirmed = RunFormatCommand(this, *Rug, *WindowServices, status); }))
+        Files.IsDirty = 1;
     if (confirmed) WindowServices->Invalidate();
     if (!status.empty()) SetStatus(QString::fromStdString(status));
     if (confirmed) WarnShelf();

@@ -13,7 +13,8 @@ public:
 
 }  // namespace
 
-TCliDesign::TCliDesign(const TCliOptions& o) : window_(o.client), rug_(std::make_unique<TRug>(&window_)) {
+TCliDesign::TCliDesign(const TCliOptions& o) : client_(o.client), rug_(std::make_unique<TRug>()) {
+    rug_->ClientSize(client_);
     if (o.file.empty())
         SetUp(o);
     else

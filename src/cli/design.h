@@ -1,4 +1,4 @@
-// The design plexaro-cli works on: a rug on a window of the chosen client size, set up from the
+// The design plexaro-cli works on: a rug laid out in the chosen client size, set up from the
 // command line or read from a design file.
 #pragma once
 
@@ -7,7 +7,7 @@
 
 #include "cli/options.h"
 #include "model/rug.h"
-#include "platform/fixed_window.h"
+#include "platform/types.h"
 
 class TCliDesign {
 public:
@@ -23,7 +23,7 @@ public:
     const std::string& Warning() const { return warning_; }
 
     TRug& Rug() { return *rug_; }
-    TSize Client() const { return window_.size; }
+    TSize Client() const { return client_; }
 
     // Lays the design out on a surface that only counts, as the design view would draw it, and
     // returns the number of loops drawn.
@@ -43,7 +43,7 @@ private:
     // Counts the loops and sets the error of a design too large for a multicolour table.
     void TooLarge();
 
-    TFixedWindow window_;
+    TSize client_;
     std::unique_ptr<TRug> rug_;
     std::string error_;
     std::string warning_;

@@ -5,12 +5,14 @@
 #include "model/format_rules.h"
 #include "model/materials.h"
 #include "model/rug.h"
+#include "platform/window.h"
+#include "ui/rug_warnings.h"
 
 namespace {
 constexpr int kDesignDialog = 220;
 }
 
-bool RunFormatCommand(QWidget* parent, TRug& rug, std::string& status) {
+bool RunFormatCommand(QWidget* parent, TRug& rug, TWindow& window, std::string& status) {
     status.clear();
     rug.PrimerMulti(1);
     const SRug before = rug.Rug;
@@ -26,7 +28,7 @@ bool RunFormatCommand(QWidget* parent, TRug& rug, std::string& status) {
     // The layout lays whole braid widths: the braider is told the size the rug will come out.
     const TFinishedSize finished = FinishedSize(rug.Rug);
     status += (status.empty() ? "" : " ") + FinishedText(finished.width, finished.length, DisplayUnits());
-    if (!rug.AsignaDiseno(before, out.flag)) status.clear();
+    if (!rug_warnings::AsignaDiseno(rug, before, out.flag, window)) status.clear();
     rug.PrimerMulti(rug.Multicolor() ? 1 : 0);
     return true;
 }

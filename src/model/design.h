@@ -11,7 +11,6 @@
 #include "color/multi_table.h"
 #include "color/objeto_color.h"
 #include "geometry/design_record.h"
-#include "platform/window.h"
 
 struct TColourSources;
 

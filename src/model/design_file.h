@@ -8,7 +8,6 @@
 #include <vector>
 
 class TDesign;
-class TWindow;
 
 // What became of reading or writing a design file.
 struct [[nodiscard]] TFileStatus {

@@ -5,7 +5,7 @@
 #include "geometry/braid.h"
 #include "model/design_names.h"
 
-TRug::TRug(TWindow* w) : Window(w) { zoom = normal; }
+TRug::TRug() { zoom = normal; }
 
 TRug::~TRug() = default;
 

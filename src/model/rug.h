@@ -21,7 +21,6 @@
 #include "model/loop_sinks.h"
 #include "platform/tdc.h"
 #include "platform/types.h"
-#include "platform/window.h"
 
 class TRug {
     // Declared first: the working rows and the design's fields below are the engine's and the
@@ -33,7 +32,7 @@ class TRug {
 public:
     static constexpr int kMultiRows = TDesign::kMultiRows;
 
-    explicit TRug(TWindow* w);
+    TRug();
     ~TRug();
     TRug(const TRug&) = delete;
     TRug& operator=(const TRug&) = delete;
@@ -50,7 +49,10 @@ public:
     int Multicolor() const { return Rug.coloring == 1; }
     void PrimerMulti(int p) { primerMulti = static_cast<int16_t>(p); }
 
-    // View operations.
+    // View operations. The client size is the owner's to give: the window's client area, the
+    // command line's --client; a rug no one has told lays out on a 640 by 480 page.
+    TSize ClientSize() const { return client_; }
+    void ClientSize(TSize client) { client_ = client; }
     float Zoom() const { return zoom; }
     void Zoom(int z, TPoint P) {
         zoomGrande = static_cast<int16_t>(z);
@@ -74,13 +76,6 @@ public:
     // Counts the loops if they are not counted, then draws a new distribution. Returns false,
     // changing nothing, when the design is too large for the table.
     [[nodiscard]] bool Remix();
-    // Asigna, and when it refuses, the record put back to antes (the record from before the
-    // design dialog) and the refusal shown. Returns what Asigna returned.
-    [[nodiscard]] bool AsignaDiseno(const SRug& antes, int mezclar);
-    // Tells the user through Window that the design is too large for a multicolour distribution
-    // and has been left as it was.
-    void AvisoRugGrande();
-    static const char* const kRugGrandeTexto;
     void Datos(int c, int16_t* d);  // fills 25 slots of d (TObjetoColor::Datos)
     int TotalColores();             // changes tempo (TObjetoColor::TotalColores)
 
@@ -134,7 +129,6 @@ public:
     TPoint ZoomP{0, 0};
     int16_t colorInicial = 0;  // the first series the colouring panel shows
     SRug& Rug = design_.Rug;
-    TWindow* Window = nullptr;
     std::unique_ptr<TObjetoColor>& Color = design_.Color;
     std::unique_ptr<TMultiColor>& Multi = design_.Multi;
     int32_t totalPlacas = 0;
@@ -146,6 +140,7 @@ public:
     TLoopObserver loopObserver;
 
 private:
+    TSize client_{640, 480};
     // The whole layout of the shape on the rug's engine, prepared with the record and the view:
     // on the drawing sink for dc while pinta is set, else on the counting sink. zoom and
     // totalPlacas then take the engine's scale and count.

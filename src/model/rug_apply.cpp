@@ -4,9 +4,6 @@
 #include "model/design_names.h"
 #include "model/rug.h"
 
-const char* const TRug::kRugGrandeTexto =
-    "Rug to Big! Maximun size allowed 200\"x300\"\nThe design has been left as it was.";
-
 bool TRug::Asigna(int mezclar) {
     if (Rug.coloring == 0) {
         TObjetoColor::tempo = 0;
@@ -45,17 +42,6 @@ bool TRug::Remix() {
         return false;
     }
     return true;
-}
-
-bool TRug::AsignaDiseno(const SRug& antes, int mezclar) {
-    if (Asigna(mezclar)) return true;
-    Rug = antes;
-    AvisoRugGrande();
-    return false;
-}
-
-void TRug::AvisoRugGrande() {
-    if (Window) Window->MessageBox(kRugGrandeTexto, "Warning", TMsgButtons::Ok, TMsgIcon::Question);
 }
 
 void TRug::Datos(int c, int16_t* d) { Color->Datos(c, d); }

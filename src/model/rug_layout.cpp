@@ -4,7 +4,7 @@
 
 TLayoutView TRug::View() const {
     TLayoutView v;
-    v.client = Window ? Window->ClientSize() : TSize{640, 480};  // without a window: a 640 by 480 page
+    v.client = client_;
     v.zoomGrande = zoomGrande;
     v.ZoomP = ZoomP;
     v.primerMulti = primerMulti;

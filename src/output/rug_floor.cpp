@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -89,10 +93,11 @@ std::vector<uint8_t> Outside(const QImage& image, const QRect& box, QRgb backgro
     std::vector<uint8_t> out(std::size_t(std::max(0, w)) * std::size_t(std::max(0, h)), 0);
     if (w <= 0 || h <= 0) return out;
     background |= 0xff000000u;
-    auto row = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y + box.top())) + box.left(); };
-    auto open = [&](int x, int y) {
-        return !out[std::size_t(y) * std::size_t(w) + std::size_t(x)] && (row(y)[x] | 0xff000000u) == background;
-    };
+    const uchar* bits = image.constBits() + box.top() * image.bytesPerLine() + 4 * box.left();
+    const qsizetype stride = image.bytesPerLine();
+    // Whether pixel x of the box's row y is background not yet reached.
+    auto open = [&](const uint8_t* o, const QRgb* row, int x) { return !o[x] && (row[x] | 0xff000000u) == background; };
+    auto row = [&](int y) { return reinterpret_cast<const QRgb*>(bits + y * stride); };
     // A scanline fill from every pixel of the border.
     std::vector<std::pair<int, int>> seeds;
     for (int x = 0; x < w; ++x) seeds.push_back({x, 0}), seeds.push_back({x, h - 1});
@@ -100,15 +105,23 @@ std::vector<uint8_t> Outside(const QImage& image, const QRect& box, QRgb backgro
     while (!seeds.empty()) {
         const auto [x, y] = seeds.back();
         seeds.pop_back();
-        if (!open(x, y)) continue;
+        uint8_t* o = out.data() + std::ptrdiff_t(y) * w;
+        const QRgb* line = row(y);
+        if (!open(o, line, x)) continue;
         int l = x, r = x;
-        while (l > 0 && open(l - 1, y)) --l;
-        while (r + 1 < w && open(r + 1, y)) ++r;
-        std::fill_n(out.begin() + std::ptrdiff_t(y) * w + l, r - l + 1, uint8_t(1));
+        while (l > 0 && open(o, line, l - 1)) --l;
+        while (r + 1 < w && open(o, line, r + 1)) ++r;
+        std::fill(o + l, o + r + 1, uint8_t(1));
         for (int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= h) continue;
-            for (int nx = l; nx <= r; ++nx)
-                if (open(nx, ny) && (nx == l || !open(nx - 1, ny))) seeds.push_back({nx, ny});
+            const uint8_t* no = out.data() + std::ptrdiff_t(ny) * w;
+            const QRgb* next = row(ny);
+            bool before = false;  // whether the pixel left of nx is open
+            for (int nx = l; nx <= r; ++nx) {
+                const bool now = open(no, next, nx);
+                if (now && (nx == l || !before)) seeds.push_back({nx, ny});
+                before = now;
+            }
         }
     }
     return out;
@@ -122,7 +135,25 @@ void FillHoles(QImage& image, const QRect& box, const std::vector<uint8_t>& outs
         const uint8_t* out = outside.data() + std::ptrdiff_t(y) * w;
         QRgb beside = 0;
         bool known = false;
-        for (int x = 0; x < w; ++x) {
+        int x = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time past those with no hole: most are the rug's or the floor's.
+        const __m128i back = _mm_set1_epi32(int(background)), opaque = _mm_set1_epi32(int(0xff000000u));
+        const __m128i zero = _mm_setzero_si128();
+        for (; x + 3 < w; x += 4) {
+            const __m128i pixels = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x)), opaque);
+            uint32_t four;
+            std::memcpy(&four, out + x, 4);
+            const __m128i floor = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero), zero);
+            const __m128i rug = _mm_cmpeq_epi32(floor, zero);
+            const __m128i hole = _mm_and_si128(_mm_cmpeq_epi32(pixels, back), rug);
+            if (_mm_movemask_epi8(hole) != 0) break;
+            // The last of the four that is the rug's is beside what comes next.
+            const int onRug = _mm_movemask_ps(_mm_castsi128_ps(rug));
+            if (onRug) beside = line[x + (onRug & 8 ? 3 : onRug & 4 ? 2 : onRug & 2 ? 1 : 0)], known = true;
+        }
+#endif
+        for (; x < w; ++x) {
             const bool hole = !out[x] && (line[x] | 0xff000000u) == background;
             if (!hole) {
                 if (!out[x]) beside = line[x], known = true;

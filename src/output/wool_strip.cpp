@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -128,7 +131,12 @@ bool TWoolStrip::Make(const QPointF* p) {
 }
 
 TWoolWriter::TWoolWriter(QImage& image, const QRect& clip, const uint8_t* outside, const QRect& box)
-    : image_(image), clip_(clip), outside_(outside), outsideStride_(box.width()), outsideBox_(box) {}
+    : bits_(image.bits()),
+      stride_(image.bytesPerLine()),
+      clip_(clip),
+      outside_(outside),
+      outsideStride_(box.width()),
+      outsideBox_(box) {}
 
 const QRgb* TWoolWriter::Lut(TColor c) {
     ++tick_;
@@ -189,6 +197,17 @@ bool TWoolWriter::Rows(const TWoolStrip& s, double scale, QPointF offset, int& t
 
 namespace {
 
+// The integer at or below v, and at or above it, for v well within an int's range: without the
+// processor's rounding instructions this is much faster than std::floor.
+inline int FloorInt(float v) {
+    const int i = int(v);
+    return i - (float(i) > v);
+}
+inline int CeilInt(float v) {
+    const int i = int(v);
+    return i + (float(i) < v);
+}
+
 // Where a strip lies on the rows of the picture: for each row, the columns of the strip with its
 // soft edge and shadow, and the columns it covers wholly, away from its edges, its end and the
 // floor.
@@ -222,9 +241,22 @@ struct TPlace {
         y0 = std::max(clip.top(), top), y1 = std::min(clip.bottom(), bottom);
     }
 
+    // Narrows columns xl to xr to those where v0 + dv × column lies within lo to hi.
+    static inline __attribute__((always_inline)) void Within(float v0, float dv, float toDv, float lo, float hi,
+                                                             float& xl, float& xr) {
+        if (std::abs(dv) < 1e-12f) {
+            if (v0 < lo || v0 > hi) xl = 1, xr = 0;
+            return;
+        }
+        float p = (lo - v0) * toDv, q = (hi - v0) * toDv;
+        if (p > q) std::swap(p, q);
+        xl = std::max(xl, p), xr = std::min(xr, q);
+    }
+
     // Row y's place in the strip at column 0, and its columns between left and right: x0 to x1
     // all it touches, i0 to i1 what it covers wholly. False when it touches none.
-    bool Row(int y, int left, int right, float& a00, float& c00, float& h00, int& x0, int& x1, int& i0, int& i1) const {
+    inline __attribute__((always_inline)) bool Row(int y, int left, int right, float& a00, float& c00, float& h00,
+                                                   int& x0, int& x1, int& i0, int& i1) const {
         // The row's columns within the bounds: each is linear in the column.
         const float py = float(y) + 0.5f;
         const float dx0 = (0.5f - ox) * inv - ux, dy = (py - oy) * inv - uy;
@@ -232,21 +264,13 @@ struct TPlace {
         c00 = dx0 * acx + dy * acy;
         h00 = dx0 * inx + dy * iny;
         const float a0 = a00, c0 = c00, h0 = h00;
-        auto span = [&](float cl, float ch, float hl, float hh, float ah, int& from, int& to) {
+        auto span = [&](float cl, float ch, float hl, float hh, float ah, int& from, int& to)
+            __attribute__((always_inline)) {
             float xl = float(left), xr = float(right);
-            auto within = [&xl, &xr](float v0, float dv, float toDv, float lo, float hi) {
-                if (std::abs(dv) < 1e-12f) {
-                    if (v0 < lo || v0 > hi) xl = 1, xr = 0;
-                    return;
-                }
-                float p = (lo - v0) * toDv, q = (hi - v0) * toDv;
-                if (p > q) std::swap(p, q);
-                xl = std::max(xl, p), xr = std::min(xr, q);
-            };
-            within(c0, dc, toDc, cl, ch);
-            within(h0, dh, toDh, hl, hh);
-            within(a0, da, toDa, -1e30f, ah);
-            from = int(std::ceil(xl)), to = int(std::floor(xr));
+            Within(c0, dc, toDc, cl, ch, xl, xr);
+            Within(h0, dh, toDh, hl, hh, xl, xr);
+            Within(a0, da, toDa, -1e30f, ah, xl, xr);
+            from = CeilInt(xl), to = FloorInt(xr);
         };
         span(cLo, cHi, hLo, hHi, aHi, x0, x1);
         x0 = std::max(left, x0), x1 = std::min(right, x1);
@@ -259,14 +283,17 @@ struct TPlace {
             const float disc = B * B - 4 * A * C;
             const float root = disc > 0 ? std::sqrt(disc) : 0;
             const float q0 = (-B - root) / (2 * A), q1 = (-B + root) / (2 * A);
+            // Columns far beyond the row's ends, as far as these bounds go, are its ends.
+            const float lo = float(left) - 2, hi = float(right) + 2;
+            auto near = [lo, hi](float v) { return std::min(std::max(v, lo), hi); };
             if (std::abs(da) > 1e-12f) {
                 const float start = -a0c * toDa;  // where the row crosses the end's start
                 if (da > 0)
-                    i1 = std::min(i1, int(std::floor(disc > 0 ? std::max(start, q1) : start)));
+                    i1 = std::min(i1, FloorInt(near(disc > 0 ? std::max(start, q1) : start)));
                 else
-                    i0 = std::max(i0, int(std::ceil(disc > 0 ? std::min(start, q0) : start)));
+                    i0 = std::max(i0, CeilInt(near(disc > 0 ? std::min(start, q0) : start)));
             } else if (a0c > 0) {
-                i0 = std::max(i0, int(std::ceil(q0))), i1 = std::min(i1, int(std::floor(q1)));
+                i0 = std::max(i0, CeilInt(near(q0))), i1 = std::min(i1, FloorInt(near(q1)));
                 if (disc <= 0) i0 = x1 + 1;
             }
         }
@@ -278,12 +305,107 @@ struct TPlace {
 
 }  // namespace
 
+namespace {
+
+// What shades a plain strip's pixels where it covers them wholly: its tables, and the light's
+// weight on the lit side and on the shade side.
+struct TPlainShade {
+    const float* along;
+    const float* across;
+    const float* fibres;
+    const QRgb* lut;
+    float aLo, toA, lastA, W, toC, lastC, toLight, aboveLight;
+
+    // The shade of the pixel at place (a, c, h) in the strip.
+    QRgb At(float a, float c, float h) const {
+        const int ia = int(std::min(std::max((a - aLo) * toA, 0.0f), lastA));
+        const int ic = int(std::min(std::max((c + W) * toC, 0.0f), lastC));
+        const float light = along[ia] + across[ic];
+        float sh2 = light * (light < 0 ? toLight : aboveLight) + fibres[ic];
+        if (h < kContactUnits) {
+            const float k = 1 - std::max(h, 0.0f) * (1 / kContactUnits);
+            sh2 -= kContactDepth * k * k;
+        }
+        return lut[int(std::min(std::max((sh2 - kLow) * kToStep + 0.5f, 0.0f), 255.0f))];
+    }
+
+#if defined(__SSE2__)
+    // The shades of four pixels at once, as At gives them one by one.
+    inline __attribute__((always_inline)) __m128i Four(__m128 a, __m128 c, __m128 h) const {
+        const __m128 zero = _mm_setzero_ps();
+        alignas(16) int ia[4], ic[4], shade[4];
+        _mm_store_si128(
+            reinterpret_cast<__m128i*>(ia),
+            _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_sub_ps(a, _mm_set1_ps(aLo)), _mm_set1_ps(toA)), zero),
+                                        _mm_set1_ps(lastA))));
+        _mm_store_si128(
+            reinterpret_cast<__m128i*>(ic),
+            _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_add_ps(c, _mm_set1_ps(W)), _mm_set1_ps(toC)), zero),
+                                        _mm_set1_ps(lastC))));
+        const __m128 light = _mm_add_ps(_mm_setr_ps(along[ia[0]], along[ia[1]], along[ia[2]], along[ia[3]]),
+                                        _mm_setr_ps(across[ic[0]], across[ic[1]], across[ic[2]], across[ic[3]]));
+        const __m128 dark = _mm_cmplt_ps(light, zero);
+        const __m128 weight =
+            _mm_or_ps(_mm_and_ps(dark, _mm_set1_ps(toLight)), _mm_andnot_ps(dark, _mm_set1_ps(aboveLight)));
+        __m128 sh2 = _mm_add_ps(_mm_mul_ps(light, weight),
+                                _mm_setr_ps(fibres[ic[0]], fibres[ic[1]], fibres[ic[2]], fibres[ic[3]]));
+        const __m128 k = _mm_sub_ps(_mm_set1_ps(1), _mm_mul_ps(_mm_max_ps(h, zero), _mm_set1_ps(1 / kContactUnits)));
+        sh2 = _mm_sub_ps(sh2, _mm_and_ps(_mm_cmplt_ps(h, _mm_set1_ps(kContactUnits)),
+                                         _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(kContactDepth), k), k)));
+        const __m128 step =
+            _mm_add_ps(_mm_mul_ps(_mm_sub_ps(sh2, _mm_set1_ps(kLow)), _mm_set1_ps(kToStep)), _mm_set1_ps(0.5f));
+        _mm_store_si128(reinterpret_cast<__m128i*>(shade),
+                        _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(step, zero), _mm_set1_ps(255))));
+        return _mm_setr_epi32(int(lut[shade[0]]), int(lut[shade[1]]), int(lut[shade[2]]), int(lut[shade[3]]));
+    }
+#endif
+
+    // Columns from to to of a row whose place at column 0 is (a00, c00, h00) and which moves
+    // (da, dc, dh) a column, but for the pixels a later strip covers (their owner above id).
+    void Run(QRgb* line, const uint32_t* own, uint32_t id, int from, int to, float a00, float c00, float h00, float da,
+             float dc, float dh) const {
+        int x = from;
+#if defined(__SSE2__)
+        // Four pixels at once, as At does them one by one.
+        const __m128 steps = _mm_setr_ps(0, 1, 2, 3);
+        const __m128 va = _mm_set1_ps(a00), vc = _mm_set1_ps(c00), vh = _mm_set1_ps(h00);
+        const __m128 vda = _mm_set1_ps(da), vdc = _mm_set1_ps(dc), vdh = _mm_set1_ps(dh);
+        // The owners are compared as signed: no render numbers 2^31 strips.
+        const __m128i vid = _mm_set1_epi32(int(id));
+        for (; x + 3 <= to; x += 4) {
+            const __m128i owners = _mm_loadu_si128(reinterpret_cast<const __m128i*>(own + x));
+            const __m128i hidden = _mm_cmpgt_epi32(owners, vid);
+            if (_mm_movemask_epi8(hidden) == 0xffff) continue;
+            const __m128 xs = _mm_add_ps(_mm_set1_ps(float(x)), steps);
+            const __m128 a = _mm_add_ps(va, _mm_mul_ps(vda, xs));
+            const __m128 c = _mm_add_ps(vc, _mm_mul_ps(vdc, xs));
+            const __m128 h = _mm_add_ps(vh, _mm_mul_ps(vdh, xs));
+            const __m128i shaded = Four(a, c, h);
+            __m128i* at = reinterpret_cast<__m128i*>(line + x);
+            if (_mm_movemask_epi8(hidden) == 0) {
+                _mm_storeu_si128(at, shaded);
+            } else {
+                const __m128i old = _mm_loadu_si128(at);
+                _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(hidden, old), _mm_andnot_si128(hidden, shaded)));
+            }
+        }
+#endif
+        for (; x <= to; ++x)
+            if (own[x] <= id) {
+                const float fx = float(x);
+                line[x] = At(a00 + da * fx, c00 + dc * fx, h00 + dh * fx);
+            }
+    }
+};
+
+}  // namespace
+
 void TWoolWriter::SetClip(const QRect& clip) {
     clip_ = clip;
     // Marks of the clip before are forgotten: every one is below the numbers used from now on.
     base_ += std::max(covered_, drawn_) + 1;
     covered_ = drawn_ = 0;
-    rows_.clear();
+    rowCount_ = 0;
     starts_.clear();
 }
 
@@ -295,16 +417,20 @@ uint32_t* TWoolWriter::Owners() {
 
 void TWoolWriter::Cover(const TWoolStrip& s, double scale, QPointF offset) {
     const uint32_t id = base_ + ++covered_;
-    starts_.push_back(uint32_t(rows_.size()));
+    starts_.push_back(uint32_t(rowCount_));
     if (scale <= 0) return;
     const TPlace place(s, scale, offset, clip_);
     uint32_t* owners = Owners();
     const int width = clip_.width();
+    if (place.y0 > place.y1) return;
+    if (rows_.size() < rowCount_ + std::size_t(place.y1 - place.y0 + 1))
+        rows_.resize(std::max(2 * rows_.size(), rowCount_ + std::size_t(place.y1 - place.y0 + 1)));
+    const int left = clip_.left(), right = clip_.right();
     for (int y = place.y0; y <= place.y1; ++y) {
-        TRow r;
+        TRow& r = rows_[rowCount_];
         r.y = y;
-        if (!place.Row(y, clip_.left(), clip_.right(), r.a, r.c, r.h, r.x0, r.x1, r.i0, r.i1)) continue;
-        rows_.push_back(r);
+        if (!place.Row(y, left, right, r.a, r.c, r.h, r.x0, r.x1, r.i0, r.i1)) continue;
+        ++rowCount_;
         if (r.i0 > r.i1) continue;
         uint32_t* row = owners + std::ptrdiff_t(y - clip_.top()) * width - clip_.left();
         std::fill(row + r.i0, row + r.i1 + 1, id);
@@ -321,15 +447,17 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
     std::size_t first = 0, end = 0;
     if (drawn_ <= covered_) {
         first = starts_[drawn_ - 1];
-        end = drawn_ < covered_ ? starts_[drawn_] : rows_.size();
+        end = drawn_ < covered_ ? starts_[drawn_] : rowCount_;
     } else {
-        first = rows_.size();
+        first = rowCount_;
+        if (place.y0 <= place.y1 && rows_.size() < rowCount_ + std::size_t(place.y1 - place.y0 + 1))
+            rows_.resize(std::max(2 * rows_.size(), rowCount_ + std::size_t(place.y1 - place.y0 + 1)));
         for (int y = place.y0; y <= place.y1; ++y) {
-            TRow r;
+            TRow& r = rows_[rowCount_];
             r.y = y;
-            if (place.Row(y, clip_.left(), clip_.right(), r.a, r.c, r.h, r.x0, r.x1, r.i0, r.i1)) rows_.push_back(r);
+            if (place.Row(y, clip_.left(), clip_.right(), r.a, r.c, r.h, r.x0, r.x1, r.i0, r.i1)) ++rowCount_;
         }
-        end = rows_.size();
+        end = rowCount_;
     }
     if (first == end) return;
     const uint32_t* owners = Owners();
@@ -430,24 +558,97 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
 
     const float da = place.da, dc = place.dc, dh = place.dh;
     const int width = clip_.width();
+    const bool plain = kind == 0 && !swatch;
+    const TPlainShade plainShade{alongShade,    acrossShade, fibreShade, lutA,          aLo,     toA,
+                                 float(nA - 1), W,           toC,        float(nC - 1), toLight, aboveLight};
     for (std::size_t k = first; k < end; ++k) {
         const TRow& r = rows_[k];
         const int y = r.y, x0 = r.x0, x1 = r.x1, i0 = r.i0, i1 = r.i1;
         const float a00 = r.a, c00 = r.c, h00 = r.h;
         const uint32_t* own = owners + std::ptrdiff_t(y - clip_.top()) * width - clip_.left();
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        QRgb* line = reinterpret_cast<QRgb*>(bits_ + std::ptrdiff_t(y) * stride_);
         // The floor's pixels of the row, for the shadows: none beyond the box.
         const bool rowInBox = y >= outsideBox_.top() && y <= outsideBox_.bottom();
         const uint8_t* floor =
             rowInBox ? outside_ + std::ptrdiff_t(y - outsideBox_.top()) * outsideStride_ - outsideBox_.left() : nullptr;
         const int boxLeft = outsideBox_.left(), boxRight = outsideBox_.right();
-        float a = a00 + da * float(i0), c = c00 + dc * float(i0), h = h00 + dh * float(i0);
-        for (int x = i0; x <= i1; ++x, a += da, c += dc, h += dh)
-            if (own[x] <= id) line[x] = shade(a, c, h);
+        if (plain) {
+            plainShade.Run(line, own, id, i0, i1, a00, c00, h00, da, dc, dh);
+        } else {
+            float a = a00 + da * float(i0), c = c00 + dc * float(i0), h = h00 + dh * float(i0);
+            for (int x = i0; x <= i1; ++x, a += da, c += dc, h += dh)
+                if (own[x] <= id) line[x] = shade(a, c, h);
+        }
         // Near the edges, on both sides of the middle: the soft edge, the rounded end, the floor
         // and the shadow.
         for (const auto& [from, to] : {std::pair{x0, i0 - 1}, std::pair{std::max(i1 + 1, i0), x1}}) {
-            for (int x = from; x <= to; ++x) {
+            int x = from;
+#if defined(__SSE2__)
+            // Four pixels at once, as below one by one, up to what each needs of the picture.
+            for (; x + 3 <= to; x += 4) {
+                const __m128i hidden = _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(own + x)),
+                                                       _mm_set1_epi32(int(id)));
+                const int shown = 15 & ~_mm_movemask_ps(_mm_castsi128_ps(hidden));
+                if (!shown) continue;
+                const __m128 xs = _mm_add_ps(_mm_set1_ps(float(x)), _mm_setr_ps(0, 1, 2, 3));
+                const __m128 a = _mm_add_ps(_mm_set1_ps(a00), _mm_mul_ps(_mm_set1_ps(da), xs));
+                const __m128 c = _mm_add_ps(_mm_set1_ps(c00), _mm_mul_ps(_mm_set1_ps(dc), xs));
+                const __m128 h = _mm_add_ps(_mm_set1_ps(h00), _mm_mul_ps(_mm_set1_ps(dh), xs));
+                const __m128 vW = _mm_set1_ps(W), zero = _mm_setzero_ps(), one = _mm_set1_ps(1);
+                const __m128 sign = _mm_set1_ps(-0.0f);
+                const __m128 capX = _mm_sub_ps(a, _mm_set1_ps(cap));
+                __m128 d = _mm_min_ps(_mm_sub_ps(vW, _mm_andnot_ps(sign, c)), _mm_add_ps(h, _mm_set1_ps(under)));
+                const __m128 round = _mm_sub_ps(vW, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(capX, capX), _mm_mul_ps(c, c))));
+                const __m128 pastStart = _mm_cmpgt_ps(capX, zero);
+                d = _mm_or_ps(_mm_and_ps(pastStart, _mm_min_ps(d, round)), _mm_andnot_ps(pastStart, d));
+                int floorLanes = 15;
+                if (floor) {
+                    floorLanes = 0;
+                    for (int k = 0; k < 4; ++k)
+                        if (x + k >= boxLeft && x + k <= boxRight && floor[x + k]) floorLanes |= 1 << k;
+                }
+                const __m128 onFloor = _mm_castsi128_ps(_mm_cmpeq_epi32(
+                    _mm_and_si128(_mm_set1_epi32(floorLanes), _mm_setr_epi32(1, 2, 4, 8)), _mm_setr_epi32(1, 2, 4, 8)));
+                const __m128 inBraid = _mm_min_ps(d, _mm_min_ps(h, _mm_sub_ps(_mm_set1_ps(far), h)));
+                d = _mm_or_ps(_mm_and_ps(onFloor, inBraid), _mm_andnot_ps(onFloor, d));
+                const __m128 cover =
+                    _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(d, _mm_set1_ps(ppu)), _mm_set1_ps(0.5f)), zero), one);
+                // The shadow, where the strip leaves what is there showing.
+                const __m128 a2 = _mm_sub_ps(_mm_sub_ps(a, _mm_set1_ps(sa)), _mm_set1_ps(cap));
+                const __m128 c2 = _mm_sub_ps(c, _mm_set1_ps(sc)), h2 = _mm_sub_ps(h, _mm_set1_ps(sh));
+                __m128 ds = _mm_min_ps(_mm_sub_ps(vW, _mm_andnot_ps(sign, c2)), h2);
+                const __m128 round2 = _mm_sub_ps(vW, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(a2, a2), _mm_mul_ps(c2, c2))));
+                const __m128 past2 = _mm_cmpgt_ps(a2, zero);
+                ds = _mm_or_ps(_mm_and_ps(past2, _mm_min_ps(ds, round2)), _mm_andnot_ps(past2, ds));
+                const __m128 k = _mm_min_ps(
+                    _mm_max_ps(_mm_add_ps(_mm_mul_ps(ds, _mm_set1_ps(invSoft)), _mm_set1_ps(0.5f)), zero), one);
+                const __m128 keep = _mm_sub_ps(one, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(kShadowStrength), k), k));
+                alignas(16) float covers[4], ks[4], keeps[4], as[4], cs[4], hs[4];
+                alignas(16) QRgb shades[4];
+                _mm_store_ps(covers, cover);
+                _mm_store_ps(ks, k);
+                _mm_store_ps(keeps, keep);
+                if (plain) {
+                    _mm_store_si128(reinterpret_cast<__m128i*>(shades), plainShade.Four(a, c, h));
+                } else {
+                    _mm_store_ps(as, a);
+                    _mm_store_ps(cs, c);
+                    _mm_store_ps(hs, h);
+                }
+                for (int lane = 0; lane < 4; ++lane) {
+                    if (!(shown >> lane & 1)) continue;
+                    const int px = x + lane;
+                    const float cv = covers[lane];
+                    if (cv < 1) {
+                        if (!(floorLanes >> lane & 1) && ks[lane] > 0) line[px] = Darken(line[px], keeps[lane]);
+                        if (cv <= 0) continue;
+                    }
+                    const QRgb shaded = plain ? shades[lane] : shade(as[lane], cs[lane], hs[lane]);
+                    line[px] = cv >= 1 ? shaded : Blend(line[px], shaded, cv);
+                }
+            }
+#endif
+            for (; x <= to; ++x) {
                 if (own[x] > id) continue;
                 const float a = a00 + da * float(x), c = c00 + dc * float(x), h = h00 + dh * float(x);
                 const float capX = a - cap;

@@ -73,7 +73,8 @@ private:
     // The shades of c, kept until four other colours have been asked for since.
     const QRgb* Lut(TColor c);
 
-    QImage& image_;
+    uchar* bits_;
+    qsizetype stride_;
     QRect clip_;
     const uint8_t* outside_;
     int outsideStride_;
@@ -90,6 +91,7 @@ private:
         float a, c, h;
     };
     std::vector<TRow> rows_;
+    std::size_t rowCount_ = 0;
     std::vector<uint32_t> starts_;
     TLut luts_[4];
     uint32_t tick_ = 0;

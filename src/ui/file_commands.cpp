@@ -19,6 +19,12 @@ std::string BaseName(const std::string& path) {
 
 }  // namespace
 
+std::unique_ptr<TRug> TFileCommands::Fresh() const {
+    auto rug = std::make_unique<TRug>();
+    rug->ClientSize(window_->ClientSize());
+    return rug;
+}
+
 void TFileCommands::Warn(const std::string& text, const std::string& caption) {
     window_->MessageBox(text, caption, TMsgButtons::Ok, TMsgIcon::Exclamation);
 }
@@ -43,7 +49,7 @@ bool TFileCommands::CanClose() {
 
 void TFileCommands::CmFileNew() {
     if (!CanClose()) return;
-    rug_ = std::make_unique<TRug>(window_);
+    rug_ = Fresh();
     window_->Invalidate();
     IsDirty = 0;
     IsNewFile = 1;
@@ -60,7 +66,7 @@ void TFileCommands::CmFileOpen() {
 }
 
 bool TFileCommands::OpenPath(const std::string& path) {
-    auto fresh = std::make_unique<TRug>(window_);
+    auto fresh = Fresh();
     const TFileStatus status = fresh->Read(path);
     if (!status.Done()) {
         Warn(Reason(path, status), kFileError);
@@ -81,7 +87,7 @@ bool TFileCommands::OpenPath(const std::string& path) {
 bool TFileCommands::OpenChosen(const std::string& path) { return CanClose() && OpenPath(path); }
 
 bool TFileCommands::Restore(const std::vector<uint8_t>& design, bool hasName, const std::string& name) {
-    auto fresh = std::make_unique<TRug>(window_);
+    auto fresh = Fresh();
     const TFileStatus status = fresh->Read(design.data(), design.size());
     const std::string shown = hasName ? name : std::string("the design without a name");
     if (!status.Done()) {

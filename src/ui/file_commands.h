@@ -71,6 +71,8 @@ private:
     bool ChooseSaveName(std::string& path);
     // Whether path is the file the design was read from or last written to.
     bool IsOwnFile(const std::string& path) const;
+    // A new design, laid out in the window's client area.
+    std::unique_ptr<TRug> Fresh() const;
     void Warn(const std::string& text, const std::string& caption);
     void WarnOriginal();
 

@@ -100,6 +100,8 @@ bool TPages::EvLButtonDown(TPoint point) {
 
 void TPages::Paint(TDC& dc, TRug& rug, int color) {
     const TSize size = window_ ? window_->ClientSize() : TSize{640, 480};
+    // The design is laid out in the client area it is shown in.
+    if (window_) rug.ClientSize(size);
     const TRect all(0, 0, size.cx, size.cy);
     dc.SelectStockPen(TStockPen::White);
     dc.SelectStockBrush(TStockBrush::White);

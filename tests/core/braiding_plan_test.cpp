@@ -134,7 +134,7 @@ protected:
         GetParam().make(rug);
     }
     TScriptedWindow window;
-    TRug rug{&window};
+    TRug rug;
 };
 
 TEST_P(BraidingPlanTest, RunsAreTheListingsStretchesOfOneFabricPerStrand) {
@@ -347,7 +347,7 @@ const StartCase kStarts[] = {
 
 TEST(BraidingPlanStart, SaysWhereItComesFrom) {
     TScriptedWindow window;
-    TRug rug(&window);
+    TRug rug;
     const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(0, 0));
     EXPECT_EQ(StartText(plan),
               "The start of the braid: a straight run of 21.25 inches (the finished length, 51.25, less the finished "
@@ -360,7 +360,7 @@ TEST(BraidingPlanStart, SaysWhereItComesFrom) {
 TEST(BraidingPlanStart, IsTheCentreLineOfTheLayout) {
     for (const StartCase& c : kStarts) {
         TScriptedWindow window;
-        TRug rug(&window);
+        TRug rug;
         rug.Rug.design = static_cast<int16_t>(c.product);
         Size(rug, c.shape, c.width, c.length);
         const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(c.product, 0));
@@ -379,7 +379,7 @@ TEST(BraidingPlanStart, IsTheCentreLineOfTheLayout) {
 // The checks catch a plan whose runs lose loops, change off a series boundary, or miss a colour.
 TEST(BraidingPlanChecks, NameWhatIsWrong) {
     TScriptedWindow window;
-    TRug rug(&window);
+    TRug rug;
     Size(rug, 1, 40, 40);
     Series(rug, {{10, {kRed, kGrey, kBlue}}, {8, {kRed, kGreen, kBlue}}});
     const TBraidingPlan sound = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(0, 0));
@@ -407,7 +407,7 @@ TEST(BraidingPlanChecks, NameWhatIsWrong) {
 
 TEST(BraidingPlanFormats, CsvHasOneRowPerRunInTheNamedColumns) {
     TScriptedWindow window;
-    TRug rug(&window);
+    TRug rug;
     Size(rug, 0, 30, 44);
     Series(rug, {{8, {kRed, kGrey, kBlue}}, {18, {kRed, kGrey, kBlue}}});
     Pattern(*rug.Color->Nodo(1), 1, kTweed, kBlack);

@@ -100,7 +100,7 @@ TEST(DesignFileOnDisk, ADesignThatCouldNotBeReadBackIsNotSaved) {
     auto rug = MulticolourDesign(nullptr);
     while (rug->Multi->TotalColores() < 100) rug->Multi->Agrega()->vueltas = 1;
     ASSERT_EQ(rug->Write(dir.Path("100.rug")).code, Code::Ok);
-    TRug back(nullptr);
+    TRug back;
     EXPECT_EQ(back.Read(dir.Path("100.rug")).code, Code::Ok);
 
     rug->Multi->Agrega()->vueltas = 1;
@@ -137,7 +137,7 @@ TEST(DesignFileOnDisk, SeedCorpusIsWhatTheProgramWrites) {
         const char* name;
         Bytes bytes;
     } seeds[] = {
-        {"default.rug", TRug(nullptr).Bytes()},
+        {"default.rug", TRug().Bytes()},
         {"solid_tweed_plaid.rug", SolidDesign(nullptr)->Bytes()},
         {"multicolour.rug", MulticolourDesign(nullptr, 1)->Bytes()},
         {"multicolour_coloring2.rug", MulticolourDesign(nullptr, 2)->Bytes()},

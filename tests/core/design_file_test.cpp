@@ -54,7 +54,7 @@ void ExpectDefaultList(const TObjetoColor& head) {
 }
 
 TEST(DesignFile, DefaultDesignIsItsHeaderAndOneRecord) {
-    TRug rug(nullptr);
+    TRug rug;
     EXPECT_EQ(rug.Bytes(), Cat({kDefaultHeader, kDefaultRecord}));
     EXPECT_EQ(rug.Bytes().size(), 37u);
 
@@ -85,7 +85,7 @@ TEST(DesignFile, RecordsHaveTheirLengthsAndRoundTrip) {
         EXPECT_EQ(written.size(), c.size);
         ASSERT_TRUE(original->Write(dir.Path("a.rug")).Done());
 
-        TRug read(nullptr);
+        TRug read;
         const TFileStatus st = read.Read(dir.Path("a.rug"));
         EXPECT_EQ(st.code, Code::Ok) << st.message;
         EXPECT_TRUE(st.message.empty());
@@ -126,7 +126,7 @@ TEST(DesignFile, AnEmptyMulticolourTableIsItsCountAlone) {
 
 TEST(DesignFile, FilesEndingRightAfterTheHeaderKeepTheNewDesign) {
     const Bytes solid = Hex("00 0200 0100 0000 0300 00002041 00002042");  // rectangular cotton placemat, 10 by 40
-    TRug a(nullptr);
+    TRug a;
     EXPECT_EQ(ReadInto(a, solid).code, Code::Ok);
     EXPECT_EQ(a.Rug.shape, 2);
     EXPECT_EQ(a.Rug.material, 1);
@@ -136,7 +136,7 @@ TEST(DesignFile, FilesEndingRightAfterTheHeaderKeepTheNewDesign) {
     ExpectDefaultList(*a.Color);
     EXPECT_EQ(a.Multi, nullptr);
 
-    TRug b(nullptr);
+    TRug b;
     EXPECT_EQ(ReadInto(b, kMultiHeader).code, Code::Ok);
     EXPECT_EQ(b.nMultiColor, 0);
     ASSERT_NE(b.Multi, nullptr);
@@ -164,7 +164,7 @@ TEST(DesignFile, EveryCutOfAFileOpensWithWhatItHolds) {
         ASSERT_EQ(c.silent.back(), c.file.size()) << c.name;
         for (size_t len = 17; len <= c.file.size(); ++len) {
             SCOPED_TRACE(std::string(c.name) + " cut at " + std::to_string(len));
-            TRug rug(nullptr);
+            TRug rug;
             const TFileStatus st = rug.Read(c.file.data(), len);
             const bool silent = std::find(c.silent.begin(), c.silent.end(), len) != c.silent.end();
             EXPECT_EQ(st.code, silent ? Code::Ok : Code::CutShort) << st.message;
@@ -185,7 +185,7 @@ TEST(DesignFile, ARecordCutShortKeepsTheConstructorsValuesBeyondTheEnd) {
     // Series 0 whole, then series 1: its count, strand 0 with a tweed second colour, and two
     // bytes of strand 1's colour.
     const Bytes file = Cat({kDefaultHeader, kDefaultRecord, Hex("0600 01020300 0100 0A0B0C00 1112")});
-    TRug rug(nullptr);
+    TRug rug;
     const TFileStatus st = ReadInto(rug, file);
     EXPECT_EQ(st.code, Code::CutShort);
     EXPECT_NE(st.message.find("record 2"), std::string::npos) << st.message;
@@ -205,7 +205,7 @@ TEST(DesignFile, ARecordCutShortKeepsTheConstructorsValuesBeyondTheEnd) {
 }
 
 TEST(DesignFile, AStrayByteEndsTheList) {
-    TRug rug(nullptr);
+    TRug rug;
     const TFileStatus st = ReadInto(rug, Cat({kDefaultHeader, kDefaultRecord, Hex("05")}));
     EXPECT_TRUE(st.Done());
     EXPECT_EQ(st.code, Code::CutShort);
@@ -239,13 +239,13 @@ TEST(DesignFile, ValuesTheProgramDoesNotWriteAreReadAsTheRulesSay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TRug rug(nullptr);
+        TRug rug;
         const TFileStatus st = ReadInto(rug, c.file);
         EXPECT_EQ(st.code, Code::Ok) << st.message;
         EXPECT_EQ(rug.Bytes(), c.back);
     }
 
-    TRug five(nullptr);
+    TRug five;
     EXPECT_TRUE(ReadInto(five, cases[0].file).Done());
     EXPECT_EQ(five.Color->extra[1][0], 5);
     ASSERT_TRUE(five.Color->tweed[1].has_value());
@@ -255,7 +255,7 @@ TEST(DesignFile, ValuesTheProgramDoesNotWriteAreReadAsTheRulesSay) {
     SetStrand(expected, 1, 5, TColor(1, 2, 3));
     ExpectSameList(*five.Color, expected);
 
-    TRug multi(nullptr);
+    TRug multi;
     EXPECT_TRUE(ReadInto(multi, cases[3].file).Done());
     ASSERT_NE(multi.Multi, nullptr);
     EXPECT_EQ(multi.Multi->vueltas, 120);
@@ -331,7 +331,7 @@ TEST(DesignFile, FilesThatAreNotDesignsAreRefused) {
         // Nor is such a design written: it would not open again.
         TTempDir dir;
         ASSERT_TRUE(dir.Ok());
-        TRug odd(nullptr);
+        TRug odd;
         ASSERT_GE(c.file.size(), TDesignFile::kHeaderBytes);
         odd.Rug.shape = static_cast<int16_t>(c.file[1] | c.file[2] << 8);
         odd.Rug.coloring = static_cast<int16_t>(c.file[5] | c.file[6] << 8);
@@ -427,11 +427,11 @@ TEST(DesignFile, CountsAreBoundedAndDamagedFilesRefused) {
         EXPECT_EQ(rug->Multi, nullptr);
     }
 
-    TRug full(nullptr);
+    TRug full;
     ASSERT_EQ(ReadInto(full, SolidFile(32767)).code, Code::Ok);
     EXPECT_EQ(Length(*full.Color), 32767);
     EXPECT_EQ(full.Color->Ultimo()->nColor, 32766);
-    TRug table(nullptr);
+    TRug table;
     ASSERT_EQ(ReadInto(table, MultiFile(5000, 2)).code, Code::Ok);
     EXPECT_EQ(table.nMultiColor, 5000);
     EXPECT_EQ(Length(*table.Multi), 2);

@@ -272,7 +272,7 @@ TEST(DesignValue, EveryShapeAndColouringRoundTripsAndRestores) {
                 SCOPED_TRACE("shape " + std::to_string(shape) + " product " + std::to_string(product) + " colouring " +
                              std::to_string(coloring));
                 TScriptedWindow win;
-                TRug rug(&win);
+                TRug rug;
                 rug.Rug.shape = shape;
                 rug.Rug.design = product;
                 rug.Rug.coloring = coloring;

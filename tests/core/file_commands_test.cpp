@@ -37,15 +37,17 @@ protected:
 
     TTempDir dir;
     TScriptedWindow win;
-    std::unique_ptr<TRug> rug = std::make_unique<TRug>(&win);
+    std::unique_ptr<TRug> rug = std::make_unique<TRug>();
     TFileCommands fc{&win, rug};
 };
 
 TEST_F(FileCommands, AnUnchangedDesignIsGivenUpWithoutAQuestion) {
     TRug* before = rug.get();
+    win.size = {321, 234};
     fc.CmFileNew();
     EXPECT_TRUE(win.messages.empty());
     EXPECT_NE(rug.get(), before);
+    EXPECT_EQ(rug->ClientSize(), win.size);
     EXPECT_EQ(win.invalidations, 1);
     EXPECT_EQ(fc.IsDirty, 0);
     EXPECT_EQ(fc.IsNewFile, 1);
@@ -81,7 +83,7 @@ TEST_F(FileCommands, NewAfterAChangeGivesTheDesignUpOnlyWhenAllowed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TScriptedWindow w;
-        auto design = std::make_unique<TRug>(&w);
+        auto design = std::make_unique<TRug>();
         TFileCommands f{&w, design};
         design->Rug.width = 40.0f;
         f.IsDirty = 1;
@@ -106,7 +108,7 @@ TEST_F(FileCommands, NewAfterAChangeGivesTheDesignUpOnlyWhenAllowed) {
             EXPECT_TRUE(w.fileCalls[0].save);
         }
     }
-    EXPECT_EQ(TRug(nullptr).Open(dir.Path("saved.rug")), 1);
+    EXPECT_EQ(TRug().Open(dir.Path("saved.rug")), 1);
 }
 
 TEST_F(FileCommands, TheFirstSaveAsksForANameWithAnEmptyField) {
@@ -143,7 +145,7 @@ TEST_F(FileCommands, SaveOfANamedDesignAsksBeforeOverwriting) {
         SCOPED_TRACE(c.name);
         TTempDir d;
         TScriptedWindow w;
-        auto design = std::make_unique<TRug>(&w);
+        auto design = std::make_unique<TRug>();
         TFileCommands f{&w, design};
         const std::string named = d.Path("named.rug");
         ASSERT_TRUE(design->Write(named).Done());
@@ -183,10 +185,11 @@ TEST_F(FileCommands, OpenReplacesTheDesignWithTheFile) {
     fc.IsDirty = 1;
     win.messageAnswers = {R::No};
     win.fileAnswers = {path};
+    win.size = {321, 234};
     fc.CmFileOpen();
     EXPECT_EQ(Texts(), std::vector<std::string>{"Do you want to save?"});
     EXPECT_EQ(rug->Bytes(), TTempDir::ReadBytes(path));
-    EXPECT_EQ(rug->Window, &win);
+    EXPECT_EQ(rug->ClientSize(), win.size);  // laid out in the window's client area
     EXPECT_EQ(fc.fileName, path);
     EXPECT_EQ(fc.IsDirty, 0);
     EXPECT_EQ(fc.IsNewFile, 0);
@@ -245,7 +248,7 @@ TEST_F(FileCommands, AFailedOpenKeepsTheDesign) {
 }
 
 TEST_F(FileCommands, AFileCutShortOpensWithAWarning) {
-    Bytes file = TRug(nullptr).Bytes();
+    Bytes file = TRug().Bytes();
     file.resize(30);
     const std::string path = dir.Path("cut.rug");
     TTempDir::WriteBytes(path, file);
@@ -269,7 +272,7 @@ TEST_F(FileCommands, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
         SCOPED_TRACE(static_cast<int>(answer));
         TTempDir d;
         TScriptedWindow w;
-        auto design = std::make_unique<TRug>(&w);
+        auto design = std::make_unique<TRug>();
         TFileCommands f{&w, design};
         const std::string named = d.Path("named.rug");
         ASSERT_TRUE(design->Write(named).Done());
@@ -322,7 +325,7 @@ TEST_F(FileCommands, SaveCutShortOnTheWayToTheDiskKeepsTheOldFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string named = c.dir + "/cut.rug";
-        OpenDesign(named, std::make_unique<TRug>(nullptr));
+        OpenDesign(named, std::make_unique<TRug>());
         const Bytes old = TTempDir::ReadBytes(named);
         // A design whose file is far larger than the room left.
         auto big = MulticolourDesign(&win);
@@ -573,11 +576,11 @@ TEST_F(FileCommands, SaveAsAsksBeforeReplacingAnotherFile) {
         TTempDir d;
         ASSERT_TRUE(d.Ok());
         TScriptedWindow w;
-        auto design = std::make_unique<TRug>(&w);
+        auto design = std::make_unique<TRug>();
         TFileCommands f{&w, design};
         const Bytes other = Hex("01 02 03 04");
         TTempDir::WriteBytes(d.Path("other.rug"), other);
-        EXPECT_TRUE(TRug(nullptr).Write(d.Path("own.rug")).Done());
+        EXPECT_TRUE(TRug().Write(d.Path("own.rug")).Done());
         std::filesystem::create_symlink(d.Path("own.rug"), d.Path("own-link.rug"));
         std::filesystem::create_symlink(d.Path("nowhere.rug"), d.Path("dangling.rug"));
         if (c.named) {

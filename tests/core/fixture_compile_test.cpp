@@ -1,7 +1,6 @@
 // The test doubles build and behave as the tests rely on.
 #include <gtest/gtest.h>
 
-#include "model/rug.h"
 #include "scripted_window.h"
 
 TEST(TestDoubles, ScriptedDialogsCancelWithoutAnAnswer) {
@@ -11,6 +10,4 @@ TEST(TestDoubles, ScriptedDialogsCancelWithoutAnAnswer) {
     win.inputAnswers.push_back(std::string("1234"));
     EXPECT_TRUE(win.InputDialog("c", "p", text, 3));
     EXPECT_EQ(text, "123");
-    TRug rug(&win);
-    EXPECT_EQ(rug.Window, &win);
 }

@@ -17,6 +17,7 @@
 #include "scripted_window.h"
 #include "ui/color_panel.h"
 #include "ui/file_commands.h"
+#include "ui/rug_warnings.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ struct TSession {
     // A design whose list holds the given counts; without counts, the design of a new rug.
     static std::unique_ptr<TRug> Design(TScriptedWindow* win, const std::vector<int>& counts, bool multi) {
         if (multi) return multi_rug::MultiRug(win, counts);
-        auto rug = std::make_unique<TRug>(win);
+        auto rug = std::make_unique<TRug>();
         if (counts.empty()) return rug;
         rug->Color->vueltas = static_cast<int16_t>(counts[0]);
         for (size_t i = 1; i < counts.size(); ++i) rug->Color->Agrega()->vueltas = static_cast<int16_t>(counts[i]);
@@ -84,7 +85,8 @@ struct TSession {
             const SRug before = rug->Rug;
             change(rug->Rug);
             const format::TFormatOutcome out = format::ApplyFormatRules(before, rug->Rug);
-            static_cast<void>(rug->AsignaDiseno(before, out.flag));  // as the dialog, refused or not
+            static_cast<void>(
+                rug_warnings::AsignaDiseno(*rug, before, out.flag, win));  // as the dialog, refused or not
             return std::string("Product, Shape and Size");
         });
     }
@@ -313,7 +315,7 @@ TEST_F(History, ThePanelKeepsItsScrollWhereTheSeriesIsStillThere) {
 // keeps the one there is.
 TEST_F(History, NewAndOpenClearTheHistoryAndAFailedOpenKeepsIt) {
     TSession s({24, 10});
-    ASSERT_TRUE(TRug(nullptr).Write(dir.Path("other.rug")).Done());
+    ASSERT_TRUE(TRug().Write(dir.Path("other.rug")).Done());
     s.Colour(0, 0, kRed);
     s.Colour(1, 0, kBlue);
     s.fc.CmUndo();
@@ -340,11 +342,11 @@ TEST_F(History, NewAndOpenClearTheHistoryAndAFailedOpenKeepsIt) {
 
     // A design brought back after a crash starts a history of its own, and was never saved.
     s.Colour(0, 0, kRed);
-    ASSERT_TRUE(s.fc.Restore(TRug(nullptr).Bytes(), true, dir.Path("other.rug")));
+    ASSERT_TRUE(s.fc.Restore(TRug().Bytes(), true, dir.Path("other.rug")));
     EXPECT_EQ(s.fc.History.Steps(), 0u);
     s.Colour(0, 0, kBlue);
     s.fc.CmUndo();
-    EXPECT_TRUE(s.rug->Value() == TRug(nullptr).Value());
+    EXPECT_TRUE(s.rug->Value() == TRug().Value());
     EXPECT_EQ(s.fc.IsDirty, 1);
 }
 
@@ -352,7 +354,7 @@ TEST_F(History, NewAndOpenClearTheHistoryAndAFailedOpenKeepsIt) {
 // before the save is undone: it can be saved again under that name.
 TEST_F(History, UndoAfterSavingAnOriginalUnderANewNameLeavesAnOrdinaryDesign) {
     TSession s({24, 10});
-    auto original = std::make_unique<TRug>(nullptr);
+    auto original = std::make_unique<TRug>();
     original->Especial(1);
     ASSERT_TRUE(original->Write(dir.Path("original.rug")).Done());
     ASSERT_TRUE(s.fc.OpenPath(dir.Path("original.rug")));
@@ -367,7 +369,7 @@ TEST_F(History, UndoAfterSavingAnOriginalUnderANewNameLeavesAnOrdinaryDesign) {
     s.fc.CmFileSave();
     ASSERT_EQ(s.win.messages.size(), 1u) << s.win.messages.back().text;
     EXPECT_EQ(s.fc.IsDirty, 0);
-    TRug back(nullptr);
+    TRug back;
     ASSERT_TRUE(back.Read(dir.Path("mine.rug")).Done());
     EXPECT_TRUE(back.Value() == s.rug->Value());
 }

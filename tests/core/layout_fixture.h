@@ -1,4 +1,4 @@
-// A rug in a window of a chosen client size, drawn on a recording surface, with its drawing
+// A rug in a client area of 640 by 480 pixels, drawn on a recording surface, with its drawing
 // counters at their start: the common ground of the layout tests.
 #pragma once
 
@@ -15,11 +15,9 @@
 #include "model/loop_sinks.h"
 #include "model/rug.h"
 #include "recording_dc.h"
-#include "scripted_window.h"
 
 class LayoutTest : public ::testing::Test {
 protected:
-    TScriptedWindow win;
     std::unique_ptr<TRug> rug;
     // The parts of a layout run on an engine of the test's own: they go on from its rows
     // (Poligono) at its scale (Zoom), as a whole layout leaves them.
@@ -28,8 +26,8 @@ protected:
     TLoopColourer colourer;
 
     void SetUp() override {
-        win.size = {640, 480};
-        rug = std::make_unique<TRug>(&win);
+        rug = std::make_unique<TRug>();
+        rug->ClientSize({640, 480});
         rug->Counters().Reset();
     }
 

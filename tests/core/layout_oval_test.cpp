@@ -34,8 +34,8 @@ TEST_F(OvalTest, TurnsBeginAtTheBottomLeft) {
 }
 
 TEST_F(OvalTest, EqualCountsLayOutLikeARoundRug) {
-    win.size = {5000, 5000};  // both fit at 0.3
-    Design(0, 20.0f, 19.5f);  // w = h = 16
+    rug->ClientSize({5000, 5000});  // both fit at 0.3
+    Design(0, 20.0f, 19.5f);        // w = h = 16
     const TRecordingDC oval = Draw();
     Design(1, 20.0f, 20.0f);
     const TRecordingDC round = Draw();

@@ -69,7 +69,7 @@ TEST_F(LoopsTest, TurnTakesTheSeriesWhoseRunningTotalReachesIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vuelta);
-        rug = std::make_unique<TRug>(&win);
+        rug = std::make_unique<TRug>();
         TObjetoColor* s = rug->Color.get();
         for (size_t i = 0; i < c.counts.size(); ++i) {
             if (i > 0) s = rug->Color->Agrega();
@@ -200,7 +200,7 @@ TEST_F(LoopsTest, ScaleFitsTheDesignIntoTheClient) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.A * 100 + c.B);
-        win.size = {c.cw, c.ch};
+        rug->ClientSize({c.cw, c.ch});
         int ox = -1, oy = -1;
         EXPECT_EQ(Engine().FitScale(c.A, c.B, ox, oy), c.zoom);
         EXPECT_EQ(engine.Zoom(), c.zoom);
@@ -210,7 +210,7 @@ TEST_F(LoopsTest, ScaleFitsTheDesignIntoTheClient) {
 }
 
 TEST_F(LoopsTest, MagnifiedViewBringsTheClickedPointToTheCorner) {
-    win.size = {260, 5000};  // 260 / (20 × 50 + 40) = 0.25 exactly
+    rug->ClientSize({260, 5000});  // 260 / (20 × 50 + 40) = 0.25 exactly
     Magnify(TPoint(100, 60));
     int ox = 0, oy = 0;
     EXPECT_EQ(Engine().FitScale(20, 2, ox, oy), 0.25f);

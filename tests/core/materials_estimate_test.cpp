@@ -263,7 +263,7 @@ TEST(RuleOfThumb, AgreesWithTheEstimateOnTheFinishedSize) {
     };
     for (const Case& c : cases) {
         TScriptedWindow window;
-        TRug rug(&window);
+        TRug rug;
         rug.Rug.shape = static_cast<int16_t>(c.shape);
         rug.Rug.design = static_cast<int16_t>(c.design);
         rug.Rug.width = c.width;

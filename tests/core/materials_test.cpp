@@ -106,7 +106,7 @@ protected:
         Colour(rug, c.colouring);
     }
     TScriptedWindow window;
-    TRug rug{&window};
+    TRug rug;
 };
 
 TEST_P(CensusTest, CountsEveryLoopDrawnOnceByTheColourItIsDrawnIn) {
@@ -160,7 +160,7 @@ class Census : public ::testing::Test {
 protected:
     void SetUp() override { rug.Counters().Reset(); }
     TScriptedWindow window;
-    TRug rug{&window};
+    TRug rug;
 };
 
 TEST_F(Census, LinesFollowTheSeriesAndStrandsAPatternedStrandOneFabric) {
@@ -215,7 +215,7 @@ TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
     };
     for (const Case& c : cases) {
         TScriptedWindow w;
-        TRug r(&w);
+        TRug r;
         r.Rug.shape = static_cast<int16_t>(c.shape);
         r.Rug.height = c.shape == 1 ? r.Rug.width : r.Rug.height;
         if (c.coloring) Colour(r, Colouring::Multicolour);
@@ -261,7 +261,7 @@ TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
         r.Paint(&after, 0, TRect());
         EXPECT_GT(heard, 0) << c.name;
         TScriptedWindow w2;
-        TRug fresh(&w2);
+        TRug fresh;
         fresh.Rug = r.Rug;
         if (c.coloring) Colour(fresh, Colouring::Multicolour);
         if (c.magnified) fresh.Zoom(2, TPoint(100, 60));

@@ -11,6 +11,7 @@
 #include "model/rug.h"
 #include "multi_rug.h"
 #include "scripted_window.h"
+#include "ui/rug_warnings.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST(Random, FirstDrawsFromAProgramStart) {
 }
 
 TEST_F(Multicolour, NewDesignIsOneColourAtFullShareAndAZeroTable) {
-    TRug rug(&win);
+    TRug rug;
     rug.Rug.coloring = 1;
     ASSERT_TRUE(rug.Asigna(0));
     ASSERT_NE(rug.Multi, nullptr);
@@ -140,7 +141,7 @@ TEST_F(Multicolour, OversizeDesignIsRefusedAndTheRugKeptAsItWas) {
     };
     for (const Case c : {Case{"solid before", false}, Case{"multicolour before", true}}) {
         TScriptedWindow w;
-        auto rug = std::make_unique<TRug>(&w);
+        auto rug = std::make_unique<TRug>();
         rug->Rug.shape = 3;
         if (c.multiBefore) {
             rug->Rug.coloring = 1;
@@ -154,7 +155,7 @@ TEST_F(Multicolour, OversizeDesignIsRefusedAndTheRugKeptAsItWas) {
         const Snapshot before(*rug);
         MakeHuge(rug->Rug);
         rug->Rug.coloring = 1;
-        EXPECT_FALSE(rug->AsignaDiseno(antes, 1)) << c.name;
+        EXPECT_FALSE(rug_warnings::AsignaDiseno(*rug, antes, 1, w)) << c.name;
         before.ExpectSame(*rug);
         EXPECT_EQ(rug->Rug.width, antes.width);
         EXPECT_EQ(rug->Rug.height, antes.height);
@@ -170,7 +171,7 @@ TEST_F(Multicolour, OversizeDesignIsRefusedAndTheRugKeptAsItWas) {
 }
 
 TEST_F(Multicolour, AsignaCreatesTheListAndRemixesOnlyWhenAsked) {
-    TRug rug(&win);
+    TRug rug;
     rug.Rug.coloring = 1;
     rug.Rug.shape = 3;  // fringed, 31 by 50 inches: 12 pairs of braids of 41 periods
     ASSERT_TRUE(rug.Asigna(0));

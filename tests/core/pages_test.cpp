@@ -29,7 +29,7 @@ struct PagesTest : ::testing::Test {
                      p.pixels = {ids[name], 0};
                      return true;
                  }};
-    TRug rug{&win};
+    TRug rug;
 
     bool Shows(const std::string& name) { return !pages.Bitmap.Empty() && pages.Bitmap.pixels[0] == ids[name]; }
     void Click(int x, int y) { pages.EvLButtonDown(TPoint(x, y)); }
@@ -280,6 +280,21 @@ TEST_F(PagesTest, DesignViewKeepsTheLastPictureUnshown) {
         for (const auto& t : dc.Of(TRecordedOp::Text)) EXPECT_NE(t.text, "RUG DATA");
     }
     EXPECT_FALSE(pages.Bitmap.Empty());
+}
+
+TEST_F(PagesTest, DesignIsLaidOutInTheClientAreaItIsShownIn) {
+    // The fitted scale follows the client area: 31 by 50 inches fit a 320 by 240 client at a
+    // smaller scale than the 640 by 480 page a rug lays out on before it is shown.
+    rug.Paint(nullptr, 0, TRect());
+    const float page = rug.Zoom();
+    win.size = {320, 240};
+    pages.ShowDesign();
+    TRecordingDC dc;
+    pages.Paint(dc, rug, 0);
+    EXPECT_EQ(rug.ClientSize(), win.size);
+    EXPECT_LT(rug.Zoom(), page);
+    ASSERT_FALSE(dc.polygons.empty());
+    EXPECT_EQ(dc.ops[0].kind, TRecordedOp::StockPen);
 }
 
 TEST_F(PagesTest, OrderFormTextOnlyWhilePrintingTheOrderPage) {

@@ -49,7 +49,7 @@ struct TPanelDesign {
     }
 
     W win;
-    TRug rug{&win};
+    TRug rug;
     TColorPanel panel{rug, &win};
 };
 

@@ -25,7 +25,7 @@ protected:
     }
 
     TScriptedWindow win;
-    TRug rug{&win};
+    TRug rug;
     TColorPanel colorPanel{rug, &win};
 };
 
@@ -300,7 +300,7 @@ TEST_F(Panel, ArrowsScrollOneSeriesWhileMoreLieBeyond) {
     };
     for (const Case& c : cases) {
         TScriptedWindow w;
-        TRug r(&w);
+        TRug r;
         TColorPanel cp(r, &w);
         for (int i = 1; i < c.solid; ++i) r.Color->Agrega()->vueltas = 4;
         if (c.multi) {
@@ -341,7 +341,7 @@ TEST_F(Panel, NumberBoxEditAlwaysRemovesTrailingEmptySeries) {
     };
     for (const Case& c : cases) {
         TScriptedWindow w;
-        TRug r(&w);
+        TRug r;
         TColorPanel cp(r, &w);
         r.Color->Agrega();  // an empty series left at the end by an earlier edit
         w.inputAnswers.push_back(c.answer);
@@ -371,7 +371,7 @@ TEST_F(Panel, RightClickAnswersWhetherTheDesignChanged) {
     };
     for (const Case& c : cases) {
         TScriptedWindow w;
-        TRug r(&w);
+        TRug r;
         TColorPanel cp(r, &w);
         TObjetoColor* list = r.Color.get();
         if (c.multicolour) {
@@ -426,7 +426,7 @@ TEST_F(Panel, NumberBoxEditRepaintsThePanelAsTheListStays) {
     };
     for (const Case& c : cases) {
         TPaintingWindow w;
-        TRug r(&w);
+        TRug r;
         TColorPanel cp(r, &w);
         w.rug = &r;
         TObjetoColor* list = r.Color.get();

@@ -143,7 +143,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir.Ok()); }
     TTempDir dir;
     TScriptedWindow win;
-    std::unique_ptr<TRug> rug = std::make_unique<TRug>(&win);
+    std::unique_ptr<TRug> rug = std::make_unique<TRug>();
     TFileCommands fc{&win, rug};
 };
 
@@ -159,9 +159,10 @@ TEST_F(RecoveredDesign, RestoreGivesAChangedDesignUnderItsOldName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         win.messages.clear();
+        win.size = {321, 234};
         ASSERT_TRUE(fc.Restore(design, c.hasName, c.name));
         EXPECT_EQ(rug->Bytes(), design);
-        EXPECT_EQ(rug->Window, &win);
+        EXPECT_EQ(rug->ClientSize(), win.size);  // laid out in the window's client area
         EXPECT_EQ(fc.IsDirty, 1);
         EXPECT_EQ(fc.IsNewFile, c.hasName ? 0 : 1);
         EXPECT_EQ(fc.fileName, c.name);
@@ -215,7 +216,7 @@ TEST_F(RecoveredDesign, AChosenFileAsksAboutTheChangedDesignFirst) {
     };
     for (const Case c : {Case{R::Cancel, false}, Case{R::No, true}}) {
         SCOPED_TRACE(static_cast<int>(c.answer));
-        rug = std::make_unique<TRug>(&win);
+        rug = std::make_unique<TRug>();
         rug->Rug.width = 45.0f;
         fc.IsDirty = 1;
         win.messages.clear();

@@ -86,7 +86,7 @@ TEST(ShelfCheck, AShortFabricIsToldOnceUntilItIsEnoughAgain) {
 // fabric's own width and weight in place of the assumptions', the spare in what is short.
 TEST(ShelfCheck, AnEstimateAgainstALibrary) {
     TFixedWindow window;
-    TRug rug(&window);
+    TRug rug;
     const TCensus census = TakeCensus(rug.Value(), rug.View());
     const TMaterialAssumptions a = TMaterialAssumptions::For(0, 0);
     const TMaterials plain = Estimate(census, a);

@@ -353,7 +353,7 @@ TEST_F(DesignDialog, TabFollowsTheTemplate) {
 class FormatCommand : public ::testing::Test {
 protected:
     TScriptedWindow win;
-    TRug rug{&win};
+    TRug rug;
     TModalDriver driver;
     std::string status;
 
@@ -369,7 +369,7 @@ protected:
                 d->reject();
             }
         });
-        return RunFormatCommand(nullptr, rug, status);
+        return RunFormatCommand(nullptr, rug, win, status);
     }
     static void Size(TDialogo* d, const char* w, const char* h) {
         d->Width->setText(w);

@@ -115,7 +115,7 @@ protected:
     std::string Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
     // A design file on disk whose design differs from the default one.
     std::string Design(const char* name, float width = 40.0f) const {
-        TRug rug(nullptr);
+        TRug rug;
         rug.Rug.width = width;
         const std::string path = Path(name);
         EXPECT_TRUE(rug.Write(path).Done());
@@ -483,7 +483,7 @@ TEST(RecoveryFolder, TheFileOfARunningCopyIsNeverOffered) {
     TCleanState clean;
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("recovery"));
-    TRecoveryRecord design{false, "", TRug(nullptr).Bytes()};
+    TRecoveryRecord design{false, "", TRug().Bytes()};
     TRecovery running([&design] { return std::optional<TRecoveryRecord>(design); }, folder);
     ASSERT_TRUE(running.Keep());
     ASSERT_TRUE(QFileInfo::exists(running.OwnFile()));
@@ -519,7 +519,7 @@ TEST(RecoveryFolder, TheFilesAreTheUsersAlone) {
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
     const mode_t mask = ::umask(022);
-    const TRecoveryRecord design{false, "", TRug(nullptr).Bytes()};
+    const TRecoveryRecord design{false, "", TRug().Bytes()};
     TRecovery r([&design] { return std::optional<TRecoveryRecord>(design); }, folder);
     ASSERT_TRUE(r.Keep());
     TRecentDesigns().Add(dir.filePath(QStringLiteral("KEPT.RUG")));
@@ -572,7 +572,7 @@ TEST(RecoveryFolder, AFolderThatCannotBeMadeIsTriedAgain) {
     const QString blocker = dir.filePath(QStringLiteral("data"));
     ASSERT_EQ(file_io::Replace(blocker.toStdString(), Bytes{1}), "");
     const QString folder = blocker + QStringLiteral("/recovery");
-    const TRecoveryRecord design{false, "", TRug(nullptr).Bytes()};
+    const TRecoveryRecord design{false, "", TRug().Bytes()};
     TRecovery r([&design] { return std::optional<TRecoveryRecord>(design); }, folder);
     EXPECT_FALSE(r.Active());
     EXPECT_EQ(S(r.OffReason()), S(folder) + ": Not a directory");
@@ -648,7 +648,7 @@ void SetKept(const QString& path, int hour, int minute) {
 // Yes: the design comes back as a changed one under its old name, in the design view, and lives
 // on in this copy's own recovery file before the old one goes.
 TEST_F(Offer, YesRestoresTheDesignAsAChangedOne) {
-    TRug rug(nullptr);
+    TRug rug;
     rug.Rug.width = 44.0f;
     const std::string name = Path("LOST.RUG");
     const QString left = LeaveCrashed(folder, QStringLiteral("7-7"), {true, name, rug.Bytes()});
@@ -673,7 +673,7 @@ TEST_F(Offer, YesRestoresTheDesignAsAChangedOne) {
 // No: nothing is deleted; the file goes into old/ under a time stamp, and every other file left
 // is asked about in turn.
 TEST_F(Offer, NoSetsTheFileAsideAndTheNextIsOffered) {
-    const Bytes design = TRug(nullptr).Bytes();
+    const Bytes design = TRug().Bytes();
     const QString first = LeaveCrashed(folder, QStringLiteral("8-8"), {false, "", design});
     const QString second = LeaveCrashed(folder, QStringLiteral("9-9"), {false, "", design});
     SetKept(first, 10, 0);
@@ -716,7 +716,7 @@ TEST_F(Offer, ADamagedFileIsSetAsideWithAMessage) {
 // Two copies that crashed ask two questions, each with its design's name (or "Untitled") and
 // the time its file was last kept, newest first.
 TEST_F(Offer, EachQuestionNamesItsDesignAndWhenItWasKept) {
-    const Bytes design = TRug(nullptr).Bytes();
+    const Bytes design = TRug().Bytes();
     const QString named = LeaveCrashed(folder, QStringLiteral("3-3"), {true, Path("RUG1.RUG"), design});
     const QString untitled = LeaveCrashed(folder, QStringLiteral("4-4"), {false, "", design});
     SetKept(named, 14, 32);
@@ -732,7 +732,7 @@ TEST_F(Offer, EachQuestionNamesItsDesignAndWhenItWasKept) {
 
 // A name read back from a recovery file is shown as any other name: control characters escaped.
 TEST_F(Offer, ARestoredNameIsShownEscaped) {
-    LeaveCrashed(folder, QStringLiteral("6-6"), {true, Path("BAD\x1b[2J\x07.RUG"), TRug(nullptr).Bytes()});
+    LeaveCrashed(folder, QStringLiteral("6-6"), {true, Path("BAD\x1b[2J\x07.RUG"), TRug().Bytes()});
     services->answers = {R::Yes};
     frame.OfferRecovery();
     ASSERT_EQ(w.Files.fileName, Path("BAD\x1b[2J\x07.RUG"));
@@ -742,7 +742,7 @@ TEST_F(Offer, ARestoredNameIsShownEscaped) {
 // A logout's SIGTERM closes the window while the question is open: that is no answer, and every
 // file stays where it is, to be offered at the next start.
 TEST_F(Offer, ASessionThatEndsDuringTheQuestionLeavesTheFiles) {
-    const Bytes design = TRug(nullptr).Bytes();
+    const Bytes design = TRug().Bytes();
     const QString asked = LeaveCrashed(folder, QStringLiteral("2-2"), {false, "", design});
     const QString next = LeaveCrashed(folder, QStringLiteral("1-1"), {false, "", design});
     SetKept(asked, 12, 0);
@@ -762,7 +762,7 @@ TEST_F(Offer, ASessionThatEndsDuringTheQuestionLeavesTheFiles) {
 // still offers what a crashed copy left, and takes up its work at the first interval that can
 // write: the restored design's old file goes only then.
 TEST_F(Offer, RecoveryThatCannotStartSaysSoAndTriesAgain) {
-    TRug rug(nullptr);
+    TRug rug;
     rug.Rug.width = 41.0f;
     const QString left = LeaveCrashed(folder, QStringLiteral("3-3"), {false, "", rug.Bytes()});
     QTest::qWait(2);  // a start time, and so a lock, of its own

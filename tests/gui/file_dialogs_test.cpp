@@ -93,7 +93,7 @@ TEST_F(FileDialogs, OpenAndSaveAsStartInTheDesignsFolderOrTheDocuments) {
     const std::string documents = home + "/Documents";
     const std::string designs = dir.Path("designs");
     const std::string file = dir.Path("designs/mine.RUG");
-    ASSERT_TRUE(TRug(nullptr).Write(file).Done());
+    ASSERT_TRUE(TRug().Write(file).Done());
 
     struct Step {
         const char* name;
@@ -172,7 +172,7 @@ TEST_F(FileDialogs, FilesMadeFromTheDesignAreOfferedBesideItAfterItsName) {
     const std::string documents = home + "/Documents";
     const std::string designs = dir.Path("designs");
     const std::string file = dir.Path("designs/RUG1.RUG");
-    ASSERT_TRUE(TRug(nullptr).Write(file).Done());
+    ASSERT_TRUE(TRug().Write(file).Done());
 
     // What a file or print dialog offers; it is cancelled.
     auto note = [](QWidget* d, TSeen& seen) {

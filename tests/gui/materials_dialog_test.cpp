@@ -47,7 +47,7 @@ void ThreeColours(TRug& rug) {
 class MaterialsDialogTest : public ::testing::Test {
 protected:
     TFixedWindow window;
-    TRug rug{&window};
+    TRug rug;
 
     // The rows of the table as text, the colour column by its name.
     static std::vector<std::vector<std::string>> Rows(const TMaterialsDialog& d) {
@@ -72,7 +72,7 @@ TEST_F(MaterialsDialogTest, ShowsEachColourOfTheDesignAndTheTotal) {
     };
     for (const Case& c : cases) {
         TFixedWindow w;
-        TRug r(&w);
+        TRug r;
         if (c.multicolour) ThreeColours(r);
         const TMaterials expected = Estimate(TakeCensus(r.Value(), r.View()), TMaterialAssumptions::For(0, 0));
         TMaterialsDialog d(nullptr, r);

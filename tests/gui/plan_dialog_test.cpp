@@ -138,7 +138,7 @@ TEST(PlanDialog, TheToolsMenuOpensThePlanOfTheDesign) {
 
 TEST(PlanDialog, AnEditedAssumptionPricesThePlanAgainAndKeepsTheTicks) {
     TFixedWindow window;
-    TRug rug(&window);
+    TRug rug;
     TPlanDialog d(nullptr, rug);
     const double feet = d.Plan().runs[0].feet;
     const QModelIndex done = d.Model->index(1, 0);
@@ -166,7 +166,7 @@ TEST(PlanDialog, AnEditedAssumptionPricesThePlanAgainAndKeepsTheTicks) {
 TEST(PlanDialog, NothingOverlapsAtAnySizeWithAnyNumberOfColours) {
     TScriptedWindow win;
     for (const int colours : {0, 1, 5, 25}) {
-        std::unique_ptr<TRug> rug = colours ? ColourfulRug(win, colours) : std::make_unique<TRug>(&win);
+        std::unique_ptr<TRug> rug = colours ? ColourfulRug(win, colours) : std::make_unique<TRug>();
         TPlanDialog d(nullptr, *rug);
         ASSERT_EQ(d.Colours->rowCount(), colours ? colours : 3);
         d.show();
@@ -237,7 +237,7 @@ TEST(PlanDialog, SavesThePlanAsCsvOrPdf) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     TFixedWindow window;
-    TRug rug(&window);
+    TRug rug;
     TPlanDialog d(nullptr, rug);
 
     const QString csv = dir.filePath(QStringLiteral("plan.CSV"));

@@ -38,7 +38,7 @@ struct PrintingTest : ::testing::Test {
                      }());
                      return true;
                  }};
-    TRug rug{&win};
+    TRug rug;
     QTemporaryDir dir;
 
     QSize Client() const { return QSize(win.size.cx, win.size.cy); }

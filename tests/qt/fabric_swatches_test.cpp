@@ -34,7 +34,7 @@ TEST(FabricSwatches, AFabricWithAPhotoIsDrawnWithIt) {
     ASSERT_TRUE(photo.save(QDir(QString::fromStdString(SwatchFolder(path))).filePath("green.png")));
 
     TFixedWindow window;
-    TRug rug(&window);
+    TRug rug;
     const TPreviewDesign design(rug);
     TRealisticRenderer renderer(design);
     const long plain = Greens(renderer.RenderImage(QSize(300, 200)));

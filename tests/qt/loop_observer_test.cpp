@@ -18,7 +18,7 @@ class LoopObserverTest : public ::testing::TestWithParam<ObserverCase> {};
 
 TEST_P(LoopObserverTest, SeesEveryPolygonTheSurfaceGets) {
     TFixedWindow window;
-    TRug rug(&window);
+    TRug rug;
     *rug.Shape() = 3;  // the fringed rug: straight braids, loops numbered from 0
     *rug.Width() = 10.0f;
     *rug.Height() = 12.0f;

@@ -16,7 +16,8 @@
 namespace {
 
 std::unique_ptr<TRug> DefaultRug(TWindow& w) {
-    auto rug = std::make_unique<TRug>(&w);
+    auto rug = std::make_unique<TRug>();
+    rug->ClientSize(w.ClientSize());
     EXPECT_TRUE(rug->Asigna(0));
     return rug;
 }
@@ -178,7 +179,7 @@ TEST(PreviewFabrics, TweedAndPlaidShowBothTheirColours) {
                  {kPlaid, TColor(30, 40, 190), TColor(240, 240, 240)}};
     for (const auto& c : cases) {
         TFixedWindow window;
-        auto rug = std::make_unique<TRug>(&window);
+        auto rug = std::make_unique<TRug>();
         rug->Rug = SRug{0, 1, 0, 0, 0, 16.0f, 16.0f};
         rug->Color->vueltas = 40;
         for (int s = 0; s < 3; ++s) {

@@ -38,7 +38,8 @@ const TOutlineCase kCases[] = {
 };
 
 std::unique_ptr<TRug> Design(TWindow& w, const TOutlineCase& c) {
-    auto rug = std::make_unique<TRug>(&w);
+    auto rug = std::make_unique<TRug>();
+    rug->ClientSize(w.ClientSize());
     rug->Rug.shape = static_cast<int16_t>(c.shape);
     rug->Rug.width = c.width;
     rug->Rug.height = c.length;

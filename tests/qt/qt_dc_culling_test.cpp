@@ -39,7 +39,7 @@ QRect Box(const std::vector<TPoint>& points) {
 struct TMagnifiedView {
     static constexpr TSize kClient{320, 240};
     TFixedWindow window{kClient};
-    TRug rug{&window};
+    TRug rug;
 
     TMagnifiedView() {
         *rug.Width() = 60.0f;

@@ -56,7 +56,8 @@ const TDesignCase kDesigns[] = {
 };
 
 std::unique_ptr<TRug> Design(TWindow& w, const TDesignCase& c) {
-    auto rug = std::make_unique<TRug>(&w);
+    auto rug = std::make_unique<TRug>();
+    rug->ClientSize(w.ClientSize());
     rug->Rug = c.record;
     if (!c.multicolour) {
         Series(*rug);
@@ -244,7 +245,7 @@ TEST(RealisticPreview, ACancelledRenderStopsAndGivesNoPicture) {
 TEST(RealisticPreview, TheDefaultDesignLooksAsItsGoldenPicture) {
     EnsureQtApp();
     TFixedWindow window;
-    TRug rug(&window);
+    TRug rug;
     EXPECT_TRUE(rug.Asigna(0));
     const TPreviewDesign copy(rug);
     const QImage image = TRealisticRenderer(copy).RenderImage(QSize(400, 300));

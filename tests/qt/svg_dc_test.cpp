@@ -43,7 +43,8 @@ const TSvgCase kCases[] = {
 };
 
 std::unique_ptr<TRug> Design(TWindow& w, const TSvgCase& c) {
-    auto rug = std::make_unique<TRug>(&w);
+    auto rug = std::make_unique<TRug>();
+    rug->ClientSize(w.ClientSize());
     rug->Rug.shape = static_cast<int16_t>(c.shape);
     rug->Rug.width = c.width;
     rug->Rug.height = c.length;

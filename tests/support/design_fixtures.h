@@ -82,7 +82,8 @@ inline void SetStrand(TObjetoColor& series, int s, signed char kind, TColor seco
 
 // A solid design of three series: tweed and plaid strands, odd codes and sizes, especial 1.
 inline std::unique_ptr<TRug> SolidDesign(TWindow* w) {
-    auto rug = std::make_unique<TRug>(w);
+    auto rug = std::make_unique<TRug>();
+    if (w) rug->ClientSize(w->ClientSize());
     rug->Rug = SRug{1, 2, 1, 0, 3, 12.5f, 40.25f};
     TObjetoColor& s0 = *rug->Color;
     s0.vueltas = 10;
@@ -100,7 +101,8 @@ inline std::unique_ptr<TRug> SolidDesign(TWindow* w) {
 
 // A multicolour design: a table of three rows and three colours, one tweed and one plaid.
 inline std::unique_ptr<TRug> MulticolourDesign(TWindow* w, int16_t coloring = 1) {
-    auto rug = std::make_unique<TRug>(w);
+    auto rug = std::make_unique<TRug>();
+    if (w) rug->ClientSize(w->ClientSize());
     rug->Rug = SRug{0, 1, 2, coloring, 1, 20.0f, 20.0f};
     rug->nMultiColor = 3;
     const int16_t rows[3][3] = {{0, 1, 2}, {2, 2, 1}, {1, 0, -1}};

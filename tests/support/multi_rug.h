@@ -37,7 +37,8 @@ inline std::vector<Row> Table(TRug& rug) {
 
 // A multicolour rug whose colours have the given counts (twice their percentages).
 inline std::unique_ptr<TRug> MultiRug(TScriptedWindow* win, const std::vector<int>& counts) {
-    auto rug = std::make_unique<TRug>(win);
+    auto rug = std::make_unique<TRug>();
+    if (win) rug->ClientSize(win->ClientSize());
     rug->Rug.coloring = 1;
     rug->Multi = std::make_unique<TMultiColor>(0);
     rug->Multi->vueltas = static_cast<int16_t>(counts[0]);
