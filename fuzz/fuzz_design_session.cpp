@@ -210,7 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (layout) {
         const TMaterialAssumptions assumptions =
             TMaterialAssumptions::For(rug.Value().Rug.design, rug.Value().Rug.material);
-        const TCensus census = TakeCensus(rug);
+        const TCensus census = TakeCensus(rug.Value(), rug.View());
         const TMaterials materials = Estimate(census, assumptions);
         MaterialsTitle(rug.Value().Rug, census);
         MaterialsText(materials, assumptions);
@@ -222,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pages.operacion = TPages::kOrder;
     pages.imprimir = 1;
     Repaint(window, pages, rug, 0, layout);
-    TOrderForm::Lines(rug);
+    TOrderForm::Lines(rug.Value());
 
     // Saved and opened again, the design saves to the same bytes.
     if (!TDesignFile::Unwritable(rug.Value()).empty()) return 0;

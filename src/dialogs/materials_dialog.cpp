@@ -55,9 +55,9 @@ QIcon Swatch(const TFabricIdentity& f) {
 
 }  // namespace
 
-TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug, const TFabricLibrary* fabrics)
+TMaterialsDialog::TMaterialsDialog(QWidget* parent, const TRug& rug, const TFabricLibrary* fabrics)
     : QDialog(parent),
-      census_(TakeCensus(rug)),
+      census_(TakeCensus(rug.Value(), rug.View())),
       assumptions_(TMaterialAssumptions::For(rug.Value().Rug.design, rug.Value().Rug.material)),
       units_(DisplayUnits()),
       title_(QString::fromStdString(MaterialsTitle(rug.Value().Rug, census_, units_))),
@@ -345,7 +345,7 @@ void TMaterialsDialog::CmSaveList() {
     if (!error.isEmpty()) ShowFileError(this, QStringLiteral("Materials"), error);
 }
 
-void RunMaterialsDialog(QWidget* parent, TRug& rug, const TSavePlace& place, const TFabricLibrary* fabrics) {
+void RunMaterialsDialog(QWidget* parent, const TRug& rug, const TSavePlace& place, const TFabricLibrary* fabrics) {
     TMaterialsDialog dialog(parent, rug, fabrics);
     dialog.Place = place;
     dialog.exec();

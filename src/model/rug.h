@@ -24,7 +24,6 @@
 #include "platform/types.h"
 
 class TRug {
-    // Declared first: the design's fields below are references into the design.
     TLayoutEngine engine_;
     TLoopColourer colourer_;
     TDesign design_;
@@ -106,13 +105,6 @@ public:
     TColourSources Sources() const { return design_.Sources(); }
     TLayoutEngine& Engine() { return engine_; }
     TDrawCounters& Counters() { return colourer_.counters; }
-
-    // The design's fields by their names: references into the design.
-    SRug& Rug = design_.Rug;
-    std::unique_ptr<TObjetoColor>& Color = design_.Color;
-    std::unique_ptr<TMultiColor>& Multi = design_.Multi;
-    TMultiTable& multiColor = design_.multiColor;
-    int16_t& nMultiColor = design_.nMultiColor;
 
 private:
     TLayoutView view_;
