@@ -383,9 +383,8 @@ struct TPlainShade {
 
     // Columns from to to of a row whose place at column 0 is (a00, c00, h00) and which moves
     // (da, dc, dh) a column, but for the pixels a later strip covers (their owner above id).
-    // Four pixels at a time may be read and written back up to column room.
-    void Run(QRgb* line, const uint32_t* own, uint32_t id, int from, int to, int room, float a00, float c00, float h00,
-             float da, float dc, float dh) const {
+    void Run(QRgb* line, const uint32_t* own, uint32_t id, int from, int to, float a00, float c00, float h00, float da,
+             float dc, float dh) const {
         int x = from;
 #if defined(__SSE2__)
         // Four pixels at once, as At does them one by one.
@@ -393,12 +392,10 @@ struct TPlainShade {
         const __m128 va = _mm_set1_ps(a00), vc = _mm_set1_ps(c00), vh = _mm_set1_ps(h00);
         const __m128 vda = _mm_set1_ps(da), vdc = _mm_set1_ps(dc), vdh = _mm_set1_ps(dh);
         // The owners are compared as signed: no render numbers 2^31 strips.
-        const __m128i vid = _mm_set1_epi32(int(id)), lanes = _mm_setr_epi32(0, 1, 2, 3), last = _mm_set1_epi32(to);
-        // The last four may reach past to, as far as the row's end: those beyond are left as they are.
-        for (; x <= to && x + 3 <= room; x += 4) {
+        const __m128i vid = _mm_set1_epi32(int(id));
+        for (; x + 3 <= to; x += 4) {
             const __m128i owners = _mm_loadu_si128(reinterpret_cast<const __m128i*>(own + x));
-            const __m128i hidden = _mm_or_si128(_mm_cmpgt_epi32(owners, vid),
-                                                _mm_cmpgt_epi32(_mm_add_epi32(_mm_set1_epi32(x), lanes), last));
+            const __m128i hidden = _mm_cmpgt_epi32(owners, vid);
             if (_mm_movemask_epi8(hidden) == 0xffff) continue;
             const __m128 xs = _mm_add_ps(_mm_set1_ps(float(x)), steps);
             const __m128 a = _mm_add_ps(va, _mm_mul_ps(vda, xs));
@@ -435,8 +432,7 @@ void TWoolWriter::SetClip(const QRect& clip) {
 
 uint32_t* TWoolWriter::Owners() {
     const std::size_t need = std::size_t(std::max(0, clip_.width())) * std::size_t(std::max(0, clip_.height()));
-    // Four marks are read at a time from any column of the clip: room for the last row's last three.
-    if (owners_.size() < need + 4) owners_.resize(need + 4, 0);
+    if (owners_.size() < need) owners_.resize(need, 0);
     return owners_.data();
 }
 
@@ -583,7 +579,6 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
 
     const float da = place.da, dc = place.dc, dh = place.dh;
     const int width = clip_.width();
-    const int room = int(stride_ / 4) - 1;
     const bool plain = kind == 0 && !swatch;
     const TPlainShade plainShade{alongShade,    acrossShade, fibreShade, lutA,          aLo,     toA,
                                  float(nA - 1), W,           toC,        float(nC - 1), toLight, aboveLight};
@@ -599,7 +594,7 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
             rowInBox ? outside_ + std::ptrdiff_t(y - outsideBox_.top()) * outsideStride_ - outsideBox_.left() : nullptr;
         const int boxLeft = outsideBox_.left(), boxRight = outsideBox_.right();
         if (plain) {
-            plainShade.Run(line, own, id, i0, i1, room, a00, c00, h00, da, dc, dh);
+            plainShade.Run(line, own, id, i0, i1, a00, c00, h00, da, dc, dh);
         } else {
             float a = a00 + da * float(i0), c = c00 + dc * float(i0), h = h00 + dh * float(i0);
             for (int x = i0; x <= i1; ++x, a += da, c += dc, h += dh)
@@ -611,11 +606,10 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
             int x = from;
 #if defined(__SSE2__)
             // Four pixels at once, as below one by one, up to what each needs of the picture.
-            for (; x <= to; x += 4) {
+            for (; x + 3 <= to; x += 4) {
                 const __m128i hidden = _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(own + x)),
                                                        _mm_set1_epi32(int(id)));
-                // The last four may reach past to: the marks have room, and only those up to to are drawn.
-                const int shown = (to - x >= 3 ? 15 : (1 << (to - x + 1)) - 1) & ~_mm_movemask_ps(_mm_castsi128_ps(hidden));
+                const int shown = 15 & ~_mm_movemask_ps(_mm_castsi128_ps(hidden));
                 if (!shown) continue;
                 const __m128 xs = _mm_add_ps(_mm_set1_ps(float(x)), _mm_setr_ps(0, 1, 2, 3));
                 const __m128 a = _mm_add_ps(_mm_set1_ps(a00), _mm_mul_ps(_mm_set1_ps(da), xs));
