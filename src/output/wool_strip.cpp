@@ -454,7 +454,12 @@ void TWoolWriter::Cover(const TWoolStrip& s, double scale, QPointF offset) {
         ++rowCount_;
         if (r.i0 > r.i1) continue;
         uint32_t* row = owners + std::ptrdiff_t(y - clip_.top()) * width - clip_.left();
-        std::fill(row + r.i0, row + r.i1 + 1, id);
+        int x = r.i0;
+#if defined(__SSE2__)
+        const __m128i four = _mm_set1_epi32(int(id));
+        for (; x + 3 <= r.i1; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+#endif
+        for (; x <= r.i1; ++x) row[x] = id;
     }
 }
 
