@@ -89,8 +89,9 @@ inline QRgb Blend(QRgb dst, QRgb src, float a) {
     if (a >= 1) return src | 0xff000000u;
     const float k = 1 - a;
 #if defined(__SSE2__)
-    return Pixel(_mm_add_ps(_mm_add_ps(_mm_mul_ps(Channels(dst), _mm_set1_ps(k)), _mm_mul_ps(Channels(src), _mm_set1_ps(a))),
-                            _mm_set1_ps(0.5f)));
+    return Pixel(
+        _mm_add_ps(_mm_add_ps(_mm_mul_ps(Channels(dst), _mm_set1_ps(k)), _mm_mul_ps(Channels(src), _mm_set1_ps(a))),
+                   _mm_set1_ps(0.5f)));
 #else
     return qRgb(int(qRed(dst) * k + qRed(src) * a + 0.5f), int(qGreen(dst) * k + qGreen(src) * a + 0.5f),
                 int(qBlue(dst) * k + qBlue(src) * a + 0.5f));
