@@ -83,7 +83,10 @@ const TDesign kLargestFringe{3, 812.5f, 682.5f};
 
 // The layout of a design on an engine that has laid out nothing yet, against the same layout
 // again on one engine, which takes the half-circle points it kept: what the first paint of a
-// design, or an edit of its size, costs beyond a repaint.
+// design in a new window or dialog, or an edit of its size, costs beyond a repaint. A new engine
+// takes the half-circles other engines of the program laid (BM_FirstLayout: the design was laid
+// out before, as by the main window when a dialog opens); BM_FirstLayoutColdCache empties the
+// program's cache first, as at the very first layout of a design in the program.
 SRug Record(const TDesign& d) {
     SRug r{};
     r.shape = d.shape;
@@ -96,6 +99,12 @@ void BM_FirstLayout(benchmark::State& state, TDesign d) {
     const SRug record = Record(d);
     const TLayoutView view{.client = kClient};
     int64_t loops = 0;
+    {
+        TLayoutEngine before;
+        TCountingSink sink;
+        before.Prepare(record, view);
+        before.Paint(sink);
+    }
     for (auto _ : state) {
         TLayoutEngine engine;
         TCountingSink sink;
@@ -105,6 +114,23 @@ void BM_FirstLayout(benchmark::State& state, TDesign d) {
         benchmark::DoNotOptimize(loops);
     }
     state.counters["loops"] = static_cast<double>(loops);
+}
+
+void BM_FirstLayoutColdCache(benchmark::State& state, TDesign d) {
+    const SRug record = Record(d);
+    const TLayoutView view{.client = kClient};
+    int64_t loops = 0;
+    for (auto _ : state) {
+        THalfCircleCache::Program().Reset();
+        TLayoutEngine engine;
+        TCountingSink sink;
+        engine.Prepare(record, view);
+        engine.Paint(sink);
+        loops = sink.loops;
+        benchmark::DoNotOptimize(loops);
+    }
+    state.counters["loops"] = static_cast<double>(loops);
+    state.counters["cache_bytes"] = static_cast<double>(THalfCircleCache::Program().Bytes());
 }
 
 void BM_WarmLayout(benchmark::State& state, TDesign d) {
@@ -124,8 +150,10 @@ void BM_WarmLayout(benchmark::State& state, TDesign d) {
 
 BENCHMARK_CAPTURE(BM_FirstLayout, largest_oval, kLargestOval)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WarmLayout, largest_oval, kLargestOval)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstLayoutColdCache, largest_oval, kLargestOval)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FirstLayout, default_oval, kDefaultOval)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WarmLayout, default_oval, kDefaultOval)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FirstLayoutColdCache, default_oval, kDefaultOval)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CountingPass, default_oval, kDefaultOval)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CountingPass, oval_60x96, kOval60x96)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CountingPass, rect_60x96, kRect60x96)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,8 @@
 // The layout engine: the loops of a design's shape, from the design record and the view alone,
 // handed one by one to a sink. Its working state (the two rows of loop outlines, the scale, the
-// range watch and the kept half-circle points) is its own, so engines never share anything and a
-// layout may run on any thread.
+// range watch and the kept half-circle points) is its own, so a layout may run on any thread; the
+// one thing engines share is the complete half-circle arcs of THalfCircleCache, which no one
+// writes once shared.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,11 @@ struct TLayoutView {
 
 class TLayoutEngine {
 public:
+    // An engine that shares its half-circle points through the program's cache, or through shared
+    // (none when null).
+    TLayoutEngine() : TLayoutEngine(&THalfCircleCache::Program()) {}
+    explicit TLayoutEngine(THalfCircleCache* shared) : offsets_(shared), previousOffsets_(shared) {}
+
     // The design and the view of the layouts that follow. A record other than the last one sets
     // the kept half-circle points aside and starts afresh, unless it is the record before, whose
     // points come back.

@@ -78,25 +78,25 @@ void NextLoop(TLayoutEngine& engine, const TArcLoops& a) {
 
 // The loops after the first from the points kept of an arc laid before, which hold the whole arc.
 // Returns the angle past its end, as the computed arc leaves it.
-float KeptArc(TLayoutEngine& engine, const TCircleOffsets::TRow& row, const TArcLoops& a) {
-    const int loops = row.Loops();
+float KeptArc(TLayoutEngine& engine, const TCircleOffsets::TArc& arc, const TArcLoops& a) {
+    const int loops = arc.Loops();
     for (int z = 1; z < loops; ++z) {
         NextLoop(engine, a);
-        const TCircleOffsets::TLoopPoints& kept = row.At(z);
+        const TCircleOffsets::TLoopPoints& kept = arc.At(z);
         a.P[1] = kept.base;
         a.P[2] = kept.tip;
         engine.Emit(a.sink, a.P, a.placa, a.vuelta, a.ox, a.oy);
         ++a.placa;
     }
     NextLoop(engine, a);
-    return row.EndBeta();
+    return arc.EndBeta();
 }
 
 // The loops after the first computed on the circle, one every deltaBeta of angle from beta while
-// the angle lies inside the half-circle, and kept in row, when there is one, unless a value leaves
+// the angle lies inside the half-circle, and kept in laying, when there is one, unless a value leaves
 // the range. Returns the angle past its end.
-float ComputedArc(TLayoutEngine& engine, TOnCircle& circle, TCircleOffsets::TRow* row, int n, int deltaBeta, double end,
-                  float beta, const TArcLoops& a) {
+float ComputedArc(TLayoutEngine& engine, TOnCircle& circle, TCircleOffsets::TArc* laying, int n, int deltaBeta,
+                  double end, float beta, const TArcLoops& a) {
     TLayoutRange& u = engine.Range();
     const int32_t wraps = u.wraps;
     for (int z = 1;; ++z) {
@@ -105,17 +105,20 @@ float ComputedArc(TLayoutEngine& engine, TOnCircle& circle, TCircleOffsets::TRow
         circle.Loop(beta);
         TSpiralFrame::StepBack(a.P, engine.Poligono()[1 - a.r]);
         if (static_cast<double>(beta) > end) {
-            if (row) row->End(z, beta);
+            if (laying) laying->End(z, beta);
             break;
         }
-        a.P[1] = circle.Point(BaseRadius(u, a.r, n));
-        a.P[2] = circle.Point(TipRadius(u, a.r, n));
-        if (row && !row->Keep(z, a.P[1], a.P[2])) row->Refuse();
+        // Kept from the values themselves, not read back from the loop just written.
+        const TPunto base = circle.Point(BaseRadius(u, a.r, n));
+        const TPunto tip = circle.Point(TipRadius(u, a.r, n));
+        a.P[1] = base;
+        a.P[2] = tip;
+        if (laying && !laying->Keep(z, base, tip)) laying->Refuse();
         engine.Emit(a.sink, a.P, a.placa, a.vuelta, a.ox, a.oy);
         beta = half_circle::Next(beta, deltaBeta);
         ++a.placa;
     }
-    if (row && u.wraps != wraps) row->Refuse();
+    if (laying && u.wraps != wraps) laying->Refuse();
     return beta;
 }
 
@@ -151,9 +154,12 @@ void TLayoutEngine::Curva(int borde, int ej, int& sentido, TLoopSink& sink, int 
     float beta = start;
     const int r0 = static_cast<int>(placa % 2);
     TOnCircle circle(u, c, e, s, n);
-    // The arc has at most deltaBeta + 1 loops past its first. Kept whole, it is laid from the
-    // kept points; otherwise it is computed and, where no value leaves the range, kept.
-    TCircleOffsets::TRow* row = offsets_.Row(n, s, r0, deltaBeta + 2, c, e);
+    // The arc has at most deltaBeta + 1 loops past its first. Kept whole, by this engine or
+    // another, it is laid from the kept points; otherwise it is computed and, where no value
+    // leaves the range, kept.
+    const TArcKey key{n, s, r0, c, e};
+    const TCircleOffsets::TArc* kept = offsets_.Kept(key);
+    TCircleOffsets::TArc* laying = kept ? nullptr : offsets_.Lay(key, deltaBeta + 2);
 
     // The first loop as the frame stepped it, pulled onto the centre's vertical, or with the
     // points off it on the circle. Its radii are worked out as it goes, so that the range watch
@@ -162,10 +168,10 @@ void TLayoutEngine::Curva(int borde, int ej, int& sentido, TLoopSink& sink, int 
     TPunto* P = poligono_[r];
     circle.Loop(beta);
     auto first = [&](int slot, int R) {
-        if (row && row->FirstKept(slot)) return row->First(slot);
+        if (kept && kept->FirstKept(slot)) return kept->First(slot);
         const int32_t wraps = u.wraps;
         const TPunto p = circle.Point(R);
-        if (row && u.wraps == wraps) row->KeepFirst(slot, p);
+        if (laying && u.wraps == wraps) laying->KeepFirst(slot, p);
         return p;
     };
     for (int k = 1; k <= 2; ++k) {
@@ -186,8 +192,12 @@ void TLayoutEngine::Curva(int borde, int ej, int& sentido, TLoopSink& sink, int 
 
     // Then one loop every step of angle while the angle lies inside the half-circle.
     const TArcLoops arc{sink, placa, vuelta, ox, oy, r, P};
-    beta = row && row->Complete() ? KeptArc(*this, *row, arc)
-                                  : ComputedArc(*this, circle, row, n, deltaBeta, end, beta, arc);
+    if (kept)
+        beta = KeptArc(*this, *kept, arc);
+    else {
+        beta = ComputedArc(*this, circle, laying, n, deltaBeta, end, beta, arc);
+        if (laying) offsets_.Laid(key);
+    }
 
     // The closing loop lies on the tangent at the end of the half-circle, the previous loop of its
     // row unrolled onto that line and one loop length further on.
