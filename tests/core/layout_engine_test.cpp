@@ -133,8 +133,10 @@ TEST(LayoutEngine, TheRecordBeforeGetsItsPointsBack) {
 }
 
 TEST(LayoutEngine, KeptPointsStayWithinTheirBound) {
-    // The largest round and oval rugs the layouts take, and a 680-inch round rug.
-    const SRug records[] = {Record(1, 655.5f * 1.25f, 655.5f * 1.05f), Record(0, 812.5f, 682.5f), Record(1, 680, 680)};
+    // The largest round and oval rugs the layouts take, a 680-inch round rug and an oval a little
+    // narrower than the largest: more than the program's cache holds together.
+    const SRug records[] = {Record(1, 655.5f * 1.25f, 655.5f * 1.05f), Record(0, 812.5f, 682.5f), Record(1, 680, 680),
+                            Record(0, 800, 682.5f)};
     for (const SRug& r : records) {
         SCOPED_TRACE(r.width);
         TLayoutEngine e;
@@ -145,6 +147,10 @@ TEST(LayoutEngine, KeptPointsStayWithinTheirBound) {
         EXPECT_GT(e.Offsets().PeakBytes(), size_t(1) << 20);
         EXPECT_LE(e.Offsets().PeakBytes(), TCircleOffsets::kMaxBytes);
     }
+    // The program's cache, which they all shared their arcs through, holds no more than its bound.
+    const THalfCircleCache& program = THalfCircleCache::Program();
+    EXPECT_GT(program.Bytes(), TCircleOffsets::kMaxBytes / 2);
+    EXPECT_LE(program.PeakBytes(), THalfCircleCache::kMaxBytes);
     // Rows asked for beyond the bound are refused, and what is held never passes it.
     TCircleOffsets offsets;
     int refused = 0;
