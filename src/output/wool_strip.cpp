@@ -585,6 +585,7 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
 
     const float da = place.da, dc = place.dc, dh = place.dh;
     const int width = clip_.width();
+    if (edge_.size() < std::size_t(width) + 4) edge_.resize(std::size_t(width) + 4);
     const bool plain = kind == 0 && !swatch;
     const TPlainShade plainShade{alongShade,    acrossShade, fibreShade, lutA,          aLo,     toA,
                                  float(nA - 1), W,           toC,        float(nC - 1), toLight, aboveLight};
@@ -608,73 +609,80 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
         }
         // Near the edges, on both sides of the middle: the soft edge, the rounded end, the floor
         // and the shadow.
-        for (const auto& [from, to] : {std::pair{x0, i0 - 1}, std::pair{std::max(i1 + 1, i0), x1}}) {
-            int x = from;
 #if defined(__SSE2__)
-            // Four pixels at once, as below one by one, up to what each needs of the picture.
-            for (; x + 3 <= to; x += 4) {
-                const __m128i hidden = _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(own + x)),
-                                                       _mm_set1_epi32(int(id)));
-                const int shown = 15 & ~_mm_movemask_ps(_mm_castsi128_ps(hidden));
-                if (!shown) continue;
-                const __m128 xs = _mm_add_ps(_mm_set1_ps(float(x)), _mm_setr_ps(0, 1, 2, 3));
-                const __m128 a = _mm_add_ps(_mm_set1_ps(a00), _mm_mul_ps(_mm_set1_ps(da), xs));
-                const __m128 c = _mm_add_ps(_mm_set1_ps(c00), _mm_mul_ps(_mm_set1_ps(dc), xs));
-                const __m128 h = _mm_add_ps(_mm_set1_ps(h00), _mm_mul_ps(_mm_set1_ps(dh), xs));
-                const __m128 vW = _mm_set1_ps(W), zero = _mm_setzero_ps(), one = _mm_set1_ps(1);
-                const __m128 sign = _mm_set1_ps(-0.0f);
-                const __m128 capX = _mm_sub_ps(a, _mm_set1_ps(cap));
-                __m128 d = _mm_min_ps(_mm_sub_ps(vW, _mm_andnot_ps(sign, c)), _mm_add_ps(h, _mm_set1_ps(under)));
-                const __m128 round = _mm_sub_ps(vW, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(capX, capX), _mm_mul_ps(c, c))));
-                const __m128 pastStart = _mm_cmpgt_ps(capX, zero);
-                d = _mm_or_ps(_mm_and_ps(pastStart, _mm_min_ps(d, round)), _mm_andnot_ps(pastStart, d));
-                int floorLanes = 15;
-                if (floor) {
-                    floorLanes = 0;
-                    for (int k = 0; k < 4; ++k)
-                        if (x + k >= boxLeft && x + k <= boxRight && floor[x + k]) floorLanes |= 1 << k;
-                }
-                const __m128 onFloor = _mm_castsi128_ps(_mm_cmpeq_epi32(
-                    _mm_and_si128(_mm_set1_epi32(floorLanes), _mm_setr_epi32(1, 2, 4, 8)), _mm_setr_epi32(1, 2, 4, 8)));
-                const __m128 inBraid = _mm_min_ps(d, _mm_min_ps(h, _mm_sub_ps(_mm_set1_ps(far), h)));
-                d = _mm_or_ps(_mm_and_ps(onFloor, inBraid), _mm_andnot_ps(onFloor, d));
-                const __m128 cover =
-                    _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(d, _mm_set1_ps(ppu)), _mm_set1_ps(0.5f)), zero), one);
-                // The shadow, where the strip leaves what is there showing.
-                const __m128 a2 = _mm_sub_ps(_mm_sub_ps(a, _mm_set1_ps(sa)), _mm_set1_ps(cap));
-                const __m128 c2 = _mm_sub_ps(c, _mm_set1_ps(sc)), h2 = _mm_sub_ps(h, _mm_set1_ps(sh));
-                __m128 ds = _mm_min_ps(_mm_sub_ps(vW, _mm_andnot_ps(sign, c2)), h2);
-                const __m128 round2 = _mm_sub_ps(vW, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(a2, a2), _mm_mul_ps(c2, c2))));
-                const __m128 past2 = _mm_cmpgt_ps(a2, zero);
-                ds = _mm_or_ps(_mm_and_ps(past2, _mm_min_ps(ds, round2)), _mm_andnot_ps(past2, ds));
-                const __m128 k = _mm_min_ps(
-                    _mm_max_ps(_mm_add_ps(_mm_mul_ps(ds, _mm_set1_ps(invSoft)), _mm_set1_ps(0.5f)), zero), one);
-                const __m128 keep = _mm_sub_ps(one, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(kShadowStrength), k), k));
-                alignas(16) float covers[4], ks[4], keeps[4], as[4], cs[4], hs[4];
-                alignas(16) QRgb shades[4];
-                _mm_store_ps(covers, cover);
-                _mm_store_ps(ks, k);
-                _mm_store_ps(keeps, keep);
-                if (plain) {
-                    _mm_store_si128(reinterpret_cast<__m128i*>(shades), plainShade.Four(a, c, h));
-                } else {
-                    _mm_store_ps(as, a);
-                    _mm_store_ps(cs, c);
-                    _mm_store_ps(hs, h);
-                }
-                for (int lane = 0; lane < 4; ++lane) {
-                    if (!(shown >> lane & 1)) continue;
-                    const int px = x + lane;
-                    const float cv = covers[lane];
-                    if (cv < 1) {
-                        if (!(floorLanes >> lane & 1) && ks[lane] > 0) line[px] = Darken(line[px], keeps[lane]);
-                        if (cv <= 0) continue;
-                    }
-                    const QRgb shaded = plain ? shades[lane] : shade(as[lane], cs[lane], hs[lane]);
-                    line[px] = cv >= 1 ? shaded : Blend(line[px], shaded, cv);
+        // The pixels no later strip covers, of both sides together, four at once, as one by one.
+        int* shown = edge_.data();
+        int n = 0;
+        for (const auto& [from, to] : {std::pair{x0, i0 - 1}, std::pair{std::max(i1 + 1, i0), x1}})
+            for (int x = from; x <= to; ++x) {
+                shown[n] = x;
+                n += own[x] <= id;
+            }
+        if (n == 0) continue;
+        for (int k = n; k < n + 3; ++k) shown[k] = shown[n - 1];
+        const __m128 vW = _mm_set1_ps(W), zero = _mm_setzero_ps(), one = _mm_set1_ps(1);
+        const __m128 sign = _mm_set1_ps(-0.0f);
+        for (int g = 0; g < n; g += 4) {
+            const __m128 xs = _mm_cvtepi32_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(shown + g)));
+            const __m128 a = _mm_add_ps(_mm_set1_ps(a00), _mm_mul_ps(_mm_set1_ps(da), xs));
+            const __m128 c = _mm_add_ps(_mm_set1_ps(c00), _mm_mul_ps(_mm_set1_ps(dc), xs));
+            const __m128 h = _mm_add_ps(_mm_set1_ps(h00), _mm_mul_ps(_mm_set1_ps(dh), xs));
+            const __m128 capX = _mm_sub_ps(a, _mm_set1_ps(cap));
+            __m128 d = _mm_min_ps(_mm_sub_ps(vW, _mm_andnot_ps(sign, c)), _mm_add_ps(h, _mm_set1_ps(under)));
+            const __m128 round = _mm_sub_ps(vW, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(capX, capX), _mm_mul_ps(c, c))));
+            const __m128 pastStart = _mm_cmpgt_ps(capX, zero);
+            d = _mm_or_ps(_mm_and_ps(pastStart, _mm_min_ps(d, round)), _mm_andnot_ps(pastStart, d));
+            const int count = std::min(4, n - g);
+            int floorLanes = 15;
+            if (floor) {
+                floorLanes = 0;
+                for (int k = 0; k < count; ++k) {
+                    const int x = shown[g + k];
+                    if (x >= boxLeft && x <= boxRight && floor[x]) floorLanes |= 1 << k;
                 }
             }
-#endif
+            const __m128i bits = _mm_setr_epi32(1, 2, 4, 8);
+            const __m128 onFloor = _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(_mm_set1_epi32(floorLanes), bits), bits));
+            const __m128 inBraid = _mm_min_ps(d, _mm_min_ps(h, _mm_sub_ps(_mm_set1_ps(far), h)));
+            d = _mm_or_ps(_mm_and_ps(onFloor, inBraid), _mm_andnot_ps(onFloor, d));
+            const __m128 cover =
+                _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(d, _mm_set1_ps(ppu)), _mm_set1_ps(0.5f)), zero), one);
+            // The shadow, where the strip leaves what is there showing.
+            const __m128 a2 = _mm_sub_ps(_mm_sub_ps(a, _mm_set1_ps(sa)), _mm_set1_ps(cap));
+            const __m128 c2 = _mm_sub_ps(c, _mm_set1_ps(sc)), h2 = _mm_sub_ps(h, _mm_set1_ps(sh));
+            __m128 ds = _mm_min_ps(_mm_sub_ps(vW, _mm_andnot_ps(sign, c2)), h2);
+            const __m128 round2 = _mm_sub_ps(vW, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(a2, a2), _mm_mul_ps(c2, c2))));
+            const __m128 past2 = _mm_cmpgt_ps(a2, zero);
+            ds = _mm_or_ps(_mm_and_ps(past2, _mm_min_ps(ds, round2)), _mm_andnot_ps(past2, ds));
+            const __m128 k =
+                _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(ds, _mm_set1_ps(invSoft)), _mm_set1_ps(0.5f)), zero), one);
+            const __m128 keep = _mm_sub_ps(one, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(kShadowStrength), k), k));
+            alignas(16) float covers[4], ks[4], keeps[4], as[4], cs[4], hs[4];
+            alignas(16) QRgb shades[4];
+            _mm_store_ps(covers, cover);
+            _mm_store_ps(ks, k);
+            _mm_store_ps(keeps, keep);
+            if (plain) {
+                _mm_store_si128(reinterpret_cast<__m128i*>(shades), plainShade.Four(a, c, h));
+            } else {
+                _mm_store_ps(as, a);
+                _mm_store_ps(cs, c);
+                _mm_store_ps(hs, h);
+            }
+            for (int lane = 0; lane < count; ++lane) {
+                const int px = shown[g + lane];
+                const float cv = covers[lane];
+                if (cv < 1) {
+                    if (!(floorLanes >> lane & 1) && ks[lane] > 0) line[px] = Darken(line[px], keeps[lane]);
+                    if (cv <= 0) continue;
+                }
+                const QRgb shaded = plain ? shades[lane] : shade(as[lane], cs[lane], hs[lane]);
+                line[px] = cv >= 1 ? shaded : Blend(line[px], shaded, cv);
+            }
+        }
+#else
+        for (const auto& [from, to] : {std::pair{x0, i0 - 1}, std::pair{std::max(i1 + 1, i0), x1}}) {
+            int x = from;
             for (; x <= to; ++x) {
                 if (own[x] > id) continue;
                 const float a = a00 + da * float(x), c = c00 + dc * float(x), h = h00 + dh * float(x);
@@ -700,5 +708,6 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
                 line[x] = cover >= 1 ? shaded : Blend(line[x], shaded, cover);
             }
         }
+#endif
     }
 }
