@@ -656,29 +656,43 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
             ds = _mm_or_ps(_mm_and_ps(past2, _mm_min_ps(ds, round2)), _mm_andnot_ps(past2, ds));
             const __m128 k =
                 _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(ds, _mm_set1_ps(invSoft)), _mm_set1_ps(0.5f)), zero), one);
-            const __m128 keep = _mm_sub_ps(one, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(kShadowStrength), k), k));
-            alignas(16) float covers[4], ks[4], keeps[4], as[4], cs[4], hs[4];
-            alignas(16) QRgb shades[4];
-            _mm_store_ps(covers, cover);
-            _mm_store_ps(ks, k);
-            _mm_store_ps(keeps, keep);
+            // No shadow on the floor; none either where k is 0, as keep is then 1.
+            const __m128 keep = _mm_or_ps(
+                _mm_and_ps(onFloor, one),
+                _mm_andnot_ps(onFloor, _mm_sub_ps(one, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(kShadowStrength), k), k))));
+            // What is there, darkened by the shadow, then the strip over it by its cover: a cover of
+            // 0 leaves it, a cover of 1 replaces it, as a keep of 1 leaves it, to the last bit.
+            __m128i shaded;
             if (plain) {
-                _mm_store_si128(reinterpret_cast<__m128i*>(shades), plainShade.Four(a, c, h));
+                shaded = plainShade.Four(a, c, h);
             } else {
+                alignas(16) float as[4], cs[4], hs[4];
                 _mm_store_ps(as, a);
                 _mm_store_ps(cs, c);
                 _mm_store_ps(hs, h);
+                shaded = _mm_setr_epi32(int(shade(as[0], cs[0], hs[0])), int(shade(as[1], cs[1], hs[1])),
+                                        int(shade(as[2], cs[2], hs[2])), int(shade(as[3], cs[3], hs[3])));
             }
-            for (int lane = 0; lane < count; ++lane) {
-                const int px = shown[g + lane];
-                const float cv = covers[lane];
-                if (cv < 1) {
-                    if (!(floorLanes >> lane & 1) && ks[lane] > 0) line[px] = Darken(line[px], keeps[lane]);
-                    if (cv <= 0) continue;
-                }
-                const QRgb shaded = plain ? shades[lane] : shade(as[lane], cs[lane], hs[lane]);
-                line[px] = cv >= 1 ? shaded : Blend(line[px], shaded, cv);
+            const __m128i old =
+                _mm_setr_epi32(int(line[shown[g]]), int(line[shown[g + 1]]), int(line[shown[g + 2]]), int(line[shown[g + 3]]));
+            const __m128i byte = _mm_set1_epi32(0xff);
+            const __m128 half = _mm_set1_ps(0.5f), rest = _mm_sub_ps(one, cover);
+            __m128i out = _mm_set1_epi32(int(0xff000000u));
+            for (const int shift : {0, 8, 16}) {
+                const __m128 was = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(old, shift), byte));
+                const __m128 now = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(shaded, shift), byte));
+                const __m128 dark = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(was, keep), half)));
+                const __m128i mixed = _mm_cvttps_epi32(
+                    _mm_add_ps(_mm_add_ps(_mm_mul_ps(dark, rest), _mm_mul_ps(now, cover)), half));
+                out = _mm_or_si128(out, _mm_slli_epi32(mixed, shift));
             }
+            // A pixel neither covered nor shadowed keeps its every bit, its alpha too.
+            const __m128 touched = _mm_or_ps(_mm_cmpgt_ps(cover, zero), _mm_cmplt_ps(keep, one));
+            out = _mm_or_si128(_mm_and_si128(_mm_castps_si128(touched), out),
+                               _mm_andnot_si128(_mm_castps_si128(touched), old));
+            alignas(16) QRgb pixels[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(pixels), out);
+            for (int lane = 0; lane < count; ++lane) line[shown[g + lane]] = pixels[lane];
         }
 #else
         for (const auto& [from, to] : {std::pair{x0, i0 - 1}, std::pair{std::max(i1 + 1, i0), x1}}) {
