@@ -394,22 +394,28 @@ struct TPlainShade {
         const __m128 vda = _mm_set1_ps(da), vdc = _mm_set1_ps(dc), vdh = _mm_set1_ps(dh);
         // The owners are compared as signed: no render numbers 2^31 strips.
         const __m128i vid = _mm_set1_epi32(int(id));
-        for (; x + 3 <= to; x += 4) {
-            const __m128i owners = _mm_loadu_si128(reinterpret_cast<const __m128i*>(own + x));
+        auto four = [&](int at) __attribute__((always_inline)) {
+            const __m128i owners = _mm_loadu_si128(reinterpret_cast<const __m128i*>(own + at));
             const __m128i hidden = _mm_cmpgt_epi32(owners, vid);
-            if (_mm_movemask_epi8(hidden) == 0xffff) continue;
-            const __m128 xs = _mm_add_ps(_mm_set1_ps(float(x)), steps);
+            if (_mm_movemask_epi8(hidden) == 0xffff) return;
+            const __m128 xs = _mm_add_ps(_mm_set1_ps(float(at)), steps);
             const __m128 a = _mm_add_ps(va, _mm_mul_ps(vda, xs));
             const __m128 c = _mm_add_ps(vc, _mm_mul_ps(vdc, xs));
             const __m128 h = _mm_add_ps(vh, _mm_mul_ps(vdh, xs));
             const __m128i shaded = Four(a, c, h);
-            __m128i* at = reinterpret_cast<__m128i*>(line + x);
+            __m128i* p = reinterpret_cast<__m128i*>(line + at);
             if (_mm_movemask_epi8(hidden) == 0) {
-                _mm_storeu_si128(at, shaded);
+                _mm_storeu_si128(p, shaded);
             } else {
-                const __m128i old = _mm_loadu_si128(at);
-                _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(hidden, old), _mm_andnot_si128(hidden, shaded)));
+                const __m128i old = _mm_loadu_si128(p);
+                _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(hidden, old), _mm_andnot_si128(hidden, shaded)));
             }
+        };
+        for (; x + 3 <= to; x += 4) four(x);
+        // The last few as the last four again: a pixel drawn twice gets the same shade.
+        if (x <= to && to - from >= 3) {
+            four(to - 3);
+            x = to + 1;
         }
 #endif
         for (; x <= to; ++x)
@@ -459,6 +465,10 @@ void TWoolWriter::Cover(const TWoolStrip& s, double scale, QPointF offset) {
 #if defined(__SSE2__)
         const __m128i four = _mm_set1_epi32(int(id));
         for (; x + 3 <= r.i1; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+        if (x <= r.i1 && r.i1 - r.i0 >= 3) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + r.i1 - 3), four);
+            x = r.i1 + 1;
+        }
 #endif
         for (; x <= r.i1; ++x) row[x] = id;
     }
@@ -632,17 +642,19 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
             const __m128 round = _mm_sub_ps(vW, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(capX, capX), _mm_mul_ps(c, c))));
             const __m128 pastStart = _mm_cmpgt_ps(capX, zero);
             d = _mm_or_ps(_mm_and_ps(pastStart, _mm_min_ps(d, round)), _mm_andnot_ps(pastStart, d));
-            const int count = std::min(4, n - g);
+            // The lanes past the last hold it again: all four are worked, and the same pixel
+            // written again with the same value.
             int floorLanes = 15;
             if (floor) {
                 floorLanes = 0;
-                for (int k = 0; k < count; ++k) {
+                for (int k = 0; k < 4; ++k) {
                     const int x = shown[g + k];
-                    if (x >= boxLeft && x <= boxRight && floor[x]) floorLanes |= 1 << k;
+                    floorLanes |= int(x >= boxLeft && x <= boxRight && floor[x]) << k;
                 }
             }
             const __m128i bits = _mm_setr_epi32(1, 2, 4, 8);
-            const __m128 onFloor = _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(_mm_set1_epi32(floorLanes), bits), bits));
+            const __m128 onFloor =
+                _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(_mm_set1_epi32(floorLanes), bits), bits));
             const __m128 inBraid = _mm_min_ps(d, _mm_min_ps(h, _mm_sub_ps(_mm_set1_ps(far), h)));
             d = _mm_or_ps(_mm_and_ps(onFloor, inBraid), _mm_andnot_ps(onFloor, d));
             const __m128 cover =
@@ -673,8 +685,8 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
                 shaded = _mm_setr_epi32(int(shade(as[0], cs[0], hs[0])), int(shade(as[1], cs[1], hs[1])),
                                         int(shade(as[2], cs[2], hs[2])), int(shade(as[3], cs[3], hs[3])));
             }
-            const __m128i old =
-                _mm_setr_epi32(int(line[shown[g]]), int(line[shown[g + 1]]), int(line[shown[g + 2]]), int(line[shown[g + 3]]));
+            const __m128i old = _mm_setr_epi32(int(line[shown[g]]), int(line[shown[g + 1]]), int(line[shown[g + 2]]),
+                                               int(line[shown[g + 3]]));
             const __m128i byte = _mm_set1_epi32(0xff);
             const __m128 half = _mm_set1_ps(0.5f), rest = _mm_sub_ps(one, cover);
             __m128i out = _mm_set1_epi32(int(0xff000000u));
@@ -682,8 +694,8 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
                 const __m128 was = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(old, shift), byte));
                 const __m128 now = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(shaded, shift), byte));
                 const __m128 dark = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(was, keep), half)));
-                const __m128i mixed = _mm_cvttps_epi32(
-                    _mm_add_ps(_mm_add_ps(_mm_mul_ps(dark, rest), _mm_mul_ps(now, cover)), half));
+                const __m128i mixed =
+                    _mm_cvttps_epi32(_mm_add_ps(_mm_add_ps(_mm_mul_ps(dark, rest), _mm_mul_ps(now, cover)), half));
                 out = _mm_or_si128(out, _mm_slli_epi32(mixed, shift));
             }
             // A pixel neither covered nor shadowed keeps its every bit, its alpha too.
@@ -692,7 +704,7 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
                                _mm_andnot_si128(_mm_castps_si128(touched), old));
             alignas(16) QRgb pixels[4];
             _mm_store_si128(reinterpret_cast<__m128i*>(pixels), out);
-            for (int lane = 0; lane < count; ++lane) line[shown[g + lane]] = pixels[lane];
+            for (int lane = 0; lane < 4; ++lane) line[shown[g + lane]] = pixels[lane];
         }
 #else
         for (const auto& [from, to] : {std::pair{x0, i0 - 1}, std::pair{std::max(i1 + 1, i0), x1}}) {
