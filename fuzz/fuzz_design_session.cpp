@@ -209,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The materials, for a design that is laid out.
     if (layout) {
         const TMaterialAssumptions assumptions = TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material);
-        const TCensus census = TakeCensus(rug);
+        const TCensus census = TakeCensus(rug.Value(), rug.View());
         const TMaterials materials = Estimate(census, assumptions);
         MaterialsTitle(rug.Rug, census);
         MaterialsText(materials, assumptions);
@@ -221,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pages.operacion = TPages::kOrder;
     pages.imprimir = 1;
     Repaint(window, pages, rug, 0, layout);
-    TOrderForm::Lines(rug);
+    TOrderForm::Lines(rug.Value());
 
     // Saved and opened again, the design saves to the same bytes.
     if (!TDesignFile::Unwritable(rug.Value()).empty()) return 0;

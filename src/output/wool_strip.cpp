@@ -73,14 +73,36 @@ QRgb Shaded(TColor c, float share) {
     const float keep = 1 + share;
     return qRgb(int(c.r * keep + 0.5f), int(c.g * keep + 0.5f), int(c.b * keep + 0.5f));
 }
-QRgb Blend(QRgb dst, QRgb src, float a) {
+#if defined(__SSE2__)
+// A pixel's channels as four floats (blue, green, red, alpha), and back, as qRgb makes them.
+inline __m128 Channels(QRgb c) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(c)), zero), zero));
+}
+inline QRgb Pixel(__m128 channels) {
+    const __m128i v = _mm_cvttps_epi32(channels);
+    return QRgb(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, v), v))) | 0xff000000u;
+}
+#endif
+
+inline QRgb Blend(QRgb dst, QRgb src, float a) {
     if (a >= 1) return src | 0xff000000u;
     const float k = 1 - a;
+#if defined(__SSE2__)
+    return Pixel(
+        _mm_add_ps(_mm_add_ps(_mm_mul_ps(Channels(dst), _mm_set1_ps(k)), _mm_mul_ps(Channels(src), _mm_set1_ps(a))),
+                   _mm_set1_ps(0.5f)));
+#else
     return qRgb(int(qRed(dst) * k + qRed(src) * a + 0.5f), int(qGreen(dst) * k + qGreen(src) * a + 0.5f),
                 int(qBlue(dst) * k + qBlue(src) * a + 0.5f));
+#endif
 }
-QRgb Darken(QRgb dst, float keep) {
+inline QRgb Darken(QRgb dst, float keep) {
+#if defined(__SSE2__)
+    return Pixel(_mm_add_ps(_mm_mul_ps(Channels(dst), _mm_set1_ps(keep)), _mm_set1_ps(0.5f)));
+#else
     return qRgb(int(qRed(dst) * keep + 0.5f), int(qGreen(dst) * keep + 0.5f), int(qBlue(dst) * keep + 0.5f));
+#endif
 }
 
 constexpr float kLow = float(TWoolWriter::kDarkest - 1);
@@ -433,7 +455,12 @@ void TWoolWriter::Cover(const TWoolStrip& s, double scale, QPointF offset) {
         ++rowCount_;
         if (r.i0 > r.i1) continue;
         uint32_t* row = owners + std::ptrdiff_t(y - clip_.top()) * width - clip_.left();
-        std::fill(row + r.i0, row + r.i1 + 1, id);
+        int x = r.i0;
+#if defined(__SSE2__)
+        const __m128i four = _mm_set1_epi32(int(id));
+        for (; x + 3 <= r.i1; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+#endif
+        for (; x <= r.i1; ++x) row[x] = id;
     }
 }
 

@@ -209,7 +209,8 @@ void ThickOutline(const Target& t, const TPoint* p, int n, int thick, uint32_t c
     EachBorderPixel(p, n, square);
 }
 
-void Polygon(const Target& t, const TPoint* p, int n, const Pen& pen, const Brush& brush, PaintedArea* painted) {
+void Polygon(const Target& t, const TPoint* p, int n, const Pen& pen, const Brush& brush, PaintedArea* painted,
+             RecentShapes* recent) {
     if (!p || n <= 0 || !t.pixels || t.width <= 0 || t.height <= 0) return;
     int xmin = p[0].x, xmax = p[0].x, ymin = p[0].y, ymax = p[0].y;
     for (int i = 1; i < n; ++i) {
@@ -227,7 +228,7 @@ void Polygon(const Target& t, const TPoint* p, int n, const Pen& pen, const Brus
         return;
     }
     if (w <= kMaskSize && h <= kMaskSize) {
-        SmallPolygon(t, p, n, xmin, ymin, int(w), int(h), pen, brush);
+        SmallPolygon(t, p, n, xmin, ymin, int(w), int(h), pen, brush, recent);
         return;
     }
     // The rows from the outline's top vertex row, included, to its bottom one, excluded.

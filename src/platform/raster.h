@@ -49,10 +49,45 @@ struct Brush {
     uint32_t pattern[64] = {};  // row by row, for Pattern
 };
 
-// painted, when given, is told of the box the polygon may have written.
+// The masks of the last two five-point outlines drawn through the path of the small outlines,
+// by their shape: the loops of a stretch alternate between a few shapes, and one of the same
+// shape as either, wherever it lies, is drawn without walking its edges again.
+class RecentShapes {
+public:
+    static constexpr int kRows = 64;
+    struct Shape {
+        uint64_t key = 0;  // none
+        alignas(64) uint64_t fill[kRows];
+        alignas(64) uint64_t border[kRows];
+    };
+    // The shape of key, and whether its masks are there already; otherwise the older of the two,
+    // to be filled.
+    Shape& Find(uint64_t key, bool& found) {
+        found = true;
+        if (shapes_[last_].key == key) return shapes_[last_];
+        last_ ^= 1;
+        if (shapes_[last_].key == key) return shapes_[last_];
+        found = false;
+        shapes_[last_].key = key;
+        return shapes_[last_];
+    }
+
+private:
+    Shape shapes_[2];
+    int last_ = 0;
+};
+
+// painted, when given, is told of the box the polygon may have written. recent, when given, keeps
+// the masks of the last small outlines from one call to the next.
 void Polygon(const Target& t, const TPoint* points, int count, const Pen& pen, const Brush& brush,
-             PaintedArea* painted = nullptr);
+             PaintedArea* painted = nullptr, RecentShapes* recent = nullptr);
 void Rectangle(const Target& t, int left, int top, int right, int bottom, const Pen& pen, const Brush& brush);
+
+// Whether the rasteriser goes through the processor's 512-bit vector instructions, where it has
+// them (on by default there): the same pixels either way. Tests turn them off to check the plain
+// paths on such a processor.
+bool Wide();
+void SetWide(bool on);
 
 // The pixels the border of the closed outline through p covers, by the border rule, unclipped:
 // each once, row by row from the top and from the left within a row. For surfaces that draw the

@@ -59,7 +59,7 @@ constexpr int kTinySize = 4;
 
 // An outline whose box, xmin, ymin and w by h, is at most kMaskSize pixels on each side.
 void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, int w, int h, const Pen& pen,
-                  const Brush& brush);
+                  const Brush& brush, RecentShapes* recent);
 // An outline whose box is at most kTinySize pixels on each side.
 void TinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, const Pen& pen, const Brush& brush);
 

@@ -140,7 +140,8 @@ protected:
 TEST_P(BraidingPlanTest, RunsAreTheListingsStretchesOfOneFabricPerStrand) {
     const std::vector<Listed> listing = Listing(rug);
     ASSERT_FALSE(listing.empty());
-    const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material));
+    const TBraidingPlan plan =
+        TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material));
     ASSERT_EQ(plan.error, "");
     EXPECT_EQ(plan.problems, std::vector<std::string>());
 
@@ -192,9 +193,9 @@ TEST_P(BraidingPlanTest, FeetPerFabricAreTheMaterialsEstimates) {
     TMaterialAssumptions a = TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material);
     a.joinAllowance = 3.5;
     a.takeUp = 2.25;
-    const TBraidingPlan plan = TakePlan(rug, a);
+    const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), a);
     ASSERT_EQ(plan.error, "");
-    const TMaterials m = Estimate(TakeCensus(rug), a);
+    const TMaterials m = Estimate(TakeCensus(rug.Value(), rug.View()), a);
     ASSERT_EQ(m.error, "");
     // Every run gives all its strip to its fabric, a tweed as much as a plain one.
     std::map<std::string, double> feet;
@@ -216,7 +217,7 @@ TEST_P(BraidingPlanTest, FeetPerFabricAreTheMaterialsEstimates) {
 // ends, at the length its feet imply, and its runs follow one another along the braid.
 TEST_P(BraidingPlanTest, EachStrandsRunsCoverTheBraidItsFeetImply) {
     const TMaterialAssumptions a = TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material);
-    const TBraidingPlan plan = TakePlan(rug, a);
+    const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), a);
     ASSERT_EQ(plan.error, "");
     const double braid = plan.census.braidInches;
     ASSERT_GT(braid, 0);
@@ -245,7 +246,7 @@ TEST_P(BraidingPlanTest, EachStrandsRunsCoverTheBraidItsFeetImply) {
 TEST_P(BraidingPlanTest, ChangesFallOnTheSeriesBoundariesOfTheListing) {
     if (rug.Rug.coloring == 1) {
         // A multicolour design has no series: nothing to fall on, nothing named.
-        const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(0, 0));
+        const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(0, 0));
         EXPECT_TRUE(plan.seriesEntries.empty());
         for (const TPlanRun& r : plan.runs) EXPECT_EQ(r.serie, -1);
         return;
@@ -255,12 +256,66 @@ TEST_P(BraidingPlanTest, ChangesFallOnTheSeriesBoundariesOfTheListing) {
     std::vector<int32_t> starts;
     for (size_t i = 0; i < listing.size(); ++i)
         if (i == 0 || listing[i].serie != listing[i - 1].serie) starts.push_back(listing[i].placa);
-    const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(0, 0));
+    const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(0, 0));
     for (const TPlanRun& r : plan.runs) {
         if (r.run == 1) continue;
         bool onBoundary = false;
         for (int32_t b : starts) onBoundary = onBoundary || (r.fromLoop >= b && r.fromLoop < b + 3);
         EXPECT_TRUE(onBoundary) << "strand " << StrandLetter(r.strand) << " changes at loop " << r.fromLoop;
+    }
+}
+
+// The plan and its census are taken in a view, and must be the same in every one: the window's
+// size, a magnified view (one whose offset passes 16 bits among them) and the braid's free end
+// left uncovered change what the user sees, never what the design takes.
+TEST_P(BraidingPlanTest, IsTheSameInEveryView) {
+    const TDesign& design = rug.Value();
+    const TMaterialAssumptions a = TMaterialAssumptions::For(design.Rug.design, design.Rug.material);
+    const TBraidingPlan fitted = TakePlan(design, TLayoutView{}, a);
+    ASSERT_EQ(fitted.error, "");
+    ASSERT_GT(fitted.loops, 0);
+    struct View {
+        const char* name;
+        TLayoutView view;
+    };
+    const View views[] = {
+        {"magnified", {{640, 480}, 2, {100, 60}, 0}},
+        {"a small window", {{20, 20}, 0, {0, 0}, 0}},
+        {"magnified past 16 bits", {{1600, 20}, 1, {1333, 0}, 0}},
+        {"the free end uncovered", {{640, 480}, 0, {0, 0}, 1}},
+    };
+    for (const View& v : views) {
+        const TBraidingPlan plan = TakePlan(design, v.view, a);
+        const TCensus census = TakeCensus(design, v.view);
+        for (const TCensus* c : {&plan.census, &census}) {
+            EXPECT_EQ(c->loops, fitted.census.loops) << v.name;
+            EXPECT_EQ(c->braidInches, fitted.census.braidInches) << v.name;
+            ASSERT_EQ(c->lines.size(), fitted.census.lines.size()) << v.name;
+            for (size_t i = 0; i < c->lines.size(); ++i) {
+                const TCensusLine &x = c->lines[i], &y = fitted.census.lines[i];
+                EXPECT_EQ(x.serie, y.serie) << v.name << " line " << i;
+                EXPECT_EQ(x.strand, y.strand) << v.name << " line " << i;
+                EXPECT_TRUE(x.fabric == y.fabric) << v.name << " line " << i;
+                EXPECT_EQ(x.loops, y.loops) << v.name << " line " << i;
+                EXPECT_EQ(x.braidInches, y.braidInches) << v.name << " line " << i;
+            }
+            EXPECT_EQ(c->endFabrics.size(), fitted.census.endFabrics.size()) << v.name;
+        }
+        EXPECT_EQ(plan.startUnits, fitted.startUnits) << v.name;
+        EXPECT_EQ(plan.seriesEntries, fitted.seriesEntries) << v.name;
+        ASSERT_EQ(plan.runs.size(), fitted.runs.size()) << v.name;
+        for (size_t i = 0; i < plan.runs.size(); ++i) {
+            const TPlanRun &x = plan.runs[i], &y = fitted.runs[i];
+            EXPECT_EQ(x.strand, y.strand) << v.name << " run " << i;
+            EXPECT_EQ(x.fromLoop, y.fromLoop) << v.name << " run " << i;
+            EXPECT_EQ(x.toLoop, y.toLoop) << v.name << " run " << i;
+            EXPECT_TRUE(x.fabric == y.fabric) << v.name << " run " << i;
+            EXPECT_EQ(x.fromInches, y.fromInches) << v.name << " run " << i;
+            EXPECT_EQ(x.toInches, y.toInches) << v.name << " run " << i;
+            EXPECT_TRUE(x.fromStretch == y.fromStretch) << v.name << " run " << i;
+            EXPECT_EQ(x.feet, y.feet) << v.name << " run " << i;
+        }
+        EXPECT_EQ(PlanJson(plan), PlanJson(fitted)) << v.name;
     }
 }
 
@@ -293,7 +348,7 @@ const StartCase kStarts[] = {
 TEST(BraidingPlanStart, SaysWhereItComesFrom) {
     TScriptedWindow window;
     TRug rug;
-    const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(0, 0));
+    const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(0, 0));
     EXPECT_EQ(StartText(plan),
               "The start of the braid: a straight run of 21.25 inches (the finished length, 51.25, less the finished "
               "width, 30), then the first turn.");
@@ -308,7 +363,7 @@ TEST(BraidingPlanStart, IsTheCentreLineOfTheLayout) {
         TRug rug;
         rug.Rug.design = static_cast<int16_t>(c.product);
         Size(rug, c.shape, c.width, c.length);
-        const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(c.product, 0));
+        const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(c.product, 0));
         ASSERT_EQ(plan.error, "");
         EXPECT_NEAR(plan.startInches, c.inches, 1e-9) << c.shape << " " << c.width << " by " << c.length;
         EXPECT_NE(StartText(plan).find(c.inches > 0 ? PlanFixed(c.inches, 2) + " inches" : "no straight run"),
@@ -327,7 +382,7 @@ TEST(BraidingPlanChecks, NameWhatIsWrong) {
     TRug rug;
     Size(rug, 1, 40, 40);
     Series(rug, {{10, {kRed, kGrey, kBlue}}, {8, {kRed, kGreen, kBlue}}});
-    const TBraidingPlan sound = TakePlan(rug, TMaterialAssumptions::For(0, 0));
+    const TBraidingPlan sound = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(0, 0));
     ASSERT_TRUE(sound.problems.empty());
     ASSERT_EQ(sound.runs.size(), 4u);  // B changes once
     struct Case {
@@ -356,7 +411,7 @@ TEST(BraidingPlanFormats, CsvHasOneRowPerRunInTheNamedColumns) {
     Size(rug, 0, 30, 44);
     Series(rug, {{8, {kRed, kGrey, kBlue}}, {18, {kRed, kGrey, kBlue}}});
     Pattern(*rug.Color->Nodo(1), 1, kTweed, kBlack);
-    const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(0, 0));
+    const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(0, 0));
     ASSERT_EQ(plan.error, "");
     const std::string csv = PlanCsv(plan);
     std::vector<std::string> rows;

@@ -272,7 +272,7 @@ TEST(RuleOfThumb, AgreesWithTheEstimateOnTheFinishedSize) {
         // The braid as drawn, its tapered end, an allowance, apart.
         TMaterialAssumptions a = TMaterialAssumptions::For(c.design, 0);
         a.taperInches = 0;
-        const TCensus census = TakeCensus(rug);
+        const TCensus census = TakeCensus(rug.Value(), rug.View());
         const TMaterials m = Estimate(census, a);
         ASSERT_EQ(m.error, "") << c.name;
         const TFinishedSize size = FinishedSize(rug.Rug);

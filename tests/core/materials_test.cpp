@@ -110,7 +110,7 @@ protected:
 };
 
 TEST_P(CensusTest, CountsEveryLoopDrawnOnceByTheColourItIsDrawnIn) {
-    const TCensus census = TakeCensus(rug);
+    const TCensus census = TakeCensus(rug.Value(), rug.View());
     ASSERT_EQ(census.error, "") << Name(GetParam());
 
     // As many loops as the layout numbers past its first one.
@@ -172,7 +172,7 @@ TEST_F(Census, LinesFollowTheSeriesAndStrandsAPatternedStrandOneFabric) {
     s1->vueltas = 8;
     s1->color[0] = TColor(1, 2, 3);
     Pattern(*s1, 2, kPlaid, TColor(9, 9, 9));
-    const TCensus census = TakeCensus(rug);
+    const TCensus census = TakeCensus(rug.Value(), rug.View());
     ASSERT_EQ(census.lines.size(), 6u);
 
     // The loops of the turns each series colours, strands taken in turn.
@@ -238,7 +238,7 @@ TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
         int heard = 0;
         r.loopObserver = [&heard](const TLoopDrawn&) { ++heard; };
 
-        const TCensus census = TakeCensus(r);
+        const TCensus census = TakeCensus(r.Value(), r.View());
         EXPECT_GT(census.loops, 0) << c.name;
         EXPECT_EQ(k.colSolid, before.colSolid) << c.name;
         EXPECT_EQ(k.colMulti, before.colMulti) << c.name;
@@ -287,7 +287,7 @@ TEST_F(Census, ADesignThatCannotBeLaidOutHasNoCensus) {
         rug.Rug.shape = static_cast<int16_t>(c.shape);
         rug.Rug.width = c.width;
         rug.Rug.height = c.length;
-        const TCensus census = TakeCensus(rug);
+        const TCensus census = TakeCensus(rug.Value(), rug.View());
         EXPECT_NE(census.error, "") << c.name;
         EXPECT_EQ(census.loops, 0) << c.name;
         const TMaterials m = Estimate(census, TMaterialAssumptions::For(0, 0));

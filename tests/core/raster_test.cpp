@@ -193,38 +193,119 @@ TEST(Raster, TinyOutlinesMatchTheReferenceAtEveryClipEdge) {
         {{1, 0}, {3, 1}, {3, 3}, {0, 3}, {0, 1}},  // five distinct points
         {{0, 0}, {3, 1}, {0, 2}, {3, 3}, {0, 3}, {3, 0}},
     };
-    for (const auto& p : named)
-        for (TPoint at : places)
-            for (const Paint& paint : paints) check(p, at, paint, "named outline");
-    int k = 0;
-    for (int a = 0; a < 16; ++a)
-        for (int b = 0; b < 16; ++b) {
-            const TPoint pa(a % 4, a / 4), pb(b % 4, b / 4);
-            check({pa, pb}, places[size_t(k++) % places.size()], paints[size_t(a + b) % 3 + 1], "edge");
-            for (int c = 0; c < 16; ++c, ++k)
-                check({pa, pb, TPoint(c % 4, c / 4)}, places[size_t(k) % places.size()],
-                      paints[size_t(k / 5) % std::size(paints)], "triangle");
-        }
+    // Both with the processor's wide vectors, where it has them, and without.
+    const bool wide = raster::Wide();
+    for (const bool on : {wide, false}) {
+        raster::SetWide(on);
+        for (const auto& p : named)
+            for (TPoint at : places)
+                for (const Paint& paint : paints) check(p, at, paint, on ? "named outline, wide" : "named outline");
+        int k = 0;
+        for (int a = 0; a < 16; ++a)
+            for (int b = 0; b < 16; ++b) {
+                const TPoint pa(a % 4, a / 4), pb(b % 4, b / 4);
+                check({pa, pb}, places[size_t(k++) % places.size()], paints[size_t(a + b) % 3 + 1], "edge");
+                for (int c = 0; c < 16; ++c, ++k)
+                    check({pa, pb, TPoint(c % 4, c / 4)}, places[size_t(k) % places.size()],
+                          paints[size_t(k / 5) % std::size(paints)], "triangle");
+            }
+    }
+    raster::SetWide(wide);
 }
 
 // An outline within 64 by 64 pixels is drawn through masks of its box, whose border and fill
 // depend only on each edge's run and rise: every edge such a box holds, in every direction, as
 // the slanted side of a right triangle (so that it bounds a fill), with a pen of the brush's
 // colour and of another.
+// Both with the processor's wide vectors, where it has them, and without.
 TEST(Raster, EveryEdgeOfTheLargestMaskedBoxMatchesTheReference) {
     const raster::Brush brush{raster::Brush::Solid, 0xFF00BB00u, {}};
     const raster::Pen pens[] = {{raster::Pen::Solid, 0xFFAA0000u}, {raster::Pen::Solid, 0xFF00BB00u}};
-    for (int dx = -63; dx <= 63; ++dx)
-        for (int dy = -63; dy <= 63; ++dy) {
-            const int w = std::abs(dx) + 3, h = std::abs(dy) + 3;
-            const TPoint a(dx < 0 ? w - 2 : 1, dy < 0 ? h - 2 : 1);
-            const std::vector<TPoint> p = {a, TPoint(a.x + dx, a.y + dy), TPoint(a.x, a.y + dy)};
-            const raster::Pen& pen = pens[size_t(dx + dy) & 1];
-            Buffer fast(w, h), slow(w, h);
-            raster::Polygon(fast.Target(), p.data(), 3, pen, brush);
-            Reference(slow, p, pen, brush);
-            ASSERT_EQ(fast.block, slow.block) << "run " << dx << ", rise " << dy;
+    const bool wide = raster::Wide();
+    for (const bool on : {wide, false}) {
+        raster::SetWide(on);
+        for (int dx = -63; dx <= 63; ++dx)
+            for (int dy = -63; dy <= 63; ++dy) {
+                const int w = std::abs(dx) + 3, h = std::abs(dy) + 3;
+                const TPoint a(dx < 0 ? w - 2 : 1, dy < 0 ? h - 2 : 1);
+                const std::vector<TPoint> p = {a, TPoint(a.x + dx, a.y + dy), TPoint(a.x, a.y + dy)};
+                const raster::Pen& pen = pens[size_t(dx + dy) & 1];
+                Buffer fast(w, h), slow(w, h);
+                raster::Polygon(fast.Target(), p.data(), 3, pen, brush);
+                Reference(slow, p, pen, brush);
+                ASSERT_EQ(fast.block, slow.block) << "run " << dx << ", rise " << dy << (on ? ", wide" : "");
+            }
+    }
+    raster::SetWide(wide);
+}
+
+// The loops of a stretch, drawn one after another: five-point outlines within small boxes, each
+// drawn hollow and then filled with the same points at other places (partly outside the buffer too),
+// among outlines of other shapes, with every kind of pen and brush. Each is drawn with and without
+// the processor's wide vectors and with and without the masks of the last shapes kept, and every
+// way leaves the reference's pixels, outline after outline.
+TEST(Raster, LoopsOfOneShapeAtManyPlacesMatchTheReferenceEveryWay) {
+    constexpr int kW = 100, kH = 70;
+    std::mt19937 rng(20270103);
+    auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    raster::Brush pattern;
+    pattern.kind = raster::Brush::Pattern;
+    for (int i = 0; i < 64; ++i) pattern.pattern[i] = 0xFF000000u | uint32_t(i * 0x030507);
+    const raster::Brush solid{raster::Brush::Solid, 0xFF00BB00u, {}};
+    const raster::Brush hollow{raster::Brush::Hollow, 0, {}};
+    const raster::Pen pens[] = {
+        {raster::Pen::Solid, 0xFF00BB00u}, {raster::Pen::Solid, 0xFFAA0000u}, {raster::Pen::Invert, 0}};
+    struct Way {
+        bool wide, kept;
+    };
+    const bool wide = raster::Wide();
+    const Way ways[] = {{wide, true}, {wide, false}, {false, true}, {false, false}};
+    Buffer slow(kW, kH);
+    std::vector<Buffer> fast(std::size(ways), Buffer(kW, kH));
+    std::vector<raster::RecentShapes> kept(std::size(ways));
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kShapes = 150;
+#else
+    constexpr int kShapes = 600;
+#endif
+    int drawn = 0;
+    for (int shape = 0; shape < kShapes; ++shape) {
+        // A box up to 24 pixels on a side, now and then up to the largest of the masks' path.
+        const int side = coord(0, 9) == 0 ? 64 : 24;
+        const int bw = coord(5, side), bh = coord(5, side);
+        std::vector<TPoint> p;
+        for (int i = 0; i < 5; ++i) p.emplace_back(coord(0, bw - 1), coord(0, bh - 1));
+        p[size_t(coord(0, 4))].x = 0;  // the box's left and top are reached, so that the shape is its own
+        p[size_t(coord(0, 4))].y = 0;
+        const raster::Pen& pen = pens[size_t(coord(0, 2))];
+        const raster::Brush& brush = coord(0, 2) == 0 ? pattern : solid;
+        for (int place = 0; place < 4; ++place) {
+            const TPoint at(coord(-bw / 2, kW - bw / 2), coord(-bh / 2, kH - bh / 2));
+            std::vector<TPoint> q = p;
+            for (TPoint& v : q) v = TPoint(v.x + at.x, v.y + at.y);
+            // The first place draws the shape hollow, the last another shape in between first.
+            if (place == 3) {
+                std::vector<TPoint> other = q;
+                other[0] = TPoint(other[0].x + 1, other[0].y);
+                Reference(slow, other, pen, brush);
+                for (size_t k = 0; k < std::size(ways); ++k) {
+                    raster::SetWide(ways[k].wide);
+                    raster::Polygon(fast[k].Target(), other.data(), 5, pen, brush, nullptr,
+                                    ways[k].kept ? &kept[k] : nullptr);
+                }
+            }
+            const raster::Brush& b = place == 0 ? hollow : brush;
+            Reference(slow, q, pen, b);
+            ++drawn;
+            for (size_t k = 0; k < std::size(ways); ++k) {
+                raster::SetWide(ways[k].wide);
+                raster::Polygon(fast[k].Target(), q.data(), 5, pen, b, nullptr, ways[k].kept ? &kept[k] : nullptr);
+                ASSERT_EQ(fast[k].block, slow.block)
+                    << "outline " << drawn << (ways[k].wide ? ", wide" : "") << (ways[k].kept ? ", shapes kept" : "");
+            }
         }
+    }
+    raster::SetWide(wide);
 }
 
 // The outline's pixels for surfaces that draw the border themselves: exactly the reference's

@@ -74,10 +74,10 @@ TEST_F(MaterialsDialogTest, ShowsEachColourOfTheDesignAndTheTotal) {
         TFixedWindow w;
         TRug r;
         if (c.multicolour) ThreeColours(r);
-        const TMaterials expected = Estimate(TakeCensus(r), TMaterialAssumptions::For(0, 0));
+        const TMaterials expected = Estimate(TakeCensus(r.Value(), r.View()), TMaterialAssumptions::For(0, 0));
         TMaterialsDialog d(nullptr, r);
         EXPECT_EQ(S(d.windowTitle()), "Materials");
-        EXPECT_EQ(S(d.Title->text()), MaterialsTitle(r.Rug, TakeCensus(r))) << c.name;
+        EXPECT_EQ(S(d.Title->text()), MaterialsTitle(r.Rug, TakeCensus(r.Value(), r.View()))) << c.name;
         const std::vector<std::string> header = {"Fabric", "Loops", "Feet of strip", "Strips", "Yards", "Pounds"};
         for (int col = 0; col < 6; ++col)
             EXPECT_EQ(S(d.Table->horizontalHeaderItem(col)->text()), header[static_cast<size_t>(col)]) << c.name;
@@ -103,7 +103,7 @@ TEST_F(MaterialsDialogTest, ShowsEachColourOfTheDesignAndTheTotal) {
 TEST_F(MaterialsDialogTest, FollowsTheUnitChosenInTheDesignDialog) {
     SetDisplayUnits(text_format::TUnits::Centimetres);
     TMaterialsDialog d(nullptr, rug);
-    const TMaterials inches = Estimate(TakeCensus(rug), TMaterialAssumptions::For(0, 0));
+    const TMaterials inches = Estimate(TakeCensus(rug.Value(), rug.View()), TMaterialAssumptions::For(0, 0));
     const TMaterials metric = InUnits(inches, text_format::TUnits::Centimetres);
     EXPECT_EQ(S(d.Finished->text()), "Finished size: 76.2 by 130.2 cm.");
     EXPECT_EQ(S(d.Table->horizontalHeaderItem(2)->text()), "Metres of strip");

@@ -135,6 +135,12 @@ bool TQtDC::WhiteOnly() const {
 }
 
 void TQtDC::Polygon(const TPoint* points, int count) {
+    // The canvas's loops, one after another: straight to the rasteriser, which keeps to the image
+    // and leaves out what lies outside it.
+    if (painted_ && directKept_ && !scaled_) {
+        DirectPolygon(points, count);
+        return;
+    }
     if (scaled_)
         ScaledPolygon(points, count);
     else

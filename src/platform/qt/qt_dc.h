@@ -131,7 +131,9 @@ private:
 
     // The direct path (qt_dc_direct.cpp): the rasteriser writes the image's pixels and tells the
     // record of painted pixels.
-    void DirectPolygon(const TPoint* points, int count);
+    void DirectPolygon(const TPoint* points, int count) {
+        raster::Polygon(target_, points, count, rasterPen_, rasterBrush_, painted_, &recent_);
+    }
     void DirectRectangle(int left, int top, int right, int bottom);
     void DirectThickBorder(const TPoint* mapped, int count);
 
@@ -167,6 +169,7 @@ private:
     QImage* image_;
     raster::Target target_;  // the image's pixels, when shapes may go straight into them
     raster::PaintedArea* painted_;
+    raster::RecentShapes recent_;
     bool directKept_ = false;  // Direct's answer while painted_ is given
     raster::Pen rasterPen_;    // the pen and brush selected, for both paths
     raster::Brush rasterBrush_;

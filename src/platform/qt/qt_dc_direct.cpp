@@ -3,11 +3,6 @@
 // of painted pixels, when there is one, hears of every shape here.
 #include "platform/qt/qt_dc.h"
 
-// The rasteriser keeps to the image and leaves out what lies outside it.
-void TQtDC::DirectPolygon(const TPoint* points, int count) {
-    raster::Polygon(target_, points, count, rasterPen_, rasterBrush_, painted_);
-}
-
 void TQtDC::DirectRectangle(int left, int top, int right, int bottom) {
     if (painted_ && WhiteOnly()) {
         // A white rectangle over what is white already changes nothing there.

@@ -204,4 +204,3 @@ void TQtDC::OutlineRuns(const TPoint* points, int count) {
             runs_.emplace_back(q.x, q.y, 1, 1);
     }
 }
-
