@@ -376,6 +376,38 @@ TEST(BraidingPlanStart, IsTheCentreLineOfTheLayout) {
     }
 }
 
+// What the plan calls a stretch and the braid's start, by the shape: only the rectangle names
+// the side a straight runs along, and only the fringed rug's braids are each one straight run.
+TEST(BraidingPlanWords, EachShapeNamesItsStretchesAndItsStart) {
+    struct Case {
+        int shape;
+        const char* straightOnTheRight;
+        const char* start;
+    };
+    const Case cases[] = {
+        {0, "straight", "The start of the braid: a straight run of 21.25 inches"},
+        {1, "straight", "The start of the braid: no straight run; the braid turns from its first loop."},
+        {2, "right end", "The start of the braid: a straight run of 21.25 inches"},
+        {3, "straight",
+         "The start of the braid: every braid is one straight run of 51.25 inches (the finished length)."},
+        {9, "straight", nullptr},  // a shape from a damaged file
+    };
+    for (const Case& c : cases) {
+        TStretch right;
+        right.side = 1;
+        EXPECT_EQ(StretchText(c.shape, right), c.straightOnTheRight) << c.shape;
+        right.part = TBraidPart::Curve;
+        EXPECT_EQ(StretchText(c.shape, right), "curve") << c.shape;
+        right.part = TBraidPart::Corner;
+        EXPECT_EQ(StretchText(c.shape, right), "corner") << c.shape;
+        if (!c.start) continue;
+        TRug rug;
+        Size(rug, c.shape, 31, 50);
+        const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(0, 0));
+        EXPECT_EQ(StartText(plan).substr(0, std::string(c.start).size()), c.start) << c.shape;
+    }
+}
+
 // The checks catch a plan whose runs lose loops, change off a series boundary, or miss a colour.
 TEST(BraidingPlanChecks, NameWhatIsWrong) {
     TScriptedWindow window;
