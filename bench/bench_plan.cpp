@@ -20,12 +20,12 @@ void BM_PlanOfLargestDesign(benchmark::State& state) {
     const TMaterialAssumptions a = TMaterialAssumptions::For(0, 0);
     size_t runs = 0;
     for (auto _ : state) {
-        const TBraidingPlan plan = TakePlan(*rug, a);
+        const TBraidingPlan plan = TakePlan(rug->Value(), rug->View(), a);
         runs = plan.runs.size();
         benchmark::DoNotOptimize(plan.runs.data());
     }
     state.counters["runs"] = static_cast<double>(runs);
-    state.SetItemsProcessed(state.iterations() * (rug->totalPlacas - 2));
+    state.SetItemsProcessed(state.iterations() * (rug->TotalPlacas() - 2));
     state.SetLabel("loops");
 }
 BENCHMARK(BM_PlanOfLargestDesign)->Unit(benchmark::kMillisecond);
@@ -35,7 +35,7 @@ void BM_PriceLargestPlan(benchmark::State& state) {
     TScriptedWindow win;
     auto rug = LargestMulticolour(win, state);
     if (!rug) return;
-    TBraidingPlan plan = TakePlan(*rug, TMaterialAssumptions::For(0, 0));
+    TBraidingPlan plan = TakePlan(rug->Value(), rug->View(), TMaterialAssumptions::For(0, 0));
     TMaterialAssumptions a = plan.assumptions;
     for (auto _ : state) {
         a.takeUp = a.takeUp == 2.0 ? 2.1 : 2.0;
@@ -50,7 +50,7 @@ void BM_CsvOfLargestPlan(benchmark::State& state) {
     TScriptedWindow win;
     auto rug = LargestMulticolour(win, state);
     if (!rug) return;
-    const TBraidingPlan plan = TakePlan(*rug, TMaterialAssumptions::For(0, 0));
+    const TBraidingPlan plan = TakePlan(rug->Value(), rug->View(), TMaterialAssumptions::For(0, 0));
     for (auto _ : state) benchmark::DoNotOptimize(PlanCsv(plan).size());
 }
 BENCHMARK(BM_CsvOfLargestPlan)->Unit(benchmark::kMillisecond);

@@ -40,7 +40,7 @@ void TRugWindow::FabricsChanged() {
 }
 
 void TRugWindow::WarnShelf() {
-    const std::string told = shelfWatch_.Check(DesignAgainstShelf(*Rug, Fabrics.Library()),
+    const std::string told = shelfWatch_.Check(DesignAgainstShelf(Rug->Value(), Rug->View(), Fabrics.Library()),
                                                DisplayUnits() == text_format::TUnits::Centimetres);
     if (!told.empty()) WindowServices->MessageBox(told, "Fabrics", TMsgButtons::Ok, TMsgIcon::Exclamation);
 }

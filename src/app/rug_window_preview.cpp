@@ -131,6 +131,10 @@ std::string TRugWindow::ExportBytes(const TExportRequest& r, QByteArray& bytes) 
     progress.setMinimumDuration(500);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
+    // Escape closes the dialog through its shortcut, which cancels, or, when the key reaches the
+    // dialog before the shortcut is live, through a plain reject, which only hides it: both mean
+    // the user stopped the export, and nothing may go to the file after either.
+    QObject::connect(&progress, &QDialog::rejected, [&cancel] { cancel = true; });
     // The flat view tells no progress: the bar only shows that it works.
     if (!r.preview) progress.setRange(0, 0);
     // The start: the dialog comes up once the minimum duration has passed, however far the

@@ -59,8 +59,10 @@ int Render(TCliDesign& design, const TCliOptions& o, const TFabricLibrary& fabri
 
 // With a library, the rows are named by its fabrics and set against what is on hand.
 int Materials(TCliDesign& design, const std::string& format, const TFabricLibrary* fabrics, text_format::TUnits units) {
-    const TCensus census = TakeCensus(design.Rug());
-    const TMaterialAssumptions a = TMaterialAssumptions::For(design.Rug().Rug.design, design.Rug().Rug.material);
+    const TRug& rug = design.Rug();
+    const SRug& r = rug.Value().Rug;
+    const TCensus census = TakeCensus(rug.Value(), rug.View());
+    const TMaterialAssumptions a = TMaterialAssumptions::For(r.design, r.material);
     const TMaterials m = Estimate(census, a, fabrics);
     if (!m.error.empty()) return Fail(m.error);
     std::string out;
@@ -69,14 +71,14 @@ int Materials(TCliDesign& design, const std::string& format, const TFabricLibrar
     else if (format == "json")
         out = MaterialsJson(m, a, census, units);
     else
-        out = MaterialsTitle(design.Rug().Rug, census, units) + "\n\n" + MaterialsText(m, a, units);
+        out = MaterialsTitle(r, census, units) + "\n\n" + MaterialsText(m, a, units);
     std::fputs(out.c_str(), StandardOutput());
     return 0;
 }
 
 // The table of a solid design is never drawn or stored; asking for it is a mistake.
 int Table(TCliDesign& design) {
-    if (design.Rug().Rug.coloring == 0) return Fail("table: the design is solid and has no multicolour table");
+    if (design.Rug().Value().Rug.coloring == 0) return Fail("table: the design is solid and has no multicolour table");
     WriteTable(design.Rug(), StandardOutput());
     return 0;
 }

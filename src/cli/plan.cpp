@@ -31,8 +31,9 @@ std::string WritePdf(const TBraidingPlan& plan, const TCliOptions& o, char* prog
 }  // namespace
 
 std::string RunPlan(TCliDesign& design, const TCliOptions& o, char* program, const TFabricLibrary* fabrics) {
-    TRug& rug = design.Rug();
-    TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material), o.units);
+    const TRug& rug = design.Rug();
+    const SRug& r = rug.Value().Rug;
+    TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(r.design, r.material), o.units);
     plan.library = fabrics;
     if (!plan.error.empty()) return plan.error;
     if (!o.output.empty()) return WritePdf(plan, o, program);

@@ -25,11 +25,11 @@ struct TLoopColour {
 
 // What a design colours its loops from.
 struct TColourSources {
-    int coloring = 0;                    // 0 solid turns, 1 multicolour
-    int primeraPlaca = 2;                // the layout's first loop number: each drawing starts the counters there
-    TObjetoColor* color = nullptr;       // the solid series list
-    TObjetoColor* multi = nullptr;       // the multicolour list
-    const TMultiTable* table = nullptr;  // the multicolour table: nMultiColor rows of tableRows
+    int coloring = 0;                     // 0 solid turns, 1 multicolour
+    int primeraPlaca = 2;                 // the layout's first loop number: each drawing starts the counters there
+    const TObjetoColor* color = nullptr;  // the solid series list
+    const TObjetoColor* multi = nullptr;  // the multicolour list
+    const TMultiTable* table = nullptr;   // the multicolour table: nMultiColor rows of tableRows
     int nMultiColor = 0;
     int tableRows = 0;
 };
@@ -52,18 +52,18 @@ private:
     // The multicolour list's nodes by colour number, the first node of each number as Nodo finds
     // it, built at the first loop of every drawing: a table entry then costs one look-up, not a
     // walk of the list, however many colours the design has.
-    void IndexColours(TObjetoColor* list);
-    TObjetoColor* ByNumber(TObjetoColor* list, int number) const {
+    void IndexColours(const TObjetoColor* list);
+    const TObjetoColor* ByNumber(const TObjetoColor* list, int number) const {
         if (list != indexed_) return list->Nodo(number);
         const long long i = static_cast<long long>(number) - firstNumber_;
         return i >= 0 && i < static_cast<long long>(byNumber_.size()) ? byNumber_[static_cast<size_t>(i)] : nullptr;
     }
-    TObjetoColor* indexed_ = nullptr;
+    const TObjetoColor* indexed_ = nullptr;
     int firstNumber_ = 0;
-    std::vector<TObjetoColor*> byNumber_;
+    std::vector<const TObjetoColor*> byNumber_;
 };
 
-inline void TLoopColourer::IndexColours(TObjetoColor* list) {
+inline void TLoopColourer::IndexColours(const TObjetoColor* list) {
     indexed_ = list;
     byNumber_.clear();
     if (!list) return;
@@ -72,8 +72,8 @@ inline void TLoopColourer::IndexColours(TObjetoColor* list) {
         lo = std::min<int>(lo, p->nColor), hi = std::max<int>(hi, p->nColor);
     firstNumber_ = lo;
     byNumber_.assign(static_cast<size_t>(hi - lo + 1), nullptr);
-    for (TObjetoColor* p = list; p; p = p->Siguiente()) {
-        TObjetoColor*& slot = byNumber_[static_cast<size_t>(p->nColor - lo)];
+    for (const TObjetoColor* p = list; p; p = p->Siguiente()) {
+        const TObjetoColor*& slot = byNumber_[static_cast<size_t>(p->nColor - lo)];
         if (!slot) slot = p;
     }
 }
@@ -85,7 +85,7 @@ inline TLoopColour TLoopColourer::Dibuja(const TColourSources& src, int32_t plac
 
     // The series of the turn: the first whose running total of half-turns reaches 2 × vuelta.
     // A turn beyond the list takes the last series, so the drawing always has a colour.
-    TObjetoColor* serie = src.color;
+    const TObjetoColor* serie = src.color;
     int32_t total = serie->vueltas;
     const int32_t target = 2 * static_cast<int32_t>(vuelta);
     while (target > total && serie->Siguiente()) {
@@ -113,7 +113,7 @@ inline TLoopColour TLoopColourer::DibujaMulticolor(const TColourSources& src, in
 
     // The colour named by the table; a row outside the table, or an entry that names no colour,
     // takes the first colour. Without a list the loop is drawn in the first strand colour.
-    TObjetoColor* serie = nullptr;
+    const TObjetoColor* serie = nullptr;
     if (src.multi) {
         if (src.table && k.tira >= 0 && k.tira < src.nMultiColor && k.tira < src.tableRows)
             serie = ByNumber(src.multi, (*src.table)[k.tira][strand]);

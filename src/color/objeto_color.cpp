@@ -27,7 +27,11 @@ void TObjetoColor::BorraSiguiente() {
 }
 
 TObjetoColor* TObjetoColor::Nodo(int yo) {
-    for (TObjetoColor* p = this; p; p = p->siguiente.get())
+    return const_cast<TObjetoColor*>(static_cast<const TObjetoColor*>(this)->Nodo(yo));
+}
+
+const TObjetoColor* TObjetoColor::Nodo(int yo) const {
+    for (const TObjetoColor* p = this; p; p = p->siguiente.get())
         if (p->nColor == yo) return p;
     return nullptr;
 }
@@ -102,8 +106,8 @@ int TObjetoColor::TotalColores() {
     return tempo;
 }
 
-void TObjetoColor::Datos(int yo, int16_t* dat) {
-    TObjetoColor* p = Nodo(yo);
+void TObjetoColor::Datos(int yo, int16_t* dat) const {
+    const TObjetoColor* p = Nodo(yo);
     if (!p) return;
     for (int s = 0; s < 3; ++s) {
         const TColor& c = p->color[s];

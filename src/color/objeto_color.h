@@ -49,7 +49,7 @@ public:
     int TotalColores();
     // Fills 25 slots of dat for series yo: the three strand colours (9), the three second colours
     // (9, -1 for a plain strand), kind and 0 for each strand (6), and the turns (vueltas / 2).
-    void Datos(int yo, int16_t* dat);
+    void Datos(int yo, int16_t* dat) const;
 
     // Editing of turns and colours.
     void Asigna(int yo, int nvuel);
@@ -66,7 +66,8 @@ public:
 
     // List structure.
     TObjetoColor* Nodo(int yo);  // the series numbered yo after this one, or null
-    TObjetoColor* Ultimo();      // the last series of the list
+    const TObjetoColor* Nodo(int yo) const;
+    TObjetoColor* Ultimo();  // the last series of the list
     TObjetoColor* Siguiente() const { return siguiente.get(); }
     // Appends a new series of this node's class, numbered after the last one, with count 0.
     // Refused (null) when the list already holds kMaxSeries series.

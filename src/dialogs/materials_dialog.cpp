@@ -55,12 +55,12 @@ QIcon Swatch(const TFabricIdentity& f) {
 
 }  // namespace
 
-TMaterialsDialog::TMaterialsDialog(QWidget* parent, TRug& rug, const TFabricLibrary* fabrics)
+TMaterialsDialog::TMaterialsDialog(QWidget* parent, const TRug& rug, const TFabricLibrary* fabrics)
     : QDialog(parent),
-      census_(TakeCensus(rug)),
-      assumptions_(TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material)),
+      census_(TakeCensus(rug.Value(), rug.View())),
+      assumptions_(TMaterialAssumptions::For(rug.Value().Rug.design, rug.Value().Rug.material)),
       units_(DisplayUnits()),
-      title_(QString::fromStdString(MaterialsTitle(rug.Rug, census_, units_))),
+      title_(QString::fromStdString(MaterialsTitle(rug.Value().Rug, census_, units_))),
       fabrics_(fabrics && !fabrics->fabrics.empty() ? fabrics : nullptr) {
     setWindowTitle(QStringLiteral("Materials"));
 
@@ -345,7 +345,7 @@ void TMaterialsDialog::CmSaveList() {
     if (!error.isEmpty()) ShowFileError(this, QStringLiteral("Materials"), error);
 }
 
-void RunMaterialsDialog(QWidget* parent, TRug& rug, const TSavePlace& place, const TFabricLibrary* fabrics) {
+void RunMaterialsDialog(QWidget* parent, const TRug& rug, const TSavePlace& place, const TFabricLibrary* fabrics) {
     TMaterialsDialog dialog(parent, rug, fabrics);
     dialog.Place = place;
     dialog.exec();

@@ -26,7 +26,7 @@ class TMaterialsDialog : public QDialog {
 public:
     // Takes the census of the rug's design as it stands; the rug is not kept. With a library of
     // fabrics (which must outlive the dialog) the rows are named by them and set against the shelf.
-    TMaterialsDialog(QWidget* parent, TRug& rug, const TFabricLibrary* fabrics = nullptr);
+    TMaterialsDialog(QWidget* parent, const TRug& rug, const TFabricLibrary* fabrics = nullptr);
     ~TMaterialsDialog() override;
 
     const TMaterials& Materials() const { return materials_; }
@@ -90,4 +90,5 @@ private:
 };
 
 // Runs the dialog modally over parent for the rug's design.
-void RunMaterialsDialog(QWidget* parent, TRug& rug, const TSavePlace& place, const TFabricLibrary* fabrics = nullptr);
+void RunMaterialsDialog(QWidget* parent, const TRug& rug, const TSavePlace& place,
+                        const TFabricLibrary* fabrics = nullptr);

@@ -146,10 +146,11 @@ Qt::ItemFlags TPlanChangesModel::flags(const QModelIndex& index) const {
     return f;
 }
 
-TPlanDialog::TPlanDialog(QWidget* parent, TRug& rug, const TFabricLibrary* fabrics)
+TPlanDialog::TPlanDialog(QWidget* parent, const TRug& rug, const TFabricLibrary* fabrics)
     : QDialog(parent),
       units_(DisplayUnits()),
-      plan_(TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material), units_)) {
+      plan_(TakePlan(rug.Value(), rug.View(),
+                     TMaterialAssumptions::For(rug.Value().Rug.design, rug.Value().Rug.material), units_)) {
     if (fabrics && !fabrics->fabrics.empty()) plan_.library = fabrics;
     setWindowTitle(QStringLiteral("Braiding Plan"));
 
@@ -348,7 +349,7 @@ void TPlanDialog::CmSave() {
     if (!error.isEmpty()) ShowFileError(this, QStringLiteral("Braiding Plan"), error);
 }
 
-void RunPlanDialog(QWidget* parent, TRug& rug, const TSavePlace& place, TPlanTicks& ticks,
+void RunPlanDialog(QWidget* parent, const TRug& rug, const TSavePlace& place, TPlanTicks& ticks,
                    const TFabricLibrary* fabrics) {
     TPlanDialog dialog(parent, rug, fabrics);
     dialog.Place = place;

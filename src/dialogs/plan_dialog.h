@@ -69,7 +69,7 @@ class TPlanDialog : public QDialog {
 public:
     // Takes the plan of the rug's design as it stands; the rug is not kept.
     // With a library of fabrics (which must outlive the dialog), the fabrics are named by it.
-    TPlanDialog(QWidget* parent, TRug& rug, const TFabricLibrary* fabrics = nullptr);
+    TPlanDialog(QWidget* parent, const TRug& rug, const TFabricLibrary* fabrics = nullptr);
     ~TPlanDialog() override;
 
     const TBraidingPlan& Plan() const { return plan_; }
@@ -127,5 +127,5 @@ struct TPlanTicks {
 
 // Runs the dialog modally over parent for the rug's design, with the ticks made on it before
 // when the design (and its file) is the one they were made on; keeps them in ticks on Close.
-void RunPlanDialog(QWidget* parent, TRug& rug, const TSavePlace& place, TPlanTicks& ticks,
+void RunPlanDialog(QWidget* parent, const TRug& rug, const TSavePlace& place, TPlanTicks& ticks,
                    const TFabricLibrary* fabrics = nullptr);

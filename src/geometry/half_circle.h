@@ -29,6 +29,10 @@ inline int DeltaBeta(TLayoutRange& u, int n) {
 inline float Next(float beta, int deltaBeta) {
     return Single(static_cast<long double>(beta) + static_cast<long double>(kPi) / deltaBeta);
 }
+// The same in double precision, step being kPi / deltaBeta in double: over the whole walk of
+// every half-circle 0 to kLastCheckedCurve, from its first angle to the one past its end, it gives
+// every angle Next gives (CompareSteps walks them all).
+inline float NextDouble(float beta, double step) { return static_cast<float>(static_cast<double>(beta) + step); }
 
 // The tangent of beta in extended precision, the way the layouts were first written: half-circles
 // past kLastCheckedCurve still take it.
@@ -83,6 +87,28 @@ inline TTangentCheck CompareTangents(int n, int s) {
             ++check.pairs;
             if (x0 != x1 || y0 != y1) ++check.differ;
         }
+    }
+    return check;
+}
+
+// The walk of half-circle n's angles on side s, from its first angle to the one past its end,
+// stepped in extended and in double precision: the angles compared and those that differ.
+struct TStepCheck {
+    long long steps = 0, differ = 0;
+};
+inline TStepCheck CompareSteps(int n, int s) {
+    TStepCheck check;
+    TLayoutRange u;
+    const int deltaBeta = DeltaBeta(u, n);
+    if (!u.Ok() || deltaBeta <= 0) return check;
+    const double step = kPi / deltaBeta;
+    for (float beta = Start(s);;) {
+        const float extended = Next(beta, deltaBeta);
+        ++check.steps;
+        if (NextDouble(beta, step) != extended) ++check.differ;
+        const bool past = static_cast<double>(beta) > End(s);
+        beta = extended;
+        if (past) break;
     }
     return check;
 }

@@ -14,11 +14,24 @@ using half_circle::Single;
 
 // The loop points of a half-circle at radius R and angle beta about (c, e), counted
 // counter-clockwise on the screen; slot 0 is the loop's base point, 1 its tip. t is the tangent
-// of beta, computed once for the loop when it is first needed.
+// of beta, computed once for the loop when it is first needed. Every half-circle of a supported
+// design is worked out in double precision, checked angle by angle and point by point to give
+// what the extended precision gives (tools/check_trig).
 class TOnCircle {
 public:
-    TOnCircle(TLayoutRange& range, int c, int e, int s, int n)
-        : range_(range), c_(c), e_(e), s_(s), fast_(n >= 0 && n <= half_circle::kLastCheckedCurve) {}
+    TOnCircle(TLayoutRange& range, int c, int e, int s, int n, int deltaBeta)
+        : range_(range),
+          c_(c),
+          e_(e),
+          s_(s),
+          fast_(n >= 0 && n <= half_circle::kLastCheckedCurve),
+          deltaBeta_(deltaBeta),
+          step_(fast_ ? half_circle::kPi / deltaBeta : 0) {}
+
+    // The angle after beta.
+    float Next(float beta) const {
+        return fast_ ? half_circle::NextDouble(beta, step_) : half_circle::Next(beta, deltaBeta_);
+    }
 
     void Loop(float beta) {
         beta_ = beta;
@@ -28,9 +41,7 @@ public:
     TPunto Point(int R) {
         float x, y;
         if (fast_) {
-            // Every half-circle of a supported design: in double precision, checked point by
-            // point to give what the extended precision gives. c + x and e - y are exact in
-            // double, so truncating them is too.
+            // c + x and e - y are exact in double, so truncating them is too.
             if (!haveT_) tDouble_ = std::tan(static_cast<double>(beta_)), haveT_ = true;
             half_circle::OffsetDouble(s_, static_cast<float>(R), tDouble_, x, y);
             return TPunto(range_.S16(static_cast<long long>(c_ + static_cast<double>(x))),
@@ -45,6 +56,8 @@ private:
     TLayoutRange& range_;
     int c_, e_, s_;
     bool fast_;
+    int deltaBeta_;
+    double step_;
     float beta_ = 0;
     bool haveT_ = false;
     long double t_ = 0;
@@ -92,11 +105,11 @@ float KeptArc(TLayoutEngine& engine, const TCircleOffsets::TArc& arc, const TArc
     return arc.EndBeta();
 }
 
-// The loops after the first computed on the circle, one every deltaBeta of angle from beta while
+// The loops after the first computed on the circle, one every step of angle from beta while
 // the angle lies inside the half-circle, and kept in laying, when there is one, unless a value leaves
 // the range. Returns the angle past its end.
-float ComputedArc(TLayoutEngine& engine, TOnCircle& circle, TCircleOffsets::TArc* laying, int n, int deltaBeta,
-                  double end, float beta, const TArcLoops& a) {
+float ComputedArc(TLayoutEngine& engine, TOnCircle& circle, TCircleOffsets::TArc* laying, int n, double end, float beta,
+                  const TArcLoops& a) {
     TLayoutRange& u = engine.Range();
     const int32_t wraps = u.wraps;
     for (int z = 1;; ++z) {
@@ -115,7 +128,7 @@ float ComputedArc(TLayoutEngine& engine, TOnCircle& circle, TCircleOffsets::TArc
         a.P[2] = tip;
         if (laying && !laying->Keep(z, base, tip)) laying->Refuse();
         engine.Emit(a.sink, a.P, a.placa, a.vuelta, a.ox, a.oy);
-        beta = half_circle::Next(beta, deltaBeta);
+        beta = circle.Next(beta);
         ++a.placa;
     }
     if (laying && u.wraps != wraps) laying->Refuse();
@@ -153,7 +166,7 @@ void TLayoutEngine::Curva(int borde, int ej, int& sentido, TLoopSink& sink, int 
     const int deltaBeta = half_circle::DeltaBeta(u, n);
     float beta = start;
     const int r0 = static_cast<int>(placa % 2);
-    TOnCircle circle(u, c, e, s, n);
+    TOnCircle circle(u, c, e, s, n, deltaBeta);
     // The arc has at most deltaBeta + 1 loops past its first. Kept whole, by this engine or
     // another, it is laid from the kept points; otherwise it is computed and, where no value
     // leaves the range, kept.
@@ -187,7 +200,7 @@ void TLayoutEngine::Curva(int borde, int ej, int& sentido, TLoopSink& sink, int 
         break;
     }
     Emit(sink, P, placa, vuelta, ox, oy);
-    beta = half_circle::Next(beta, deltaBeta);
+    beta = circle.Next(beta);
     ++placa;
 
     // Then one loop every step of angle while the angle lies inside the half-circle.
@@ -195,7 +208,7 @@ void TLayoutEngine::Curva(int borde, int ej, int& sentido, TLoopSink& sink, int 
     if (kept)
         beta = KeptArc(*this, *kept, arc);
     else {
-        beta = ComputedArc(*this, circle, laying, n, deltaBeta, end, beta, arc);
+        beta = ComputedArc(*this, circle, laying, n, end, beta, arc);
         if (laying) offsets_.Laid(key);
     }
 

@@ -8,7 +8,7 @@
 #include "color/loop_colourer.h"
 #include "geometry/braid.h"
 #include "geometry/layout_engine.h"
-#include "model/rug.h"
+#include "model/design.h"
 
 namespace {
 
@@ -16,8 +16,9 @@ namespace {
 // previous loop is in the same fabric, so the fabric is looked up only where they change.
 class TPlanSink final : public TColouredLoopSink {
 public:
-    TPlanSink(TRug& rug, TBraidingPlan& plan)
-        : plan_(plan), list_(plan.multicolour ? static_cast<TObjetoColor*>(rug.Multi.get()) : rug.Color.get()) {
+    TPlanSink(const TDesign& design, TBraidingPlan& plan)
+        : plan_(plan),
+          list_(plan.multicolour ? static_cast<const TObjetoColor*>(design.Multi.get()) : design.Color.get()) {
         for (auto& runs : strands) runs.reserve(64);
     }
 
@@ -73,12 +74,12 @@ private:
     }
 
     const TColor* Second(int serie, int strand) {
-        TObjetoColor* node = list_ ? list_->Nodo(serie) : nullptr;
+        const TObjetoColor* node = list_ ? list_->Nodo(serie) : nullptr;
         return node && node->tweed[strand] ? &*node->tweed[strand] : nullptr;
     }
 
     TBraidingPlan& plan_;
-    TObjetoColor* list_;
+    const TObjetoColor* list_;
     TOpen open_[3];
 };
 
@@ -88,14 +89,15 @@ std::string Loops(long long n) { return std::to_string(n) + (n == 1 ? " loop" : 
 
 }  // namespace
 
-TBraidingPlan TakePlan(TRug& rug, const TMaterialAssumptions& a, text_format::TUnits u) {
+TBraidingPlan TakePlan(const TDesign& design, const TLayoutView& view, const TMaterialAssumptions& a,
+                       text_format::TUnits u) {
     TBraidingPlan plan;
-    plan.multicolour = rug.Rug.coloring == 1;
-    plan.shape = rug.Rug.shape;
+    plan.multicolour = design.Rug.coloring == 1;
+    plan.shape = design.Rug.shape;
     TLayoutEngine engine;
-    TPlanSink sink(rug, plan);
-    plan.census = TakeCensus(rug, engine, &sink);
-    plan.title = MaterialsTitle(rug.Rug, plan.census, u);
+    TPlanSink sink(design, plan);
+    plan.census = TakeCensus(design, view, engine, &sink);
+    plan.title = MaterialsTitle(design.Rug, plan.census, u);
     plan.finishedWidth = plan.census.finishedWidth;
     plan.finishedLength = plan.census.finishedLength;
     plan.loops = plan.census.loops;
@@ -103,7 +105,7 @@ TBraidingPlan TakePlan(TRug& rug, const TMaterialAssumptions& a, text_format::TU
     if (plan.error.empty()) {
         for (auto& runs : sink.strands) plan.runs.insert(plan.runs.end(), runs.begin(), runs.end());
         plan.startUnits = plan.loops > 0 ? engine.FirstStraightRun() : 0;
-        plan.startInches = plan.startUnits / 50.0 * braid::Width(rug.Rug.design);
+        plan.startInches = plan.startUnits / 50.0 * braid::Width(design.Rug.design);
         std::sort(plan.seriesEntries.begin(), plan.seriesEntries.end());
     } else {
         plan.seriesEntries.clear();

@@ -10,7 +10,8 @@
 #include "model/materials.h"
 #include "platform/types.h"
 
-class TRug;
+class TDesign;
+struct TLayoutView;
 
 // What a strand is made of.
 using TPlanFabric = TFabricIdentity;
@@ -74,9 +75,11 @@ struct TBraidingPlan {
 // it, else the fabric in words.
 std::string PlanFabricName(const TBraidingPlan& plan, const TPlanFabric& fabric);
 
-// Lays the design out once on an engine of its own and takes its runs and census; nothing of the
-// rug's is written. Then prices the plan with the assumptions.
-TBraidingPlan TakePlan(TRug& rug, const TMaterialAssumptions& a, text_format::TUnits u = text_format::TUnits::Inches);
+// Lays the design out once in the view on an engine of its own and takes its runs and census,
+// which are the same in every view; nothing of the caller's is written. Then prices the plan with
+// the assumptions.
+TBraidingPlan TakePlan(const TDesign& design, const TLayoutView& view, const TMaterialAssumptions& a,
+                       text_format::TUnits u = text_format::TUnits::Inches);
 
 // Works the feet of every run and colour and the materials estimate out again for other
 // assumptions, and checks the plan against them.

@@ -146,10 +146,9 @@ double SecondColourShare(int kind) {
     return (kind == 1 ? tweed : plaid) / 64.0;
 }
 
-TCensus TakeCensus(TRug& rug) {
-    // A layout of its own, on an engine of its own: nothing of the rug's is touched.
+TCensus TakeCensus(const TDesign& design, const TLayoutView& view) {
     TLayoutEngine engine;
-    return TakeCensus(rug, engine, nullptr);
+    return TakeCensus(design, view, engine, nullptr);
 }
 
 TFinishedSize FinishedSize(const SRug& r) {
@@ -167,26 +166,29 @@ TFinishedSize FinishedSize(const SRug& r) {
     return f;
 }
 
-TCensus TakeCensus(TRug& rug, TLayoutEngine& engine, TColouredLoopSink* also) {
+TCensus TakeCensus(const TDesign& design, const TLayoutView& view, TLayoutEngine& engine, TColouredLoopSink* also) {
+    const SRug& r = design.Rug;
     TCensus census;
-    census.multicolour = rug.Rug.coloring == 1;
-    const TFinishedSize size = FinishedSize(rug.Rug);
+    census.multicolour = r.coloring == 1;
+    const TFinishedSize size = FinishedSize(r);
     census.finishedWidth = size.width;
     census.finishedLength = size.length;
-    census.area = DesignArea(rug.Rug.shape, size.width, size.length);
-    if (!design_names::Shape(rug.Rug.shape)) {
+    census.area = DesignArea(r.shape, size.width, size.length);
+    const design_names::TShapeTraits* shape = design_names::Shape(r.shape);
+    if (!shape) {
         census.error = "The design's shape is not one that can be laid out.";
         return census;
     }
-    census.error = rug.Unsupported();
+    census.error = TRug::Unsupported(r);
     if (!census.error.empty()) return census;
 
-    engine.Prepare(rug.Rug, rug.View());
-    TCensusSink sink(rug.Sources(), census, also, braid::Width(rug.Rug.design) / 50);
+    engine.Prepare(r, view);
+    TCensusSink sink(design.Sources(), census, also, braid::Width(r.design) / 50);
     engine.Paint(sink);
     sink.Finish();
 
-    TObjetoColor* list = census.multicolour ? static_cast<TObjetoColor*>(rug.Multi.get()) : rug.Color.get();
+    const TObjetoColor* list =
+        census.multicolour ? static_cast<const TObjetoColor*>(design.Multi.get()) : design.Color.get();
     for (const auto& [key, t] : sink.tallies) {
         TCensusLine line;
         line.serie = key.first;
@@ -195,14 +197,14 @@ TCensus TakeCensus(TRug& rug, TLayoutEngine& engine, TColouredLoopSink* also) {
         line.loops = t.loops;
         line.braidInches = t.inches;
         // A strand with a pattern but no second colour is drawn, and so counted, as plain.
-        TObjetoColor* node = list ? list->Nodo(key.first) : nullptr;
+        const TObjetoColor* node = list ? list->Nodo(key.first) : nullptr;
         if (node && t.colour.kind != 0 && node->tweed[key.second]) {
             line.fabric.kind = t.colour.kind == 1 ? 1 : 2;
             line.fabric.second = *node->tweed[key.second];
         }
         census.lines.push_back(line);
     }
-    if (!design_names::Shape(rug.Rug.shape)->fringed) {
+    if (!shape->fringed) {
         for (int s = 0; s < 3; ++s) {
             if (!sink.ended[s]) continue;
             const auto at = std::distance(sink.tallies.begin(), sink.tallies.find(sink.last[s]));

@@ -11,10 +11,11 @@
 #include "model/text_format.h"
 #include "platform/types.h"
 
+class TDesign;
 class TLayoutEngine;
 class TFabricLibrary;
-class TRug;
 struct SRug;
+struct TLayoutView;
 struct TLoopColour;
 
 // A fabric in words, as the papers name its row: "#7F0000" or "#7F0000 tweed with #000000". A
@@ -54,10 +55,12 @@ struct TFinishedSize {
 };
 TFinishedSize FinishedSize(const SRug& r);
 
-// Lays the design out on a layout engine of its own and counts every loop by the colour that a
-// colourer of its own gives it, as the drawing would. Nothing of the rug's is written (its engine,
-// counters, scale, outlines, loop count and draw flag); the random generator is never used.
-TCensus TakeCensus(TRug& rug);
+// Lays the design out in the view on a layout engine of its own and counts every loop by the
+// colour that a colourer of its own gives it, as the drawing would. The figures are the same in
+// every view: the layout hands its loops on in the braid's units, whatever the scale and the
+// offset. Nothing of the caller's is written (a rug's engine, counters, scale, outlines, loop
+// count and draw flag); the random generator is never used.
+TCensus TakeCensus(const TDesign& design, const TLayoutView& view);
 
 // Where a loop lies on the braid: how far along the centre line it starts and how much of it it
 // takes, in inches, and the stretch of its turn.
@@ -75,7 +78,7 @@ public:
 };
 // The census laid out on the given engine, every loop told to also as it is counted: one walk
 // of the layout serves both. The engine keeps the layout's results for the caller.
-TCensus TakeCensus(TRug& rug, TLayoutEngine& engine, TColouredLoopSink* also);
+TCensus TakeCensus(const TDesign& design, const TLayoutView& view, TLayoutEngine& engine, TColouredLoopSink* also);
 
 // The share of a patterned strand that its second colour covers, as drawn: 0 for a plain strand,
 // the marked pixels of the tile for a tweed or plaid one.

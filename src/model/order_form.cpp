@@ -40,11 +40,11 @@ std::string TOrderForm::SeriesRow(const int16_t (&d)[kValues], bool multi) {
     return s;
 }
 
-std::vector<std::string> TOrderForm::Rows(TRug& rug) {
-    const bool multi = rug.Rug.coloring == 1;
+std::vector<std::string> TOrderForm::Rows(const TDesign& design) {
+    const bool multi = design.Rug.coloring == 1;
     std::vector<std::string> rows;
-    TObjetoColor* head = multi ? static_cast<TObjetoColor*>(rug.Multi.get()) : rug.Color.get();
-    for (TObjetoColor* p = head; p; p = p->Siguiente()) {
+    const TObjetoColor* head = multi ? static_cast<const TObjetoColor*>(design.Multi.get()) : design.Color.get();
+    for (const TObjetoColor* p = head; p; p = p->Siguiente()) {
         int16_t d[kValues] = {};
         p->Datos(p->nColor, d);
         rows.push_back(SeriesRow(d, multi));
@@ -52,18 +52,18 @@ std::vector<std::string> TOrderForm::Rows(TRug& rug) {
     return rows;
 }
 
-std::vector<std::string> TOrderForm::Lines(TRug& rug) {
-    std::vector<std::string> lines{"RUG DATA", DesignLine(rug.Rug)};
-    for (std::string& row : Rows(rug)) lines.push_back(std::move(row));
+std::vector<std::string> TOrderForm::Lines(const TDesign& design) {
+    std::vector<std::string> lines{"RUG DATA", DesignLine(design.Rug)};
+    for (std::string& row : Rows(design)) lines.push_back(std::move(row));
     return lines;
 }
 
-void TOrderForm::Paint(TDC& dc, TRug& rug, int w, int h) {
+void TOrderForm::Paint(TDC& dc, const TDesign& design, int w, int h) {
     const int step = Step(w);
     dc.SetTextColor(TColor(0, 0, 0));
     dc.SetTextAlign(TTextAlign::LeftTop);
     dc.TextOut(0, h, "RUG DATA");
-    dc.TextOut(0, h + step, DesignLine(rug.Rug));
-    const std::vector<std::string> rows = Rows(rug);
+    dc.TextOut(0, h + step, DesignLine(design.Rug));
+    const std::vector<std::string> rows = Rows(design);
     for (size_t i = 0; i < rows.size(); ++i) dc.TextOut(0, h + step * (static_cast<int>(i) + 2), rows[i]);
 }

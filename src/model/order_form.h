@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/rug.h"
+#include "model/design.h"
 #include "platform/tdc.h"
 
 class TOrderForm {
@@ -16,7 +16,7 @@ public:
     static int Step(int w);
 
     // "RUG DATA", the design line, then one row per series of the list in use.
-    static std::vector<std::string> Lines(TRug& rug);
+    static std::vector<std::string> Lines(const TDesign& design);
     // Two blanks, then width, length, shape, material, colouring and product, comma-separated.
     static std::string DesignLine(const SRug& r);
     // The values of a series, each followed by a comma. A multicolour colour uses one strand, so
@@ -25,9 +25,9 @@ public:
 
     // Writes the lines in black from x = 0 on a client area of width w and height h: the heading
     // at y = h, the design line one pitch lower, series row i at h + pitch × (i + 2).
-    static void Paint(TDC& dc, TRug& rug, int w, int h);
+    static void Paint(TDC& dc, const TDesign& design, int w, int h);
 
 private:
     // The rows of the list in use, in one walk: a damaged file may bring thousands of series.
-    static std::vector<std::string> Rows(TRug& rug);
+    static std::vector<std::string> Rows(const TDesign& design);
 };

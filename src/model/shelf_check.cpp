@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "model/design.h"
 #include "model/materials.h"
-#include "model/rug.h"
 #include "model/text_format.h"
 
 namespace {
@@ -40,10 +40,11 @@ std::vector<TShelfLine> ShelfLines(const TMaterials& m) {
     return out;
 }
 
-std::vector<TShelfLine> DesignAgainstShelf(TRug& rug, const TFabricLibrary& library) {
+std::vector<TShelfLine> DesignAgainstShelf(const TDesign& design, const TLayoutView& view,
+                                           const TFabricLibrary& library) {
     if (library.fabrics.empty()) return {};
     const TMaterials m =
-        Estimate(TakeCensus(rug), TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material), &library);
+        Estimate(TakeCensus(design, view), TMaterialAssumptions::For(design.Rug.design, design.Rug.material), &library);
     if (!m.error.empty()) return {};
     return ShelfLines(m);
 }

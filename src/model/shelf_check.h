@@ -9,7 +9,8 @@
 
 #include "model/fabrics.h"
 
-class TRug;
+class TDesign;
+struct TLayoutView;
 struct TMaterials;
 
 struct TShelfLine {
@@ -25,8 +26,10 @@ struct TShelfLine {
 // library has of it.
 std::vector<TShelfLine> ShelfLines(const TMaterials& m);
 // The design's fabrics against the library, with the assumptions of its product and material
-// and the library's own widths and weights; empty when the library is.
-std::vector<TShelfLine> DesignAgainstShelf(TRug& rug, const TFabricLibrary& library);
+// and the library's own widths and weights; empty when the library is. The census is taken in the
+// view, which gives the same figures as any other.
+std::vector<TShelfLine> DesignAgainstShelf(const TDesign& design, const TLayoutView& view,
+                                           const TFabricLibrary& library);
 
 // Each fabric the design needs, in the order given, against the library.
 std::vector<TShelfLine> AgainstShelf(const std::vector<std::pair<TFabricIdentity, double>>& needs,

@@ -318,7 +318,9 @@ bool TRealisticRenderer::Render(QImage& image, const QRectF& target, const TPrev
     // The rug made whole, then laid on its floor.
     const QRect box = fit.mapRect(extent_).toAlignedRect().adjusted(-3, -3, 3, 3) & clip;
     const std::vector<uint8_t> outside = rug_floor::Outside(image, box, background);
-    rug_floor::FillHoles(image, box, outside, background);
+    // The holes are filled band by band with the strips, while the band's rows are at hand;
+    // neither the floor nor the fill touches what the other writes.
+    if (flat) rug_floor::FillHoles(image, box, outside, background);
     rug_floor::Lay(image, clip, box, outside, floor_, braid);
 
     if (!flat && !pass.stopped) {
@@ -346,6 +348,7 @@ bool TRealisticRenderer::Render(QImage& image, const QRectF& target, const TPrev
                 rows.setTop(clip.top() + b * bandRows);
                 rows.setBottom(std::min(clip.bottom(), rows.top() + bandRows - 1));
                 writer.SetClip(rows);
+                rug_floor::FillHoles(image, box, outside, background, rows.top(), rows.bottom());
                 // What each strip covers wholly first, so that none is drawn where a later one
                 // hides it.
                 for (const uint32_t i : inBand[std::size_t(b)]) writer.Cover(strips[i], scale, offset);

@@ -128,9 +128,14 @@ std::vector<uint8_t> Outside(const QImage& image, const QRect& box, QRgb backgro
 }
 
 void FillHoles(QImage& image, const QRect& box, const std::vector<uint8_t>& outside, QRgb background) {
+    FillHoles(image, box, outside, background, box.top(), box.bottom());
+}
+
+void FillHoles(QImage& image, const QRect& box, const std::vector<uint8_t>& outside, QRgb background, int top,
+               int bottom) {
     background |= 0xff000000u;
     const int w = box.width();
-    for (int y = 0; y < box.height(); ++y) {
+    for (int y = std::max(0, top - box.top()); y <= std::min(box.height() - 1, bottom - box.top()); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y + box.top())) + box.left();
         const uint8_t* out = outside.data() + std::ptrdiff_t(y) * w;
         QRgb beside = 0;

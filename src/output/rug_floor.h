@@ -31,6 +31,9 @@ std::vector<uint8_t> Outside(const QImage& image, const QRect& box, QRgb backgro
 // Every pixel of box in colour background that the background does not reach takes a deep shade
 // of the rug beside it in its row: no gap in the rug shows the page through.
 void FillHoles(QImage& image, const QRect& box, const std::vector<uint8_t>& outside, QRgb background);
+// The same within rows top to bottom of the picture alone.
+void FillHoles(QImage& image, const QRect& box, const std::vector<uint8_t>& outside, QRgb background, int top,
+               int bottom);
 
 // The floor on every pixel of target outside the rug (beyond box, or set in outside), darkened
 // by the rug's soft shadow, blurred over about blur pixels and cast down and to the right.

@@ -73,14 +73,36 @@ QRgb Shaded(TColor c, float share) {
     const float keep = 1 + share;
     return qRgb(int(c.r * keep + 0.5f), int(c.g * keep + 0.5f), int(c.b * keep + 0.5f));
 }
-QRgb Blend(QRgb dst, QRgb src, float a) {
+#if defined(__SSE2__)
+// A pixel's channels as four floats (blue, green, red, alpha), and back, as qRgb makes them.
+inline __m128 Channels(QRgb c) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(c)), zero), zero));
+}
+inline QRgb Pixel(__m128 channels) {
+    const __m128i v = _mm_cvttps_epi32(channels);
+    return QRgb(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, v), v))) | 0xff000000u;
+}
+#endif
+
+inline QRgb Blend(QRgb dst, QRgb src, float a) {
     if (a >= 1) return src | 0xff000000u;
     const float k = 1 - a;
+#if defined(__SSE2__)
+    return Pixel(
+        _mm_add_ps(_mm_add_ps(_mm_mul_ps(Channels(dst), _mm_set1_ps(k)), _mm_mul_ps(Channels(src), _mm_set1_ps(a))),
+                   _mm_set1_ps(0.5f)));
+#else
     return qRgb(int(qRed(dst) * k + qRed(src) * a + 0.5f), int(qGreen(dst) * k + qGreen(src) * a + 0.5f),
                 int(qBlue(dst) * k + qBlue(src) * a + 0.5f));
+#endif
 }
-QRgb Darken(QRgb dst, float keep) {
+inline QRgb Darken(QRgb dst, float keep) {
+#if defined(__SSE2__)
+    return Pixel(_mm_add_ps(_mm_mul_ps(Channels(dst), _mm_set1_ps(keep)), _mm_set1_ps(0.5f)));
+#else
     return qRgb(int(qRed(dst) * keep + 0.5f), int(qGreen(dst) * keep + 0.5f), int(qBlue(dst) * keep + 0.5f));
+#endif
 }
 
 constexpr float kLow = float(TWoolWriter::kDarkest - 1);
@@ -372,22 +394,28 @@ struct TPlainShade {
         const __m128 vda = _mm_set1_ps(da), vdc = _mm_set1_ps(dc), vdh = _mm_set1_ps(dh);
         // The owners are compared as signed: no render numbers 2^31 strips.
         const __m128i vid = _mm_set1_epi32(int(id));
-        for (; x + 3 <= to; x += 4) {
-            const __m128i owners = _mm_loadu_si128(reinterpret_cast<const __m128i*>(own + x));
+        auto four = [&](int at) __attribute__((always_inline)) {
+            const __m128i owners = _mm_loadu_si128(reinterpret_cast<const __m128i*>(own + at));
             const __m128i hidden = _mm_cmpgt_epi32(owners, vid);
-            if (_mm_movemask_epi8(hidden) == 0xffff) continue;
-            const __m128 xs = _mm_add_ps(_mm_set1_ps(float(x)), steps);
+            if (_mm_movemask_epi8(hidden) == 0xffff) return;
+            const __m128 xs = _mm_add_ps(_mm_set1_ps(float(at)), steps);
             const __m128 a = _mm_add_ps(va, _mm_mul_ps(vda, xs));
             const __m128 c = _mm_add_ps(vc, _mm_mul_ps(vdc, xs));
             const __m128 h = _mm_add_ps(vh, _mm_mul_ps(vdh, xs));
             const __m128i shaded = Four(a, c, h);
-            __m128i* at = reinterpret_cast<__m128i*>(line + x);
+            __m128i* p = reinterpret_cast<__m128i*>(line + at);
             if (_mm_movemask_epi8(hidden) == 0) {
-                _mm_storeu_si128(at, shaded);
+                _mm_storeu_si128(p, shaded);
             } else {
-                const __m128i old = _mm_loadu_si128(at);
-                _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(hidden, old), _mm_andnot_si128(hidden, shaded)));
+                const __m128i old = _mm_loadu_si128(p);
+                _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(hidden, old), _mm_andnot_si128(hidden, shaded)));
             }
+        };
+        for (; x + 3 <= to; x += 4) four(x);
+        // The last few as the last four again: a pixel drawn twice gets the same shade.
+        if (x <= to && to - from >= 3) {
+            four(to - 3);
+            x = to + 1;
         }
 #endif
         for (; x <= to; ++x)
@@ -433,7 +461,16 @@ void TWoolWriter::Cover(const TWoolStrip& s, double scale, QPointF offset) {
         ++rowCount_;
         if (r.i0 > r.i1) continue;
         uint32_t* row = owners + std::ptrdiff_t(y - clip_.top()) * width - clip_.left();
-        std::fill(row + r.i0, row + r.i1 + 1, id);
+        int x = r.i0;
+#if defined(__SSE2__)
+        const __m128i four = _mm_set1_epi32(int(id));
+        for (; x + 3 <= r.i1; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+        if (x <= r.i1 && r.i1 - r.i0 >= 3) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + r.i1 - 3), four);
+            x = r.i1 + 1;
+        }
+#endif
+        for (; x <= r.i1; ++x) row[x] = id;
     }
 }
 
@@ -558,6 +595,7 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
 
     const float da = place.da, dc = place.dc, dh = place.dh;
     const int width = clip_.width();
+    if (edge_.size() < std::size_t(width) + 4) edge_.resize(std::size_t(width) + 4);
     const bool plain = kind == 0 && !swatch;
     const TPlainShade plainShade{alongShade,    acrossShade, fibreShade, lutA,          aLo,     toA,
                                  float(nA - 1), W,           toC,        float(nC - 1), toLight, aboveLight};
@@ -581,73 +619,96 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
         }
         // Near the edges, on both sides of the middle: the soft edge, the rounded end, the floor
         // and the shadow.
-        for (const auto& [from, to] : {std::pair{x0, i0 - 1}, std::pair{std::max(i1 + 1, i0), x1}}) {
-            int x = from;
 #if defined(__SSE2__)
-            // Four pixels at once, as below one by one, up to what each needs of the picture.
-            for (; x + 3 <= to; x += 4) {
-                const __m128i hidden = _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(own + x)),
-                                                       _mm_set1_epi32(int(id)));
-                const int shown = 15 & ~_mm_movemask_ps(_mm_castsi128_ps(hidden));
-                if (!shown) continue;
-                const __m128 xs = _mm_add_ps(_mm_set1_ps(float(x)), _mm_setr_ps(0, 1, 2, 3));
-                const __m128 a = _mm_add_ps(_mm_set1_ps(a00), _mm_mul_ps(_mm_set1_ps(da), xs));
-                const __m128 c = _mm_add_ps(_mm_set1_ps(c00), _mm_mul_ps(_mm_set1_ps(dc), xs));
-                const __m128 h = _mm_add_ps(_mm_set1_ps(h00), _mm_mul_ps(_mm_set1_ps(dh), xs));
-                const __m128 vW = _mm_set1_ps(W), zero = _mm_setzero_ps(), one = _mm_set1_ps(1);
-                const __m128 sign = _mm_set1_ps(-0.0f);
-                const __m128 capX = _mm_sub_ps(a, _mm_set1_ps(cap));
-                __m128 d = _mm_min_ps(_mm_sub_ps(vW, _mm_andnot_ps(sign, c)), _mm_add_ps(h, _mm_set1_ps(under)));
-                const __m128 round = _mm_sub_ps(vW, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(capX, capX), _mm_mul_ps(c, c))));
-                const __m128 pastStart = _mm_cmpgt_ps(capX, zero);
-                d = _mm_or_ps(_mm_and_ps(pastStart, _mm_min_ps(d, round)), _mm_andnot_ps(pastStart, d));
-                int floorLanes = 15;
-                if (floor) {
-                    floorLanes = 0;
-                    for (int k = 0; k < 4; ++k)
-                        if (x + k >= boxLeft && x + k <= boxRight && floor[x + k]) floorLanes |= 1 << k;
-                }
-                const __m128 onFloor = _mm_castsi128_ps(_mm_cmpeq_epi32(
-                    _mm_and_si128(_mm_set1_epi32(floorLanes), _mm_setr_epi32(1, 2, 4, 8)), _mm_setr_epi32(1, 2, 4, 8)));
-                const __m128 inBraid = _mm_min_ps(d, _mm_min_ps(h, _mm_sub_ps(_mm_set1_ps(far), h)));
-                d = _mm_or_ps(_mm_and_ps(onFloor, inBraid), _mm_andnot_ps(onFloor, d));
-                const __m128 cover =
-                    _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(d, _mm_set1_ps(ppu)), _mm_set1_ps(0.5f)), zero), one);
-                // The shadow, where the strip leaves what is there showing.
-                const __m128 a2 = _mm_sub_ps(_mm_sub_ps(a, _mm_set1_ps(sa)), _mm_set1_ps(cap));
-                const __m128 c2 = _mm_sub_ps(c, _mm_set1_ps(sc)), h2 = _mm_sub_ps(h, _mm_set1_ps(sh));
-                __m128 ds = _mm_min_ps(_mm_sub_ps(vW, _mm_andnot_ps(sign, c2)), h2);
-                const __m128 round2 = _mm_sub_ps(vW, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(a2, a2), _mm_mul_ps(c2, c2))));
-                const __m128 past2 = _mm_cmpgt_ps(a2, zero);
-                ds = _mm_or_ps(_mm_and_ps(past2, _mm_min_ps(ds, round2)), _mm_andnot_ps(past2, ds));
-                const __m128 k = _mm_min_ps(
-                    _mm_max_ps(_mm_add_ps(_mm_mul_ps(ds, _mm_set1_ps(invSoft)), _mm_set1_ps(0.5f)), zero), one);
-                const __m128 keep = _mm_sub_ps(one, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(kShadowStrength), k), k));
-                alignas(16) float covers[4], ks[4], keeps[4], as[4], cs[4], hs[4];
-                alignas(16) QRgb shades[4];
-                _mm_store_ps(covers, cover);
-                _mm_store_ps(ks, k);
-                _mm_store_ps(keeps, keep);
-                if (plain) {
-                    _mm_store_si128(reinterpret_cast<__m128i*>(shades), plainShade.Four(a, c, h));
-                } else {
-                    _mm_store_ps(as, a);
-                    _mm_store_ps(cs, c);
-                    _mm_store_ps(hs, h);
-                }
-                for (int lane = 0; lane < 4; ++lane) {
-                    if (!(shown >> lane & 1)) continue;
-                    const int px = x + lane;
-                    const float cv = covers[lane];
-                    if (cv < 1) {
-                        if (!(floorLanes >> lane & 1) && ks[lane] > 0) line[px] = Darken(line[px], keeps[lane]);
-                        if (cv <= 0) continue;
-                    }
-                    const QRgb shaded = plain ? shades[lane] : shade(as[lane], cs[lane], hs[lane]);
-                    line[px] = cv >= 1 ? shaded : Blend(line[px], shaded, cv);
+        // The pixels no later strip covers, of both sides together, four at once, as one by one.
+        int* shown = edge_.data();
+        int n = 0;
+        for (const auto& [from, to] : {std::pair{x0, i0 - 1}, std::pair{std::max(i1 + 1, i0), x1}})
+            for (int x = from; x <= to; ++x) {
+                shown[n] = x;
+                n += own[x] <= id;
+            }
+        if (n == 0) continue;
+        for (int k = n; k < n + 3; ++k) shown[k] = shown[n - 1];
+        const __m128 vW = _mm_set1_ps(W), zero = _mm_setzero_ps(), one = _mm_set1_ps(1);
+        const __m128 sign = _mm_set1_ps(-0.0f);
+        for (int g = 0; g < n; g += 4) {
+            const __m128 xs = _mm_cvtepi32_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(shown + g)));
+            const __m128 a = _mm_add_ps(_mm_set1_ps(a00), _mm_mul_ps(_mm_set1_ps(da), xs));
+            const __m128 c = _mm_add_ps(_mm_set1_ps(c00), _mm_mul_ps(_mm_set1_ps(dc), xs));
+            const __m128 h = _mm_add_ps(_mm_set1_ps(h00), _mm_mul_ps(_mm_set1_ps(dh), xs));
+            const __m128 capX = _mm_sub_ps(a, _mm_set1_ps(cap));
+            __m128 d = _mm_min_ps(_mm_sub_ps(vW, _mm_andnot_ps(sign, c)), _mm_add_ps(h, _mm_set1_ps(under)));
+            const __m128 round = _mm_sub_ps(vW, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(capX, capX), _mm_mul_ps(c, c))));
+            const __m128 pastStart = _mm_cmpgt_ps(capX, zero);
+            d = _mm_or_ps(_mm_and_ps(pastStart, _mm_min_ps(d, round)), _mm_andnot_ps(pastStart, d));
+            // The lanes past the last hold it again: all four are worked, and the same pixel
+            // written again with the same value.
+            int floorLanes = 15;
+            if (floor) {
+                floorLanes = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const int x = shown[g + k];
+                    floorLanes |= int(x >= boxLeft && x <= boxRight && floor[x]) << k;
                 }
             }
-#endif
+            const __m128i bits = _mm_setr_epi32(1, 2, 4, 8);
+            const __m128 onFloor =
+                _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(_mm_set1_epi32(floorLanes), bits), bits));
+            const __m128 inBraid = _mm_min_ps(d, _mm_min_ps(h, _mm_sub_ps(_mm_set1_ps(far), h)));
+            d = _mm_or_ps(_mm_and_ps(onFloor, inBraid), _mm_andnot_ps(onFloor, d));
+            const __m128 cover =
+                _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(d, _mm_set1_ps(ppu)), _mm_set1_ps(0.5f)), zero), one);
+            // The shadow, where the strip leaves what is there showing.
+            const __m128 a2 = _mm_sub_ps(_mm_sub_ps(a, _mm_set1_ps(sa)), _mm_set1_ps(cap));
+            const __m128 c2 = _mm_sub_ps(c, _mm_set1_ps(sc)), h2 = _mm_sub_ps(h, _mm_set1_ps(sh));
+            __m128 ds = _mm_min_ps(_mm_sub_ps(vW, _mm_andnot_ps(sign, c2)), h2);
+            const __m128 round2 = _mm_sub_ps(vW, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(a2, a2), _mm_mul_ps(c2, c2))));
+            const __m128 past2 = _mm_cmpgt_ps(a2, zero);
+            ds = _mm_or_ps(_mm_and_ps(past2, _mm_min_ps(ds, round2)), _mm_andnot_ps(past2, ds));
+            const __m128 k =
+                _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(ds, _mm_set1_ps(invSoft)), _mm_set1_ps(0.5f)), zero), one);
+            // No shadow on the floor; none either where k is 0, as keep is then 1.
+            const __m128 keep = _mm_or_ps(
+                _mm_and_ps(onFloor, one),
+                _mm_andnot_ps(onFloor, _mm_sub_ps(one, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(kShadowStrength), k), k))));
+            // What is there, darkened by the shadow, then the strip over it by its cover: a cover of
+            // 0 leaves it, a cover of 1 replaces it, as a keep of 1 leaves it, to the last bit.
+            __m128i shaded;
+            if (plain) {
+                shaded = plainShade.Four(a, c, h);
+            } else {
+                alignas(16) float as[4], cs[4], hs[4];
+                _mm_store_ps(as, a);
+                _mm_store_ps(cs, c);
+                _mm_store_ps(hs, h);
+                shaded = _mm_setr_epi32(int(shade(as[0], cs[0], hs[0])), int(shade(as[1], cs[1], hs[1])),
+                                        int(shade(as[2], cs[2], hs[2])), int(shade(as[3], cs[3], hs[3])));
+            }
+            const __m128i old = _mm_setr_epi32(int(line[shown[g]]), int(line[shown[g + 1]]), int(line[shown[g + 2]]),
+                                               int(line[shown[g + 3]]));
+            const __m128i byte = _mm_set1_epi32(0xff);
+            const __m128 half = _mm_set1_ps(0.5f), rest = _mm_sub_ps(one, cover);
+            __m128i out = _mm_set1_epi32(int(0xff000000u));
+            for (const int shift : {0, 8, 16}) {
+                const __m128 was = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(old, shift), byte));
+                const __m128 now = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(shaded, shift), byte));
+                const __m128 dark = _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(was, keep), half)));
+                const __m128i mixed =
+                    _mm_cvttps_epi32(_mm_add_ps(_mm_add_ps(_mm_mul_ps(dark, rest), _mm_mul_ps(now, cover)), half));
+                out = _mm_or_si128(out, _mm_slli_epi32(mixed, shift));
+            }
+            // A pixel neither covered nor shadowed keeps its every bit, its alpha too.
+            const __m128 touched = _mm_or_ps(_mm_cmpgt_ps(cover, zero), _mm_cmplt_ps(keep, one));
+            out = _mm_or_si128(_mm_and_si128(_mm_castps_si128(touched), out),
+                               _mm_andnot_si128(_mm_castps_si128(touched), old));
+            alignas(16) QRgb pixels[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(pixels), out);
+            for (int lane = 0; lane < 4; ++lane) line[shown[g + lane]] = pixels[lane];
+        }
+#else
+        for (const auto& [from, to] : {std::pair{x0, i0 - 1}, std::pair{std::max(i1 + 1, i0), x1}}) {
+            int x = from;
             for (; x <= to; ++x) {
                 if (own[x] > id) continue;
                 const float a = a00 + da * float(x), c = c00 + dc * float(x), h = h00 + dh * float(x);
@@ -673,5 +734,6 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
                 line[x] = cover >= 1 ? shaded : Blend(line[x], shaded, cover);
             }
         }
+#endif
     }
 }

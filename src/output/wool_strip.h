@@ -93,6 +93,8 @@ private:
     std::vector<TRow> rows_;
     std::size_t rowCount_ = 0;
     std::vector<uint32_t> starts_;
+    // The columns of a row's soft edges that are drawn.
+    std::vector<int> edge_;
     TLut luts_[4];
     uint32_t tick_ = 0;
     // A strip's shading along it and across it, and its fibres, kept between strips.

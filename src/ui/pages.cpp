@@ -118,7 +118,7 @@ void TPages::Paint(TDC& dc, TRug& rug, int color) {
             break;
         case kOrder:
             if (!Bitmap.Empty()) dc.StretchPicture(Bitmap, all);
-            if (imprimir == 1) TOrderForm::Paint(dc, rug, size.cx, size.cy);
+            if (imprimir == 1) TOrderForm::Paint(dc, rug.Value(), size.cx, size.cy);
             break;
         default: break;
     }

@@ -22,16 +22,16 @@
 namespace {
 
 void Size(TRug& rug, int shape, float width, float length) {
-    rug.Rug.shape = static_cast<int16_t>(shape);
-    rug.Rug.width = width;
-    rug.Rug.height = shape == 1 ? width : length;
+    rug.Value().Rug.shape = static_cast<int16_t>(shape);
+    rug.Value().Rug.width = width;
+    rug.Value().Rug.height = shape == 1 ? width : length;
 }
 
 // Three series of the given half-turns and strand colours.
 void Series(TRug& rug, const std::vector<std::pair<int, std::vector<TColor>>>& series) {
-    TObjetoColor* s = rug.Color.get();
+    TObjetoColor* s = rug.Value().Color.get();
     for (size_t i = 0; i < series.size(); ++i) {
-        if (i > 0) s = rug.Color->Agrega();
+        if (i > 0) s = rug.Value().Color->Agrega();
         s->vueltas = static_cast<int16_t>(series[i].first);
         for (int k = 0; k < 3; ++k) s->color[k] = series[i].second[static_cast<size_t>(k)];
     }
@@ -39,13 +39,14 @@ void Series(TRug& rug, const std::vector<std::pair<int, std::vector<TColor>>>& s
 
 // Multicolour colours of the given percentages, remixed from the program's first state.
 void Multicolour(TRug& rug, const std::vector<std::pair<int, TColor>>& colours) {
-    rug.Rug.coloring = 1;
+    rug.Value().Rug.coloring = 1;
     ASSERT_TRUE(rug.Asigna(1));
     // Each percentage but the last is given; the last colour takes what is left.
     for (size_t i = 0; i + 1 < colours.size(); ++i)
-        rug.Multi->TObjetoColor::Asigna(static_cast<int>(i), colours[i].first);
-    ASSERT_EQ(rug.Multi->TotalColores(), static_cast<int>(colours.size()));
-    for (size_t i = 0; i < colours.size(); ++i) rug.Multi->CambiaColor(static_cast<int>(i), 0, colours[i].second);
+        rug.Value().Multi->TObjetoColor::Asigna(static_cast<int>(i), colours[i].first);
+    ASSERT_EQ(rug.Value().Multi->TotalColores(), static_cast<int>(colours.size()));
+    for (size_t i = 0; i < colours.size(); ++i)
+        rug.Value().Multi->CambiaColor(static_cast<int>(i), 0, colours[i].second);
     TRandom::Program().Reset();
     ASSERT_TRUE(rug.Remix());
 }
@@ -73,8 +74,8 @@ const DesignCase kDesigns[] = {
          Size(r, 0, 30, 44);
          Series(r, {{8, {kRed, kGrey, kBlue}}, {8, {kRed, kGrey, kBlue}}, {10, {kRed, kGrey, kBlue}}});
          // The second series differs only by B's tweed, the third by C's plaid.
-         Pattern(*r.Color->Nodo(1), 1, kTweed, kBlack);
-         Pattern(*r.Color->Nodo(2), 2, kPlaid, kWhite);
+         Pattern(*r.Value().Color->Nodo(1), 1, kTweed, kBlack);
+         Pattern(*r.Value().Color->Nodo(2), 2, kPlaid, kWhite);
      },
      {1, 3, 2}},
     {"rectangular",
@@ -109,13 +110,15 @@ struct Listed {
 };
 
 std::vector<Listed> Listing(TRug& rug) {
-    TObjetoColor* list = rug.Rug.coloring == 1 ? static_cast<TObjetoColor*>(rug.Multi.get()) : rug.Color.get();
+    TObjetoColor* list =
+        rug.Value().Rug.coloring == 1 ? static_cast<TObjetoColor*>(rug.Value().Multi.get()) : rug.Value().Color.get();
     std::vector<Listed> out;
     rug.ListLoops([&](const TLoopDrawn& d) {
         Listed l{d.placa, d.vuelta, d.strand, d.serie, {}};
         l.fabric.colour = d.colour;
         const TObjetoColor* node = list->Nodo(d.serie);
-        const std::optional<TColor>* tweed = node ? &node->tweed[rug.Rug.coloring == 1 ? 0 : d.strand] : nullptr;
+        const std::optional<TColor>* tweed =
+            node ? &node->tweed[rug.Value().Rug.coloring == 1 ? 0 : d.strand] : nullptr;
         const TColor* second = tweed && *tweed ? &**tweed : nullptr;
         if (d.kind != 0 && second) {
             l.fabric.kind = d.kind;
@@ -140,7 +143,8 @@ protected:
 TEST_P(BraidingPlanTest, RunsAreTheListingsStretchesOfOneFabricPerStrand) {
     const std::vector<Listed> listing = Listing(rug);
     ASSERT_FALSE(listing.empty());
-    const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material));
+    const TBraidingPlan plan =
+        TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(rug.Value().Rug.design, rug.Value().Rug.material));
     ASSERT_EQ(plan.error, "");
     EXPECT_EQ(plan.problems, std::vector<std::string>());
 
@@ -189,12 +193,12 @@ TEST_P(BraidingPlanTest, RunsAreTheListingsStretchesOfOneFabricPerStrand) {
 }
 
 TEST_P(BraidingPlanTest, FeetPerFabricAreTheMaterialsEstimates) {
-    TMaterialAssumptions a = TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material);
+    TMaterialAssumptions a = TMaterialAssumptions::For(rug.Value().Rug.design, rug.Value().Rug.material);
     a.joinAllowance = 3.5;
     a.takeUp = 2.25;
-    const TBraidingPlan plan = TakePlan(rug, a);
+    const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), a);
     ASSERT_EQ(plan.error, "");
-    const TMaterials m = Estimate(TakeCensus(rug), a);
+    const TMaterials m = Estimate(TakeCensus(rug.Value(), rug.View()), a);
     ASSERT_EQ(m.error, "");
     // Every run gives all its strip to its fabric, a tweed as much as a plain one.
     std::map<std::string, double> feet;
@@ -215,8 +219,8 @@ TEST_P(BraidingPlanTest, FeetPerFabricAreTheMaterialsEstimates) {
 // Each strand runs the whole braid and makes every third loop: its last run ends where the braid
 // ends, at the length its feet imply, and its runs follow one another along the braid.
 TEST_P(BraidingPlanTest, EachStrandsRunsCoverTheBraidItsFeetImply) {
-    const TMaterialAssumptions a = TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material);
-    const TBraidingPlan plan = TakePlan(rug, a);
+    const TMaterialAssumptions a = TMaterialAssumptions::For(rug.Value().Rug.design, rug.Value().Rug.material);
+    const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), a);
     ASSERT_EQ(plan.error, "");
     const double braid = plan.census.braidInches;
     ASSERT_GT(braid, 0);
@@ -238,14 +242,14 @@ TEST_P(BraidingPlanTest, EachStrandsRunsCoverTheBraidItsFeetImply) {
         EXPECT_NEAR(end, implied, 0.01 * implied);
         // The braid goes on past its last loop through its tapered end (the fringed rug's braids
         // end in fringes).
-        EXPECT_NEAR(end, braid + (rug.Rug.shape == 3 ? 0 : a.taperInches), 0.01 * braid);
+        EXPECT_NEAR(end, braid + (rug.Value().Rug.shape == 3 ? 0 : a.taperInches), 0.01 * braid);
     }
 }
 
 TEST_P(BraidingPlanTest, ChangesFallOnTheSeriesBoundariesOfTheListing) {
-    if (rug.Rug.coloring == 1) {
+    if (rug.Value().Rug.coloring == 1) {
         // A multicolour design has no series: nothing to fall on, nothing named.
-        const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(0, 0));
+        const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(0, 0));
         EXPECT_TRUE(plan.seriesEntries.empty());
         for (const TPlanRun& r : plan.runs) EXPECT_EQ(r.serie, -1);
         return;
@@ -255,12 +259,66 @@ TEST_P(BraidingPlanTest, ChangesFallOnTheSeriesBoundariesOfTheListing) {
     std::vector<int32_t> starts;
     for (size_t i = 0; i < listing.size(); ++i)
         if (i == 0 || listing[i].serie != listing[i - 1].serie) starts.push_back(listing[i].placa);
-    const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(0, 0));
+    const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(0, 0));
     for (const TPlanRun& r : plan.runs) {
         if (r.run == 1) continue;
         bool onBoundary = false;
         for (int32_t b : starts) onBoundary = onBoundary || (r.fromLoop >= b && r.fromLoop < b + 3);
         EXPECT_TRUE(onBoundary) << "strand " << StrandLetter(r.strand) << " changes at loop " << r.fromLoop;
+    }
+}
+
+// The plan and its census are taken in a view, and must be the same in every one: the window's
+// size, a magnified view (one whose offset passes 16 bits among them) and the braid's free end
+// left uncovered change what the user sees, never what the design takes.
+TEST_P(BraidingPlanTest, IsTheSameInEveryView) {
+    const TDesign& design = rug.Value();
+    const TMaterialAssumptions a = TMaterialAssumptions::For(design.Rug.design, design.Rug.material);
+    const TBraidingPlan fitted = TakePlan(design, TLayoutView{}, a);
+    ASSERT_EQ(fitted.error, "");
+    ASSERT_GT(fitted.loops, 0);
+    struct View {
+        const char* name;
+        TLayoutView view;
+    };
+    const View views[] = {
+        {"magnified", {{640, 480}, 2, {100, 60}, 0}},
+        {"a small window", {{20, 20}, 0, {0, 0}, 0}},
+        {"magnified past 16 bits", {{1600, 20}, 1, {1333, 0}, 0}},
+        {"the free end uncovered", {{640, 480}, 0, {0, 0}, 1}},
+    };
+    for (const View& v : views) {
+        const TBraidingPlan plan = TakePlan(design, v.view, a);
+        const TCensus census = TakeCensus(design, v.view);
+        for (const TCensus* c : {&plan.census, &census}) {
+            EXPECT_EQ(c->loops, fitted.census.loops) << v.name;
+            EXPECT_EQ(c->braidInches, fitted.census.braidInches) << v.name;
+            ASSERT_EQ(c->lines.size(), fitted.census.lines.size()) << v.name;
+            for (size_t i = 0; i < c->lines.size(); ++i) {
+                const TCensusLine &x = c->lines[i], &y = fitted.census.lines[i];
+                EXPECT_EQ(x.serie, y.serie) << v.name << " line " << i;
+                EXPECT_EQ(x.strand, y.strand) << v.name << " line " << i;
+                EXPECT_TRUE(x.fabric == y.fabric) << v.name << " line " << i;
+                EXPECT_EQ(x.loops, y.loops) << v.name << " line " << i;
+                EXPECT_EQ(x.braidInches, y.braidInches) << v.name << " line " << i;
+            }
+            EXPECT_EQ(c->endFabrics.size(), fitted.census.endFabrics.size()) << v.name;
+        }
+        EXPECT_EQ(plan.startUnits, fitted.startUnits) << v.name;
+        EXPECT_EQ(plan.seriesEntries, fitted.seriesEntries) << v.name;
+        ASSERT_EQ(plan.runs.size(), fitted.runs.size()) << v.name;
+        for (size_t i = 0; i < plan.runs.size(); ++i) {
+            const TPlanRun &x = plan.runs[i], &y = fitted.runs[i];
+            EXPECT_EQ(x.strand, y.strand) << v.name << " run " << i;
+            EXPECT_EQ(x.fromLoop, y.fromLoop) << v.name << " run " << i;
+            EXPECT_EQ(x.toLoop, y.toLoop) << v.name << " run " << i;
+            EXPECT_TRUE(x.fabric == y.fabric) << v.name << " run " << i;
+            EXPECT_EQ(x.fromInches, y.fromInches) << v.name << " run " << i;
+            EXPECT_EQ(x.toInches, y.toInches) << v.name << " run " << i;
+            EXPECT_TRUE(x.fromStretch == y.fromStretch) << v.name << " run " << i;
+            EXPECT_EQ(x.feet, y.feet) << v.name << " run " << i;
+        }
+        EXPECT_EQ(PlanJson(plan), PlanJson(fitted)) << v.name;
     }
 }
 
@@ -293,7 +351,7 @@ const StartCase kStarts[] = {
 TEST(BraidingPlanStart, SaysWhereItComesFrom) {
     TScriptedWindow window;
     TRug rug;
-    const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(0, 0));
+    const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(0, 0));
     EXPECT_EQ(StartText(plan),
               "The start of the braid: a straight run of 21.25 inches (the finished length, 51.25, less the finished "
               "width, 30), then the first turn.");
@@ -306,9 +364,9 @@ TEST(BraidingPlanStart, IsTheCentreLineOfTheLayout) {
     for (const StartCase& c : kStarts) {
         TScriptedWindow window;
         TRug rug;
-        rug.Rug.design = static_cast<int16_t>(c.product);
+        rug.Value().Rug.design = static_cast<int16_t>(c.product);
         Size(rug, c.shape, c.width, c.length);
-        const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(c.product, 0));
+        const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(c.product, 0));
         ASSERT_EQ(plan.error, "");
         EXPECT_NEAR(plan.startInches, c.inches, 1e-9) << c.shape << " " << c.width << " by " << c.length;
         EXPECT_NE(StartText(plan).find(c.inches > 0 ? PlanFixed(c.inches, 2) + " inches" : "no straight run"),
@@ -321,13 +379,45 @@ TEST(BraidingPlanStart, IsTheCentreLineOfTheLayout) {
     }
 }
 
+// What the plan calls a stretch and the braid's start, by the shape: only the rectangle names
+// the side a straight runs along, and only the fringed rug's braids are each one straight run.
+TEST(BraidingPlanWords, EachShapeNamesItsStretchesAndItsStart) {
+    struct Case {
+        int shape;
+        const char* straightOnTheRight;
+        const char* start;
+    };
+    const Case cases[] = {
+        {0, "straight", "The start of the braid: a straight run of 21.25 inches"},
+        {1, "straight", "The start of the braid: no straight run; the braid turns from its first loop."},
+        {2, "right end", "The start of the braid: a straight run of 21.25 inches"},
+        {3, "straight",
+         "The start of the braid: every braid is one straight run of 51.25 inches (the finished length)."},
+        {9, "straight", nullptr},  // a shape from a damaged file
+    };
+    for (const Case& c : cases) {
+        TStretch right;
+        right.side = 1;
+        EXPECT_EQ(StretchText(c.shape, right), c.straightOnTheRight) << c.shape;
+        right.part = TBraidPart::Curve;
+        EXPECT_EQ(StretchText(c.shape, right), "curve") << c.shape;
+        right.part = TBraidPart::Corner;
+        EXPECT_EQ(StretchText(c.shape, right), "corner") << c.shape;
+        if (!c.start) continue;
+        TRug rug;
+        Size(rug, c.shape, 31, 50);
+        const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(0, 0));
+        EXPECT_EQ(StartText(plan).substr(0, std::string(c.start).size()), c.start) << c.shape;
+    }
+}
+
 // The checks catch a plan whose runs lose loops, change off a series boundary, or miss a colour.
 TEST(BraidingPlanChecks, NameWhatIsWrong) {
     TScriptedWindow window;
     TRug rug;
     Size(rug, 1, 40, 40);
     Series(rug, {{10, {kRed, kGrey, kBlue}}, {8, {kRed, kGreen, kBlue}}});
-    const TBraidingPlan sound = TakePlan(rug, TMaterialAssumptions::For(0, 0));
+    const TBraidingPlan sound = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(0, 0));
     ASSERT_TRUE(sound.problems.empty());
     ASSERT_EQ(sound.runs.size(), 4u);  // B changes once
     struct Case {
@@ -355,8 +445,8 @@ TEST(BraidingPlanFormats, CsvHasOneRowPerRunInTheNamedColumns) {
     TRug rug;
     Size(rug, 0, 30, 44);
     Series(rug, {{8, {kRed, kGrey, kBlue}}, {18, {kRed, kGrey, kBlue}}});
-    Pattern(*rug.Color->Nodo(1), 1, kTweed, kBlack);
-    const TBraidingPlan plan = TakePlan(rug, TMaterialAssumptions::For(0, 0));
+    Pattern(*rug.Value().Color->Nodo(1), 1, kTweed, kBlack);
+    const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(0, 0));
     ASSERT_EQ(plan.error, "");
     const std::string csv = PlanCsv(plan);
     std::vector<std::string> rows;

@@ -21,6 +21,20 @@ TEST(HalfCircle, DoublePrecisionGivesTheSamePointsOnASampleOfHalfCircles) {
     EXPECT_GT(pairs, 3'000'000);
 }
 
+TEST(HalfCircle, DoublePrecisionStepsGiveEveryAngleOfEveryHalfCircle) {
+    // The whole walk of every checked half-circle, on both sides: cheap enough to keep whole.
+    long long steps = 0;
+    for (int n = 0; n <= half_circle::kLastCheckedCurve; ++n) {
+        for (int s : {1, -1}) {
+            const half_circle::TStepCheck c = half_circle::CompareSteps(n, s);
+            ASSERT_GT(c.steps, 2) << n;
+            ASSERT_EQ(c.differ, 0) << "half-circle " << n << " side " << s;
+            steps += c.steps;
+        }
+    }
+    EXPECT_GT(steps, 5'000'000);
+}
+
 TEST(HalfCircle, TheCheckedHalfCirclesAreAllThatSixteenBitsHold) {
     // The last checked half-circle's outer radius fits 16 bits and the next one's does not, so
     // every later half-circle of a supported design would already have left the range.

@@ -4,21 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "recording_dc.h"
-#include "scripted_window.h"
 
 namespace {
 
 const char* const kDefaultRow = "127,0,0,191,191,191,0,0,127,-1,-1,-1,-1,-1,-1,-1,-1,-1,0,0,0,0,0,0,12,";
 
 struct OrderFormTest : ::testing::Test {
-    TScriptedWindow win;
-    TRug rug;
+    TDesign design;  // a new rug's
 
     // Splits the default series in two: 8 turns of the defaults, then 4 turns of a series whose
     // middle strand is a green and white tweed.
     void TwoSeries() {
-        rug.Color->vueltas = 16;
-        TObjetoColor* second = rug.Color->Agrega();
+        design.Color->vueltas = 16;
+        TObjetoColor* second = design.Color->Agrega();
         ASSERT_NE(second, nullptr);
         second->vueltas = 8;
         second->color[0] = TColor(10, 20, 30);
@@ -29,14 +27,14 @@ struct OrderFormTest : ::testing::Test {
 
     std::vector<TRecordedOp> Texts(int w, int h) {
         TRecordingDC dc;
-        TOrderForm::Paint(dc, rug, w, h);
+        TOrderForm::Paint(dc, design, w, h);
         return dc.Of(TRecordedOp::Text);
     }
 };
 
 TEST_F(OrderFormTest, DefaultDesignHasHeadingDesignLineAndOneRow) {
     const std::vector<std::string> expected{"RUG DATA", "  31.00,50.00,0,0,0,0", kDefaultRow};
-    EXPECT_EQ(TOrderForm::Lines(rug), expected);
+    EXPECT_EQ(TOrderForm::Lines(design), expected);
 
     const auto texts = Texts(640, 480);
     ASSERT_EQ(texts.size(), 3u);
@@ -51,7 +49,7 @@ TEST_F(OrderFormTest, TextIsBlackAndLeftAligned) {
     TRecordingDC dc;
     dc.SetTextColor(TColor(255, 0, 0));
     dc.SetTextAlign(TTextAlign::CenterTop);
-    TOrderForm::Paint(dc, rug, 640, 480);
+    TOrderForm::Paint(dc, design, 640, 480);
     const auto colours = dc.Of(TRecordedOp::TextColor);
     const auto aligns = dc.Of(TRecordedOp::TextAlign);
     ASSERT_FALSE(colours.empty());
@@ -83,10 +81,10 @@ TEST_F(OrderFormTest, OneRowPerSeriesOnePitchApart) {
 }
 
 TEST_F(OrderFormTest, MulticolourRowsKeepTheOneStrandAndThePercentage) {
-    rug.Rug.coloring = 1;
-    rug.Multi = std::make_unique<TMultiColor>(0);
-    rug.Multi->vueltas = 120;
-    TObjetoColor* second = rug.Multi->Agrega();
+    design.Rug.coloring = 1;
+    design.Multi = std::make_unique<TMultiColor>(0);
+    design.Multi->vueltas = 120;
+    TObjetoColor* second = design.Multi->Agrega();
     ASSERT_NE(second, nullptr);
     second->vueltas = 80;
     second->color[0] = TColor(0, 0, 200);
@@ -95,7 +93,7 @@ TEST_F(OrderFormTest, MulticolourRowsKeepTheOneStrandAndThePercentage) {
 
     const std::vector<std::string> expected{"RUG DATA", "  31.00,50.00,0,0,1,0", "127,0,0,-1,-1,-1,0,0,60,",
                                             "0,0,200,250,240,0,2,0,40,"};
-    EXPECT_EQ(TOrderForm::Lines(rug), expected);
+    EXPECT_EQ(TOrderForm::Lines(design), expected);
 }
 
 TEST(OrderFormRow, MulticolourRowTakesItsNinePositionsInOrder) {
@@ -118,8 +116,8 @@ TEST(OrderFormDesignLine, RoundsToTwoDecimalsInRecordOrder) {
 }
 
 TEST_F(OrderFormTest, MulticolourDesignWithoutItsListWritesNoRows) {
-    rug.Rug.coloring = 1;
-    EXPECT_EQ(TOrderForm::Lines(rug).size(), 2u);
+    design.Rug.coloring = 1;
+    EXPECT_EQ(TOrderForm::Lines(design).size(), 2u);
 }
 
 }  // namespace

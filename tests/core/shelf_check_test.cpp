@@ -87,7 +87,7 @@ TEST(ShelfCheck, AShortFabricIsToldOnceUntilItIsEnoughAgain) {
 TEST(ShelfCheck, AnEstimateAgainstALibrary) {
     TFixedWindow window;
     TRug rug;
-    const TCensus census = TakeCensus(rug);
+    const TCensus census = TakeCensus(rug.Value(), rug.View());
     const TMaterialAssumptions a = TMaterialAssumptions::For(0, 0);
     const TMaterials plain = Estimate(census, a);
     ASSERT_EQ(plain.fabrics.size(), 3u);

@@ -194,12 +194,17 @@ TEST_F(WholeExport, CancelAtTheEndOfAnExportLeavesTheOldFile) {
     EnterDesign();
     const std::string path = dir.Path("rug.png");
     const std::vector<uint8_t> old = Hex("01 02 03");
+    // A plain reject is what Escape does when it reaches the dialog before its cancel shortcut
+    // is live, as it can on a busy machine: the dialog hides without counting as cancelled.
+    enum class TPress { Cancel, Escape, Reject };
     struct Case {
         const char* name;
         bool preview;
-        bool escape;
-    } cases[] = {
-        {"preview, Cancel", true, false}, {"preview, Escape", true, true}, {"design view, Cancel", false, false}};
+        TPress press;
+    } cases[] = {{"preview, Cancel", true, TPress::Cancel},
+                 {"preview, Escape", true, TPress::Escape},
+                 {"preview, Escape before the shortcut", true, TPress::Reject},
+                 {"design view, Cancel", false, TPress::Cancel}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TTempDir::WriteBytes(path, old);
@@ -227,11 +232,13 @@ TEST_F(WholeExport, CancelAtTheEndOfAnExportLeavesTheOldFile) {
             }
             shown = true;
             shownAt = p->value();
-            if (c.escape) {
-                QTest::keyClick(p, Qt::Key_Escape);
-            } else {
-                for (QPushButton* b : p->findChildren<QPushButton*>())
-                    if (b->text() == QStringLiteral("Cancel")) b->click();
+            switch (c.press) {
+                case TPress::Escape: QTest::keyClick(p, Qt::Key_Escape); break;
+                case TPress::Reject: p->reject(); break;
+                case TPress::Cancel:
+                    for (QPushButton* b : p->findChildren<QPushButton*>())
+                        if (b->text() == QStringLiteral("Cancel")) b->click();
+                    break;
             }
             pressed = true;
         });
