@@ -270,9 +270,8 @@ struct TPlace {
             if (v0 < lo || v0 > hi) xl = 1, xr = 0;
             return;
         }
-        float p = (lo - v0) * toDv, q = (hi - v0) * toDv;
-        if (p > q) std::swap(p, q);
-        xl = std::max(xl, p), xr = std::min(xr, q);
+        const float p = (lo - v0) * toDv, q = (hi - v0) * toDv;
+        xl = std::max(xl, std::min(p, q)), xr = std::min(xr, std::max(p, q));
     }
 
     // Row y's place in the strip at column 0, and its columns between left and right: x0 to x1
