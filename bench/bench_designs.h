@@ -26,19 +26,19 @@ inline std::unique_ptr<TRug> DefaultDesign(TScriptedWindow& win) {
 inline std::unique_ptr<TRug> LargestMulticolour(TScriptedWindow& win, int colours = 5) {
     auto rug = std::make_unique<TRug>();
     rug->ClientSize(win.ClientSize());
-    rug->Rug.coloring = 1;
-    rug->Rug.shape = 0;
-    rug->Rug.width = 250.0f;
-    rug->Rug.height = 413.8f;
-    rug->Multi = std::make_unique<TMultiColor>(0);
-    rug->Multi->vueltas = static_cast<int16_t>(200 / colours + 200 % colours);
+    rug->Value().Rug.coloring = 1;
+    rug->Value().Rug.shape = 0;
+    rug->Value().Rug.width = 250.0f;
+    rug->Value().Rug.height = 413.8f;
+    rug->Value().Multi = std::make_unique<TMultiColor>(0);
+    rug->Value().Multi->vueltas = static_cast<int16_t>(200 / colours + 200 % colours);
     for (int i = 1; i < colours; ++i) {
-        TObjetoColor* c = rug->Multi->Agrega();
+        TObjetoColor* c = rug->Value().Multi->Agrega();
         c->vueltas = static_cast<int16_t>(200 / colours);
         c->color[0] = TColor(40 * i % 256, 90 * i % 256, 150 * i % 256);
     }
     TRandom::Program().Reset();
-    if (!rug->Remix() || rug->nMultiColor != 4999) return nullptr;
+    if (!rug->Remix() || rug->Value().nMultiColor != 4999) return nullptr;
     return rug;
 }
 

@@ -54,7 +54,7 @@ void BM_UndoAndRedoLargestDesign(benchmark::State& state) {
     for (auto _ : state) {
         h.Undo(*rug);
         h.Redo(*rug);
-        benchmark::DoNotOptimize(rug->nMultiColor);
+        benchmark::DoNotOptimize(rug->Value().nMultiColor);
     }
     state.SetItemsProcessed(state.iterations() * 2);
     state.SetLabel("undos and redos");
@@ -72,7 +72,7 @@ void BM_RecordStepOfLargestDesign(benchmark::State& state) {
     for (auto _ : state) {
         TDesign before = rug->Value();
         colour = static_cast<int16_t>((colour + 1) % 5);
-        rug->multiColor[4998][2] = colour;
+        rug->Value().multiColor[4998][2] = colour;
         benchmark::DoNotOptimize(h.Record("Color of % - 1", std::move(before), rug->Value()));
     }
 }
@@ -86,9 +86,9 @@ constexpr TSize kClient{1600, 1000};
 struct TLargestOval {
     TLargestOval() : image(kClient.cx, kClient.cy, QImage::Format_RGB32), painter(&image), dc(painter, &image) {
         rug.ClientSize(kClient);
-        *rug.Shape() = 0;
-        *rug.Width() = 812.5f;
-        *rug.Height() = 682.5f;
+        rug.Value().Rug.shape = 0;
+        rug.Value().Rug.width = 812.5f;
+        rug.Value().Rug.height = 682.5f;
         benchmark::DoNotOptimize(rug.Asigna(0));
         Repaint();
     }
@@ -129,14 +129,14 @@ void UndoAndRedoLargestOval(benchmark::State& state, Edit edit) {
 
 void BM_UndoSizeEditLargestOval(benchmark::State& state) {
     UndoAndRedoLargestOval(state, [](TRug& rug) {
-        *rug.Width() = 800.0f;
+        rug.Value().Rug.width = 800.0f;
         benchmark::DoNotOptimize(rug.Asigna(0));
     });
 }
 BENCHMARK(BM_UndoSizeEditLargestOval)->Unit(benchmark::kMillisecond);
 
 void BM_UndoColourEditLargestOval(benchmark::State& state) {
-    UndoAndRedoLargestOval(state, [](TRug& rug) { rug.Color->color[0] = TColor(0x20, 0x60, 0x20); });
+    UndoAndRedoLargestOval(state, [](TRug& rug) { rug.Value().Color->color[0] = TColor(0x20, 0x60, 0x20); });
 }
 BENCHMARK(BM_UndoColourEditLargestOval)->Unit(benchmark::kMillisecond);
 

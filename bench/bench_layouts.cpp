@@ -23,9 +23,9 @@ struct TDesign {
 struct TBenchRug {
     explicit TBenchRug(const TDesign& d) {
         rug.ClientSize(kClient);
-        *rug.Shape() = d.shape;
-        *rug.Width() = d.width;
-        *rug.Height() = d.shape == 1 ? d.width : d.height;
+        rug.Value().Rug.shape = d.shape;
+        rug.Value().Rug.width = d.width;
+        rug.Value().Rug.height = d.shape == 1 ? d.width : d.height;
         benchmark::DoNotOptimize(rug.Asigna(0));
     }
     TRug rug;
@@ -33,9 +33,9 @@ struct TBenchRug {
 
 void SetLoops(benchmark::State& state, const TRug& rug) {
     const int first = rug.PrimeraPlaca();
-    state.counters["loops"] = static_cast<double>(rug.totalPlacas - first);
-    state.counters["loops_per_s"] =
-        benchmark::Counter(static_cast<double>(rug.totalPlacas - first), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["loops"] = static_cast<double>(rug.TotalPlacas() - first);
+    state.counters["loops_per_s"] = benchmark::Counter(static_cast<double>(rug.TotalPlacas() - first),
+                                                       benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void CountingPass(benchmark::State& state, TDesign d) {
@@ -47,7 +47,7 @@ void CountingPass(benchmark::State& state, TDesign d) {
     b.rug.Paint(nullptr, 0, TRect());  // the design laid out once before: its half-circle points are kept
     for (auto _ : state) {
         b.rug.Paint(nullptr, 0, TRect());
-        benchmark::DoNotOptimize(b.rug.totalPlacas);
+        benchmark::DoNotOptimize(b.rug.TotalPlacas());
     }
     SetLoops(state, b.rug);
 }

@@ -16,8 +16,8 @@ struct Window {
     QWidget host;
     TRugWindow* w = new TRugWindow(&host);
     Window(float width, float height) {
-        *w->Rug->Width() = width;
-        *w->Rug->Height() = height;
+        w->Rug->Value().Rug.width = width;
+        w->Rug->Value().Rug.height = height;
         benchmark::DoNotOptimize(w->Rug->Asigna(0));
         host.resize(640, 480);
         w->setGeometry(0, 0, 640, 480);
@@ -41,8 +41,15 @@ void BM_OutlineMove(benchmark::State& state) {
         return;
     }
     // The outline's size follows the design's scale; both designs get the default design's, so
-    // that the same outline moves over each.
-    win.w->Rug->zoom = 0.2903f;
+    // that the same outline moves over each: the scale of the default size laid out in the window.
+    TRug& rug = *win.w->Rug;
+    const SRug record = rug.Value().Rug;
+    const int32_t placas = rug.TotalPlacas();
+    rug.Value().Rug.width = 31;
+    rug.Value().Rug.height = 50;
+    rug.Paint(nullptr, 0, TRect());
+    rug.Value().Rug = record;
+    rug.TotalPlacas(placas);
     win.w->Command(208);
     win.w->EvMouseMove(0, TPoint(100, 100));
     int i = 0;
@@ -51,7 +58,7 @@ void BM_OutlineMove(benchmark::State& state) {
         win.w->EvMouseMove(0, TPoint(100 + d, 100 + d));
         QApplication::processEvents();  // the copy of the canvas to the screen
     }
-    state.counters["loops"] = static_cast<double>(win.w->Rug->totalPlacas);
+    state.counters["loops"] = static_cast<double>(win.w->Rug->TotalPlacas());
     state.counters["outline_w"] = win.w->Fant.x;
 }
 BENCHMARK(BM_OutlineMove)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
@@ -62,7 +69,7 @@ void BM_FullRepaint(benchmark::State& state) {
         win.w->Repaint();
         QApplication::processEvents();
     }
-    state.counters["loops"] = static_cast<double>(win.w->Rug->totalPlacas);
+    state.counters["loops"] = static_cast<double>(win.w->Rug->TotalPlacas());
 }
 BENCHMARK(BM_FullRepaint)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 

@@ -19,11 +19,11 @@ namespace {
 std::unique_ptr<TRug> Rug(TScriptedWindow& win, int colours) {
     auto rug = std::make_unique<TRug>();
     rug->ClientSize(win.ClientSize());
-    rug->Rug.coloring = 1;
-    rug->Multi = std::make_unique<TMultiColor>(0);
-    rug->Multi->vueltas = static_cast<int16_t>(200 / colours + 200 % colours);
+    rug->Value().Rug.coloring = 1;
+    rug->Value().Multi = std::make_unique<TMultiColor>(0);
+    rug->Value().Multi->vueltas = static_cast<int16_t>(200 / colours + 200 % colours);
     for (int i = 1; i < colours; ++i) {
-        TObjetoColor* c = rug->Multi->Agrega();
+        TObjetoColor* c = rug->Value().Multi->Agrega();
         c->vueltas = static_cast<int16_t>(200 / colours);
         c->color[0] = TColor(40 * i % 256, 90 * i % 256, 150 * i % 256);
     }
@@ -33,11 +33,11 @@ std::unique_ptr<TRug> Rug(TScriptedWindow& win, int colours) {
 void BM_RemixLargestTable(benchmark::State& state) {
     TScriptedWindow win;
     auto rug = Rug(win, static_cast<int>(state.range(0)));
-    rug->totalPlacas = 24 * 4999;
+    rug->TotalPlacas(24 * 4999);
     TRandom::Program().Reset();
     for (auto _ : state) {
         benchmark::DoNotOptimize(rug->CalculaMulticolor());
-        benchmark::DoNotOptimize(rug->multiColor[0][0]);
+        benchmark::DoNotOptimize(rug->Value().multiColor[0][0]);
     }
     state.SetItemsProcessed(state.iterations() * 3 * 4999);
     state.SetLabel("picks");
@@ -50,9 +50,9 @@ void BM_CountLargestDesign(benchmark::State& state) {
     if (!rug) return;
     for (auto _ : state) {
         rug->Paint(nullptr, 0, TRect());
-        benchmark::DoNotOptimize(rug->totalPlacas);
+        benchmark::DoNotOptimize(rug->TotalPlacas());
     }
-    state.SetItemsProcessed(state.iterations() * (rug->totalPlacas - 2));
+    state.SetItemsProcessed(state.iterations() * (rug->TotalPlacas() - 2));
     state.SetLabel("loops");
 }
 BENCHMARK(BM_CountLargestDesign)->Unit(benchmark::kMicrosecond);
@@ -88,7 +88,7 @@ void DrawLargestDesign(benchmark::State& state) {
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.SetItemsProcessed(state.iterations() * (rug->totalPlacas - 2));
+    state.SetItemsProcessed(state.iterations() * (rug->TotalPlacas() - 2));
     state.SetLabel("loops");
 }
 
@@ -116,7 +116,7 @@ void BM_RepaintManyColours(benchmark::State& state) {
         rug->Paint(&dc, 0, TRect(0, 0, 1600, 1000));
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * (rug->totalPlacas - 2));
+    state.SetItemsProcessed(state.iterations() * (rug->TotalPlacas() - 2));
     state.SetLabel("loops");
 }
 BENCHMARK(BM_RepaintManyColours)->Arg(5)->Arg(100)->Unit(benchmark::kMillisecond);

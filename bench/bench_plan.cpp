@@ -25,7 +25,7 @@ void BM_PlanOfLargestDesign(benchmark::State& state) {
         benchmark::DoNotOptimize(plan.runs.data());
     }
     state.counters["runs"] = static_cast<double>(runs);
-    state.SetItemsProcessed(state.iterations() * (rug->totalPlacas - 2));
+    state.SetItemsProcessed(state.iterations() * (rug->TotalPlacas() - 2));
     state.SetLabel("loops");
 }
 BENCHMARK(BM_PlanOfLargestDesign)->Unit(benchmark::kMillisecond);

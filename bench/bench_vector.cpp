@@ -25,8 +25,8 @@ struct TView {
 struct TBenchRug {
     explicit TBenchRug(const TView& v) {
         rug.ClientSize(kClient);
-        *rug.Width() = v.width;
-        *rug.Height() = v.height;
+        rug.Value().Rug.width = v.width;
+        rug.Value().Rug.height = v.height;
         benchmark::DoNotOptimize(rug.Asigna(0));
         if (v.magnified) rug.Zoom(2, TPoint(kClient.cx / 2, kClient.cy / 2));
     }

@@ -137,7 +137,7 @@ void Repaint(TFuzzWindow& window, TPages& pages, TRug& rug, int color, bool layo
     TDC& dc = window.image;
     if (layout || color == 1 || pages.operacion != TPages::kDesign) pages.Paint(dc, rug, color);
     // A design that may be drawn keeps every layout value in 16 bits.
-    if (layout && color == 0 && pages.operacion == TPages::kDesign) Check(rug.Range().Ok());
+    if (layout && color == 0 && pages.operacion == TPages::kDesign) Check(rug.Engine().Range().Ok());
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (status.code == TFileStatus::TCode::CutShort) Check(!status.message.empty());
-    const bool layout = LaidOut(rug.Rug);
+    const bool layout = LaidOut(rug.Value().Rug);
 
     TPages pages(
         &window,
@@ -200,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rug.PrimerMulti(0);
 
     // Color Mixer, which a multicolour design offers; counting the loops lays the design out.
-    if (rug.Rug.coloring == 1 && layout)
+    if (rug.Value().Rug.coloring == 1 && layout)
         for (int i = 0; i < remixes; ++i)
             if (!rug.Remix()) rug_warnings::AvisoRugGrande(window);
     // The design again, with the colours the panel and the mixer gave it.
@@ -208,10 +208,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The materials, for a design that is laid out.
     if (layout) {
-        const TMaterialAssumptions assumptions = TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material);
+        const TMaterialAssumptions assumptions =
+            TMaterialAssumptions::For(rug.Value().Rug.design, rug.Value().Rug.material);
         const TCensus census = TakeCensus(rug.Value(), rug.View());
         const TMaterials materials = Estimate(census, assumptions);
-        MaterialsTitle(rug.Rug, census);
+        MaterialsTitle(rug.Value().Rug, census);
         MaterialsText(materials, assumptions);
         MaterialsCsv(materials);
         MaterialsJson(materials, assumptions, census);

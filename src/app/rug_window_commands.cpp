@@ -66,7 +66,7 @@ TCommandEnabler TRugWindow::State(int id) const {
 void TRugWindow::CeRugOrder(TCommandEnabler& ce) const { ce.SetCheck(Pages.operacion == TPages::kOrder); }
 void TRugWindow::CeColor(TCommandEnabler& ce) const { ce.SetCheck(color == 1); }
 void TRugWindow::CeZoom(TCommandEnabler& ce) const { ce.SetCheck(zoom != 0); }
-void TRugWindow::CeRemix(TCommandEnabler& ce) const { ce.Enable(Rug->Rug.coloring == 1); }
+void TRugWindow::CeRemix(TCommandEnabler& ce) const { ce.Enable(Rug->Value().Rug.coloring == 1); }
 void TRugWindow::CeInstructions(TCommandEnabler& ce) const { ce.SetCheck(Pages.operacion == TPages::kInstructions); }
 void TRugWindow::CePlus(TCommandEnabler& ce) const { ce.SetCheck(Pages.operacion == TPages::kExample); }
 

@@ -81,7 +81,7 @@ void TCliDesign::ReadFile(const std::string& path) {
 // Each remix is a press of Color Mixer, which only a multicolour design offers.
 void TCliDesign::Remix(int times, const std::string& file) {
     TRug& r = *rug_;
-    if (!r.Multicolor()) {
+    if (r.Value().Rug.coloring != 1) {
         error_ = "--remixes: " + file + " holds no multicolour design";
         return;
     }
@@ -95,7 +95,7 @@ void TCliDesign::Remix(int times, const std::string& file) {
 void TCliDesign::TooLarge() {
     CountLoops();
     error_ = "the design is too large for a multicolour distribution: its table would need " +
-             std::to_string(TRug::FilasMulticolor(rug_->totalPlacas)) + " rows and holds at most " +
+             std::to_string(TRug::FilasMulticolor(rug_->TotalPlacas())) + " rows and holds at most " +
              std::to_string(TRug::kMultiRows - 1);
 }
 

@@ -78,7 +78,7 @@ int Materials(TCliDesign& design, const std::string& format, const TFabricLibrar
 
 // The table of a solid design is never drawn or stored; asking for it is a mistake.
 int Table(TCliDesign& design) {
-    if (design.Rug().Rug.coloring == 0) return Fail("table: the design is solid and has no multicolour table");
+    if (design.Rug().Value().Rug.coloring == 0) return Fail("table: the design is solid and has no multicolour table");
     WriteTable(design.Rug(), StandardOutput());
     return 0;
 }

@@ -43,7 +43,7 @@ std::string StrandText(const TObjetoColor& series, int strand) {
 // The counts are those the shape's layout uses: the round rug's length count has no 45/52 factor.
 std::string InfoText(TCliDesign& design, text_format::TUnits units) {
     TRug& rug = design.Rug();
-    const SRug& r = rug.Rug;
+    const SRug& r = rug.Value().Rug;
     const long loops = design.CountLoops();
     const design_names::TShapeTraits* shape = design_names::Shape(r.shape);
     const int h = shape && shape->circular ? braid::CountHRound(r.height, r.design) : braid::CountH(r.height, r.design);
@@ -65,9 +65,9 @@ std::string InfoText(TCliDesign& design, text_format::TUnits units) {
              " " + text_format::SizeWord(units));
     Line(out, "zoom", text_format::General(rug.Zoom(), 9));
     Line(out, "loops", std::to_string(loops));
-    Line(out, "totalPlacas", std::to_string(rug.totalPlacas));
+    Line(out, "totalPlacas", std::to_string(rug.TotalPlacas()));
     int n = 0;
-    for (const TObjetoColor* s = rug.Color.get(); s; s = s->Siguiente(), ++n) {
+    for (const TObjetoColor* s = rug.Value().Color.get(); s; s = s->Siguiente(), ++n) {
         out += "series " + std::to_string(n) + ": " + std::to_string(s->vueltas);
         for (int c = 0; c < 3; ++c) out += " " + StrandText(*s, c);
         out += '\n';
@@ -80,24 +80,27 @@ std::string InfoText(TCliDesign& design, text_format::TUnits units) {
 
 std::string MulticolorText(const TRug& rug) {
     const int rows = TableRows(rug);
-    std::string out = "rows: " + std::to_string(rug.nMultiColor) + "\n";
+    std::string out = "rows: " + std::to_string(rug.Value().nMultiColor) + "\n";
     int n = 0;
-    for (const TObjetoColor* s = rug.Multi.get(); s; s = s->Siguiente(), ++n) {
+    for (const TObjetoColor* s = rug.Value().Multi.get(); s; s = s->Siguiente(), ++n) {
         long entries = 0;
         for (int row = 0; row < rows; ++row)
-            for (int e = 0; e < 3; ++e) entries += rug.multiColor[row][e] == n;
+            for (int e = 0; e < 3; ++e) entries += rug.Value().multiColor[row][e] == n;
         out += "colour " + std::to_string(n) + ": " + std::to_string(s->vueltas / 2) + " " + StrandText(*s, 0) +
                " entries " + std::to_string(entries) + "\n";
     }
     return out;
 }
 
-int TableRows(const TRug& rug) { return rug.nMultiColor < 0 ? 0 : std::min<int>(rug.nMultiColor, TRug::kMultiRows); }
+int TableRows(const TRug& rug) {
+    return rug.Value().nMultiColor < 0 ? 0 : std::min<int>(rug.Value().nMultiColor, TRug::kMultiRows);
+}
 
 void WriteTable(const TRug& rug, std::FILE* out) {
     const int rows = TableRows(rug);
     for (int row = 0; row < rows; ++row)
-        std::fprintf(out, "%d %d %d %d\n", row, rug.multiColor[row][0], rug.multiColor[row][1], rug.multiColor[row][2]);
+        std::fprintf(out, "%d %d %d %d\n", row, rug.Value().multiColor[row][0], rug.Value().multiColor[row][1],
+                     rug.Value().multiColor[row][2]);
 }
 
 std::string LoopLine(const TLoopDrawn& loop) {

@@ -1,24 +1,22 @@
 #include "model/rug.h"
 
-#include <cstdio>
-
 #include "geometry/braid.h"
 #include "model/design_names.h"
 
-TRug::TRug() { zoom = normal; }
+TRug::TRug() = default;
 
 TRug::~TRug() = default;
 
 void TRug::Paint(TDC* dc, int _color, const TRect&) {
     if (_color) return;
     if (!Unsupported().empty()) return;
-    if (!design_names::Shape(Rug.shape)) return;
+    if (!design_names::Shape(design_.Rug.shape)) return;
     LayOut(dc);
 }
 
-std::string TRug::Unsupported() const { return Unsupported(Rug); }
+std::string TRug::Unsupported() const { return Unsupported(design_.Rug); }
 
 int TRug::PrimeraPlaca() const {
-    const design_names::TShapeTraits* shape = design_names::Shape(Rug.shape);
+    const design_names::TShapeTraits* shape = design_names::Shape(design_.Rug.shape);
     return shape ? shape->firstLoop : 2;
 }

@@ -1,5 +1,6 @@
-// The design in memory: the design (record, both series lists, the multicolour table) with the
-// view state of the drawing, the layout engine that lays it out and the colourer of its loops.
+// The design in the window: one design (record, both series lists, the multicolour table) with
+// the view it is drawn in, the results of its latest layout, the layout engine that lays it out
+// and the colourer of its loops.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +24,6 @@
 #include "platform/types.h"
 
 class TRug {
-    // Declared first: the working rows and the design's fields below are the engine's and the
-    // design's.
     TLayoutEngine engine_;
     TLoopColourer colourer_;
     TDesign design_;
@@ -37,30 +36,38 @@ public:
     TRug(const TRug&) = delete;
     TRug& operator=(const TRug&) = delete;
 
-    // Record accessors: pointers into the record, for the design dialog.
-    int16_t* Shape() { return &Rug.shape; }
-    int16_t* Material() { return &Rug.material; }
-    int16_t* Coloring() { return &Rug.coloring; }
-    int16_t* Design() { return &Rug.design; }
-    float* Width() { return &Rug.width; }
-    float* Height() { return &Rug.height; }
-    signed char Especial() const { return Rug.especial; }
-    void Especial(signed char e) { Rug.especial = e; }
-    int Multicolor() const { return Rug.coloring == 1; }
-    void PrimerMulti(int p) { primerMulti = static_cast<int16_t>(p); }
+    // The design as a value: what the design file reads and writes, what the dialogs edit and
+    // what a copy keeps.
+    const TDesign& Value() const { return design_; }
+    TDesign& Value() { return design_; }
 
-    // View operations. The client size is the owner's to give: the window's client area, the
-    // command line's --client; a rug no one has told lays out on a 640 by 480 page.
-    TSize ClientSize() const { return client_; }
-    void ClientSize(TSize client) { client_ = client; }
-    float Zoom() const { return zoom; }
+    // The view the layouts read: the client size, the owner's to give (the window's client area,
+    // the command line's --client; a rug no one has told lays out on a 640 by 480 page), the
+    // magnified view (z 2 magnifies about the point P of the fitted view, 0 fits) and
+    // primerMulti, which leaves the braid's free end uncovered while a multicolour design is
+    // first shown.
+    const TLayoutView& View() const { return view_; }
+    void ClientSize(TSize client) { view_.client = client; }
     void Zoom(int z, TPoint P) {
-        zoomGrande = static_cast<int16_t>(z);
-        ZoomP = P;
+        view_.zoomGrande = static_cast<int16_t>(z);
+        view_.ZoomP = P;
     }
-    // Draws the design: nothing in the colouring view, else the layout of the shape. dc may be
-    // null, or pinta 0: the layout then only counts its loops.
+    void PrimerMulti(int p) { view_.primerMulti = static_cast<int16_t>(p); }
+    // The first series the colouring panel shows.
+    int ColorInicial() const { return colorInicial_; }
+    void ColorInicial(int first) { colorInicial_ = static_cast<int16_t>(first); }
+
+    // What the latest layout left: its scale, and its loop count (what the multicolour table is
+    // drawn for; 0 until the design is laid out, and after a change that makes it stale).
+    float Zoom() const { return zoom_; }
+    int32_t TotalPlacas() const { return totalPlacas_; }
+    void TotalPlacas(int32_t placas) { totalPlacas_ = placas; }
+
+    // Draws the design: nothing in the colouring view, else the layout of the shape. Without a
+    // surface the layout only counts its loops.
     void Paint(TDC* dc, int _color, const TRect& rect);
+    // Told of every loop Paint draws on a surface, right after it is drawn; unset, it costs nothing.
+    void Observe(TLoopObserver tell) { observer_ = std::move(tell); }
     // Lays the design out as Paint draws it, telling tell of every loop as it would be drawn.
     void ListLoops(const TLoopObserver& tell);
 
@@ -76,73 +83,38 @@ public:
     // Counts the loops if they are not counted, then draws a new distribution. Returns false,
     // changing nothing, when the design is too large for the table.
     [[nodiscard]] bool Remix();
-    void Datos(int c, int16_t* d);  // fills 25 slots of d (TObjetoColor::Datos)
-    int TotalColores();             // changes tempo (TObjetoColor::TotalColores)
-
-    // Design file: 1 on success, 0 when the file cannot be written or read.
-    int Save(const std::string& nombre);
-    int Open(const std::string& nombre);
-    // The same with what went wrong. Write replaces the file only once all of it is written;
-    // Read leaves the rug untouched unless the file is accepted, and neither applies the design
-    // nor counts its loops. A file cut short is read as far as it goes. Write refuses a
-    // read-only file unless replaceReadOnly.
-    TFileStatus Write(const std::string& nombre, bool replaceReadOnly = false) const;
-    TFileStatus Read(const std::string& nombre);
-    TFileStatus Read(const uint8_t* data, std::size_t size);
-    std::vector<uint8_t> Bytes() const;  // the design file's bytes
-
-    // Multicolour.
     // Fills the table for the counted layout. Returns false, changing nothing, when the design
     // would need kMultiRows rows or more.
     [[nodiscard]] bool CalculaMulticolor();
     // The rows of the table that placas loops need: placas / 24 rounded up (0 for no loops).
     static int FilasMulticolor(int32_t placas);
-    void DatosMulti(int c, int16_t* d);
-    int TotalColoresMulti();
-    int16_t* MultiDatos() { return &nMultiColor; }
-    TMultiTable& MultiDatos2() { return multiColor; }
+
+    // The design file. Write replaces the file only once all of it is written, and refuses a
+    // read-only file unless replaceReadOnly; Read leaves the rug untouched unless the file is
+    // accepted, and neither applies the design nor counts its loops. A file cut short is read as
+    // far as it goes.
+    TFileStatus Write(const std::string& nombre, bool replaceReadOnly = false) const;
+    TFileStatus Read(const std::string& nombre);
+    TFileStatus Read(const uint8_t* data, std::size_t size);
+    std::vector<uint8_t> Bytes() const;  // the design file's bytes
 
     // The first loop number of the layout of the current shape: 0 for the fringed rug, else 2.
     int PrimeraPlaca() const;
-
-    // What the layouts read of the view, and what the colourer colours from.
-    TLayoutView View() const;
-    TColourSources Sources() const;
+    // What the colourer colours from, the rug's engine (its rows and range watch as the latest
+    // layout left them) and the drawing counters of the rug's colourer.
+    TColourSources Sources() const { return design_.Sources(); }
     TLayoutEngine& Engine() { return engine_; }
-    const TLayoutEngine& Engine() const { return engine_; }
-    // The drawing counters of the rug's colourer, and the range watch of its latest layout.
     TDrawCounters& Counters() { return colourer_.counters; }
-    TLayoutRange& Range() { return engine_.Range(); }
-
-    // The design as a value: what the design file reads and writes, and what a copy keeps. The
-    // fields Rug, Color, Multi, multiColor and nMultiColor below are its own, by their names.
-    const TDesign& Value() const { return design_; }
-    TDesign& Value() { return design_; }
-
-    // Fields, in the design's order. They are public so that the panel and the tests reach them
-    // directly; the invariants are kept by the operations above. The design's fields are
-    // references into the design the rug owns.
-    int16_t primerMulti = 0;
-    float normal = 0.3f;
-    float zoom = 0.3f;
-    int16_t zoomGrande = 0;
-    TPoint ZoomP{0, 0};
-    int16_t colorInicial = 0;  // the first series the colouring panel shows
-    SRug& Rug = design_.Rug;
-    std::unique_ptr<TObjetoColor>& Color = design_.Color;
-    std::unique_ptr<TMultiColor>& Multi = design_.Multi;
-    int32_t totalPlacas = 0;
-    int16_t pinta = 1;  // 1 draws on the surface given, 0 only counts
-    TMultiTable& multiColor = design_.multiColor;
-    int16_t& nMultiColor = design_.nMultiColor;
-
-    // Told of every loop drawn on a surface, right after it is drawn; unset, it costs nothing.
-    TLoopObserver loopObserver;
 
 private:
-    TSize client_{640, 480};
+    TLayoutView view_;
+    int16_t colorInicial_ = 0;
+    float zoom_ = 0.3f;  // the scale of a rug not yet laid out: the largest the layouts fit
+    int32_t totalPlacas_ = 0;
+    TLoopObserver observer_;
+
     // The whole layout of the shape on the rug's engine, prepared with the record and the view:
-    // on the drawing sink for dc while pinta is set, else on the counting sink. zoom and
-    // totalPlacas then take the engine's scale and count.
+    // on the drawing sink for dc, or on the counting sink without one. The scale and the loop
+    // count then take the engine's.
     void LayOut(TDC* dc);
 };

@@ -5,24 +5,24 @@
 #include "model/rug.h"
 
 bool TRug::Asigna(int mezclar) {
-    if (Rug.coloring == 0) {
+    if (design_.Rug.coloring == 0) {
         TObjetoColor::tempo = 0;
-        Color->AsignaVueltas(braid::CountW(Rug.width, Rug.design));
+        design_.Color->AsignaVueltas(braid::CountW(design_.Rug.width, design_.Rug.design));
         return true;
     }
     // What this changes is kept, so that a refused distribution leaves the rug as it was.
-    const bool creada = !Multi;
+    const bool creada = !design_.Multi;
     if (creada) {
-        Multi = std::make_unique<TMultiColor>(0);
+        design_.Multi = std::make_unique<TMultiColor>(0);
         TObjetoColor::tempo = 0;
-        Multi->AsignaVueltas(200);
+        design_.Multi->AsignaVueltas(200);
     }
     if (mezclar) {
-        const int32_t placasAntes = totalPlacas;
-        totalPlacas = 0;
+        const int32_t placasAntes = totalPlacas_;
+        totalPlacas_ = 0;
         if (!Remix()) {
-            totalPlacas = placasAntes;
-            if (creada) Multi.reset();
+            totalPlacas_ = placasAntes;
+            if (creada) design_.Multi.reset();
             return false;
         }
     }
@@ -32,17 +32,14 @@ bool TRug::Asigna(int mezclar) {
 bool TRug::Remix() {
     // A design whose layout the drawing refuses is far beyond the table as well.
     if (!Unsupported().empty()) return false;
-    const int32_t placasAntes = totalPlacas;
-    if (totalPlacas == 0) {
+    const int32_t placasAntes = totalPlacas_;
+    if (totalPlacas_ == 0) {
         // The counting pass: without a surface the layout only numbers its loops.
-        if (design_names::Shape(Rug.shape)) LayOut(nullptr);
+        if (design_names::Shape(design_.Rug.shape)) LayOut(nullptr);
     }
     if (!CalculaMulticolor()) {
-        totalPlacas = placasAntes;
+        totalPlacas_ = placasAntes;
         return false;
     }
     return true;
 }
-
-void TRug::Datos(int c, int16_t* d) { Color->Datos(c, d); }
-int TRug::TotalColores() { return Color->TotalColores(); }

@@ -22,7 +22,3 @@ TFileStatus TRug::Read(const std::string& nombre) {
 }
 
 TFileStatus TRug::Read(const uint8_t* data, std::size_t size) { return TDesignFile::Read(design_, data, size); }
-
-int TRug::Save(const std::string& nombre) { return Write(nombre).Done() ? 1 : 0; }
-
-int TRug::Open(const std::string& nombre) { return Read(nombre).Done() ? 1 : 0; }

@@ -23,26 +23,26 @@ int TRug::FilasMulticolor(int32_t placas) {
 }
 
 bool TRug::CalculaMulticolor() {
-    const int combinaciones = FilasMulticolor(totalPlacas);
+    const int combinaciones = FilasMulticolor(totalPlacas_);
     if (combinaciones >= kMultiRows) return false;
 
     // Colours beyond the share table (only a damaged file can bring them) take no part.
-    int ncolores = Multi ? Multi->TotalColores() : 0;
+    int ncolores = design_.Multi ? design_.Multi->TotalColores() : 0;
     if (ncolores > TMultiColor::kMaxColores) ncolores = TMultiColor::kMaxColores;
     float colores[TMultiColor::kMaxColores];
     int abiertos = 0;  // colours whose share is still open
-    TObjetoColor* serie = Multi.get();
+    TObjetoColor* serie = design_.Multi.get();
     for (int i = 0; i < ncolores; ++i, serie = serie->Siguiente()) {
         colores[i] = static_cast<float>(serie->vueltas / 2);
         if (colores[i] > 0) ++abiertos;
     }
 
-    nMultiColor = static_cast<int16_t>(combinaciones);
+    design_.nMultiColor = static_cast<int16_t>(combinaciones);
     if (combinaciones == 0) return true;
     const float delta = static_cast<float>(100.0 / combinaciones / 3.0);
     TRandom& random = TRandom::Program();
     int colSel[3] = {0, 0, 0};
-    int16_t* filas = multiColor.Rows(combinaciones);
+    int16_t* filas = design_.multiColor.Rows(combinaciones);
     for (int j = 0; j < combinaciones; ++j) {
         for (int col = 0; col < 3; ++col) {
             int z;
@@ -73,9 +73,3 @@ bool TRug::CalculaMulticolor() {
     }
     return true;
 }
-
-void TRug::DatosMulti(int c, int16_t* d) {
-    if (Multi) Multi->Datos(c, d);
-}
-
-int TRug::TotalColoresMulti() { return Multi ? Multi->TotalColores() : 0; }

@@ -78,21 +78,21 @@ void TColorPanel::PaintColor(TDC& dc, int estado, const TRect& rect) {
     trian[2] = kFlechaDer[2];
     dc.Polygon(trian, 3);
 
-    if (rug_.Rug.coloring == 1) {
+    if (rug_.Value().Rug.coloring == 1) {
         PaintMulticolor(dc, estado, rect);
         return;
     }
     for (int k = 0; k < kColumns; ++k) {
         const TPoint o = Column(k);
-        if (!Mostrar(*rug_.Color, o.x, o.y, dc, rug_.colorInicial + k)) break;
+        if (!Mostrar(*rug_.Value().Color, o.x, o.y, dc, rug_.ColorInicial() + k)) break;
     }
 }
 
 void TColorPanel::PaintMulticolor(TDC& dc, int, const TRect&) {
-    if (!rug_.Multi) return;
+    if (!rug_.Value().Multi) return;
     for (int k = 0; k < kColumns; ++k) {
         const TPoint o = Column(k);
-        if (!Mostrar(*rug_.Multi, o.x, o.y, dc, rug_.colorInicial + k)) break;
+        if (!Mostrar(*rug_.Value().Multi, o.x, o.y, dc, rug_.ColorInicial() + k)) break;
     }
 }
 
@@ -121,30 +121,30 @@ void TColorPanel::EvLButtonDown(unsigned int uin, TPoint point) {
         BotonIzquierda();
         return;
     }
-    if (rug_.Rug.coloring == 1) {
+    if (rug_.Value().Rug.coloring == 1) {
         EvLButtonDownMulti(uin, point);
         return;
     }
-    ClickBox(*rug_.Color, point);
+    ClickBox(*rug_.Value().Color, point);
 }
 
 void TColorPanel::EvLButtonDownMulti(unsigned int, TPoint point) {
-    if (rug_.Multi) ClickBox(*rug_.Multi, point);
+    if (rug_.Value().Multi) ClickBox(*rug_.Value().Multi, point);
 }
 
 bool TColorPanel::EvRButtonDown(unsigned int uin, TPoint point) {
-    if (rug_.Rug.coloring == 1) return EvRButtonDownMulti(uin, point);
-    if (rug_.Rug.coloring != 0) return false;
-    return RightClickBox(*rug_.Color, point);
+    if (rug_.Value().Rug.coloring == 1) return EvRButtonDownMulti(uin, point);
+    if (rug_.Value().Rug.coloring != 0) return false;
+    return RightClickBox(*rug_.Value().Color, point);
 }
 
 bool TColorPanel::EvRButtonDownMulti(unsigned int, TPoint point) {
-    return rug_.Multi ? RightClickBox(*rug_.Multi, point) : false;
+    return rug_.Value().Multi ? RightClickBox(*rug_.Value().Multi, point) : false;
 }
 
 // The series count is taken again before every box: an edit may have changed the list.
 void TColorPanel::ClickBox(TObjetoColor& lista, TPoint point) {
-    const int first = rug_.colorInicial;
+    const int first = rug_.ColorInicial();
     for (int k = 0; k < kColumns && first + k < lista.TotalColores(); ++k) {
         if (NumberBox(Column(k)).Contains(point)) {
             step_ =
@@ -168,7 +168,7 @@ void TColorPanel::ClickBox(TObjetoColor& lista, TPoint point) {
 }
 
 bool TColorPanel::RightClickBox(TObjetoColor& lista, TPoint point) {
-    const int first = rug_.colorInicial;
+    const int first = rug_.ColorInicial();
     const int hebras = lista.Hebras();
     for (int k = 0; k < kColumns && first + k < lista.TotalColores(); ++k) {
         for (int s = 0; s < hebras; ++s) {
@@ -204,9 +204,10 @@ TFabricIdentity TColorPanel::StrandIdentity(const TObjetoColor& serie, int n) {
 }
 
 std::string TColorPanel::Hint(TPoint point) {
-    TObjetoColor* lista = rug_.Rug.coloring == 1 ? static_cast<TObjetoColor*>(rug_.Multi.get()) : rug_.Color.get();
+    TObjetoColor* lista = rug_.Value().Rug.coloring == 1 ? static_cast<TObjetoColor*>(rug_.Value().Multi.get())
+                                                         : rug_.Value().Color.get();
     if (!lista) return "";
-    const int first = rug_.colorInicial;
+    const int first = rug_.ColorInicial();
     const int hebras = lista->Hebras();
     for (int k = 0; k < kColumns && first + k < lista->TotalColores(); ++k) {
         for (int s = 0; s < hebras; ++s) {
@@ -225,15 +226,15 @@ std::string TColorPanel::Hint(TPoint point) {
 }
 
 void TColorPanel::BotonIzquierda() {
-    if (rug_.colorInicial == 0) return;
-    --rug_.colorInicial;
+    if (rug_.ColorInicial() == 0) return;
+    rug_.ColorInicial(rug_.ColorInicial() - 1);
     Repaint();
 }
 
 void TColorPanel::BotonDerecha() {
-    const int count =
-        rug_.Rug.coloring == 0 ? rug_.Color->TotalColores() : (rug_.Multi ? rug_.Multi->TotalColores() : 0);
-    if (count <= rug_.colorInicial + kColumns) return;
-    ++rug_.colorInicial;
+    const int count = rug_.Value().Rug.coloring == 0 ? rug_.Value().Color->TotalColores()
+                                                     : (rug_.Value().Multi ? rug_.Value().Multi->TotalColores() : 0);
+    if (count <= rug_.ColorInicial() + kColumns) return;
+    rug_.ColorInicial(rug_.ColorInicial() + 1);
     Repaint();
 }

@@ -115,7 +115,7 @@ bool TFileCommands::Save() {
     switch (window_->MessageBox("Do really want to overwrite?", "Design has changed", TMsgButtons::YesNoCancel,
                                 TMsgIcon::Question)) {
         case TMsgResult::Yes:
-            if (rug_->Especial() == 1) {
+            if (rug_->Value().Rug.especial == 1) {
                 WarnOriginal();
                 return false;
             }
@@ -126,7 +126,7 @@ bool TFileCommands::Save() {
 }
 
 bool TFileCommands::SaveAs() {
-    const signed char especial = rug_->Especial();
+    const signed char especial = rug_->Value().Rug.especial;
     const std::string remembered = fileName;
     if (IsNewFile) fileName.clear();
     std::string path = fileName;
@@ -138,7 +138,7 @@ bool TFileCommands::SaveAs() {
         }
         // Written under a new name, the design is an ordinary one from then on; if the file
         // cannot be written it stays the original it was.
-        rug_->Especial(0);
+        rug_->Value().Rug.especial = 0;
         if (SaveChecked(path)) {
             // The steps kept lead back to designs of the same file: none of them is the
             // original any more, or an undo would bring back a design that cannot be saved.
@@ -147,7 +147,7 @@ bool TFileCommands::SaveAs() {
             });
             return true;
         }
-        rug_->Especial(especial);
+        rug_->Value().Rug.especial = especial;
         return false;
     }
     return SaveChecked(path);

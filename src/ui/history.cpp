@@ -53,11 +53,11 @@ bool TUndoHistory::Undo(TDesign& design) { return Move(undo_, redo_, design); }
 bool TUndoHistory::Redo(TDesign& design) { return Move(redo_, undo_, design); }
 
 void TUndoHistory::Fit(TRug& rug) {
-    rug.totalPlacas = 0;
-    const TObjetoColor* list = rug.Rug.coloring == 1 ? rug.Multi.get() : rug.Color.get();
+    rug.TotalPlacas(0);
+    const TObjetoColor* list = rug.Value().Rug.coloring == 1 ? rug.Value().Multi.get() : rug.Value().Color.get();
     int count = 0;
     for (const TObjetoColor* p = list; p; p = p->Siguiente()) ++count;
-    if (rug.colorInicial >= count) rug.colorInicial = static_cast<int16_t>(std::max(0, count - TColorPanel::kColumns));
+    if (rug.ColorInicial() >= count) rug.ColorInicial(std::max(0, count - TColorPanel::kColumns));
 }
 
 bool TUndoHistory::Undo(TRug& rug) {

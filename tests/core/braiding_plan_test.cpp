@@ -22,16 +22,16 @@
 namespace {
 
 void Size(TRug& rug, int shape, float width, float length) {
-    rug.Rug.shape = static_cast<int16_t>(shape);
-    rug.Rug.width = width;
-    rug.Rug.height = shape == 1 ? width : length;
+    rug.Value().Rug.shape = static_cast<int16_t>(shape);
+    rug.Value().Rug.width = width;
+    rug.Value().Rug.height = shape == 1 ? width : length;
 }
 
 // Three series of the given half-turns and strand colours.
 void Series(TRug& rug, const std::vector<std::pair<int, std::vector<TColor>>>& series) {
-    TObjetoColor* s = rug.Color.get();
+    TObjetoColor* s = rug.Value().Color.get();
     for (size_t i = 0; i < series.size(); ++i) {
-        if (i > 0) s = rug.Color->Agrega();
+        if (i > 0) s = rug.Value().Color->Agrega();
         s->vueltas = static_cast<int16_t>(series[i].first);
         for (int k = 0; k < 3; ++k) s->color[k] = series[i].second[static_cast<size_t>(k)];
     }
@@ -39,13 +39,14 @@ void Series(TRug& rug, const std::vector<std::pair<int, std::vector<TColor>>>& s
 
 // Multicolour colours of the given percentages, remixed from the program's first state.
 void Multicolour(TRug& rug, const std::vector<std::pair<int, TColor>>& colours) {
-    rug.Rug.coloring = 1;
+    rug.Value().Rug.coloring = 1;
     ASSERT_TRUE(rug.Asigna(1));
     // Each percentage but the last is given; the last colour takes what is left.
     for (size_t i = 0; i + 1 < colours.size(); ++i)
-        rug.Multi->TObjetoColor::Asigna(static_cast<int>(i), colours[i].first);
-    ASSERT_EQ(rug.Multi->TotalColores(), static_cast<int>(colours.size()));
-    for (size_t i = 0; i < colours.size(); ++i) rug.Multi->CambiaColor(static_cast<int>(i), 0, colours[i].second);
+        rug.Value().Multi->TObjetoColor::Asigna(static_cast<int>(i), colours[i].first);
+    ASSERT_EQ(rug.Value().Multi->TotalColores(), static_cast<int>(colours.size()));
+    for (size_t i = 0; i < colours.size(); ++i)
+        rug.Value().Multi->CambiaColor(static_cast<int>(i), 0, colours[i].second);
     TRandom::Program().Reset();
     ASSERT_TRUE(rug.Remix());
 }
@@ -73,8 +74,8 @@ const DesignCase kDesigns[] = {
          Size(r, 0, 30, 44);
          Series(r, {{8, {kRed, kGrey, kBlue}}, {8, {kRed, kGrey, kBlue}}, {10, {kRed, kGrey, kBlue}}});
          // The second series differs only by B's tweed, the third by C's plaid.
-         Pattern(*r.Color->Nodo(1), 1, kTweed, kBlack);
-         Pattern(*r.Color->Nodo(2), 2, kPlaid, kWhite);
+         Pattern(*r.Value().Color->Nodo(1), 1, kTweed, kBlack);
+         Pattern(*r.Value().Color->Nodo(2), 2, kPlaid, kWhite);
      },
      {1, 3, 2}},
     {"rectangular",
@@ -109,13 +110,15 @@ struct Listed {
 };
 
 std::vector<Listed> Listing(TRug& rug) {
-    TObjetoColor* list = rug.Rug.coloring == 1 ? static_cast<TObjetoColor*>(rug.Multi.get()) : rug.Color.get();
+    TObjetoColor* list =
+        rug.Value().Rug.coloring == 1 ? static_cast<TObjetoColor*>(rug.Value().Multi.get()) : rug.Value().Color.get();
     std::vector<Listed> out;
     rug.ListLoops([&](const TLoopDrawn& d) {
         Listed l{d.placa, d.vuelta, d.strand, d.serie, {}};
         l.fabric.colour = d.colour;
         const TObjetoColor* node = list->Nodo(d.serie);
-        const std::optional<TColor>* tweed = node ? &node->tweed[rug.Rug.coloring == 1 ? 0 : d.strand] : nullptr;
+        const std::optional<TColor>* tweed =
+            node ? &node->tweed[rug.Value().Rug.coloring == 1 ? 0 : d.strand] : nullptr;
         const TColor* second = tweed && *tweed ? &**tweed : nullptr;
         if (d.kind != 0 && second) {
             l.fabric.kind = d.kind;
@@ -141,7 +144,7 @@ TEST_P(BraidingPlanTest, RunsAreTheListingsStretchesOfOneFabricPerStrand) {
     const std::vector<Listed> listing = Listing(rug);
     ASSERT_FALSE(listing.empty());
     const TBraidingPlan plan =
-        TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material));
+        TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(rug.Value().Rug.design, rug.Value().Rug.material));
     ASSERT_EQ(plan.error, "");
     EXPECT_EQ(plan.problems, std::vector<std::string>());
 
@@ -190,7 +193,7 @@ TEST_P(BraidingPlanTest, RunsAreTheListingsStretchesOfOneFabricPerStrand) {
 }
 
 TEST_P(BraidingPlanTest, FeetPerFabricAreTheMaterialsEstimates) {
-    TMaterialAssumptions a = TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material);
+    TMaterialAssumptions a = TMaterialAssumptions::For(rug.Value().Rug.design, rug.Value().Rug.material);
     a.joinAllowance = 3.5;
     a.takeUp = 2.25;
     const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), a);
@@ -216,7 +219,7 @@ TEST_P(BraidingPlanTest, FeetPerFabricAreTheMaterialsEstimates) {
 // Each strand runs the whole braid and makes every third loop: its last run ends where the braid
 // ends, at the length its feet imply, and its runs follow one another along the braid.
 TEST_P(BraidingPlanTest, EachStrandsRunsCoverTheBraidItsFeetImply) {
-    const TMaterialAssumptions a = TMaterialAssumptions::For(rug.Rug.design, rug.Rug.material);
+    const TMaterialAssumptions a = TMaterialAssumptions::For(rug.Value().Rug.design, rug.Value().Rug.material);
     const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), a);
     ASSERT_EQ(plan.error, "");
     const double braid = plan.census.braidInches;
@@ -239,12 +242,12 @@ TEST_P(BraidingPlanTest, EachStrandsRunsCoverTheBraidItsFeetImply) {
         EXPECT_NEAR(end, implied, 0.01 * implied);
         // The braid goes on past its last loop through its tapered end (the fringed rug's braids
         // end in fringes).
-        EXPECT_NEAR(end, braid + (rug.Rug.shape == 3 ? 0 : a.taperInches), 0.01 * braid);
+        EXPECT_NEAR(end, braid + (rug.Value().Rug.shape == 3 ? 0 : a.taperInches), 0.01 * braid);
     }
 }
 
 TEST_P(BraidingPlanTest, ChangesFallOnTheSeriesBoundariesOfTheListing) {
-    if (rug.Rug.coloring == 1) {
+    if (rug.Value().Rug.coloring == 1) {
         // A multicolour design has no series: nothing to fall on, nothing named.
         const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(0, 0));
         EXPECT_TRUE(plan.seriesEntries.empty());
@@ -361,7 +364,7 @@ TEST(BraidingPlanStart, IsTheCentreLineOfTheLayout) {
     for (const StartCase& c : kStarts) {
         TScriptedWindow window;
         TRug rug;
-        rug.Rug.design = static_cast<int16_t>(c.product);
+        rug.Value().Rug.design = static_cast<int16_t>(c.product);
         Size(rug, c.shape, c.width, c.length);
         const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(c.product, 0));
         ASSERT_EQ(plan.error, "");
@@ -442,7 +445,7 @@ TEST(BraidingPlanFormats, CsvHasOneRowPerRunInTheNamedColumns) {
     TRug rug;
     Size(rug, 0, 30, 44);
     Series(rug, {{8, {kRed, kGrey, kBlue}}, {18, {kRed, kGrey, kBlue}}});
-    Pattern(*rug.Color->Nodo(1), 1, kTweed, kBlack);
+    Pattern(*rug.Value().Color->Nodo(1), 1, kTweed, kBlack);
     const TBraidingPlan plan = TakePlan(rug.Value(), rug.View(), TMaterialAssumptions::For(0, 0));
     ASSERT_EQ(plan.error, "");
     const std::string csv = PlanCsv(plan);

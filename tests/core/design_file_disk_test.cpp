@@ -40,7 +40,7 @@ TEST(DesignFileOnDisk, OpeningWhatCannotBeReadSaysWhyAndChangesNothing) {
         const TFileStatus st = rug->Read(c.path);
         EXPECT_EQ(st.code, c.code);
         EXPECT_EQ(st.message, c.reason);
-        EXPECT_EQ(rug->Open(c.path), 0);
+        EXPECT_FALSE(rug->Read(c.path).Done());
         EXPECT_EQ(rug->Bytes(), before);
     }
 }
@@ -69,7 +69,7 @@ TEST(DesignFileOnDisk, AFailedSaveKeepsTheOldFile) {
         const TFileStatus st = rug->Write(c.path);
         EXPECT_EQ(st.code, Code::Failed);
         EXPECT_EQ(st.message, c.reason);
-        EXPECT_EQ(rug->Save(c.path), 0);
+        EXPECT_FALSE(rug->Write(c.path).Done());
     }
     EXPECT_EQ(TTempDir::ReadBytes(dir.Path("plain")), old);
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path("sub")));
@@ -98,12 +98,12 @@ TEST(DesignFileOnDisk, ADesignThatCouldNotBeReadBackIsNotSaved) {
     TTempDir dir;
     ASSERT_TRUE(dir.Ok());
     auto rug = MulticolourDesign(nullptr);
-    while (rug->Multi->TotalColores() < 100) rug->Multi->Agrega()->vueltas = 1;
+    while (rug->Value().Multi->TotalColores() < 100) rug->Value().Multi->Agrega()->vueltas = 1;
     ASSERT_EQ(rug->Write(dir.Path("100.rug")).code, Code::Ok);
     TRug back;
     EXPECT_EQ(back.Read(dir.Path("100.rug")).code, Code::Ok);
 
-    rug->Multi->Agrega()->vueltas = 1;
+    rug->Value().Multi->Agrega()->vueltas = 1;
     const TFileStatus st = rug->Write(dir.Path("101.rug"));
     EXPECT_EQ(st.code, Code::Failed);
     EXPECT_EQ(st.message, "the design has 101 multicolour colours; a design file holds at most 100");

@@ -60,7 +60,7 @@ TEST(DesignFile, DefaultDesignIsItsHeaderAndOneRecord) {
 
     TTempDir dir;
     ASSERT_TRUE(dir.Ok());
-    ASSERT_EQ(rug.Save(dir.Path("default.rug")), 1);
+    ASSERT_TRUE(rug.Write(dir.Path("default.rug")).Done());
     EXPECT_EQ(TTempDir::ReadBytes(dir.Path("default.rug")), Cat({kDefaultHeader, kDefaultRecord}));
 }
 
@@ -89,8 +89,8 @@ TEST(DesignFile, RecordsHaveTheirLengthsAndRoundTrip) {
         const TFileStatus st = read.Read(dir.Path("a.rug"));
         EXPECT_EQ(st.code, Code::Ok) << st.message;
         EXPECT_TRUE(st.message.empty());
-        const SRug& a = original->Rug;
-        const SRug& b = read.Rug;
+        const SRug& a = original->Value().Rug;
+        const SRug& b = read.Value().Rug;
         EXPECT_EQ(a.especial, b.especial);
         EXPECT_EQ(a.shape, b.shape);
         EXPECT_EQ(a.material, b.material);
@@ -99,15 +99,16 @@ TEST(DesignFile, RecordsHaveTheirLengthsAndRoundTrip) {
         EXPECT_EQ(a.width, b.width);
         EXPECT_EQ(a.height, b.height);
         if (a.coloring == 0) {
-            ExpectSameList(*original->Color, *read.Color);
-            EXPECT_EQ(read.Multi, nullptr);
+            ExpectSameList(*original->Value().Color, *read.Value().Color);
+            EXPECT_EQ(read.Value().Multi, nullptr);
         } else {
-            ASSERT_NE(read.Multi, nullptr);
-            ExpectSameList(*original->Multi, *read.Multi);
-            EXPECT_EQ(read.nMultiColor, original->nMultiColor);
-            for (int r = 0; r < original->nMultiColor; ++r)
-                for (int s = 0; s < 3; ++s) EXPECT_EQ(read.multiColor[r][s], original->multiColor[r][s]);
-            ExpectDefaultList(*read.Color);
+            ASSERT_NE(read.Value().Multi, nullptr);
+            ExpectSameList(*original->Value().Multi, *read.Value().Multi);
+            EXPECT_EQ(read.Value().nMultiColor, original->Value().nMultiColor);
+            for (int r = 0; r < original->Value().nMultiColor; ++r)
+                for (int s = 0; s < 3; ++s)
+                    EXPECT_EQ(read.Value().multiColor[r][s], original->Value().multiColor[r][s]);
+            ExpectDefaultList(*read.Value().Color);
         }
         EXPECT_EQ(read.Bytes(), written);
     }
@@ -115,7 +116,7 @@ TEST(DesignFile, RecordsHaveTheirLengthsAndRoundTrip) {
 
 TEST(DesignFile, AnEmptyMulticolourTableIsItsCountAlone) {
     auto rug = MulticolourDesign(nullptr);
-    rug->nMultiColor = 0;
+    rug->Value().nMultiColor = 0;
     const Bytes b = rug->Bytes();
     ASSERT_GE(b.size(), 21u);
     EXPECT_EQ(b[17], 0);
@@ -128,21 +129,21 @@ TEST(DesignFile, FilesEndingRightAfterTheHeaderKeepTheNewDesign) {
     const Bytes solid = Hex("00 0200 0100 0000 0300 00002041 00002042");  // rectangular cotton placemat, 10 by 40
     TRug a;
     EXPECT_EQ(ReadInto(a, solid).code, Code::Ok);
-    EXPECT_EQ(a.Rug.shape, 2);
-    EXPECT_EQ(a.Rug.material, 1);
-    EXPECT_EQ(a.Rug.design, 3);
-    EXPECT_EQ(a.Rug.width, 10.0f);
-    EXPECT_EQ(a.Rug.height, 40.0f);
-    ExpectDefaultList(*a.Color);
-    EXPECT_EQ(a.Multi, nullptr);
+    EXPECT_EQ(a.Value().Rug.shape, 2);
+    EXPECT_EQ(a.Value().Rug.material, 1);
+    EXPECT_EQ(a.Value().Rug.design, 3);
+    EXPECT_EQ(a.Value().Rug.width, 10.0f);
+    EXPECT_EQ(a.Value().Rug.height, 40.0f);
+    ExpectDefaultList(*a.Value().Color);
+    EXPECT_EQ(a.Value().Multi, nullptr);
 
     TRug b;
     EXPECT_EQ(ReadInto(b, kMultiHeader).code, Code::Ok);
-    EXPECT_EQ(b.nMultiColor, 0);
-    ASSERT_NE(b.Multi, nullptr);
-    EXPECT_EQ(b.Multi->vueltas, 200);
-    EXPECT_EQ(Length(*b.Multi), 1);
-    ExpectDefaultList(*b.Color);
+    EXPECT_EQ(b.Value().nMultiColor, 0);
+    ASSERT_NE(b.Value().Multi, nullptr);
+    EXPECT_EQ(b.Value().Multi->vueltas, 200);
+    EXPECT_EQ(Length(*b.Value().Multi), 1);
+    ExpectDefaultList(*b.Value().Color);
 }
 
 // Every cut of a file the program wrote opens. It is silent exactly where a part of the file
@@ -189,7 +190,7 @@ TEST(DesignFile, ARecordCutShortKeepsTheConstructorsValuesBeyondTheEnd) {
     const TFileStatus st = ReadInto(rug, file);
     EXPECT_EQ(st.code, Code::CutShort);
     EXPECT_NE(st.message.find("record 2"), std::string::npos) << st.message;
-    const TObjetoColor* s1 = rug.Color->Siguiente();
+    const TObjetoColor* s1 = rug.Value().Color->Siguiente();
     ASSERT_NE(s1, nullptr);
     EXPECT_EQ(s1->Siguiente(), nullptr);
     EXPECT_EQ(s1->vueltas, 6);
@@ -209,7 +210,7 @@ TEST(DesignFile, AStrayByteEndsTheList) {
     const TFileStatus st = ReadInto(rug, Cat({kDefaultHeader, kDefaultRecord, Hex("05")}));
     EXPECT_TRUE(st.Done());
     EXPECT_EQ(st.code, Code::CutShort);
-    EXPECT_EQ(Length(*rug.Color), 1);
+    EXPECT_EQ(Length(*rug.Value().Color), 1);
     EXPECT_EQ(rug.Bytes(), Cat({kDefaultHeader, kDefaultRecord}));
 }
 
@@ -247,20 +248,20 @@ TEST(DesignFile, ValuesTheProgramDoesNotWriteAreReadAsTheRulesSay) {
 
     TRug five;
     EXPECT_TRUE(ReadInto(five, cases[0].file).Done());
-    EXPECT_EQ(five.Color->extra[1][0], 5);
-    ASSERT_TRUE(five.Color->tweed[1].has_value());
-    EXPECT_EQ(*five.Color->tweed[1], TColor(1, 2, 3));
+    EXPECT_EQ(five.Value().Color->extra[1][0], 5);
+    ASSERT_TRUE(five.Value().Color->tweed[1].has_value());
+    EXPECT_EQ(*five.Value().Color->tweed[1], TColor(1, 2, 3));
     // the pattern is the one a strand of kind 5 gets
     TObjetoColor expected(0);
     SetStrand(expected, 1, 5, TColor(1, 2, 3));
-    ExpectSameList(*five.Color, expected);
+    ExpectSameList(*five.Value().Color, expected);
 
     TRug multi;
     EXPECT_TRUE(ReadInto(multi, cases[3].file).Done());
-    ASSERT_NE(multi.Multi, nullptr);
-    EXPECT_EQ(multi.Multi->vueltas, 120);
-    EXPECT_EQ(multi.Multi->color[0], TColor(0x11, 0x22, 0x33));
-    const TObjetoColor* m1 = multi.Multi->Siguiente();
+    ASSERT_NE(multi.Value().Multi, nullptr);
+    EXPECT_EQ(multi.Value().Multi->vueltas, 120);
+    EXPECT_EQ(multi.Value().Multi->color[0], TColor(0x11, 0x22, 0x33));
+    const TObjetoColor* m1 = multi.Value().Multi->Siguiente();
     ASSERT_NE(m1, nullptr);
     EXPECT_EQ(m1->vueltas, 80);
     EXPECT_EQ(m1->extra[0][0], kPlaid);
@@ -333,11 +334,11 @@ TEST(DesignFile, FilesThatAreNotDesignsAreRefused) {
         ASSERT_TRUE(dir.Ok());
         TRug odd;
         ASSERT_GE(c.file.size(), TDesignFile::kHeaderBytes);
-        odd.Rug.shape = static_cast<int16_t>(c.file[1] | c.file[2] << 8);
-        odd.Rug.coloring = static_cast<int16_t>(c.file[5] | c.file[6] << 8);
-        odd.Rug.design = static_cast<int16_t>(c.file[7] | c.file[8] << 8);
-        std::memcpy(&odd.Rug.width, &c.file[9], 4);
-        std::memcpy(&odd.Rug.height, &c.file[13], 4);
+        odd.Value().Rug.shape = static_cast<int16_t>(c.file[1] | c.file[2] << 8);
+        odd.Value().Rug.coloring = static_cast<int16_t>(c.file[5] | c.file[6] << 8);
+        odd.Value().Rug.design = static_cast<int16_t>(c.file[7] | c.file[8] << 8);
+        std::memcpy(&odd.Value().Rug.width, &c.file[9], 4);
+        std::memcpy(&odd.Value().Rug.height, &c.file[13], 4);
         const TFileStatus written = odd.Write(dir.Path("odd.rug"));
         EXPECT_EQ(written.code, Code::Failed);
         EXPECT_NE(written.message.find(c.says), std::string::npos) << written.message;
@@ -424,17 +425,17 @@ TEST(DesignFile, CountsAreBoundedAndDamagedFilesRefused) {
         EXPECT_EQ(st.message.rfind("damaged design file: ", 0), 0u) << st.message;
         EXPECT_NE(st.message.find(c.says), std::string::npos) << st.message;
         EXPECT_EQ(rug->Bytes(), before);
-        EXPECT_EQ(rug->Multi, nullptr);
+        EXPECT_EQ(rug->Value().Multi, nullptr);
     }
 
     TRug full;
     ASSERT_EQ(ReadInto(full, SolidFile(32767)).code, Code::Ok);
-    EXPECT_EQ(Length(*full.Color), 32767);
-    EXPECT_EQ(full.Color->Ultimo()->nColor, 32766);
+    EXPECT_EQ(Length(*full.Value().Color), 32767);
+    EXPECT_EQ(full.Value().Color->Ultimo()->nColor, 32766);
     TRug table;
     ASSERT_EQ(ReadInto(table, MultiFile(5000, 2)).code, Code::Ok);
-    EXPECT_EQ(table.nMultiColor, 5000);
-    EXPECT_EQ(Length(*table.Multi), 2);
+    EXPECT_EQ(table.Value().nMultiColor, 5000);
+    EXPECT_EQ(Length(*table.Value().Multi), 2);
 }
 
 }  // namespace

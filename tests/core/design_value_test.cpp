@@ -36,9 +36,9 @@ std::vector<const TObjetoColor*> Nodes(const TObjetoColor* head) {
 TDesign Full() {
     TDesign d = MulticolourDesign(nullptr)->Value();
     const auto solid = SolidDesign(nullptr);
-    d.Rug = solid->Rug;
+    d.Rug = solid->Value().Rug;
     d.Rug.coloring = 1;
-    d.Color = TDesign::CopyList(solid->Color.get());
+    d.Color = TDesign::CopyList(solid->Value().Color.get());
     return d;
 }
 
@@ -273,24 +273,24 @@ TEST(DesignValue, EveryShapeAndColouringRoundTripsAndRestores) {
                              std::to_string(coloring));
                 TScriptedWindow win;
                 TRug rug;
-                rug.Rug.shape = shape;
-                rug.Rug.design = product;
-                rug.Rug.coloring = coloring;
-                rug.Rug.width = 14.0f;
-                rug.Rug.height = shape == 1 ? 14.0f : 20.0f;
+                rug.Value().Rug.shape = shape;
+                rug.Value().Rug.design = product;
+                rug.Value().Rug.coloring = coloring;
+                rug.Value().Rug.width = 14.0f;
+                rug.Value().Rug.height = shape == 1 ? 14.0f : 20.0f;
                 ASSERT_TRUE(rug.Asigna(1));
                 if (coloring == 0) {
-                    rug.Color->Asigna(0, 2);  // a second series takes the remaining turns
-                    ASSERT_NE(rug.Color->Nodo(1), nullptr);
-                    SetStrand(*rug.Color, 0, kTweed, TColor(0, 200, 0));
-                    SetStrand(*rug.Color->Nodo(1), 2, kPlaid, TColor(250, 240, 0));
-                    rug.Color->CambiaColor(1, 1, TColor(10, 20, 30));
+                    rug.Value().Color->Asigna(0, 2);  // a second series takes the remaining turns
+                    ASSERT_NE(rug.Value().Color->Nodo(1), nullptr);
+                    SetStrand(*rug.Value().Color, 0, kTweed, TColor(0, 200, 0));
+                    SetStrand(*rug.Value().Color->Nodo(1), 2, kPlaid, TColor(250, 240, 0));
+                    rug.Value().Color->CambiaColor(1, 1, TColor(10, 20, 30));
                 } else {
-                    rug.Multi->Asigna(0, 60);
-                    ASSERT_NE(rug.Multi->Nodo(1), nullptr);
-                    SetStrand(*rug.Multi->Nodo(1), 0, kPlaid, TColor(250, 240, 0));
+                    rug.Value().Multi->Asigna(0, 60);
+                    ASSERT_NE(rug.Value().Multi->Nodo(1), nullptr);
+                    SetStrand(*rug.Value().Multi->Nodo(1), 0, kPlaid, TColor(250, 240, 0));
                     ASSERT_TRUE(rug.Remix());
-                    ASSERT_GT(rug.nMultiColor, 0);
+                    ASSERT_GT(rug.Value().nMultiColor, 0);
                 }
                 const TDesign snapshot = rug.Value();
                 const Bytes bytes = rug.Bytes();
@@ -303,11 +303,11 @@ TEST(DesignValue, EveryShapeAndColouringRoundTripsAndRestores) {
                 EXPECT_EQ(Write(read), bytes);
 
                 // Other edits, then the copy back.
-                rug.Rug.width = 18.0f;
-                rug.Color->CambiaColor(0, 2, TColor(1, 2, 3));
-                rug.Color->Agrega();
+                rug.Value().Rug.width = 18.0f;
+                rug.Value().Color->CambiaColor(0, 2, TColor(1, 2, 3));
+                rug.Value().Color->Agrega();
                 if (coloring == 1) {
-                    SetStrand(*rug.Multi, 0, kTweed, TColor(9, 9, 9));
+                    SetStrand(*rug.Value().Multi, 0, kTweed, TColor(9, 9, 9));
                     ASSERT_TRUE(rug.Remix());
                 }
                 ASSERT_FALSE(rug.Value() == snapshot);

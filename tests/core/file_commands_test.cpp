@@ -47,7 +47,7 @@ TEST_F(FileCommands, AnUnchangedDesignIsGivenUpWithoutAQuestion) {
     fc.CmFileNew();
     EXPECT_TRUE(win.messages.empty());
     EXPECT_NE(rug.get(), before);
-    EXPECT_EQ(rug->ClientSize(), win.size);
+    EXPECT_EQ(rug->View().client, win.size);
     EXPECT_EQ(win.invalidations, 1);
     EXPECT_EQ(fc.IsDirty, 0);
     EXPECT_EQ(fc.IsNewFile, 1);
@@ -85,7 +85,7 @@ TEST_F(FileCommands, NewAfterAChangeGivesTheDesignUpOnlyWhenAllowed) {
         TScriptedWindow w;
         auto design = std::make_unique<TRug>();
         TFileCommands f{&w, design};
-        design->Rug.width = 40.0f;
+        design->Value().Rug.width = 40.0f;
         f.IsDirty = 1;
         TRug* before = design.get();
         w.messageAnswers = {c.answer};
@@ -101,14 +101,14 @@ TEST_F(FileCommands, NewAfterAChangeGivesTheDesignUpOnlyWhenAllowed) {
         EXPECT_EQ(f.IsDirty, c.dirty);
         EXPECT_EQ(w.invalidations, c.replaced ? 1 : 0);
         if (!c.replaced) {
-            EXPECT_EQ(design->Rug.width, 40.0f);
+            EXPECT_EQ(design->Value().Rug.width, 40.0f);
         }
         if (c.answer == R::Yes) {
             ASSERT_EQ(w.fileCalls.size(), 1u);  // a new design goes straight to the save dialog
             EXPECT_TRUE(w.fileCalls[0].save);
         }
     }
-    EXPECT_EQ(TRug().Open(dir.Path("saved.rug")), 1);
+    EXPECT_TRUE(TRug().Read(dir.Path("saved.rug")).Done());
 }
 
 TEST_F(FileCommands, TheFirstSaveAsksForANameWithAnEmptyField) {
@@ -151,7 +151,7 @@ TEST_F(FileCommands, SaveOfANamedDesignAsksBeforeOverwriting) {
         ASSERT_TRUE(design->Write(named).Done());
         ASSERT_TRUE(f.OpenPath(named));
         const Bytes before = TTempDir::ReadBytes(named);
-        design->Rug.height = 77.0f;  // in memory only; the question comes all the same
+        design->Value().Rug.height = 77.0f;  // in memory only; the question comes all the same
         w.messageAnswers = {c.answer};
         if (c.saveAs) w.fileAnswers = {d.Path(*c.saveAs)};
 
@@ -174,7 +174,7 @@ TEST_F(FileCommands, SaveOfANamedDesignAsksBeforeOverwriting) {
 
     // An unchanged design is asked too.
     OpenDesign(dir.Path("same.rug"), SolidDesign(nullptr));
-    rug->Especial(0);
+    rug->Value().Rug.especial = 0;
     fc.CmFileSave();
     EXPECT_EQ(Texts(), std::vector<std::string>{"Do really want to overwrite?"});
 }
@@ -189,7 +189,7 @@ TEST_F(FileCommands, OpenReplacesTheDesignWithTheFile) {
     fc.CmFileOpen();
     EXPECT_EQ(Texts(), std::vector<std::string>{"Do you want to save?"});
     EXPECT_EQ(rug->Bytes(), TTempDir::ReadBytes(path));
-    EXPECT_EQ(rug->ClientSize(), win.size);  // laid out in the window's client area
+    EXPECT_EQ(rug->View().client, win.size);  // laid out in the window's client area
     EXPECT_EQ(fc.fileName, path);
     EXPECT_EQ(fc.IsDirty, 0);
     EXPECT_EQ(fc.IsNewFile, 0);
@@ -197,13 +197,13 @@ TEST_F(FileCommands, OpenReplacesTheDesignWithTheFile) {
 }
 
 TEST_F(FileCommands, OpenCancelledInTheDialogKeepsTheChangedDesign) {
-    rug->Rug.width = 45.0f;
+    rug->Value().Rug.width = 45.0f;
     fc.IsDirty = 1;
     TRug* before = rug.get();
     win.messageAnswers = {R::No};
     fc.CmFileOpen();
     EXPECT_EQ(rug.get(), before);
-    EXPECT_EQ(rug->Rug.width, 45.0f);
+    EXPECT_EQ(rug->Value().Rug.width, 45.0f);
     EXPECT_EQ(fc.IsDirty, 1);
     EXPECT_EQ(win.invalidations, 0);
 }
@@ -279,7 +279,7 @@ TEST_F(FileCommands, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
         ASSERT_TRUE(f.OpenPath(named));
         ASSERT_EQ(chmod(named.c_str(), 0444), 0);
         const Bytes before = TTempDir::ReadBytes(named);
-        design->Rug.height = 77.0f;
+        design->Value().Rug.height = 77.0f;
         f.IsDirty = 1;
         w.messageAnswers = {R::Yes, answer};
 
@@ -329,7 +329,7 @@ TEST_F(FileCommands, SaveCutShortOnTheWayToTheDiskKeepsTheOldFile) {
         const Bytes old = TTempDir::ReadBytes(named);
         // A design whose file is far larger than the room left.
         auto big = MulticolourDesign(&win);
-        while (big->Multi->TotalColores() < 100) big->Multi->Agrega()->vueltas = 1;
+        while (big->Value().Multi->TotalColores() < 100) big->Value().Multi->Agrega()->vueltas = 1;
         rug = std::move(big);
         ASSERT_GT(rug->Bytes().size(), 2 * old.size());
         fc.IsDirty = 1;
@@ -354,7 +354,7 @@ TEST_F(FileCommands, SaveCutShortOnTheWayToTheDiskKeepsTheOldFile) {
 TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndTheFlags) {
     const std::string named = dir.Path("named.rug");
     OpenDesign(named, SolidDesign(nullptr));
-    rug->Especial(0);
+    rug->Value().Rug.especial = 0;
     const Bytes old = TTempDir::ReadBytes(named);
     TTempDir::WriteBytes(dir.Path("plain"), Bytes{1});
     struct Case {
@@ -416,9 +416,9 @@ TEST_F(FileCommands, ASaveWhoseFolderIsNotFlushedIsASaveWithAWarning) {
 TEST_F(FileCommands, OriginalDesignFilesAreNotOverwritten) {
     const std::string original = dir.Path("original.rug");
     OpenDesign(original, SolidDesign(nullptr));  // especial 1
-    ASSERT_EQ(rug->Especial(), 1);
+    ASSERT_EQ(rug->Value().Rug.especial, 1);
     const Bytes old = TTempDir::ReadBytes(original);
-    rug->Rug.width = 60.0f;
+    rug->Value().Rug.width = 60.0f;
     fc.IsDirty = 1;
 
     win.messageAnswers = {R::Yes};
@@ -437,13 +437,13 @@ TEST_F(FileCommands, OriginalDesignFilesAreNotOverwritten) {
     EXPECT_EQ(Texts(), std::vector<std::string>{kOriginalWarning});
     EXPECT_EQ(fc.fileName, original);
     EXPECT_EQ(TTempDir::ReadBytes(original), old);
-    EXPECT_EQ(rug->Especial(), 1);
+    EXPECT_EQ(rug->Value().Rug.especial, 1);
 
     // A save under a new name that fails leaves the design an original one.
     win.messages.clear();
     win.fileAnswers = {dir.Path("nodir/copy.rug")};
     fc.CmFileSaveAs();
-    EXPECT_EQ(rug->Especial(), 1);
+    EXPECT_EQ(rug->Value().Rug.especial, 1);
     EXPECT_EQ(fc.fileName, original);
     win.messages.clear();
     win.messageAnswers = {R::Yes};
@@ -455,7 +455,7 @@ TEST_F(FileCommands, OriginalDesignFilesAreNotOverwritten) {
     win.fileAnswers = {copy};
     fc.CmFileSaveAs();
     EXPECT_TRUE(win.messages.empty());
-    EXPECT_EQ(rug->Especial(), 0);
+    EXPECT_EQ(rug->Value().Rug.especial, 0);
     EXPECT_EQ(TTempDir::ReadBytes(copy)[0], 0);
     EXPECT_EQ(fc.fileName, copy);
     EXPECT_EQ(fc.IsDirty, 0);
@@ -463,16 +463,16 @@ TEST_F(FileCommands, OriginalDesignFilesAreNotOverwritten) {
 
     // especial 2: Save and Save As under the same name write, and the file keeps its 2.
     auto two = SolidDesign(nullptr);
-    two->Especial(2);
+    two->Value().Rug.especial = 2;
     const std::string second = dir.Path("two.rug");
     OpenDesign(second, std::move(two));
-    rug->Rug.width = 61.0f;
+    rug->Value().Rug.width = 61.0f;
     win.messageAnswers = {R::Yes};
     fc.CmFileSave();
     EXPECT_EQ(Texts(), std::vector<std::string>{"Do really want to overwrite?"});
     EXPECT_EQ(TTempDir::ReadBytes(second), rug->Bytes());
     EXPECT_EQ(TTempDir::ReadBytes(second)[0], 2);
-    rug->Rug.width = 62.0f;
+    rug->Value().Rug.width = 62.0f;
     win.messages.clear();
     win.fileAnswers = {second};
     fc.CmFileSaveAs();
@@ -498,9 +498,9 @@ private:
 TEST_F(FileCommands, AnOriginalFileIsKnownByItselfNotByItsName) {
     const std::string original = dir.Path("original.rug");
     OpenDesign(original, SolidDesign(nullptr));
-    ASSERT_EQ(rug->Especial(), 1);
+    ASSERT_EQ(rug->Value().Rug.especial, 1);
     const Bytes old = TTempDir::ReadBytes(original);
-    rug->Rug.width = 60.0f;
+    rug->Value().Rug.width = 60.0f;
     fc.IsDirty = 1;
     std::filesystem::create_directory(dir.Path("sub"));
     std::filesystem::create_symlink(original, dir.Path("link.rug"));
@@ -518,7 +518,7 @@ TEST_F(FileCommands, AnOriginalFileIsKnownByItselfNotByItsName) {
         EXPECT_EQ(Texts(), std::vector<std::string>{kOriginalWarning});
         EXPECT_EQ(TTempDir::ReadBytes(original), old);
         EXPECT_EQ(fc.fileName, original);
-        EXPECT_EQ(rug->Especial(), 1);
+        EXPECT_EQ(rug->Value().Rug.especial, 1);
         EXPECT_EQ(fc.IsDirty, 1);
     }
 
@@ -587,7 +587,7 @@ TEST_F(FileCommands, SaveAsAsksBeforeReplacingAnotherFile) {
             ASSERT_TRUE(f.OpenPath(d.Path("own.rug")));
         }
         const Bytes own = TTempDir::ReadBytes(d.Path("own.rug"));
-        design->Rug.width = 44.0f;
+        design->Value().Rug.width = 44.0f;
         f.IsDirty = 1;
         for (const auto& name : c.dialogs) w.fileAnswers.push_back(name ? std::optional(d.Path(*name)) : std::nullopt);
         w.messageAnswers = {c.answers.begin(), c.answers.end()};
@@ -616,7 +616,7 @@ TEST_F(FileCommands, SaveAsAsksBeforeReplacingAnotherFile) {
 
     // The program's own question on Save stays as it is, and its "No" leads to the same one.
     OpenDesign(dir.Path("named.rug"), SolidDesign(nullptr));
-    rug->Especial(0);
+    rug->Value().Rug.especial = 0;
     TTempDir::WriteBytes(dir.Path("other.rug"), Hex("05 06"));
     win.messageAnswers = {R::No, R::No};
     win.fileAnswers = {dir.Path("other.rug")};

@@ -41,8 +41,9 @@ struct TSession {
         if (multi) return multi_rug::MultiRug(win, counts);
         auto rug = std::make_unique<TRug>();
         if (counts.empty()) return rug;
-        rug->Color->vueltas = static_cast<int16_t>(counts[0]);
-        for (size_t i = 1; i < counts.size(); ++i) rug->Color->Agrega()->vueltas = static_cast<int16_t>(counts[i]);
+        rug->Value().Color->vueltas = static_cast<int16_t>(counts[0]);
+        for (size_t i = 1; i < counts.size(); ++i)
+            rug->Value().Color->Agrega()->vueltas = static_cast<int16_t>(counts[i]);
         return rug;
     }
     TSession(const TSession&) = delete;
@@ -54,7 +55,7 @@ struct TSession {
         if (fc.Record(step, std::move(before))) fc.IsDirty = 1;
     }
     TPoint BandPoint(int k, int s) const {
-        const TRect b = TColorPanel::Band(TColorPanel::Column(k), s, rug->Rug.coloring == 1 ? 1 : 3);
+        const TRect b = TColorPanel::Band(TColorPanel::Column(k), s, rug->Value().Rug.coloring == 1 ? 1 : 3);
         return TPoint(b.left + 5, b.top + 5);
     }
     // A left click on the number box of column k, answered with text.
@@ -82,9 +83,9 @@ struct TSession {
     // The design dialog confirmed with the record change makes, and the rules after it.
     void Format(const std::function<void(SRug&)>& change) {
         Edit([&] {
-            const SRug before = rug->Rug;
-            change(rug->Rug);
-            const format::TFormatOutcome out = format::ApplyFormatRules(before, rug->Rug);
+            const SRug before = rug->Value().Rug;
+            change(rug->Value().Rug);
+            const format::TFormatOutcome out = format::ApplyFormatRules(before, rug->Value().Rug);
             static_cast<void>(
                 rug_warnings::AsignaDiseno(*rug, before, out.flag, win));  // as the dialog, refused or not
             return std::string("Product, Shape and Size");
@@ -275,40 +276,40 @@ TEST_F(History, ColorMixerAfterAnUndoGoesOnWithTheSequenceAndRedoGivesTheTableBa
 TEST_F(History, AMixAfterUndoingASizeCountsTheLoopsOfTheDesignPutBack) {
     TSession s({100, 100}, true);
     s.Mix();
-    const int small = s.rug->nMultiColor;
+    const int small = s.rug->Value().nMultiColor;
     s.Format([](SRug& r) { r.width = 60.0f; });
-    const int large = s.rug->nMultiColor;
+    const int large = s.rug->Value().nMultiColor;
     ASSERT_GT(large, small);
     s.fc.CmUndo();
-    EXPECT_EQ(s.rug->nMultiColor, small);
+    EXPECT_EQ(s.rug->Value().nMultiColor, small);
     s.fc.CmRedo();
     s.Mix();
-    EXPECT_EQ(s.rug->nMultiColor, large);
+    EXPECT_EQ(s.rug->Value().nMultiColor, large);
     s.fc.CmUndo();  // the mix
     s.fc.CmUndo();  // the size
     s.Mix();
-    EXPECT_EQ(s.rug->Rug.width, 31.0f);
-    EXPECT_EQ(s.rug->nMultiColor, small);
+    EXPECT_EQ(s.rug->Value().Rug.width, 31.0f);
+    EXPECT_EQ(s.rug->Value().nMultiColor, small);
     TSession fresh({100, 100}, true);
     ASSERT_TRUE(fresh.rug->Remix());
-    EXPECT_EQ(s.rug->totalPlacas, fresh.rug->totalPlacas);
+    EXPECT_EQ(s.rug->TotalPlacas(), fresh.rug->TotalPlacas());
 }
 
 // The panel stays scrolled where it was while the series it starts at is there; a design that
 // has no such series any more shows its last four.
 TEST_F(History, ThePanelKeepsItsScrollWhereTheSeriesIsStillThere) {
     TSession s({24, 8, 8, 8, 8, 8, 8, 8, 8, 8});  // CENTER and nine series
-    s.rug->colorInicial = 6;
+    s.rug->ColorInicial(6);
     s.Number(0, "999");  // series 6 takes the turns of the series after it
-    ASSERT_EQ(s.rug->Color->TotalColores(), 7);
-    EXPECT_EQ(s.rug->colorInicial, 6);
+    ASSERT_EQ(s.rug->Value().Color->TotalColores(), 7);
+    EXPECT_EQ(s.rug->ColorInicial(), 6);
     s.fc.CmUndo();
-    EXPECT_EQ(s.rug->colorInicial, 6);
-    s.rug->colorInicial = 7;
+    EXPECT_EQ(s.rug->ColorInicial(), 6);
+    s.rug->ColorInicial(7);
     s.fc.CmRedo();
-    EXPECT_EQ(s.rug->colorInicial, 3) << "the last four of seven series";
+    EXPECT_EQ(s.rug->ColorInicial(), 3) << "the last four of seven series";
     s.fc.CmUndo();
-    EXPECT_EQ(s.rug->colorInicial, 3);
+    EXPECT_EQ(s.rug->ColorInicial(), 3);
 }
 
 // New, a successful Open and a restored design start a history of their own; a failed Open
@@ -355,15 +356,15 @@ TEST_F(History, NewAndOpenClearTheHistoryAndAFailedOpenKeepsIt) {
 TEST_F(History, UndoAfterSavingAnOriginalUnderANewNameLeavesAnOrdinaryDesign) {
     TSession s({24, 10});
     auto original = std::make_unique<TRug>();
-    original->Especial(1);
+    original->Value().Rug.especial = 1;
     ASSERT_TRUE(original->Write(dir.Path("original.rug")).Done());
     ASSERT_TRUE(s.fc.OpenPath(dir.Path("original.rug")));
     s.Colour(0, 0, kRed);
     s.win.fileAnswers = {dir.Path("mine.rug")};
     s.fc.CmFileSaveAs();
-    ASSERT_EQ(s.rug->Especial(), 0);
+    ASSERT_EQ(s.rug->Value().Rug.especial, 0);
     s.fc.CmUndo();
-    EXPECT_EQ(s.rug->Especial(), 0);
+    EXPECT_EQ(s.rug->Value().Rug.especial, 0);
     s.win.messages.clear();
     s.win.messageAnswers = {TMsgResult::Yes};  // "Do really want to overwrite?"
     s.fc.CmFileSave();
@@ -398,8 +399,8 @@ TEST_F(History, TheOldestStepsGoBeyondAHundred) {
 TEST_F(History, TheMemoryBoundDropsTheOldestSteps) {
     TScriptedWindow win;
     auto rug = multi_rug::MultiRug(&win, {100, 100});
-    rug->Rug.width = 120.0f;
-    rug->Rug.height = 160.0f;
+    rug->Value().Rug.width = 120.0f;
+    rug->Value().Rug.height = 160.0f;
     ASSERT_TRUE(rug->Remix());
     const std::size_t one = rug->Value().MemoryBytes() + std::string("Color Mixer").size();
     TUndoHistory h(TUndoHistory::kMaxSteps, 3 * one);

@@ -42,10 +42,10 @@ protected:
 
     // A solid design of the given shape and size (inches) and product, applied to its series.
     void Design(int shape, float width, float height, int design = 0) {
-        rug->Rug.shape = static_cast<int16_t>(shape);
-        rug->Rug.width = width;
-        rug->Rug.height = height;
-        rug->Rug.design = static_cast<int16_t>(design);
+        rug->Value().Rug.shape = static_cast<int16_t>(shape);
+        rug->Value().Rug.width = width;
+        rug->Value().Rug.height = height;
+        rug->Value().Rug.design = static_cast<int16_t>(design);
         EXPECT_TRUE(rug->Asigna(0));
     }
 
@@ -61,10 +61,8 @@ protected:
 
     // The counting pass: no surface, nothing drawn.
     int32_t Count() {
-        rug->pinta = 0;
         rug->Paint(nullptr, 0, TRect());
-        rug->pinta = 1;
-        return rug->totalPlacas;
+        return rug->TotalPlacas();
     }
 
     // Layout point p as drawn at zoom 0.8 with no offset (coordinates multiples of 5).

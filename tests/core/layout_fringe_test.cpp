@@ -20,7 +20,7 @@ TEST_F(FringeTest, LoopCountsBySize) {
         Design(3, c.width, c.height);
         EXPECT_EQ(Count(), c.loops);
         const TRecordingDC dc = Draw();
-        EXPECT_EQ(rug->totalPlacas, c.loops);
+        EXPECT_EQ(rug->TotalPlacas(), c.loops);
         EXPECT_EQ(static_cast<int32_t>(dc.polygons.size()), c.loops);
         EXPECT_TRUE(dc.Of(TRecordedOp::Rectangle).empty());  // no trim
     }
@@ -46,9 +46,9 @@ TEST_F(FringeTest, InnermostPairMeetsOnTheCentreLine) {
 
 TEST_F(FringeTest, PairsShareTheirTurnFromTheMiddleOutward) {
     Design(3, 7.5f, 1.5f);  // w = 6: three pairs of braids of two loops
-    rug->Color->vueltas = 2;
-    rug->Color->Agrega()->vueltas = 4;
-    for (int c = 0; c < 3; ++c) rug->Color->CambiaColor(1, c, TColor(1, 2, 3));
+    rug->Value().Color->vueltas = 2;
+    rug->Value().Color->Agrega()->vueltas = 4;
+    for (int c = 0; c < 3; ++c) rug->Value().Color->CambiaColor(1, c, TColor(1, 2, 3));
     const TRecordingDC dc = Draw();
     ASSERT_EQ(dc.polygons.size(), 12u);
     for (size_t i = 0; i < 12; ++i) EXPECT_EQ(dc.polygons[i].pen == TColor(1, 2, 3), i >= 4) << i;

@@ -28,8 +28,10 @@ protected:
     void Counts(int shape, int w, int h, int design = 0) {
         Design(shape, static_cast<float>((w + 0.5) * braid::Width(design)),
                static_cast<float>((h + 0.5) * LengthUnit(shape, design)), design);
-        ASSERT_EQ(braid::CountW(rug->Rug.width, design), w);
-        ASSERT_EQ(shape == 1 ? braid::CountHRound(rug->Rug.height, design) : braid::CountH(rug->Rug.height, design), h);
+        ASSERT_EQ(braid::CountW(rug->Value().Rug.width, design), w);
+        ASSERT_EQ(shape == 1 ? braid::CountHRound(rug->Value().Rug.height, design)
+                             : braid::CountH(rug->Value().Rug.height, design),
+                  h);
     }
 
     // Runs the layout of the design without a surface, whatever its size; the range watch is
@@ -37,7 +39,7 @@ protected:
     void Layout() {
         TCountingSink sink;
         TLayoutEngine& e = Engine();
-        switch (rug->Rug.shape) {
+        switch (rug->Value().Rug.shape) {
             case 0: e.PaintOvalada(sink); break;
             case 1: e.PaintRedonda(sink); break;
             case 2: e.PaintRectangular(sink); break;
@@ -160,7 +162,7 @@ TEST_F(LimitsTest, EveryProductShapeAndSizeLaysOut) {
                     Design(shape, width, shape == 1 ? width : height, design);
                     ASSERT_EQ(rug->Unsupported(), "");
                     const int32_t counted = Count();
-                    EXPECT_TRUE(rug->Range().Ok());
+                    EXPECT_TRUE(rug->Engine().Range().Ok());
                     EXPECT_GE(counted, rug->PrimeraPlaca());
                 }
             }

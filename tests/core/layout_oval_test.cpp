@@ -8,7 +8,7 @@ TEST_F(OvalTest, DefaultDesignRunsBetweenTwoCentres) {
     // 31 by 50 inches: w = 24, h = 41; left centre x 610, right centre 850 units further.
     Magnify();
     const TRecordingDC dc = Draw();
-    EXPECT_EQ(rug->totalPlacas, 1810);
+    EXPECT_EQ(rug->TotalPlacas(), 1810);
     ASSERT_EQ(dc.polygons.size(), 1808u);
     // The bottom run: standard loops from the seed on, the outer ones on y = 640.
     EXPECT_EQ(dc.polygons[0].points,
@@ -21,9 +21,9 @@ TEST_F(OvalTest, DefaultDesignRunsBetweenTwoCentres) {
 }
 
 TEST_F(OvalTest, TurnsBeginAtTheBottomLeft) {
-    rug->Color->vueltas = 2;  // turn 1 in one series, the other eleven in another
-    rug->Color->Agrega()->vueltas = 22;
-    for (int c = 0; c < 3; ++c) rug->Color->CambiaColor(1, c, TColor(1, 2, 3));
+    rug->Value().Color->vueltas = 2;  // turn 1 in one series, the other eleven in another
+    rug->Value().Color->Agrega()->vueltas = 22;
+    for (int c = 0; c < 3; ++c) rug->Value().Color->CambiaColor(1, c, TColor(1, 2, 3));
     Magnify();
     const TRecordingDC dc = Draw();
     ASSERT_EQ(dc.polygons.size(), 1808u);
@@ -53,15 +53,15 @@ TEST_F(OvalTest, CountingPassCountsWhatTheDrawingDraws) {
         Design(0, c.width, c.height);
         const int32_t counted = Count();
         const TRecordingDC dc = Draw();
-        EXPECT_EQ(counted, rug->totalPlacas);
+        EXPECT_EQ(counted, rug->TotalPlacas());
         EXPECT_EQ(static_cast<int32_t>(dc.polygons.size()), counted - 2);
     }
 }
 
 TEST_F(OvalTest, TrimHidesTheFreeEndUnlessMulticolourWasJustChosen) {
-    rug->primerMulti = 1;
+    rug->PrimerMulti(1);
     EXPECT_TRUE(Draw().Of(TRecordedOp::Rectangle).empty());
-    rug->primerMulti = 0;
+    rug->PrimerMulti(0);
     const TRecordingDC dc = Draw();
     ASSERT_EQ(dc.Of(TRecordedOp::Rectangle).size(), 1u);
     ASSERT_EQ(dc.ops.back().kind, TRecordedOp::Rectangle);

@@ -1,5 +1,5 @@
 // The rectangular rug: the corner table turned to each corner, loop counts by size, the corner
-// that starts on its end line, drawing only while pinta, and the trim's own white pen.
+// that starts on its end line, counting without a surface, and the trim's own white pen.
 #include <cstdlib>
 
 #include "geometry/curva.h"
@@ -52,7 +52,7 @@ TEST_F(RectTest, LoopCountsBySize) {
         Design(2, c.width, c.height);
         EXPECT_EQ(Count(), c.loops + 2);
         const TRecordingDC dc = Draw();
-        EXPECT_EQ(rug->totalPlacas, c.loops + 2);
+        EXPECT_EQ(rug->TotalPlacas(), c.loops + 2);
         EXPECT_EQ(static_cast<int32_t>(dc.polygons.size()), c.loops);
     }
 }
@@ -132,20 +132,19 @@ TEST_F(RectTest, RunAcrossTheEndStopsAtItsLine) {
     EXPECT_EQ(dc.polygons[5].points, Points({{250, 275}, {250, 249}, {270, 229}, {280, 234}, {270, 260}}));
 }
 
-TEST_F(RectTest, PintaZeroCountsWithoutDrawing) {
+TEST_F(RectTest, WithoutASurfaceTheLayoutOnlyCounts) {
     Design(2, 7.5f, 10);
-    rug->pinta = 0;
-    TRecordingDC dc;
-    rug->Paint(&dc, 0, TRect());
-    rug->pinta = 1;
-    EXPECT_TRUE(dc.ops.empty());
-    EXPECT_EQ(rug->totalPlacas, 119);
+    TDrawCounters& k = rug->Counters();
+    k.colSolid = 2;
+    rug->Paint(nullptr, 0, TRect());
+    EXPECT_EQ(rug->TotalPlacas(), 119);
+    EXPECT_EQ(k.colSolid, 2);  // nothing was coloured
 }
 
 TEST_F(RectTest, TrimUsesItsOwnWhitePenAndBrush) {
     Design(2, 31, 50);
     const TRecordingDC dc = Draw();
-    EXPECT_EQ(rug->totalPlacas, 2027);
+    EXPECT_EQ(rug->TotalPlacas(), 2027);
     ASSERT_GE(dc.ops.size(), 3u);
     const size_t n = dc.ops.size();
     EXPECT_EQ(dc.ops[n - 3].kind, TRecordedOp::Pen);
@@ -154,6 +153,6 @@ TEST_F(RectTest, TrimUsesItsOwnWhitePenAndBrush) {
     EXPECT_EQ(dc.ops[n - 2].colour, TColor(255, 255, 255));
     const int Y = static_cast<int>(static_cast<long double>(rug->Engine().Poligono()[1][1].y) * rug->Zoom());
     EXPECT_EQ(dc.ops[n - 1].points, Points({{0, Y}, {640, 480}}));
-    rug->primerMulti = 1;
+    rug->PrimerMulti(1);
     EXPECT_TRUE(Draw().Of(TRecordedOp::Rectangle).empty());
 }

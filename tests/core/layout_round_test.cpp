@@ -20,7 +20,7 @@ TEST_F(RoundTest, LoopCountsBySize) {
         Design(1, c.inches, c.inches);
         EXPECT_EQ(Count(), c.totalPlacas);
         const TRecordingDC dc = Draw();
-        EXPECT_EQ(rug->totalPlacas, c.totalPlacas);
+        EXPECT_EQ(rug->TotalPlacas(), c.totalPlacas);
         EXPECT_EQ(static_cast<int32_t>(dc.polygons.size()), c.totalPlacas - 2);
     }
 }
@@ -108,10 +108,10 @@ TEST_F(RoundTest, FirstLoopIsPulledOntoTheCentresVertical) {
 
 TEST_F(RoundTest, EveryLoopOfATurnTakesTheTurnsSeries) {
     Design(1, 5.0f, 5.0f);  // w = 4: two turns, 19 and 31 loops
-    rug->Color->vueltas = 2;
-    TObjetoColor* second = rug->Color->Agrega();
+    rug->Value().Color->vueltas = 2;
+    TObjetoColor* second = rug->Value().Color->Agrega();
     second->vueltas = 2;
-    for (int c = 0; c < 3; ++c) rug->Color->CambiaColor(1, c, TColor(1, 2, 3));
+    for (int c = 0; c < 3; ++c) rug->Value().Color->CambiaColor(1, c, TColor(1, 2, 3));
     const TRecordingDC dc = Draw();
     ASSERT_EQ(dc.polygons.size(), 50u);
     for (size_t i = 0; i < dc.polygons.size(); ++i) EXPECT_EQ(dc.polygons[i].pen == TColor(1, 2, 3), i >= 19) << i;
@@ -139,7 +139,7 @@ TEST_F(RoundTest, TrimCoversTheFreeEndAndMovesWithTheView) {
 TEST_F(RoundTest, NarrowRugDrawsOnlyTheTrim) {
     Design(1, 2.4f, 2.4f);  // w = 1
     const TRecordingDC dc = Draw();
-    EXPECT_EQ(rug->totalPlacas, 2);
+    EXPECT_EQ(rug->TotalPlacas(), 2);
     ASSERT_EQ(dc.ops.size(), 3u);
     EXPECT_EQ(dc.ops[0].kind, TRecordedOp::StockPen);
     EXPECT_EQ(dc.ops[0].value, static_cast<int>(TStockPen::White));

@@ -70,11 +70,11 @@ TEST_F(LoopsTest, TurnTakesTheSeriesWhoseRunningTotalReachesIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vuelta);
         rug = std::make_unique<TRug>();
-        TObjetoColor* s = rug->Color.get();
+        TObjetoColor* s = rug->Value().Color.get();
         for (size_t i = 0; i < c.counts.size(); ++i) {
-            if (i > 0) s = rug->Color->Agrega();
+            if (i > 0) s = rug->Value().Color->Agrega();
             s->vueltas = static_cast<int16_t>(c.counts[i]);
-            rug->Color->CambiaColor(static_cast<int>(i), 0, TColor(static_cast<int>(10 + i), 0, 0));
+            rug->Value().Color->CambiaColor(static_cast<int>(i), 0, TColor(static_cast<int>(10 + i), 0, 0));
         }
         TRecordingDC dc;
         TPunto P[5];
@@ -89,7 +89,7 @@ TEST_F(LoopsTest, TurnTakesTheSeriesWhoseRunningTotalReachesIt) {
 TEST_F(LoopsTest, TweedStrandFillsWithItsPattern) {
     TBitmap tile;
     tile.SetPixel(1, 2, TColor(9, 9, 9));
-    rug->Color->Bmp[0] = tile;
+    rug->Value().Color->Bmp[0] = tile;
     TRecordingDC dc;
     Loops(dc, 2, 2);
     ASSERT_EQ(dc.polygons.size(), 2u);
@@ -100,14 +100,14 @@ TEST_F(LoopsTest, TweedStrandFillsWithItsPattern) {
 }
 
 TEST_F(LoopsTest, MulticolourTakesOneTableRowPerTwentyFourLoops) {
-    rug->Rug.coloring = 1;
-    rug->Multi = std::make_unique<TMultiColor>(0);
-    for (int i = 1; i < 5; ++i) rug->Multi->Agrega();
-    for (int i = 0; i < 5; ++i) rug->Multi->CambiaColor(i, 0, TColor(0, 20 + i, 0));
+    rug->Value().Rug.coloring = 1;
+    rug->Value().Multi = std::make_unique<TMultiColor>(0);
+    for (int i = 1; i < 5; ++i) rug->Value().Multi->Agrega();
+    for (int i = 0; i < 5; ++i) rug->Value().Multi->CambiaColor(i, 0, TColor(0, 20 + i, 0));
     const int16_t rows[2][3] = {{0, 1, 2}, {3, 4, 0}};
     for (int r = 0; r < 2; ++r)
-        for (int e = 0; e < 3; ++e) rug->multiColor[r][e] = rows[r][e];
-    rug->nMultiColor = 2;
+        for (int e = 0; e < 3; ++e) rug->Value().multiColor[r][e] = rows[r][e];
+    rug->Value().nMultiColor = 2;
     // Positions 0 to 23 use row 0 by strand; position 24 starts row 1 with its entry 0.
     const int series[25] = {0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 3};
     for (int pass = 0; pass < 2; ++pass) {
@@ -120,8 +120,8 @@ TEST_F(LoopsTest, MulticolourTakesOneTableRowPerTwentyFourLoops) {
 
 TEST_F(LoopsTest, CountingPassDrawsNothingAndLeavesTheCounters) {
     for (int coloring = 0; coloring < 2; ++coloring) {
-        rug->Rug.coloring = static_cast<int16_t>(coloring);
-        if (coloring) rug->Multi = std::make_unique<TMultiColor>(0);
+        rug->Value().Rug.coloring = static_cast<int16_t>(coloring);
+        if (coloring) rug->Value().Multi = std::make_unique<TMultiColor>(0);
         for (TDrawCounters* k : {&colourer.counters, &rug->Counters()}) {
             k->colSolid = 1;
             k->colMulti = 2;
@@ -134,13 +134,9 @@ TEST_F(LoopsTest, CountingPassDrawsNothingAndLeavesTheCounters) {
         Engine().Emit(counting, P, 2, 1, 0, 0);
         Engine().Emit(counting, P, 3, 1, 0, 0);
         EXPECT_EQ(counting.loops, 2);
-        // A surface with pinta 0 draws no loop either, solid or multicolour.
-        TRecordingDC dc;
-        rug->pinta = 0;
-        rug->Paint(&dc, 0, TRect());
-        rug->pinta = 1;
-        EXPECT_TRUE(dc.ops.empty());
-        EXPECT_GT(rug->totalPlacas, 2);
+        // The rug's own counting pass colours no loop either, solid or multicolour.
+        rug->Paint(nullptr, 0, TRect());
+        EXPECT_GT(rug->TotalPlacas(), 2);
         for (const TDrawCounters* k : {&colourer.counters, &rug->Counters()}) {
             EXPECT_EQ(k->colSolid, 1);
             EXPECT_EQ(k->colMulti, 2);

@@ -264,10 +264,10 @@ TEST(RuleOfThumb, AgreesWithTheEstimateOnTheFinishedSize) {
     for (const Case& c : cases) {
         TScriptedWindow window;
         TRug rug;
-        rug.Rug.shape = static_cast<int16_t>(c.shape);
-        rug.Rug.design = static_cast<int16_t>(c.design);
-        rug.Rug.width = c.width;
-        rug.Rug.height = c.length;
+        rug.Value().Rug.shape = static_cast<int16_t>(c.shape);
+        rug.Value().Rug.design = static_cast<int16_t>(c.design);
+        rug.Value().Rug.width = c.width;
+        rug.Value().Rug.height = c.length;
         EXPECT_TRUE(rug.Asigna(0));
         // The braid as drawn, its tapered end, an allowance, apart.
         TMaterialAssumptions a = TMaterialAssumptions::For(c.design, 0);
@@ -275,7 +275,7 @@ TEST(RuleOfThumb, AgreesWithTheEstimateOnTheFinishedSize) {
         const TCensus census = TakeCensus(rug.Value(), rug.View());
         const TMaterials m = Estimate(census, a);
         ASSERT_EQ(m.error, "") << c.name;
-        const TFinishedSize size = FinishedSize(rug.Rug);
+        const TFinishedSize size = FinishedSize(rug.Value().Rug);
         EXPECT_NEAR(m.area, DesignArea(c.shape, size.width, size.length), 1e-9) << c.name;
         const double braided = m.total.feet * 12 * (a.stripLength - a.joinAllowance) / a.stripLength;
         const double rule = 3 * a.takeUp * m.area / braid::Width(c.design);

@@ -41,30 +41,30 @@ const char* const kColourings[] = {"one series", "series with tweed and plaid", 
 // multicolour colours, one of them tweed, in a table of rows that repeat them.
 void Colour(TRug& rug, Colouring c) {
     if (c == Colouring::Series) {
-        const int w = braid::CountW(rug.Rug.width, rug.Rug.design);
-        TObjetoColor* s1 = rug.Color->Agrega();
-        TObjetoColor* s2 = rug.Color->Agrega();
-        rug.Color->vueltas = static_cast<int16_t>(w / 3);
+        const int w = braid::CountW(rug.Value().Rug.width, rug.Value().Rug.design);
+        TObjetoColor* s1 = rug.Value().Color->Agrega();
+        TObjetoColor* s2 = rug.Value().Color->Agrega();
+        rug.Value().Color->vueltas = static_cast<int16_t>(w / 3);
         s1->vueltas = static_cast<int16_t>(w / 3);
         s2->vueltas = 1;
         int k = 0;
-        for (TObjetoColor* p = rug.Color.get(); p; p = p->Siguiente())
+        for (TObjetoColor* p = rug.Value().Color.get(); p; p = p->Siguiente())
             for (int s = 0; s < 3; ++s, ++k) p->color[s] = TColor(20 * k, 200 - 10 * k, 7 * k);
         Pattern(*s1, 1, kTweed, TColor(250, 250, 0));
         Pattern(*s2, 2, kPlaid, TColor(0, 250, 250));
     }
     if (c == Colouring::Multicolour) {
-        rug.Rug.coloring = 1;
-        rug.Multi = std::make_unique<TMultiColor>(0);
-        TObjetoColor* c1 = rug.Multi->Agrega();
-        TObjetoColor* c2 = rug.Multi->Agrega();
+        rug.Value().Rug.coloring = 1;
+        rug.Value().Multi = std::make_unique<TMultiColor>(0);
+        TObjetoColor* c1 = rug.Value().Multi->Agrega();
+        TObjetoColor* c2 = rug.Value().Multi->Agrega();
         c1->color[0] = TColor(0, 128, 0);
         c2->color[0] = TColor(200, 180, 20);
         Pattern(*c2, 0, kTweed, TColor(10, 10, 10));
         // Fewer rows than the loops need: the rows past the table take the first colour.
-        rug.nMultiColor = 40;
-        for (int r = 0; r < rug.nMultiColor; ++r)
-            for (int s = 0; s < 3; ++s) rug.multiColor[r][s] = static_cast<int16_t>((r + s) % 3);
+        rug.Value().nMultiColor = 40;
+        for (int r = 0; r < rug.Value().nMultiColor; ++r)
+            for (int s = 0; s < 3; ++s) rug.Value().multiColor[r][s] = static_cast<int16_t>((r + s) % 3);
     }
 }
 
@@ -98,10 +98,10 @@ protected:
     void SetUp() override {
         rug.Counters().Reset();
         const CensusCase& c = GetParam();
-        rug.Rug.shape = static_cast<int16_t>(c.shape);
-        rug.Rug.design = static_cast<int16_t>(c.product);
-        rug.Rug.width = kSizes[c.product].width;
-        rug.Rug.height = c.shape == 1 ? rug.Rug.width : kSizes[c.product].length;
+        rug.Value().Rug.shape = static_cast<int16_t>(c.shape);
+        rug.Value().Rug.design = static_cast<int16_t>(c.product);
+        rug.Value().Rug.width = kSizes[c.product].width;
+        rug.Value().Rug.height = c.shape == 1 ? rug.Value().Rug.width : kSizes[c.product].length;
         EXPECT_TRUE(rug.Asigna(0));
         Colour(rug, c.colouring);
     }
@@ -116,7 +116,7 @@ TEST_P(CensusTest, CountsEveryLoopDrawnOnceByTheColourItIsDrawnIn) {
     // As many loops as the layout numbers past its first one.
     rug.Paint(nullptr, 0, TRect());
     EXPECT_GT(census.loops, 100) << Name(GetParam());
-    EXPECT_EQ(census.loops, rug.totalPlacas - rug.PrimeraPlaca()) << Name(GetParam());
+    EXPECT_EQ(census.loops, rug.TotalPlacas() - rug.PrimeraPlaca()) << Name(GetParam());
     long long lines = 0;
     double braid = 0;
     for (const TCensusLine& l : census.lines) {
@@ -165,10 +165,10 @@ protected:
 
 TEST_F(Census, LinesFollowTheSeriesAndStrandsAPatternedStrandOneFabric) {
     // Counts 24 and 16 half-turns on a rug of 32 braid widths: turns 1 to 12 and 13 to 16.
-    rug.Rug.width = 40;
+    rug.Value().Rug.width = 40;
     EXPECT_TRUE(rug.Asigna(0));
-    rug.Color->vueltas = 24;
-    TObjetoColor* s1 = rug.Color->Agrega();
+    rug.Value().Color->vueltas = 24;
+    TObjetoColor* s1 = rug.Value().Color->Agrega();
     s1->vueltas = 8;
     s1->color[0] = TColor(1, 2, 3);
     Pattern(*s1, 2, kPlaid, TColor(9, 9, 9));
@@ -177,7 +177,7 @@ TEST_F(Census, LinesFollowTheSeriesAndStrandsAPatternedStrandOneFabric) {
 
     // The loops of the turns each series colours, strands taken in turn.
     std::map<int, long long> perSeries;
-    rug.loopObserver = [&perSeries](const TLoopDrawn& d) { ++perSeries[d.vuelta <= 12 ? 0 : 1]; };
+    rug.Observe([&perSeries](const TLoopDrawn& d) { ++perSeries[d.vuelta <= 12 ? 0 : 1]; });
     TRecordingDC dc;
     rug.Paint(&dc, 0, TRect());
     struct Expected {
@@ -216,27 +216,30 @@ TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
     for (const Case& c : cases) {
         TScriptedWindow w;
         TRug r;
-        r.Rug.shape = static_cast<int16_t>(c.shape);
-        r.Rug.height = c.shape == 1 ? r.Rug.width : r.Rug.height;
+        r.Value().Rug.shape = static_cast<int16_t>(c.shape);
+        r.Value().Rug.height = c.shape == 1 ? r.Value().Rug.width : r.Value().Rug.height;
         if (c.coloring) Colour(r, Colouring::Multicolour);
+        // Laid out in a small client, the rug has a scale that no layout of the census gives.
+        r.ClientSize({100, 80});
+        r.Paint(nullptr, 0, TRect());
+        r.ClientSize({640, 480});
+        const float zoom = r.Zoom();
         if (c.magnified) r.Zoom(2, TPoint(100, 60));
 
-        // A drawing stopped part way leaves the counters mid-pass; a counting pass clears pinta.
+        // A drawing stopped part way leaves the counters mid-pass.
         TDrawCounters& k = r.Counters();
         k.colSolid = 2;
         k.colMulti = 1;
         k.tira = 7;
         k.stira = 13;
         const TDrawCounters before = k;
-        r.Range().wraps = 3;
+        r.Engine().Range().wraps = 3;
         TRandom::Program().state = 987654321u;
-        r.zoom = 0.125f;
-        r.totalPlacas = 12345;
-        r.pinta = 0;
-        r.primerMulti = 1;
+        r.TotalPlacas(12345);
+        r.PrimerMulti(1);
         r.Engine().Poligono()[1][3] = TPunto(-7, 99);
         int heard = 0;
-        r.loopObserver = [&heard](const TLoopDrawn&) { ++heard; };
+        r.Observe([&heard](const TLoopDrawn&) { ++heard; });
 
         const TCensus census = TakeCensus(r.Value(), r.View());
         EXPECT_GT(census.loops, 0) << c.name;
@@ -244,28 +247,25 @@ TEST_F(Census, LeavesTheNextDrawingAndEveryLayoutValueAsItWas) {
         EXPECT_EQ(k.colMulti, before.colMulti) << c.name;
         EXPECT_EQ(k.tira, before.tira) << c.name;
         EXPECT_EQ(k.stira, before.stira) << c.name;
-        EXPECT_EQ(r.Range().wraps, 3) << c.name;
+        EXPECT_EQ(r.Engine().Range().wraps, 3) << c.name;
         EXPECT_EQ(TRandom::Program().state, 987654321u) << c.name;
-        EXPECT_EQ(r.zoom, 0.125f) << c.name;
-        EXPECT_EQ(r.totalPlacas, 12345) << c.name;
-        EXPECT_EQ(r.pinta, 0) << c.name;
-        EXPECT_EQ(r.primerMulti, 1) << c.name;
+        EXPECT_EQ(r.Zoom(), zoom) << c.name;
+        EXPECT_EQ(r.TotalPlacas(), 12345) << c.name;
+        EXPECT_EQ(r.View().primerMulti, 1) << c.name;
         EXPECT_EQ(r.Engine().Poligono()[1][3], TPunto(-7, 99)) << c.name;
-        EXPECT_EQ(r.zoomGrande, c.magnified ? 2 : 0) << c.name;
+        EXPECT_EQ(r.View().zoomGrande, c.magnified ? 2 : 0) << c.name;
         EXPECT_EQ(heard, 0) << c.name;
-        ASSERT_TRUE(r.loopObserver) << c.name;
 
         // The drawing that follows is the one it would have been without the census.
-        r.pinta = 1;
         TRecordingDC after;
         r.Paint(&after, 0, TRect());
         EXPECT_GT(heard, 0) << c.name;
         TScriptedWindow w2;
         TRug fresh;
-        fresh.Rug = r.Rug;
+        fresh.Value().Rug = r.Value().Rug;
         if (c.coloring) Colour(fresh, Colouring::Multicolour);
         if (c.magnified) fresh.Zoom(2, TPoint(100, 60));
-        fresh.primerMulti = 1;
+        fresh.PrimerMulti(1);
         TRecordingDC alone;
         fresh.Paint(&alone, 0, TRect());
         ASSERT_EQ(after.polygons.size(), alone.polygons.size()) << c.name;
@@ -284,9 +284,9 @@ TEST_F(Census, ADesignThatCannotBeLaidOutHasNoCensus) {
     };
     const Case cases[] = {{"shape from a damaged file", 9, 31, 50}, {"beyond the layout range", 0, 900, 1200}};
     for (const Case& c : cases) {
-        rug.Rug.shape = static_cast<int16_t>(c.shape);
-        rug.Rug.width = c.width;
-        rug.Rug.height = c.length;
+        rug.Value().Rug.shape = static_cast<int16_t>(c.shape);
+        rug.Value().Rug.width = c.width;
+        rug.Value().Rug.height = c.length;
         const TCensus census = TakeCensus(rug.Value(), rug.View());
         EXPECT_NE(census.error, "") << c.name;
         EXPECT_EQ(census.loops, 0) << c.name;

@@ -73,7 +73,7 @@ class Distribution : public FromProgramStart {};
 TEST_F(Distribution, TwoEqualSharesSplitTheTableWithinOnePick) {
     for (int rows : {1, 2, 7, 100, 1000, 3010, 4249, 4999}) {
         auto rug = MultiRug(&win, {100, 100});
-        rug->totalPlacas = 24 * rows;
+        rug->TotalPlacas(24 * rows);
         ASSERT_TRUE(rug->CalculaMulticolor());
         int first = 0;
         for (const Row& r : Table(*rug))
@@ -95,7 +95,7 @@ TEST_F(Distribution, ThirdStrandRedrawsTheSharedColourFiveTimes) {
     for (const Case& c : cases) {
         TRandom::Program().Reset();
         auto rug = MultiRug(&win, c.counts);
-        rug->totalPlacas = 24 * 3;
+        rug->TotalPlacas(24 * 3);
         ASSERT_TRUE(rug->CalculaMulticolor());
         const int16_t open = c.counts.size() == 3 ? 1 : 0;
         for (const Row& r : Table(*rug)) EXPECT_EQ(r, (Row{open, open, open})) << c.name;
@@ -112,7 +112,7 @@ TEST_F(Distribution, ThirdStrandRedrawsTheSharedColourFiveTimes) {
     // colour 1, which it takes.
     TRandom::Program().Reset();
     auto rug = MultiRug(&win, {100, 100});
-    rug->totalPlacas = 24;
+    rug->TotalPlacas(24);
     ASSERT_TRUE(rug->CalculaMulticolor());
     EXPECT_EQ(Table(*rug), (std::vector<Row>{{0, 0, 1}}));
 }
@@ -137,7 +137,7 @@ TEST_F(Distribution, GuardedDistributionMatchesThePlainOneWheneverThatEnds) {
         if (!plain.rows) continue;
         ++compared;
         auto rug = MultiRug(&win, counts);
-        rug->totalPlacas = placas;
+        rug->TotalPlacas(placas);
         TRandom::Program().state = seed;
         ASSERT_TRUE(rug->CalculaMulticolor());
         ASSERT_TRUE(Table(*rug) == *plain.rows) << "design " << design << ": " << n << " colours, " << placas;
@@ -163,9 +163,9 @@ TEST_F(Distribution, UsedUpSharesNoLongerHangTheDistribution) {
 
         TRandom::Program().Reset();
         auto rug = MultiRug(&win, c.counts);
-        rug->totalPlacas = 24 * c.rows;
+        rug->TotalPlacas(24 * c.rows);
         ASSERT_TRUE(rug->CalculaMulticolor()) << c.name;
-        ASSERT_EQ(rug->nMultiColor, c.rows);
+        ASSERT_EQ(rug->Value().nMultiColor, c.rows);
 
         // Up to the stuck pick the table is the plain one; that pick goes to the largest share
         // left, and from there on nothing is open, so nothing more is drawn.

@@ -29,7 +29,7 @@ class MultiPanel : public PanelTest {};
 TEST_F(MultiPanel, BoxShowsPercentSignTitlePercentageAndBand) {
     TPanelDesign<> d(TColoring::Multi, {120, 80});
     MakeStrand(d.List(), 1, 0, kTweed, kGreen);
-    TMultiColor* multi = d.rug.Multi.get();
+    TMultiColor* multi = d.rug.Value().Multi.get();
 
     TRecordingDC plain;
     EXPECT_EQ(d.panel.Mostrar(*multi, 50, 40, plain, 0), 1) << "a colour follows";
@@ -99,9 +99,9 @@ TEST_F(MultiPanel, PercentageEditMovesSharesAndRefusesWhatIsNoPercentage) {
         EXPECT_EQ(win.inputs[0].maxLength, 3);
         EXPECT_EQ(win.inputs[0].initial, std::to_string(c.before[static_cast<size_t>(c.colour)] / 2));
         const std::string typed = c.typed ? *c.typed : "(cancel)";
-        EXPECT_EQ(Counts(*rug->Multi), c.after) << typed;
+        EXPECT_EQ(Counts(*rug->Value().Multi), c.after) << typed;
         EXPECT_EQ(win.messages.size(), c.refused ? 1u : 0u) << typed;
-        for (TObjetoColor* p = rug->Multi->Siguiente(); p; p = p->Siguiente())
+        for (TObjetoColor* p = rug->Value().Multi->Siguiente(); p; p = p->Siguiente())
             EXPECT_NE(dynamic_cast<TMultiColor*>(p), nullptr) << "a new colour is a multicolour colour";
     }
 }
@@ -113,19 +113,19 @@ TEST_F(MultiPanel, ListNeverGrowsBeyondAHundredColours) {
     counts[99] = 3;
     TScriptedWindow win;
     auto rug = MultiRug(&win, counts);
-    rug->colorInicial = 96;
+    rug->ColorInicial(96);
     win.inputAnswers.push_back(std::string("1"));
     TColorPanel(*rug, &win).EvLButtonDownMulti(0, TPoint(360, 65));  // box 3: colour 99
-    EXPECT_EQ(Counts(*rug->Multi), counts) << "the half percent would need a 101st colour";
+    EXPECT_EQ(Counts(*rug->Value().Multi), counts) << "the half percent would need a 101st colour";
     ASSERT_EQ(win.messages.size(), 1u);
 
     // Confirming the percentage shown changes nothing and appends nothing.
     std::vector<int> full(100, 2);
     auto rug2 = MultiRug(&win, full);
-    rug2->colorInicial = 96;
+    rug2->ColorInicial(96);
     win.inputAnswers.push_back(std::string("1"));
-    TColorPanel(*rug2, &win).Asigna(*rug2->Multi, 99);
-    EXPECT_EQ(rug2->TotalColoresMulti(), 100);
+    TColorPanel(*rug2, &win).Asigna(*rug2->Value().Multi, 99);
+    EXPECT_EQ(rug2->Value().Multi->TotalColores(), 100);
     EXPECT_EQ(win.messages.size(), 1u);
 }
 
@@ -136,22 +136,25 @@ TEST_F(MultiPanel, EntriesOfARemovedColourDrawTheFirstColour) {
     TScriptedWindow win;
     auto rug = MultiRug(&win, {100, 100});
     rug->Counters().Reset();
-    rug->Multi->Nodo(1)->color[0] = kGreen;
-    rug->Rug.shape = 3;
+    rug->Value().Multi->Nodo(1)->color[0] = kGreen;
+    rug->Value().Rug.shape = 3;
     ASSERT_TRUE(rug->Asigna(1));
-    std::vector<int16_t> table(&rug->multiColor[0][0], &rug->multiColor[0][0] + 3 * rug->nMultiColor);
+    std::vector<int16_t> table(&rug->Value().multiColor[0][0],
+                               &rug->Value().multiColor[0][0] + 3 * rug->Value().nMultiColor);
     ASSERT_NE(std::count(table.begin(), table.end(), 1), 0);
 
     win.inputAnswers.push_back(std::string("100"));
     TColorPanel(*rug, &win).EvLButtonDownMulti(0, TPoint(60, 65));
-    ASSERT_EQ(rug->TotalColoresMulti(), 1);
+    ASSERT_EQ(rug->Value().Multi->TotalColores(), 1);
     const uint32_t generator = TRandom::Program().state;
 
     TRecordingDC dc;
     rug->Paint(&dc, 0, TRect());
-    EXPECT_EQ(static_cast<int32_t>(dc.polygons.size()), rug->totalPlacas);
+    EXPECT_EQ(static_cast<int32_t>(dc.polygons.size()), rug->TotalPlacas());
     for (const auto& p : dc.polygons) ASSERT_EQ(p.brush, TColor(127, 0, 0));
-    EXPECT_EQ(std::vector<int16_t>(&rug->multiColor[0][0], &rug->multiColor[0][0] + 3 * rug->nMultiColor), table)
+    EXPECT_EQ(std::vector<int16_t>(&rug->Value().multiColor[0][0],
+                                   &rug->Value().multiColor[0][0] + 3 * rug->Value().nMultiColor),
+              table)
         << "no remix of its own";
     EXPECT_EQ(TRandom::Program().state, generator);
 }

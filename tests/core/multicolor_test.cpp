@@ -25,20 +25,19 @@ struct Snapshot {
     int16_t nMultiColor;
     std::vector<Row> fullTable;
     int32_t totalPlacas;
-    int16_t pinta;
     uint32_t generator;
 
     explicit Snapshot(TRug& rug)
-        : solid(Counts(rug.Color.get())),
-          multi(Counts(rug.Multi.get())),
-          hasMulti(rug.Multi != nullptr),
-          nMultiColor(rug.nMultiColor),
-          totalPlacas(rug.totalPlacas),
-          pinta(rug.pinta),
+        : solid(Counts(rug.Value().Color.get())),
+          multi(Counts(rug.Value().Multi.get())),
+          hasMulti(rug.Value().Multi != nullptr),
+          nMultiColor(rug.Value().nMultiColor),
+          totalPlacas(rug.TotalPlacas()),
           generator(TRandom::Program().state) {
-        for (TObjetoColor* p = rug.Multi.get(); p; p = p->Siguiente()) multiColours.push_back(p->color[0]);
+        for (TObjetoColor* p = rug.Value().Multi.get(); p; p = p->Siguiente()) multiColours.push_back(p->color[0]);
         for (int j = 0; j < TRug::kMultiRows; ++j)
-            fullTable.push_back({rug.multiColor[j][0], rug.multiColor[j][1], rug.multiColor[j][2]});
+            fullTable.push_back(
+                {rug.Value().multiColor[j][0], rug.Value().multiColor[j][1], rug.Value().multiColor[j][2]});
     }
     void ExpectSame(TRug& rug) const {
         Snapshot now(rug);
@@ -49,7 +48,6 @@ struct Snapshot {
         EXPECT_EQ(now.nMultiColor, nMultiColor);
         EXPECT_TRUE(now.fullTable == fullTable) << "the table changed";
         EXPECT_EQ(now.totalPlacas, totalPlacas);
-        EXPECT_EQ(now.pinta, pinta);
         EXPECT_EQ(now.generator, generator) << "a refused remix must draw nothing";
     }
 };
@@ -70,18 +68,18 @@ TEST(Random, FirstDrawsFromAProgramStart) {
 
 TEST_F(Multicolour, NewDesignIsOneColourAtFullShareAndAZeroTable) {
     TRug rug;
-    rug.Rug.coloring = 1;
+    rug.Value().Rug.coloring = 1;
     ASSERT_TRUE(rug.Asigna(0));
-    ASSERT_NE(rug.Multi, nullptr);
-    EXPECT_EQ(rug.TotalColoresMulti(), 1);
-    EXPECT_EQ(rug.Multi->Vueltas(0), 200);
+    ASSERT_NE(rug.Value().Multi, nullptr);
+    EXPECT_EQ(rug.Value().Multi->TotalColores(), 1);
+    EXPECT_EQ(rug.Value().Multi->Vueltas(0), 200);
     int16_t d[25];
-    rug.DatosMulti(0, d);
+    rug.Value().Multi->Datos(0, d);
     EXPECT_EQ((std::vector<int>{d[0], d[1], d[2], d[9], d[10], d[11], d[18], d[24]}),
               (std::vector<int>{127, 0, 0, -1, -1, -1, 0, 100}));
-    EXPECT_EQ(*rug.MultiDatos(), 0);
+    EXPECT_EQ(rug.Value().nMultiColor, 0);
     for (int j = 0; j < TRug::kMultiRows; ++j)
-        for (int s = 0; s < 3; ++s) ASSERT_EQ(rug.MultiDatos2()[j][s], 0);
+        for (int s = 0; s < 3; ++s) ASSERT_EQ(rug.Value().multiColor[j][s], 0);
 }
 
 TEST_F(Multicolour, RowsCoverEveryLoopAndOnlyThose) {
@@ -93,22 +91,23 @@ TEST_F(Multicolour, RowsCoverEveryLoopAndOnlyThose) {
     for (const Case& c : cases) {
         auto rug = MultiRug(&win, {100, 100});
         for (int j = 0; j < TRug::kMultiRows; ++j)
-            for (int s = 0; s < 3; ++s) rug->multiColor[j][s] = -7;
-        rug->totalPlacas = c.placas;
+            for (int s = 0; s < 3; ++s) rug->Value().multiColor[j][s] = -7;
+        rug->TotalPlacas(c.placas);
         ASSERT_TRUE(rug->CalculaMulticolor()) << c.placas;
-        EXPECT_EQ(rug->nMultiColor, c.rows) << c.placas;
+        EXPECT_EQ(rug->Value().nMultiColor, c.rows) << c.placas;
         for (int j = 0; j < c.rows; ++j)
-            for (int s = 0; s < 3; ++s) ASSERT_TRUE(rug->multiColor[j][s] == 0 || rug->multiColor[j][s] == 1);
-        EXPECT_EQ(rug->multiColor[c.rows][0], -7) << "a row beyond the loops was written";
+            for (int s = 0; s < 3; ++s)
+                ASSERT_TRUE(rug->Value().multiColor[j][s] == 0 || rug->Value().multiColor[j][s] == 1);
+        EXPECT_EQ(rug->Value().multiColor[c.rows][0], -7) << "a row beyond the loops was written";
     }
 }
 
 TEST_F(Multicolour, TooManyRowsAreRefusedWithoutChangingAnything) {
     for (int32_t placas : {24 * 4999 + 1, 24 * 5000, 2000000000}) {
         auto rug = MultiRug(&win, {100, 60, 40});
-        rug->totalPlacas = 48;
+        rug->TotalPlacas(48);
         ASSERT_TRUE(rug->Remix());
-        rug->totalPlacas = placas;
+        rug->TotalPlacas(placas);
         const Snapshot before(*rug);
         EXPECT_FALSE(rug->CalculaMulticolor()) << placas;
         before.ExpectSame(*rug);
@@ -119,8 +118,8 @@ TEST_F(Multicolour, TooManyRowsAreRefusedWithoutChangingAnything) {
 
     // A design whose layout leaves the 16-bit range is not even counted.
     auto rug = MultiRug(&win, {200});
-    rug->Rug.design = 3;
-    rug->Rug.width = 250.0f;
+    rug->Value().Rug.design = 3;
+    rug->Value().Rug.width = 250.0f;
     const Snapshot before(*rug);
     EXPECT_FALSE(rug->Remix());
     before.ExpectSame(*rug);
@@ -142,24 +141,24 @@ TEST_F(Multicolour, OversizeDesignIsRefusedAndTheRugKeptAsItWas) {
     for (const Case c : {Case{"solid before", false}, Case{"multicolour before", true}}) {
         TScriptedWindow w;
         auto rug = std::make_unique<TRug>();
-        rug->Rug.shape = 3;
+        rug->Value().Rug.shape = 3;
         if (c.multiBefore) {
-            rug->Rug.coloring = 1;
+            rug->Value().Rug.coloring = 1;
             ASSERT_TRUE(rug->Asigna(1));
-            rug->Multi->Agrega()->color[0] = TColor(0, 200, 0);
-            rug->Multi->vueltas = 120;
-            rug->Multi->Siguiente()->vueltas = 80;
+            rug->Value().Multi->Agrega()->color[0] = TColor(0, 200, 0);
+            rug->Value().Multi->vueltas = 120;
+            rug->Value().Multi->Siguiente()->vueltas = 80;
             ASSERT_TRUE(rug->Remix());
         }
-        const SRug antes = rug->Rug;
+        const SRug antes = rug->Value().Rug;
         const Snapshot before(*rug);
-        MakeHuge(rug->Rug);
-        rug->Rug.coloring = 1;
+        MakeHuge(rug->Value().Rug);
+        rug->Value().Rug.coloring = 1;
         EXPECT_FALSE(rug_warnings::AsignaDiseno(*rug, antes, 1, w)) << c.name;
         before.ExpectSame(*rug);
-        EXPECT_EQ(rug->Rug.width, antes.width);
-        EXPECT_EQ(rug->Rug.height, antes.height);
-        EXPECT_EQ(rug->Rug.coloring, antes.coloring);
+        EXPECT_EQ(rug->Value().Rug.width, antes.width);
+        EXPECT_EQ(rug->Value().Rug.height, antes.height);
+        EXPECT_EQ(rug->Value().Rug.coloring, antes.coloring);
         ASSERT_EQ(w.messages.size(), 1u) << c.name;
         EXPECT_EQ(w.messages[0].caption, "Warning");
         EXPECT_EQ(w.messages[0].icon, TMsgIcon::Question);
@@ -172,60 +171,58 @@ TEST_F(Multicolour, OversizeDesignIsRefusedAndTheRugKeptAsItWas) {
 
 TEST_F(Multicolour, AsignaCreatesTheListAndRemixesOnlyWhenAsked) {
     TRug rug;
-    rug.Rug.coloring = 1;
-    rug.Rug.shape = 3;  // fringed, 31 by 50 inches: 12 pairs of braids of 41 periods
+    rug.Value().Rug.coloring = 1;
+    rug.Value().Rug.shape = 3;  // fringed, 31 by 50 inches: 12 pairs of braids of 41 periods
     ASSERT_TRUE(rug.Asigna(0));
-    EXPECT_NE(rug.Multi, nullptr);
-    EXPECT_EQ(rug.totalPlacas, 0) << "Asigna(0) counts no loops";
-    EXPECT_EQ(rug.nMultiColor, 0);
+    EXPECT_NE(rug.Value().Multi, nullptr);
+    EXPECT_EQ(rug.TotalPlacas(), 0) << "Asigna(0) counts no loops";
+    EXPECT_EQ(rug.Value().nMultiColor, 0);
     EXPECT_EQ(TRandom::Program().state, 1u) << "Asigna(0) draws no distribution";
-    EXPECT_EQ(Counts(rug.Color.get()), std::vector<int>{24}) << "the solid list is not touched";
+    EXPECT_EQ(Counts(rug.Value().Color.get()), std::vector<int>{24}) << "the solid list is not touched";
 
-    rug.Multi->vueltas = 150;
-    rug.Multi->Agrega()->vueltas = 50;
+    rug.Value().Multi->vueltas = 150;
+    rug.Value().Multi->Agrega()->vueltas = 50;
     ASSERT_TRUE(rug.Asigna(1));
-    EXPECT_EQ(rug.totalPlacas, 4 * 12 * 41);
-    EXPECT_EQ(rug.nMultiColor, (4 * 12 * 41 + 23) / 24);
+    EXPECT_EQ(rug.TotalPlacas(), 4 * 12 * 41);
+    EXPECT_EQ(rug.Value().nMultiColor, (4 * 12 * 41 + 23) / 24);
     EXPECT_NE(TRandom::Program().state, 1u);
-    EXPECT_EQ(Counts(rug.Multi.get()), (std::vector<int>{150, 50})) << "an existing list is kept";
-    EXPECT_EQ(rug.pinta, 1);
+    EXPECT_EQ(Counts(rug.Value().Multi.get()), (std::vector<int>{150, 50})) << "an existing list is kept";
 
     // A solid design leaves the multicolour list for a later switch back.
-    rug.Rug.coloring = 0;
-    rug.Rug.width = 20.0f;
+    rug.Value().Rug.coloring = 0;
+    rug.Value().Rug.width = 20.0f;
     ASSERT_TRUE(rug.Asigna(1));
-    EXPECT_EQ(Counts(rug.Color.get()), std::vector<int>{16});
-    EXPECT_EQ(Counts(rug.Multi.get()), (std::vector<int>{150, 50}));
+    EXPECT_EQ(Counts(rug.Value().Color.get()), std::vector<int>{16});
+    EXPECT_EQ(Counts(rug.Value().Multi.get()), (std::vector<int>{150, 50}));
 }
 
 TEST_F(Multicolour, RemixCountsOnlyUncountedLayoutsAndAlwaysDrawsAgain) {
     auto rug = MultiRug(&win, {200});
-    rug->Rug.shape = 3;
-    rug->totalPlacas = 48;
+    rug->Value().Rug.shape = 3;
+    rug->TotalPlacas(48);
     ASSERT_TRUE(rug->Remix());
-    EXPECT_EQ(rug->totalPlacas, 48) << "a counted layout is not run again";
-    EXPECT_EQ(rug->nMultiColor, 2);
+    EXPECT_EQ(rug->TotalPlacas(), 48) << "a counted layout is not run again";
+    EXPECT_EQ(rug->Value().nMultiColor, 2);
 
-    // The counting pass: every shape code, also one that has no layout, ends with pinta 1 and
+    // The counting pass: every shape code, also one that has no layout, numbers the table and
     // leaves the drawing counters alone.
     for (int shape : {0, 1, 2, 3, 9}) {
         auto r = MultiRug(&win, {200});
-        r->Rug.shape = static_cast<int16_t>(shape);
+        r->Value().Rug.shape = static_cast<int16_t>(shape);
         TDrawCounters& k = r->Counters();
         k.colMulti = 2;
         k.tira = 17;
         k.stira = 5;
         ASSERT_TRUE(r->Remix()) << shape;
-        EXPECT_EQ(r->pinta, 1) << shape;
-        EXPECT_EQ(r->nMultiColor, TRug::FilasMulticolor(r->totalPlacas)) << shape;
+        EXPECT_EQ(r->Value().nMultiColor, TRug::FilasMulticolor(r->TotalPlacas())) << shape;
         EXPECT_EQ(k.colMulti, 2);
         EXPECT_EQ(k.tira, 17);
         EXPECT_EQ(k.stira, 5);
         if (shape == 3) {
-            EXPECT_EQ(r->totalPlacas, 4 * 12 * 41);
+            EXPECT_EQ(r->TotalPlacas(), 4 * 12 * 41);
         }
         if (shape == 9) {
-            EXPECT_EQ(r->totalPlacas, 0);
+            EXPECT_EQ(r->TotalPlacas(), 0);
         }
     }
 }
@@ -234,7 +231,7 @@ TEST_F(Multicolour, SameDesignSameRemixesSameTables) {
     for (auto& run : runs) {
         TRandom::Program().Reset();
         auto rug = MultiRug(&win, {80, 70, 50});
-        rug->totalPlacas = 24 * 40 + 5;
+        rug->TotalPlacas(24 * 40 + 5);
         for (int remix = 0; remix < 2; ++remix) {
             ASSERT_TRUE(rug->Remix());
             run.push_back(Table(*rug));

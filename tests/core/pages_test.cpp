@@ -291,7 +291,7 @@ TEST_F(PagesTest, DesignIsLaidOutInTheClientAreaItIsShownIn) {
     pages.ShowDesign();
     TRecordingDC dc;
     pages.Paint(dc, rug, 0);
-    EXPECT_EQ(rug.ClientSize(), win.size);
+    EXPECT_EQ(rug.View().client, win.size);
     EXPECT_LT(rug.Zoom(), page);
     ASSERT_FALSE(dc.polygons.empty());
     EXPECT_EQ(dc.ops[0].kind, TRecordedOp::StockPen);

@@ -98,7 +98,7 @@ TEST(PanelFabrics, TheHintNamesOnlyWhatLiesUnderThePointer) {
     const TRect third = TColorPanel::Band(TColorPanel::Column(2), 0, 3);
     EXPECT_EQ(p.Hint(TPoint(third.left + 1, third.top + 1)), "");  // a box with no series
     // The panel scrolled on: the first box shows SERIES 1.
-    d.rug.colorInicial = 1;
+    d.rug.ColorInicial(1);
     const TRect first = TColorPanel::Band(TColorPanel::Column(0), 1, 3);
     EXPECT_EQ(p.Hint(TPoint(first.left, first.top)), "SERIES 1, strand B: Navy flannel");
 }

@@ -30,8 +30,8 @@ template <class W = TScriptedWindow>
 struct TPanelDesign {
     explicit TPanelDesign(TColoring coloring, const std::vector<int>& counts = {}) {
         if (coloring == TColoring::Multi) {
-            rug.Rug.coloring = 1;
-            rug.Multi = std::make_unique<TMultiColor>(0);
+            rug.Value().Rug.coloring = 1;
+            rug.Value().Multi = std::make_unique<TMultiColor>(0);
         }
         if (counts.empty()) return;
         List().vueltas = static_cast<int16_t>(counts[0]);
@@ -39,7 +39,7 @@ struct TPanelDesign {
     }
     TPanelDesign(const TPanelDesign&) = delete;
 
-    TObjetoColor& List() { return rug.Rug.coloring == 1 ? *rug.Multi : *rug.Color; }
+    TObjetoColor& List() { return rug.Value().Rug.coloring == 1 ? *rug.Value().Multi : *rug.Value().Color; }
 
     // The whole panel, as the design view paints it.
     TRecordingDC Paint() {

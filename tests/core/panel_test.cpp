@@ -21,7 +21,7 @@ class Panel : public PanelTest {
 protected:
     // Gives the solid list n series of two turns each, after the centre's twelve.
     void Series(int n) {
-        for (int i = 1; i < n; ++i) rug.Color->Agrega()->vueltas = 4;
+        for (int i = 1; i < n; ++i) rug.Value().Color->Agrega()->vueltas = 4;
     }
 
     TScriptedWindow win;
@@ -80,7 +80,7 @@ TEST_F(Panel, ShowsUpToFourSeriesFromTheFirstShown) {
         std::vector<int> counts(static_cast<size_t>(c.series), c.coloring == solid ? 4 : 200 / c.series);
         if (c.coloring == solid) counts[0] = 24;
         TPanelDesign<> d(c.coloring, counts);
-        d.rug.colorInicial = static_cast<int16_t>(c.colorInicial);
+        d.rug.ColorInicial(c.colorInicial);
         const TRecordingDC dc = d.Paint();
         std::vector<std::string> titles;
         std::vector<int> frames;
@@ -99,19 +99,19 @@ TEST_F(Panel, ShowsUpToFourSeriesFromTheFirstShown) {
 
 TEST_F(Panel, MulticolourDesignShowsNoSolidSeries) {
     Series(3);
-    rug.Rug.coloring = 1;
+    rug.Value().Rug.coloring = 1;
     TRecordingDC dc;
     colorPanel.PaintColor(dc, 1, TRect());
     for (const auto& text : Texts(dc)) EXPECT_NE(text, "CENTER");
 }
 
 TEST_F(Panel, SeriesBoxDrawsFrameTitleTurnsAndBandsInOrder) {
-    rug.Color->vueltas = 25;  // twelve whole turns and a half
-    rug.Color->extra[1][0] = kTweed;
-    rug.Color->tweed[1] = TColor(0, 160, 0);
-    rug.Color->ActualizaTweed(1);
+    rug.Value().Color->vueltas = 25;  // twelve whole turns and a half
+    rug.Value().Color->extra[1][0] = kTweed;
+    rug.Value().Color->tweed[1] = TColor(0, 160, 0);
+    rug.Value().Color->ActualizaTweed(1);
     TRecordingDC dc;
-    EXPECT_EQ(colorPanel.Mostrar(*rug.Color, 150, 40, dc, 0), 0);
+    EXPECT_EQ(colorPanel.Mostrar(*rug.Value().Color, 150, 40, dc, 0), 0);
     const std::vector<std::string> expected = {
         "pen 0,0,0",          "brush 255,255,255",  "rect 150,40,230,135",
         "hollow brush",       "transparent",        "align centre",
@@ -123,7 +123,7 @@ TEST_F(Panel, SeriesBoxDrawsFrameTitleTurnsAndBandsInOrder) {
         "align left",
     };
     EXPECT_EQ(Describe(dc.ops), expected);
-    EXPECT_EQ(dc.Of(TRecordedOp::PatternBrush)[0].bitmap, *rug.Color->Bmp[1]);
+    EXPECT_EQ(dc.Of(TRecordedOp::PatternBrush)[0].bitmap, *rug.Value().Color->Bmp[1]);
 }
 
 TEST_F(Panel, SeriesBoxAnswersWhetherAnotherSeriesFollows) {
@@ -136,7 +136,7 @@ TEST_F(Panel, SeriesBoxAnswersWhetherAnotherSeriesFollows) {
                           {12, 0, "SERIES 12"}, {13, 0, ""},        {-1, 0, ""}};
     for (const Case& c : cases) {
         TRecordingDC dc;
-        EXPECT_EQ(colorPanel.Mostrar(*rug.Color, 50, 40, dc, c.nc), c.result) << "series " << c.nc;
+        EXPECT_EQ(colorPanel.Mostrar(*rug.Value().Color, 50, 40, dc, c.nc), c.result) << "series " << c.nc;
         if (c.title.empty())
             EXPECT_TRUE(dc.ops.empty()) << "series " << c.nc;
         else
@@ -236,7 +236,7 @@ TEST_F(Panel, ClicksReachTheSeriesUnderThePointer) {
             MakeStrand(d.List(), 1, 0, kTweed, green);
             d.List().color[0] = kYellow;
         }
-        d.rug.colorInicial = static_cast<int16_t>(c.colorInicial);
+        d.rug.ColorInicial(c.colorInicial);
         const std::vector<int> before = Counts(d.List());
 
         const TPoint p(c.x, c.y);
@@ -252,7 +252,7 @@ TEST_F(Panel, ClicksReachTheSeriesUnderThePointer) {
         EXPECT_EQ(got.number, c.expected.number) << where;
         EXPECT_EQ(got.colour, c.expected.colour) << where;
         EXPECT_EQ(got.kind, c.expected.kind) << where;
-        EXPECT_EQ(d.rug.colorInicial, c.colorInicial) << where;
+        EXPECT_EQ(d.rug.ColorInicial(), c.colorInicial) << where;
         EXPECT_TRUE(d.win.clientDC.ops.empty()) << where;
         EXPECT_EQ(Counts(d.List()), before) << where << ": cancelled dialogs change nothing";
     }
@@ -260,7 +260,7 @@ TEST_F(Panel, ClicksReachTheSeriesUnderThePointer) {
 
 TEST_F(Panel, ClicksOnAScrolledPanelAddressTheSeriesShown) {
     Series(6);
-    rug.colorInicial = 3;  // series 3, 4 and 5 in columns 0 to 2
+    rug.ColorInicial(3);  // series 3, 4 and 5 in columns 0 to 2
     colorPanel.EvLButtonDown(0, TPoint(253, 60));
     ASSERT_EQ(win.inputs.size(), 1u);
     EXPECT_EQ(win.inputs[0].initial, "2");
@@ -271,8 +271,8 @@ TEST_F(Panel, ClicksOnAScrolledPanelAddressTheSeriesShown) {
 
     win.colourAnswers.push_back(TColor(1, 2, 3));
     colorPanel.EvLButtonDown(0, TPoint(60, 114));
-    EXPECT_EQ(*rug.Color->Color(3, 2), TColor(1, 2, 3));
-    EXPECT_EQ(*rug.Color->Color(0, 2), TColor(0, 0, 127));
+    EXPECT_EQ(*rug.Value().Color->Color(3, 2), TColor(1, 2, 3));
+    EXPECT_EQ(*rug.Value().Color->Color(0, 2), TColor(0, 0, 127));
 }
 
 TEST_F(Panel, ArrowsScrollOneSeriesWhileMoreLieBeyond) {
@@ -302,18 +302,18 @@ TEST_F(Panel, ArrowsScrollOneSeriesWhileMoreLieBeyond) {
         TScriptedWindow w;
         TRug r;
         TColorPanel cp(r, &w);
-        for (int i = 1; i < c.solid; ++i) r.Color->Agrega()->vueltas = 4;
+        for (int i = 1; i < c.solid; ++i) r.Value().Color->Agrega()->vueltas = 4;
         if (c.multi) {
-            r.Rug.coloring = 1;
-            r.Multi = std::make_unique<TMultiColor>(0);
-            for (int i = 1; i < c.multi; ++i) r.Multi->Agrega();
+            r.Value().Rug.coloring = 1;
+            r.Value().Multi = std::make_unique<TMultiColor>(0);
+            for (int i = 1; i < c.multi; ++i) r.Value().Multi->Agrega();
         }
-        r.colorInicial = static_cast<int16_t>(c.from);
+        r.ColorInicial(static_cast<int16_t>(c.from));
         cp.EvLButtonDown(0, c.click);
         const std::string what = std::to_string(c.solid) + "/" + std::to_string(c.multi) + " series from " +
                                  std::to_string(c.from) + " click " + std::to_string(c.click.x) + "," +
                                  std::to_string(c.click.y);
-        EXPECT_EQ(r.colorInicial, c.to) << what;
+        EXPECT_EQ(r.ColorInicial(), c.to) << what;
         const bool moved = c.to != c.from;
         EXPECT_EQ(w.clientDC.ops.empty(), !moved) << what;
         EXPECT_EQ(w.invalidations, 0) << what;
@@ -343,11 +343,11 @@ TEST_F(Panel, NumberBoxEditAlwaysRemovesTrailingEmptySeries) {
         TScriptedWindow w;
         TRug r;
         TColorPanel cp(r, &w);
-        r.Color->Agrega();  // an empty series left at the end by an earlier edit
+        r.Value().Color->Agrega();  // an empty series left at the end by an earlier edit
         w.inputAnswers.push_back(c.answer);
         cp.EvLButtonDown(0, TPoint(60, 65));
         std::vector<int> counts;
-        for (TObjetoColor* p = r.Color.get(); p; p = p->Siguiente()) counts.push_back(p->vueltas);
+        for (TObjetoColor* p = r.Value().Color.get(); p; p = p->Siguiente()) counts.push_back(p->vueltas);
         EXPECT_EQ(counts, c.after) << c.answer.value_or("cancel");
     }
 }
@@ -373,11 +373,11 @@ TEST_F(Panel, RightClickAnswersWhetherTheDesignChanged) {
         TScriptedWindow w;
         TRug r;
         TColorPanel cp(r, &w);
-        TObjetoColor* list = r.Color.get();
+        TObjetoColor* list = r.Value().Color.get();
         if (c.multicolour) {
-            r.Rug.coloring = 1;
-            r.Multi = std::make_unique<TMultiColor>(0);
-            list = r.Multi.get();
+            r.Value().Rug.coloring = 1;
+            r.Value().Multi = std::make_unique<TMultiColor>(0);
+            list = r.Value().Multi.get();
         }
         const int strand = c.multicolour ? 0 : 1;
         if (c.kind != kPlain) {
@@ -429,11 +429,11 @@ TEST_F(Panel, NumberBoxEditRepaintsThePanelAsTheListStays) {
         TRug r;
         TColorPanel cp(r, &w);
         w.rug = &r;
-        TObjetoColor* list = r.Color.get();
+        TObjetoColor* list = r.Value().Color.get();
         if (c.multicolour) {
-            r.Rug.coloring = 1;
-            r.Multi = std::make_unique<TMultiColor>(0);
-            list = r.Multi.get();
+            r.Value().Rug.coloring = 1;
+            r.Value().Multi = std::make_unique<TMultiColor>(0);
+            list = r.Value().Multi.get();
         }
         list->vueltas = static_cast<int16_t>(c.before[0]);
         for (size_t i = 1; i < c.before.size(); ++i) list->Agrega()->vueltas = static_cast<int16_t>(c.before[i]);
@@ -454,10 +454,10 @@ TEST_F(Panel, NumberBoxEditRepaintsThePanelAsTheListStays) {
 }
 
 TEST_F(Panel, NumberBoxBeyondTheLastSeriesIsNoEdit) {
-    rug.Color->Agrega();  // series 1, empty: the panel removes it only after an edit
+    rug.Value().Color->Agrega();  // series 1, empty: the panel removes it only after an edit
     colorPanel.EvLButtonDown(0, TPoint(253, 60));
     EXPECT_TRUE(win.inputs.empty());
-    EXPECT_EQ(rug.Color->TotalColores(), 2);
+    EXPECT_EQ(rug.Value().Color->TotalColores(), 2);
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST_F(RecoveredDesign, RestoreGivesAChangedDesignUnderItsOldName) {
         win.size = {321, 234};
         ASSERT_TRUE(fc.Restore(design, c.hasName, c.name));
         EXPECT_EQ(rug->Bytes(), design);
-        EXPECT_EQ(rug->ClientSize(), win.size);  // laid out in the window's client area
+        EXPECT_EQ(rug->View().client, win.size);  // laid out in the window's client area
         EXPECT_EQ(fc.IsDirty, 1);
         EXPECT_EQ(fc.IsNewFile, c.hasName ? 0 : 1);
         EXPECT_EQ(fc.fileName, c.name);
@@ -217,7 +217,7 @@ TEST_F(RecoveredDesign, AChosenFileAsksAboutTheChangedDesignFirst) {
     for (const Case c : {Case{R::Cancel, false}, Case{R::No, true}}) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         rug = std::make_unique<TRug>();
-        rug->Rug.width = 45.0f;
+        rug->Value().Rug.width = 45.0f;
         fc.IsDirty = 1;
         win.messages.clear();
         win.messageAnswers = {c.answer};

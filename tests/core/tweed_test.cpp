@@ -172,7 +172,7 @@ TEST_F(Tweed, BitmapSurfaceKeepsToItsEightByEightPixels) {
 TEST_F(Tweed, BraidOfATweedStrandIsFilledWithItsPattern) {
     TRug& rug = design.rug;
     win.tweedAnswers.push_back(kTweed);
-    design.panel.CambiaColorTweed(*rug.Color, 0, 1);
+    design.panel.CambiaColorTweed(*rug.Value().Color, 0, 1);
     TLoopColourer colourer;
     TRecordingDC dc;
     TDrawingSink sink(dc, colourer, rug.Sources());
@@ -181,7 +181,7 @@ TEST_F(Tweed, BraidOfATweedStrandIsFilledWithItsPattern) {
     ASSERT_EQ(dc.polygons.size(), 3u);
     EXPECT_FALSE(dc.polygons[0].pattern);
     EXPECT_TRUE(dc.polygons[1].pattern);
-    EXPECT_EQ(dc.polygons[1].bitmap, *rug.Color->Bmp[1]);
+    EXPECT_EQ(dc.polygons[1].bitmap, *rug.Value().Color->Bmp[1]);
     EXPECT_EQ(dc.polygons[1].pen, TColor(191, 191, 191)) << "the braid outlines a piece in the strand's own colour";
     ExpectPattern(dc.polygons[1].bitmap, TweedLine, TColor(191, 191, 191), kBlack, "braid brush");
     EXPECT_FALSE(dc.polygons[2].pattern);

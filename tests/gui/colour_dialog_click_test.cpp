@@ -47,7 +47,7 @@ TEST(ColourDialogClick, BandClickOpensTheColourDialogOnTheStrandColour) {
     EXPECT_EQ(custom1, QColor(16, 16, 16));
     EXPECT_EQ(custom15, QColor(240, 240, 240));
     // Cancelled: the strand keeps its colour.
-    EXPECT_EQ(*w->Rug->Color->Color(0, 1), TColor(191, 191, 191));
+    EXPECT_EQ(*w->Rug->Value().Color->Color(0, 1), TColor(191, 191, 191));
 }
 
 }  // namespace

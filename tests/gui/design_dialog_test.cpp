@@ -377,20 +377,20 @@ protected:
     }
     int HalfTurns() {
         int total = 0;
-        for (int i = 0; i < rug.Color->TotalColores(); ++i) total += rug.Color->Vueltas(i);
+        for (int i = 0; i < rug.Value().Color->TotalColores(); ++i) total += rug.Value().Color->Vueltas(i);
         return total;
     }
 };
 
 TEST_F(FormatCommand, CancelChangesNothing) {
-    rug.Rug.width = 40.0f;
+    rug.Value().Rug.width = 40.0f;
     rug.PrimerMulti(0);
     EXPECT_FALSE(Run([](TDialogo* d) { d->Re->click(), d->Mu->click(), Size(d, "10", "10"); }, false));
-    EXPECT_EQ(rug.primerMulti, 1);
-    EXPECT_EQ(rug.Rug.width, 40.0f);
-    EXPECT_EQ(rug.Rug.height, 50.0f);
-    EXPECT_EQ(rug.Rug.shape, 0);
-    EXPECT_EQ(rug.Rug.coloring, 0);
+    EXPECT_EQ(rug.View().primerMulti, 1);
+    EXPECT_EQ(rug.Value().Rug.width, 40.0f);
+    EXPECT_EQ(rug.Value().Rug.height, 50.0f);
+    EXPECT_EQ(rug.Value().Rug.shape, 0);
+    EXPECT_EQ(rug.Value().Rug.coloring, 0);
     EXPECT_EQ(HalfTurns(), 24);
 }
 
@@ -412,58 +412,58 @@ TEST_F(FormatCommand, AppliesTheRulesAndTheSize) {
         {"small wide oval", [](TDialogo* d) { Size(d, "20", "14"); }, 0, 2, 14, 20, true},
     };
     for (const Case& c : cases) {
-        rug.Rug = SRug();
+        rug.Value().Rug = SRug();
         rug.PrimerMulti(1);
         ASSERT_TRUE(Run(c.choose)) << c.name;
-        EXPECT_EQ(rug.Rug.shape, c.shape) << c.name;
-        EXPECT_EQ(rug.Rug.design, c.design) << c.name;
-        EXPECT_EQ(rug.Rug.width, c.width) << c.name;
-        EXPECT_EQ(rug.Rug.height, c.height) << c.name;
+        EXPECT_EQ(rug.Value().Rug.shape, c.shape) << c.name;
+        EXPECT_EQ(rug.Value().Rug.design, c.design) << c.name;
+        EXPECT_EQ(rug.Value().Rug.width, c.width) << c.name;
+        EXPECT_EQ(rug.Value().Rug.height, c.height) << c.name;
         EXPECT_EQ(status.find("exchanged") != std::string::npos, c.exchanged) << c.name << ": " << status;
         // Every case chooses Rugs but the chair pads: the status tells when the rules made them stair treads.
         EXPECT_EQ(status.find("stair treads") != std::string::npos, c.design == 2) << c.name << ": " << status;
         // And it always tells the size the layout lays, in whole braid widths.
-        const TFinishedSize finished = FinishedSize(rug.Rug);
+        const TFinishedSize finished = FinishedSize(rug.Value().Rug);
         EXPECT_NE(status.find(FinishedText(finished.width, finished.length)), std::string::npos)
             << c.name << ": " << status;
-        EXPECT_EQ(rug.primerMulti, 0) << c.name;
+        EXPECT_EQ(rug.View().primerMulti, 0) << c.name;
         EXPECT_EQ(HalfTurns(), braid::CountW(c.width, c.design)) << c.name;
     }
 }
 
 TEST_F(FormatCommand, MulticolourMakesItsDistribution) {
     EXPECT_TRUE(Run([](TDialogo* d) { d->Mu->click(); }));
-    EXPECT_EQ(rug.Rug.coloring, 1);
-    EXPECT_EQ(rug.primerMulti, 1);
-    ASSERT_TRUE(rug.Multi);
-    EXPECT_GT(rug.nMultiColor, 0);
+    EXPECT_EQ(rug.Value().Rug.coloring, 1);
+    EXPECT_EQ(rug.View().primerMulti, 1);
+    ASSERT_TRUE(rug.Value().Multi);
+    EXPECT_GT(rug.Value().nMultiColor, 0);
     EXPECT_EQ(HalfTurns(), 24) << "the solid list is kept for a later switch back";
 
     // A change of material alone keeps the distribution.
-    const int16_t rows = rug.nMultiColor;
-    std::vector<int16_t> table(&rug.multiColor[0][0], &rug.multiColor[0][0] + 3 * rows);
+    const int16_t rows = rug.Value().nMultiColor;
+    std::vector<int16_t> table(&rug.Value().multiColor[0][0], &rug.Value().multiColor[0][0] + 3 * rows);
     EXPECT_TRUE(Run([](TDialogo* d) { d->Co->click(); }));
-    EXPECT_EQ(rug.Rug.material, 1);
-    ASSERT_EQ(rug.nMultiColor, rows);
-    EXPECT_EQ(std::vector<int16_t>(&rug.multiColor[0][0], &rug.multiColor[0][0] + 3 * rows), table);
+    EXPECT_EQ(rug.Value().Rug.material, 1);
+    ASSERT_EQ(rug.Value().nMultiColor, rows);
+    EXPECT_EQ(std::vector<int16_t>(&rug.Value().multiColor[0][0], &rug.Value().multiColor[0][0] + 3 * rows), table);
 }
 
 // A multicolour design too large for a distribution is refused after the dialog: the user is
 // told, and the design is the one from before the dialog.
 TEST_F(FormatCommand, TooLargeForMulticolourLeavesTheDesign) {
-    rug.Rug.width = 40.0f;
-    rug.Rug.height = 60.0f;
-    rug.Rug.material = 2;
+    rug.Value().Rug.width = 40.0f;
+    rug.Value().Rug.height = 60.0f;
+    rug.Value().Rug.material = 2;
     ASSERT_TRUE(rug.Asigna(0));
-    const SRug before = rug.Rug;
+    const SRug before = rug.Value().Rug;
     EXPECT_TRUE(Run([](TDialogo* d) { d->Re2->click(), d->Mu->click(), d->Wo->click(), Size(d, "325", "400"); }));
-    EXPECT_EQ(rug.Rug.shape, before.shape);
-    EXPECT_EQ(rug.Rug.material, before.material);
-    EXPECT_EQ(rug.Rug.coloring, before.coloring);
-    EXPECT_EQ(rug.Rug.design, before.design);
-    EXPECT_EQ(rug.Rug.width, before.width);
-    EXPECT_EQ(rug.Rug.height, before.height);
-    EXPECT_EQ(rug.primerMulti, 0);
+    EXPECT_EQ(rug.Value().Rug.shape, before.shape);
+    EXPECT_EQ(rug.Value().Rug.material, before.material);
+    EXPECT_EQ(rug.Value().Rug.coloring, before.coloring);
+    EXPECT_EQ(rug.Value().Rug.design, before.design);
+    EXPECT_EQ(rug.Value().Rug.width, before.width);
+    EXPECT_EQ(rug.Value().Rug.height, before.height);
+    EXPECT_EQ(rug.View().primerMulti, 0);
     EXPECT_EQ(HalfTurns(), 32);
     ASSERT_EQ(win.messages.size(), 1u);
     EXPECT_EQ(win.messages[0].caption, "Warning");

@@ -116,7 +116,7 @@ protected:
     // A design file on disk whose design differs from the default one.
     std::string Design(const char* name, float width = 40.0f) const {
         TRug rug;
-        rug.Rug.width = width;
+        rug.Value().Rug.width = width;
         const std::string path = Path(name);
         EXPECT_TRUE(rug.Write(path).Done());
         return path;
@@ -649,7 +649,7 @@ void SetKept(const QString& path, int hour, int minute) {
 // on in this copy's own recovery file before the old one goes.
 TEST_F(Offer, YesRestoresTheDesignAsAChangedOne) {
     TRug rug;
-    rug.Rug.width = 44.0f;
+    rug.Value().Rug.width = 44.0f;
     const std::string name = Path("LOST.RUG");
     const QString left = LeaveCrashed(folder, QStringLiteral("7-7"), {true, name, rug.Bytes()});
     const std::string question = Question(left, "LOST.RUG");
@@ -763,7 +763,7 @@ TEST_F(Offer, ASessionThatEndsDuringTheQuestionLeavesTheFiles) {
 // write: the restored design's old file goes only then.
 TEST_F(Offer, RecoveryThatCannotStartSaysSoAndTriesAgain) {
     TRug rug;
-    rug.Rug.width = 41.0f;
+    rug.Value().Rug.width = 41.0f;
     const QString left = LeaveCrashed(folder, QStringLiteral("3-3"), {false, "", rug.Bytes()});
     QTest::qWait(2);  // a start time, and so a lock, of its own
     auto limit = std::make_unique<TFileSizeLimit>(0);

@@ -67,7 +67,7 @@ TEST_F(EditMenu, ItemsNameTheStepsOfRealEditsAndTheKeysReachThem) {
         d->OkButton->click();
     });
     frame.Action(cmd::Format)->trigger();
-    ASSERT_EQ(W().Rug->Rug.coloring, 1);
+    ASSERT_EQ(W().Rug->Value().Rug.coloring, 1);
     EXPECT_EQ(Items(), (V{"&Undo Product, Shape and Size", "&Redo (greyed)"}));
 
     frame.Action(cmd::Color)->trigger();
@@ -76,7 +76,7 @@ TEST_F(EditMenu, ItemsNameTheStepsOfRealEditsAndTheKeysReachThem) {
         d->accept();
     });
     QTest::mouseClick(&W(), Qt::LeftButton, {}, QPoint(90, 67));
-    ASSERT_EQ(W().Rug->Multi->TotalColores(), 2);
+    ASSERT_EQ(W().Rug->Value().Multi->TotalColores(), 2);
     EXPECT_EQ(Items(), (V{"&Undo Percentage of % - 1", "&Redo (greyed)"}));
     driver.When<QColorDialog>([](QColorDialog* d) {
         d->setCurrentColor(QColor(0, 0, 255));

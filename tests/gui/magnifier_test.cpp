@@ -63,8 +63,8 @@ TEST_F(MagnifierTest, ClickMagnifiesAboutThePointAndZoomReturnsToTheFittedView) 
     Move(120, 90);
     Click(120, 90);
     EXPECT_EQ(w->zoom, 2);
-    EXPECT_EQ(w->Rug->zoomGrande, 2);
-    EXPECT_EQ(w->Rug->ZoomP, TPoint(120, 90));
+    EXPECT_EQ(w->Rug->View().zoomGrande, 2);
+    EXPECT_EQ(w->Rug->View().ZoomP, TPoint(120, 90));
     const QImage magnified = Canvas();
     EXPECT_NE(magnified, fitted);
     w->Repaint();
@@ -74,7 +74,7 @@ TEST_F(MagnifierTest, ClickMagnifiesAboutThePointAndZoomReturnsToTheFittedView) 
 
     w->Command(208);
     EXPECT_EQ(w->zoom, 0);
-    EXPECT_EQ(w->Rug->zoomGrande, 0);
+    EXPECT_EQ(w->Rug->View().zoomGrande, 0);
     EXPECT_EQ(Canvas(), fitted);
 }
 

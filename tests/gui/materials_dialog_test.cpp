@@ -34,13 +34,13 @@ namespace {
 
 // The three-colour multicolour design: 40, 30 and 30 percent in green, gold and dark red.
 void ThreeColours(TRug& rug) {
-    rug.Rug.coloring = 1;
+    rug.Value().Rug.coloring = 1;
     ASSERT_TRUE(rug.Asigna(1));
-    rug.Multi->TObjetoColor::Asigna(0, 40);
-    rug.Multi->TObjetoColor::Asigna(1, 30);
-    ASSERT_EQ(rug.Multi->TotalColores(), 3);
-    rug.Multi->CambiaColor(0, 0, TColor(0, 128, 0));
-    rug.Multi->CambiaColor(1, 0, TColor(200, 160, 0));
+    rug.Value().Multi->TObjetoColor::Asigna(0, 40);
+    rug.Value().Multi->TObjetoColor::Asigna(1, 30);
+    ASSERT_EQ(rug.Value().Multi->TotalColores(), 3);
+    rug.Value().Multi->CambiaColor(0, 0, TColor(0, 128, 0));
+    rug.Value().Multi->CambiaColor(1, 0, TColor(200, 160, 0));
     ASSERT_TRUE(rug.Remix());
 }
 
@@ -77,7 +77,7 @@ TEST_F(MaterialsDialogTest, ShowsEachColourOfTheDesignAndTheTotal) {
         const TMaterials expected = Estimate(TakeCensus(r.Value(), r.View()), TMaterialAssumptions::For(0, 0));
         TMaterialsDialog d(nullptr, r);
         EXPECT_EQ(S(d.windowTitle()), "Materials");
-        EXPECT_EQ(S(d.Title->text()), MaterialsTitle(r.Rug, TakeCensus(r.Value(), r.View()))) << c.name;
+        EXPECT_EQ(S(d.Title->text()), MaterialsTitle(r.Value().Rug, TakeCensus(r.Value(), r.View()))) << c.name;
         const std::vector<std::string> header = {"Fabric", "Loops", "Feet of strip", "Strips", "Yards", "Pounds"};
         for (int col = 0; col < 6; ++col)
             EXPECT_EQ(S(d.Table->horizontalHeaderItem(col)->text()), header[static_cast<size_t>(col)]) << c.name;
@@ -197,7 +197,7 @@ TEST_F(MaterialsDialogTest, AnInvalidAssumptionIsNamedAndTheLastValidFiguresStay
 }
 
 TEST_F(MaterialsDialogTest, FabricOtherThanWoolHasNoWeight) {
-    rug.Rug.material = 1;
+    rug.Value().Rug.material = 1;
     TMaterialsDialog d(nullptr, rug);
     EXPECT_TRUE(d.Table->isColumnHidden(5));
     EXPECT_FALSE(d.WoolOunces->isVisibleTo(&d));
@@ -205,8 +205,8 @@ TEST_F(MaterialsDialogTest, FabricOtherThanWoolHasNoWeight) {
 }
 
 TEST_F(MaterialsDialogTest, ADesignWithoutACensusSaysWhyAndOffersNothingToSave) {
-    rug.Rug.width = 900;
-    rug.Rug.height = 1200;
+    rug.Value().Rug.width = 900;
+    rug.Value().Rug.height = 1200;
     TMaterialsDialog d(nullptr, rug);
     EXPECT_FALSE(d.Error->isHidden());
     EXPECT_EQ(S(d.Error->text()), rug.Unsupported());

@@ -25,16 +25,16 @@ namespace {
 // The table as plexaro-cli's table command prints it: one line per row, "ROW E0 E1 E2".
 std::string TableText(const TRug& r) {
     std::string out;
-    for (int row = 0; row < r.nMultiColor; ++row)
-        out += std::to_string(row) + " " + std::to_string(r.multiColor[row][0]) + " " +
-               std::to_string(r.multiColor[row][1]) + " " + std::to_string(r.multiColor[row][2]) + "\n";
+    for (int row = 0; row < r.Value().nMultiColor; ++row)
+        out += std::to_string(row) + " " + std::to_string(r.Value().multiColor[row][0]) + " " +
+               std::to_string(r.Value().multiColor[row][1]) + " " + std::to_string(r.Value().multiColor[row][2]) + "\n";
     return out;
 }
 
 // The colours as --multicolor takes them: PCT:RRGGBB separated by ';'.
 std::string ColoursText(TRug& r) {
     std::string out;
-    for (TObjetoColor* s = r.Multi.get(); s; s = s->Siguiente()) {
+    for (TObjetoColor* s = r.Value().Multi.get(); s; s = s->Siguiente()) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%s%d:%02X%02X%02X", out.empty() ? "" : ";", s->vueltas / 2, s->color[0].r,
                       s->color[0].g, s->color[0].b);
@@ -104,7 +104,7 @@ TEST(MixerRoute, TableAfterTheProgramsStepsIsTheTableOfMulticolorWithMixer) {
             d->OkButton->click();
         });
         w->Command(cmd::Format);
-        ASSERT_EQ(w->Rug->Rug.coloring, 1) << c.name;
+        ASSERT_EQ(w->Rug->Value().Rug.coloring, 1) << c.name;
         w->Command(cmd::Color);
         for (const Edit& e : c.edits) {
             driver.When<QDialog>([&e](QDialog* d) {

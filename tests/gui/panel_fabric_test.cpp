@@ -83,7 +83,7 @@ TEST_F(PanelFabricTest, AStrandTakesAFabricInTwoClicksAndTheBarNamesIt) {
     const QPoint band(60, 100);
     const std::vector<std::string> items = RightClickAndPick(&w, band, QStringLiteral("Navy flannel"));
     EXPECT_EQ(items, (std::vector<std::string>{"&Special...", "Navy flannel", "Oatmeal tweed"}));
-    EXPECT_EQ(*w.Rug->Color->Color(0, 1), TColor(0, 0, 200));
+    EXPECT_EQ(*w.Rug->Value().Color->Color(0, 1), TColor(0, 0, 200));
     EXPECT_TRUE(w.Files.IsDirty);
     frame.UpdateActions();
     EXPECT_EQ(S(frame.Action(cmd::EditUndo)->text()), "&Undo Fabric of CENTER");
@@ -97,14 +97,14 @@ TEST_F(PanelFabricTest, AStrandTakesAFabricInTwoClicksAndTheBarNamesIt) {
 
     // A menu closed without a choice changes nothing.
     RightClickAndPick(&w, QPoint(60, 117), QString());
-    EXPECT_EQ(*w.Rug->Color->Color(0, 2), TColor(0, 0, 127));
+    EXPECT_EQ(*w.Rug->Value().Color->Color(0, 2), TColor(0, 0, 127));
 
     // A multicolour design's colours take fabrics the same way: here the tweed.
-    w.Rug->Rug.coloring = 1;
+    w.Rug->Value().Rug.coloring = 1;
     ASSERT_TRUE(w.Rug->Asigna(1));
-    w.Rug->colorInicial = 0;
+    w.Rug->ColorInicial(0);
     RightClickAndPick(&w, QPoint(60, 100), QStringLiteral("Oatmeal tweed"));
-    TObjetoColor* colour = w.Rug->Multi->Nodo(0);
+    TObjetoColor* colour = w.Rug->Value().Multi->Nodo(0);
     ASSERT_NE(colour, nullptr);
     EXPECT_EQ(colour->color[0], TColor(216, 204, 176));
     EXPECT_EQ(colour->extra[0][0], kTweed);
@@ -157,7 +157,7 @@ TEST_F(PanelFabricTest, TheNeedPassingWhatIsOnHandIsToldOnce) {
     size("20", "30");
     frame.Action(cmd::Color)->trigger();
     RightClickAndPick(&w, QPoint(60, 83), QStringLiteral("Navy flannel"));  // strand A of CENTER
-    ASSERT_EQ(*w.Rug->Color->Color(0, 0), TColor(0, 0, 127));
+    ASSERT_EQ(*w.Rug->Value().Color->Color(0, 0), TColor(0, 0, 127));
     ASSERT_EQ(services.messages.size(), 2u);
     EXPECT_NE(services.messages[1].text.find("Navy flannel"), std::string::npos);
 }

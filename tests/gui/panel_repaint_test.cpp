@@ -38,7 +38,7 @@ protected:
             d->OkButton->click();
         });
         w->Command(cmd::Format);
-        ASSERT_EQ(w->Rug->Rug.coloring, 1);
+        ASSERT_EQ(w->Rug->Value().Rug.coloring, 1);
     }
 
     // Clicks the number box of the first column and types text in the dialog it opens.
@@ -53,7 +53,10 @@ protected:
         ASSERT_TRUE(shown) << "no dialog for " << text;
     }
 
-    int Count() { return w->Rug->Rug.coloring == 1 ? w->Rug->Multi->TotalColores() : w->Rug->Color->TotalColores(); }
+    int Count() {
+        return w->Rug->Value().Rug.coloring == 1 ? w->Rug->Value().Multi->TotalColores()
+                                                 : w->Rug->Value().Color->TotalColores();
+    }
 };
 
 TEST_F(PanelRepaint, AfterAnEditThePanelIsThePanelPaintedAfresh) {

@@ -37,8 +37,8 @@ std::unique_ptr<TRug> ColourfulRug(TScriptedWindow& win, int n) {
     counts[0] += 200 - n * (200 / n);
     auto rug = multi_rug::MultiRug(&win, counts);
     for (int i = 0; i < n; ++i)
-        rug->Multi->SetStrandColour(i, 0, TColor(static_cast<uint8_t>(40 * (i % 6)), static_cast<uint8_t>(9 * i), 200),
-                                    false);
+        rug->Value().Multi->SetStrandColour(
+            i, 0, TColor(static_cast<uint8_t>(40 * (i % 6)), static_cast<uint8_t>(9 * i), 200), false);
     EXPECT_TRUE(rug->Remix());
     return rug;
 }
@@ -216,12 +216,12 @@ TEST(PlanDialog, TheTicksOutliveCloseWhileTheDesignIsUnchanged) {
         {"and again", [] {}, {0, 1, 2}, {}},
         {"after a change to the design",
          [&] {
-             w.Rug->Rug.width += 4;
+             w.Rug->Value().Rug.width += 4;
              w.Files.IsDirty = 1;
          },
          {},
          {1}},
-        {"after the change is undone in another way", [&] { w.Rug->Rug.width -= 4; }, {}, {}},
+        {"after the change is undone in another way", [&] { w.Rug->Value().Rug.width -= 4; }, {}, {}},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);

@@ -125,8 +125,8 @@ TEST(PreviewFrame, TheGuiThreadKeepsTickingWhileALargeDesignRenders) {
     w.Command(cmd::Instructions);  // to a page and back: the design view
     w.Command(cmd::Instructions);
     ASSERT_EQ(w.Pages.operacion, TPages::kDesign);
-    w.Rug->Rug.width = 120;
-    w.Rug->Rug.height = 190;
+    w.Rug->Value().Rug.width = 120;
+    w.Rug->Value().Rug.height = 190;
     EXPECT_TRUE(w.Rug->Asigna(0));
     auto* bar = frame.statusBar()->findChild<QProgressBar*>(QStringLiteral("previewProgress"));
     ASSERT_NE(bar, nullptr);

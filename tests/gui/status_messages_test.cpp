@@ -41,7 +41,7 @@ TEST_F(WindowTest, ProductShapeAndSizeSaysWhatTheProgramChangedOnItsOwn) {
             d->OkButton->click();
         });
         w->Command(cmd::Format);
-        EXPECT_EQ(w->Rug->Rug.design, c.stairs ? 2 : 0) << what;
+        EXPECT_EQ(w->Rug->Value().Rug.design, c.stairs ? 2 : 0) << what;
         const std::string status = S(w->StatusText());
         EXPECT_EQ(status.find("exchanged") != std::string::npos, c.exchanged) << what << ": " << status;
         EXPECT_EQ(status.find("stair treads") != std::string::npos, c.stairs) << what << ": " << status;

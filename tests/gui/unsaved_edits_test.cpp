@@ -53,7 +53,7 @@ protected:
             d->OkButton->click();
         });
         w->Command(cmd::Format);
-        ASSERT_EQ(w->Rug->Rug.coloring, 1);
+        ASSERT_EQ(w->Rug->Value().Rug.coloring, 1);
     }
 
     // A right click at p answered in the Special dialog: 0 None, 1 Tweed, 2 Plaids, -1 Cancel.
@@ -92,10 +92,10 @@ constexpr QPoint kBand(60, 100);
 TEST_F(UnsavedEdits, RightClickTweedThenNewAsksToSave) {
     SaveClean();
     RightClickChoosing(kBand, 1);
-    ASSERT_EQ(w->Rug->Color->extra[1][0], kTweed);
+    ASSERT_EQ(w->Rug->Value().Color->extra[1][0], kTweed);
     EXPECT_EQ(w->Files.IsDirty, 1);
     EXPECT_EQ(NewAndCancel(), "Do you want to save?");
-    EXPECT_EQ(w->Rug->Color->extra[1][0], kTweed) << "Cancel keeps the design";
+    EXPECT_EQ(w->Rug->Value().Color->extra[1][0], kTweed) << "Cancel keeps the design";
 }
 
 TEST_F(UnsavedEdits, OnlyARightClickThatChangesTheStrandMakesTheDesignUnsaved) {
@@ -108,9 +108,9 @@ TEST_F(UnsavedEdits, OnlyARightClickThatChangesTheStrandMakesTheDesignUnsaved) {
     };
     const auto tweedWith = [](TColor second) {
         return [second](TRug& r) {
-            r.Color->extra[1][0] = kTweed;
-            r.Color->tweed[1] = second;
-            r.Color->ActualizaTweed(1);
+            r.Value().Color->extra[1][0] = kTweed;
+            r.Value().Color->tweed[1] = second;
+            r.Value().Color->ActualizaTweed(1);
         };
     };
     const Case cases[] = {
@@ -146,20 +146,20 @@ TEST_F(UnsavedEdits, ColorMixerThenNewAsksToSave) {
         d->accept();
     });
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(90, 67));
-    ASSERT_EQ(w->Rug->Multi->TotalColores(), 2);
+    ASSERT_EQ(w->Rug->Value().Multi->TotalColores(), 2);
     SaveClean();
 
     w->Command(cmd::Remix);
     EXPECT_EQ(w->Files.IsDirty, 1);
     EXPECT_EQ(NewAndCancel(), "Do you want to save?");
-    ASSERT_TRUE(w->Rug->Multi) << "Cancel keeps the design";
-    EXPECT_EQ(w->Rug->Multi->TotalColores(), 2);
+    ASSERT_TRUE(w->Rug->Value().Multi) << "Cancel keeps the design";
+    EXPECT_EQ(w->Rug->Value().Multi->TotalColores(), 2);
 }
 
 // One colour at 100 % spreads to the same table every time: nothing new to save.
 TEST_F(UnsavedEdits, ColorMixerThatLeavesTheTableAsItWasChangesNothing) {
     ChooseMulticolour();
-    ASSERT_EQ(w->Rug->Multi->TotalColores(), 1);
+    ASSERT_EQ(w->Rug->Value().Multi->TotalColores(), 1);
     SaveClean();
     w->Command(cmd::Remix);
     EXPECT_EQ(w->Files.IsDirty, 0);

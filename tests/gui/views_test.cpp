@@ -62,10 +62,10 @@ TEST(Views, ZoomFromTheToolBarAndTheMixerOnlyForMulticolour) {
     EXPECT_EQ(w.zoom, 0);
     EXPECT_FALSE(frame.Action(208)->isChecked());
 
-    *w.Rug->Coloring() = 1;
+    w.Rug->Value().Rug.coloring = 1;
     frame.UpdateActions();
     EXPECT_TRUE(frame.Action(209)->isEnabled());
-    *w.Rug->Coloring() = 0;
+    w.Rug->Value().Rug.coloring = 0;
     frame.UpdateActions();
     EXPECT_FALSE(frame.Action(209)->isEnabled());
 }
@@ -78,9 +78,9 @@ TEST(Views, StartShowsTheWelcomePageWithAnUnchangedUnnamedDesign) {
     EXPECT_EQ(w.zoom, 0);
     EXPECT_EQ(w.Files.IsDirty, 0);
     EXPECT_EQ(w.Files.IsNewFile, 1);
-    EXPECT_EQ(w.Rug->Rug.shape, 0);
-    EXPECT_FLOAT_EQ(w.Rug->Rug.width, 31.0f);
-    EXPECT_FLOAT_EQ(w.Rug->Rug.height, 50.0f);
+    EXPECT_EQ(w.Rug->Value().Rug.shape, 0);
+    EXPECT_FLOAT_EQ(w.Rug->Value().Rug.width, 31.0f);
+    EXPECT_FLOAT_EQ(w.Rug->Value().Rug.height, 50.0f);
 }
 
 }  // namespace

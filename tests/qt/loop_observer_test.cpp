@@ -19,14 +19,14 @@ class LoopObserverTest : public ::testing::TestWithParam<ObserverCase> {};
 TEST_P(LoopObserverTest, SeesEveryPolygonTheSurfaceGets) {
     TFixedWindow window;
     TRug rug;
-    *rug.Shape() = 3;  // the fringed rug: straight braids, loops numbered from 0
-    *rug.Width() = 10.0f;
-    *rug.Height() = 12.0f;
+    rug.Value().Rug.shape = 3;  // the fringed rug: straight braids, loops numbered from 0
+    rug.Value().Rug.width = 10.0f;
+    rug.Value().Rug.height = 12.0f;
     EXPECT_TRUE(rug.Asigna(0));
-    rug.Color->color[1] = TColor(1, 2, 3);
+    rug.Value().Color->color[1] = TColor(1, 2, 3);
     if (GetParam().magnified) rug.Zoom(2, TPoint(30, 20));
     std::vector<TLoopDrawn> seen;
-    rug.loopObserver = [&seen](const TLoopDrawn& d) { seen.push_back(d); };
+    rug.Observe([&seen](const TLoopDrawn& d) { seen.push_back(d); });
 
     TRecordingDC dc;
     rug.Paint(&dc, 0, TRect());

@@ -180,11 +180,11 @@ TEST(PreviewFabrics, TweedAndPlaidShowBothTheirColours) {
     for (const auto& c : cases) {
         TFixedWindow window;
         auto rug = std::make_unique<TRug>();
-        rug->Rug = SRug{0, 1, 0, 0, 0, 16.0f, 16.0f};
-        rug->Color->vueltas = 40;
+        rug->Value().Rug = SRug{0, 1, 0, 0, 0, 16.0f, 16.0f};
+        rug->Value().Color->vueltas = 40;
         for (int s = 0; s < 3; ++s) {
-            rug->Color->color[s] = c.first;
-            SetStrand(*rug->Color, s, c.kind, c.second);
+            rug->Value().Color->color[s] = c.first;
+            SetStrand(*rug->Value().Color, s, c.kind, c.second);
         }
         const TPreviewDesign copy(*rug);
         const QImage image = TRealisticRenderer(copy).RenderImage(QSize(900, 900));

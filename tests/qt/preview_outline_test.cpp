@@ -40,10 +40,10 @@ const TOutlineCase kCases[] = {
 std::unique_ptr<TRug> Design(TWindow& w, const TOutlineCase& c) {
     auto rug = std::make_unique<TRug>();
     rug->ClientSize(w.ClientSize());
-    rug->Rug.shape = static_cast<int16_t>(c.shape);
-    rug->Rug.width = c.width;
-    rug->Rug.height = c.length;
-    rug->Rug.design = static_cast<int16_t>(c.product);
+    rug->Value().Rug.shape = static_cast<int16_t>(c.shape);
+    rug->Value().Rug.width = c.width;
+    rug->Value().Rug.height = c.length;
+    rug->Value().Rug.design = static_cast<int16_t>(c.product);
     EXPECT_TRUE(rug->Asigna(0));
     return rug;
 }

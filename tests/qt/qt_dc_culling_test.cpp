@@ -42,8 +42,8 @@ struct TMagnifiedView {
     TRug rug;
 
     TMagnifiedView() {
-        *rug.Width() = 60.0f;
-        *rug.Height() = 96.0f;
+        rug.Value().Rug.width = 60.0f;
+        rug.Value().Rug.height = 96.0f;
         EXPECT_TRUE(rug.Asigna(0));
         rug.Zoom(2, TPoint(kClient.cx / 2, kClient.cy / 2));
     }

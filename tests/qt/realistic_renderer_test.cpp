@@ -30,14 +30,14 @@ void Series(TRug& rug) {
     const TColor colours[3][3] = {{TColor(200, 30, 30), TColor(30, 160, 40), TColor(40, 50, 210)},
                                   {TColor(230, 200, 40), TColor(20, 20, 20), TColor(240, 240, 240)},
                                   {TColor(120, 20, 140), TColor(20, 150, 150), TColor(250, 120, 20)}};
-    TObjetoColor* node = rug.Color.get();
+    TObjetoColor* node = rug.Value().Color.get();
     for (int i = 0; i < 12; ++i) {
-        if (i > 0) node = rug.Color->Agrega();
+        if (i > 0) node = rug.Value().Color->Agrega();
         node->vueltas = 2;
         for (int s = 0; s < 3; ++s) node->color[s] = colours[i % 3][s];
     }
-    SetStrand(*rug.Color, 0, kTweed, TColor(250, 250, 0));
-    SetStrand(*rug.Color->Nodo(1), 2, kPlaid, TColor(0, 0, 0));
+    SetStrand(*rug.Value().Color, 0, kTweed, TColor(250, 250, 0));
+    SetStrand(*rug.Value().Color->Nodo(1), 2, kPlaid, TColor(0, 0, 0));
 }
 
 struct TDesignCase {
@@ -58,19 +58,19 @@ const TDesignCase kDesigns[] = {
 std::unique_ptr<TRug> Design(TWindow& w, const TDesignCase& c) {
     auto rug = std::make_unique<TRug>();
     rug->ClientSize(w.ClientSize());
-    rug->Rug = c.record;
+    rug->Value().Rug = c.record;
     if (!c.multicolour) {
         Series(*rug);
         return rug;
     }
-    rug->Multi = std::make_unique<TMultiColor>(0);
-    rug->Multi->vueltas = 80;
-    rug->Multi->color[0] = TColor(200, 30, 30);
-    TObjetoColor* green = rug->Multi->Agrega();
+    rug->Value().Multi = std::make_unique<TMultiColor>(0);
+    rug->Value().Multi->vueltas = 80;
+    rug->Value().Multi->color[0] = TColor(200, 30, 30);
+    TObjetoColor* green = rug->Value().Multi->Agrega();
     green->vueltas = 60;
     green->color[0] = TColor(30, 160, 40);
     SetStrand(*green, 0, kTweed, TColor(250, 250, 0));
-    TObjetoColor* blue = rug->Multi->Agrega();
+    TObjetoColor* blue = rug->Value().Multi->Agrega();
     blue->vueltas = 60;
     blue->color[0] = TColor(40, 50, 210);
     SetStrand(*blue, 0, kPlaid, TColor(240, 240, 240));
@@ -212,10 +212,10 @@ TEST(RealisticPreview, RendersTheSamePictureEveryTimeWhateverTheRugDoesMeanwhile
         const TRealisticRenderer renderer(copy);
         const QImage first = renderer.RenderImage(QSize(900, 700));
         // The copy is the render's own: the window may change the rug while it draws.
-        rug->Color->color[0] = TColor(1, 2, 3);
-        if (rug->Multi) rug->Multi->color[0] = TColor(1, 2, 3);
-        rug->multiColor[0][0] = 2;
-        rug->Rug.width = 40;
+        rug->Value().Color->color[0] = TColor(1, 2, 3);
+        if (rug->Value().Multi) rug->Value().Multi->color[0] = TColor(1, 2, 3);
+        rug->Value().multiColor[0][0] = 2;
+        rug->Value().Rug.width = 40;
         const QImage second = renderer.RenderImage(QSize(900, 700));
         EXPECT_TRUE(first == second) << c.name;
         const TRealisticRenderer again(copy);

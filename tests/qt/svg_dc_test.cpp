@@ -45,18 +45,18 @@ const TSvgCase kCases[] = {
 std::unique_ptr<TRug> Design(TWindow& w, const TSvgCase& c) {
     auto rug = std::make_unique<TRug>();
     rug->ClientSize(w.ClientSize());
-    rug->Rug.shape = static_cast<int16_t>(c.shape);
-    rug->Rug.width = c.width;
-    rug->Rug.height = c.length;
+    rug->Value().Rug.shape = static_cast<int16_t>(c.shape);
+    rug->Value().Rug.width = c.width;
+    rug->Value().Rug.height = c.length;
     if (c.strands == 2) {
-        rug->Rug.coloring = 1;
-        rug->Multi = std::make_unique<TMultiColor>(0);
-        rug->Multi->vueltas = 60;
-        TObjetoColor* green = rug->Multi->Agrega();
+        rug->Value().Rug.coloring = 1;
+        rug->Value().Multi = std::make_unique<TMultiColor>(0);
+        rug->Value().Multi->vueltas = 60;
+        TObjetoColor* green = rug->Value().Multi->Agrega();
         green->vueltas = 40;
         green->color[0] = TColor(30, 160, 40);
         SetStrand(*green, 0, kTweed, TColor(250, 250, 0));
-        TObjetoColor* blue = rug->Multi->Agrega();
+        TObjetoColor* blue = rug->Value().Multi->Agrega();
         blue->vueltas = 40;
         blue->color[0] = TColor(40, 50, 210);
         SetStrand(*blue, 0, kPlaid, TColor(240, 240, 240));
@@ -65,13 +65,12 @@ std::unique_ptr<TRug> Design(TWindow& w, const TSvgCase& c) {
     }
     EXPECT_TRUE(rug->Asigna(0));
     if (c.strands == 1) {
-        SetStrand(*rug->Color, 0, kTweed, TColor(0, 160, 0));
-        SetStrand(*rug->Color, 2, kPlaid, TColor(250, 0, 0));
+        SetStrand(*rug->Value().Color, 0, kTweed, TColor(0, 160, 0));
+        SetStrand(*rug->Value().Color, 2, kPlaid, TColor(250, 0, 0));
     }
     if (c.magnified) {
         rug->Paint(nullptr, 0, TRect());
-        rug->zoomGrande = 1;
-        rug->ZoomP = TPoint(320, 240);
+        rug->Zoom(1, TPoint(320, 240));
     }
     return rug;
 }

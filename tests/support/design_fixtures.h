@@ -84,8 +84,8 @@ inline void SetStrand(TObjetoColor& series, int s, signed char kind, TColor seco
 inline std::unique_ptr<TRug> SolidDesign(TWindow* w) {
     auto rug = std::make_unique<TRug>();
     if (w) rug->ClientSize(w->ClientSize());
-    rug->Rug = SRug{1, 2, 1, 0, 3, 12.5f, 40.25f};
-    TObjetoColor& s0 = *rug->Color;
+    rug->Value().Rug = SRug{1, 2, 1, 0, 3, 12.5f, 40.25f};
+    TObjetoColor& s0 = *rug->Value().Color;
     s0.vueltas = 10;
     s0.CambiaColor(0, 1, TColor(1, 2, 3));
     TObjetoColor& s1 = *s0.Agrega();
@@ -103,18 +103,18 @@ inline std::unique_ptr<TRug> SolidDesign(TWindow* w) {
 inline std::unique_ptr<TRug> MulticolourDesign(TWindow* w, int16_t coloring = 1) {
     auto rug = std::make_unique<TRug>();
     if (w) rug->ClientSize(w->ClientSize());
-    rug->Rug = SRug{0, 1, 2, coloring, 1, 20.0f, 20.0f};
-    rug->nMultiColor = 3;
+    rug->Value().Rug = SRug{0, 1, 2, coloring, 1, 20.0f, 20.0f};
+    rug->Value().nMultiColor = 3;
     const int16_t rows[3][3] = {{0, 1, 2}, {2, 2, 1}, {1, 0, -1}};
     for (int r = 0; r < 3; ++r)
-        for (int s = 0; s < 3; ++s) rug->multiColor[r][s] = rows[r][s];
-    rug->Multi = std::make_unique<TMultiColor>(0);
-    rug->Multi->vueltas = 100;
-    TObjetoColor& m1 = *rug->Multi->Agrega();
+        for (int s = 0; s < 3; ++s) rug->Value().multiColor[r][s] = rows[r][s];
+    rug->Value().Multi = std::make_unique<TMultiColor>(0);
+    rug->Value().Multi->vueltas = 100;
+    TObjetoColor& m1 = *rug->Value().Multi->Agrega();
     m1.vueltas = 60;
     m1.CambiaColor(1, 0, TColor(10, 20, 30));
     SetStrand(m1, 0, kTweed, TColor(40, 50, 60));
-    TObjetoColor& m2 = *rug->Multi->Agrega();
+    TObjetoColor& m2 = *rug->Value().Multi->Agrega();
     m2.vueltas = 40;
     SetStrand(m2, 0, kPlaid, TColor(70, 80, 90));
     return rug;

@@ -30,8 +30,8 @@ struct Lcg {
 
 inline std::vector<Row> Table(TRug& rug) {
     std::vector<Row> rows;
-    for (int j = 0; j < rug.nMultiColor; ++j)
-        rows.push_back({rug.multiColor[j][0], rug.multiColor[j][1], rug.multiColor[j][2]});
+    for (int j = 0; j < rug.Value().nMultiColor; ++j)
+        rows.push_back({rug.Value().multiColor[j][0], rug.Value().multiColor[j][1], rug.Value().multiColor[j][2]});
     return rows;
 }
 
@@ -39,10 +39,10 @@ inline std::vector<Row> Table(TRug& rug) {
 inline std::unique_ptr<TRug> MultiRug(TScriptedWindow* win, const std::vector<int>& counts) {
     auto rug = std::make_unique<TRug>();
     if (win) rug->ClientSize(win->ClientSize());
-    rug->Rug.coloring = 1;
-    rug->Multi = std::make_unique<TMultiColor>(0);
-    rug->Multi->vueltas = static_cast<int16_t>(counts[0]);
-    for (size_t i = 1; i < counts.size(); ++i) rug->Multi->Agrega()->vueltas = static_cast<int16_t>(counts[i]);
+    rug->Value().Rug.coloring = 1;
+    rug->Value().Multi = std::make_unique<TMultiColor>(0);
+    rug->Value().Multi->vueltas = static_cast<int16_t>(counts[0]);
+    for (size_t i = 1; i < counts.size(); ++i) rug->Value().Multi->Agrega()->vueltas = static_cast<int16_t>(counts[i]);
     return rug;
 }
 
