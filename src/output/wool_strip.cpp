@@ -241,7 +241,8 @@ struct TPlace {
     float da, dc, dh, toDa, toDc, toDh;
     int y0 = 0, y1 = -1;
 
-    TPlace(const TWoolStrip& s, double scale, QPointF offset, const QRect& clip) {
+    // rows: whether to find the rows of clip it may touch (y0 to y1); else it touches none.
+    TPlace(const TWoolStrip& s, double scale, QPointF offset, const QRect& clip, bool rows = true) {
         const TBounds bounds(s, scale);
         W = float(s.halfWidth), cap = float(s.capCentre), under = bounds.under, far = float(s.braid);
         cLo = bounds.cLo, cHi = bounds.cHi, hLo = bounds.hLo, hHi = bounds.hHi, aHi = bounds.aHi;
@@ -259,7 +260,7 @@ struct TPlace {
         auto reciprocal = [](float v) { return std::abs(v) < 1e-12f ? 0.0f : 1 / v; };
         toDa = reciprocal(da), toDc = reciprocal(dc), toDh = reciprocal(dh);
         int top = 0, bottom = 0;
-        if (!TWoolWriter::Rows(s, scale, offset, top, bottom)) return;
+        if (!rows || !TWoolWriter::Rows(s, scale, offset, top, bottom)) return;
         y0 = std::max(clip.top(), top), y1 = std::min(clip.bottom(), bottom);
     }
 
@@ -270,9 +271,8 @@ struct TPlace {
             if (v0 < lo || v0 > hi) xl = 1, xr = 0;
             return;
         }
-        float p = (lo - v0) * toDv, q = (hi - v0) * toDv;
-        if (p > q) std::swap(p, q);
-        xl = std::max(xl, p), xr = std::min(xr, q);
+        const float p = (lo - v0) * toDv, q = (hi - v0) * toDv;
+        xl = std::max(xl, std::min(p, q)), xr = std::min(xr, std::max(p, q));
     }
 
     // Row y's place in the strip at column 0, and its columns between left and right: x0 to x1
@@ -479,7 +479,7 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
     // one would leave there.
     const uint32_t id = base_ + ++drawn_;
     if (scale <= 0) return;
-    const TPlace place(s, scale, offset, clip_);
+    const TPlace place(s, scale, offset, clip_, drawn_ > covered_);
     // The rows found when it was marked, or found now.
     std::size_t first = 0, end = 0;
     if (drawn_ <= covered_) {

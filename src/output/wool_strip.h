@@ -70,7 +70,7 @@ private:
         bool ready = false;
         QRgb shade[256];
     };
-    // The shades of c, kept until four other colours have been asked for since.
+    // The shades of c, kept until eight other colours have been asked for since.
     const QRgb* Lut(TColor c);
 
     uchar* bits_;
@@ -95,7 +95,7 @@ private:
     std::vector<uint32_t> starts_;
     // The columns of a row's soft edges that are drawn.
     std::vector<int> edge_;
-    TLut luts_[4];
+    TLut luts_[8];
     uint32_t tick_ = 0;
     // A strip's shading along it and across it, and its fibres, kept between strips.
     std::vector<float> along_, across_, fibres_;
