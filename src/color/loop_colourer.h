@@ -36,14 +36,15 @@ struct TColourSources {
 
 class TLoopColourer {
 public:
-    // The colour of loop placa of turn vuelta, by the design's colouring.
-    TLoopColour Colour(const TColourSources& s, int32_t placa, int vuelta) {
+    // The colour of loop placa of turn vuelta, by the design's colouring. Inlined whole into the
+    // drawing's loop, which runs for every loop: a call hands the colour back through memory.
+    __attribute__((always_inline)) TLoopColour Colour(const TColourSources& s, int32_t placa, int vuelta) {
         return s.coloring == 1 ? DibujaMulticolor(s, placa) : Dibuja(s, placa, vuelta);
     }
     // Solid turns: the series of the turn, the strands in turn from the first loop.
-    TLoopColour Dibuja(const TColourSources& s, int32_t placa, int vuelta);
+    __attribute__((always_inline)) TLoopColour Dibuja(const TColourSources& s, int32_t placa, int vuelta);
     // Multicolour: the colour the table names for the loop's row and strand, 24 loops a row.
-    TLoopColour DibujaMulticolor(const TColourSources& s, int32_t placa);
+    __attribute__((always_inline)) TLoopColour DibujaMulticolor(const TColourSources& s, int32_t placa);
 
     TDrawCounters counters;
 

@@ -328,6 +328,12 @@ PLEXARO_WIDE void WideRows(uint32_t* row, int stride, const uint64_t* fill, cons
 PLEXARO_WIDE void WideTiny(uint32_t* row, int stride, uint32_t border, uint32_t fill, uint32_t pen, uint32_t brush) {
     const __m512i penv = _mm512_set1_epi32(static_cast<int>(pen));
     const __m512i brushv = _mm512_set1_epi32(static_cast<int>(brush));
+    if (pen == brush) {
+        border |= fill;
+        for (int y = 0; y < kTinySize; ++y, row += stride, border >>= kTinySize)
+            _mm512_mask_storeu_epi32(row, static_cast<__mmask16>(border & 0xFu), penv);
+        return;
+    }
     for (int y = 0; y < kTinySize; ++y, row += stride, border >>= kTinySize, fill >>= kTinySize) {
         _mm512_mask_storeu_epi32(row, static_cast<__mmask16>(fill & 0xFu), brushv);
         _mm512_mask_storeu_epi32(row, static_cast<__mmask16>(border & 0xFu), penv);
@@ -375,22 +381,23 @@ void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, i
     const int x0 = std::max(0, -xmin), x1 = std::min(w, t.width - xmin);
     const int y0 = std::max(0, -ymin), y1 = std::min(h, t.height - ymin);
     const uint64_t inside = (x1 - x0 == 64 ? ~uint64_t{0} : (uint64_t{1} << (x1 - x0)) - 1) << x0;
+    const bool pattern = brush.kind == Brush::Pattern;
+    // A loop's pen and brush are of one colour: the border and the fill are one mask.
+    const bool oneColour =
+        pen.kind == Pen::Solid && brush.kind == Brush::Solid && Opaque(pen.colour) == Opaque(brush.colour);
+    const int chunks = (w + 15) >> 4;
+    if (pen.kind == Pen::Solid && WideWrites() && xmin >= 0 && xmin + 16 * chunks <= t.width) {
+        WideRows(t.pixels + static_cast<int64_t>(ymin) * t.stride + xmin, t.stride, fill, border, y0, y1, chunks,
+                 filled ? inside : 0, inside, oneColour, pattern ? brush.pattern : nullptr, xmin, ymin,
+                 Opaque(pen.colour), Opaque(brush.colour));
+        return;
+    }
     // What each run of pixels is written from: the entry x & 7 of a colour's row (eight of it
     // and three more, so that four pixels are one copy) is pixel x's.
     uint32_t penRow[16], brushRow[16];
     for (int i = 0; i < 16; ++i) {
         penRow[i] = Opaque(pen.colour);
         brushRow[i] = Opaque(brush.colour);
-    }
-    const bool pattern = brush.kind == Brush::Pattern;
-    // A loop's pen and brush are of one colour: the border and the fill are one mask.
-    const bool oneColour = pen.kind == Pen::Solid && brush.kind == Brush::Solid && penRow[0] == brushRow[0];
-    const int chunks = (w + 15) >> 4;
-    if (pen.kind == Pen::Solid && WideWrites() && xmin >= 0 && xmin + 16 * chunks <= t.width) {
-        WideRows(t.pixels + static_cast<int64_t>(ymin) * t.stride + xmin, t.stride, fill, border, y0, y1, chunks,
-                 filled ? inside : 0, inside, oneColour, pattern ? brush.pattern : nullptr, xmin, ymin, penRow[0],
-                 brushRow[0]);
-        return;
     }
     for (int y = y0; y < y1; ++y) {
         uint32_t* row = t.pixels + static_cast<int64_t>(ymin + y) * t.stride;

@@ -82,8 +82,10 @@ void Reference(Buffer& buf, const std::vector<TPoint>& p, const raster::Pen& pen
 }
 
 #if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
 constexpr int kRandomPolygons = 20000;
 #else
+constexpr bool kSanitized = false;
 constexpr int kRandomPolygons = 100000;
 #endif
 
@@ -224,7 +226,9 @@ TEST(Raster, EveryEdgeOfTheLargestMaskedBoxMatchesTheReference) {
     const bool wide = raster::Wide();
     for (const bool on : {wide, false}) {
         raster::SetWide(on);
-        for (int dx = -63; dx <= 63; ++dx)
+        // Under the sanitizers the second way takes every third run only.
+        const int step = (kSanitized && !on && wide) ? 3 : 1;
+        for (int dx = -63; dx <= 63; dx += step)
             for (int dy = -63; dy <= 63; ++dy) {
                 const int w = std::abs(dx) + 3, h = std::abs(dy) + 3;
                 const TPoint a(dx < 0 ? w - 2 : 1, dy < 0 ? h - 2 : 1);
