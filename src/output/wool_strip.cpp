@@ -372,9 +372,12 @@ struct TPlainShade {
             _mm_or_ps(_mm_and_ps(dark, _mm_set1_ps(toLight)), _mm_andnot_ps(dark, _mm_set1_ps(aboveLight)));
         __m128 sh2 = _mm_add_ps(_mm_mul_ps(light, weight),
                                 _mm_setr_ps(fibres[ic[0]], fibres[ic[1]], fibres[ic[2]], fibres[ic[3]]));
-        const __m128 k = _mm_sub_ps(_mm_set1_ps(1), _mm_mul_ps(_mm_max_ps(h, zero), _mm_set1_ps(1 / kContactUnits)));
-        sh2 = _mm_sub_ps(sh2, _mm_and_ps(_mm_cmplt_ps(h, _mm_set1_ps(kContactUnits)),
-                                         _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(kContactDepth), k), k)));
+        const __m128 contact = _mm_cmplt_ps(h, _mm_set1_ps(kContactUnits));
+        if (_mm_movemask_ps(contact)) {
+            const __m128 k =
+                _mm_sub_ps(_mm_set1_ps(1), _mm_mul_ps(_mm_max_ps(h, zero), _mm_set1_ps(1 / kContactUnits)));
+            sh2 = _mm_sub_ps(sh2, _mm_and_ps(contact, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(kContactDepth), k), k)));
+        }
         const __m128 step =
             _mm_add_ps(_mm_mul_ps(_mm_sub_ps(sh2, _mm_set1_ps(kLow)), _mm_set1_ps(kToStep)), _mm_set1_ps(0.5f));
         _mm_store_si128(reinterpret_cast<__m128i*>(shade),
