@@ -29,15 +29,15 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TNullWindow window;
     TRug rug;
-    const TFileStatus status = rug.Read(data, size);
+    const TFileStatus status = TDesignFile::Read(rug.Value(), data, size);
     if (!status.Done()) {
         if (status.message.empty()) std::abort();
         return 0;
     }
-    const std::vector<uint8_t> once = rug.Bytes();
+    const std::vector<uint8_t> once = TDesignFile::Write(rug.Value());
     TRug again;
-    if (again.Read(once.data(), once.size()).code != TFileStatus::TCode::Ok) std::abort();
-    if (again.Bytes() != once) std::abort();
+    if (TDesignFile::Read(again.Value(), once.data(), once.size()).code != TFileStatus::TCode::Ok) std::abort();
+    if (TDesignFile::Write(again.Value()) != once) std::abort();
     if (!(again.Value() == rug.Value())) std::abort();
     const TDesign copy(rug.Value());
     if (!(copy == rug.Value()) || TDesignFile::Write(copy) != once) std::abort();

@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TFuzzWindow window;
     TRug rug;
     rug.ClientSize(window.ClientSize());
-    const TFileStatus status = rug.Read(data, designSize);
+    const TFileStatus status = TDesignFile::Read(rug.Value(), data, designSize);
     if (!status.Done()) {
         Check(!status.message.empty());
         return 0;
@@ -226,10 +226,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Saved and opened again, the design saves to the same bytes.
     if (!TDesignFile::Unwritable(rug.Value()).empty()) return 0;
-    const std::vector<uint8_t> saved = rug.Bytes();
+    const std::vector<uint8_t> saved = TDesignFile::Write(rug.Value());
     TRug reopened;
-    const TFileStatus again = reopened.Read(saved.data(), saved.size());
+    const TFileStatus again = TDesignFile::Read(reopened.Value(), saved.data(), saved.size());
     Check(again.code == TFileStatus::TCode::Ok);
-    Check(reopened.Bytes() == saved);
+    Check(TDesignFile::Write(reopened.Value()) == saved);
     return 0;
 }

@@ -63,7 +63,8 @@ TRugFrame::TRugFrame(const TRugWindow::TServicesFactory& services) : rugWindow_(
     recovery_ = std::make_unique<TRecovery>([this]() -> std::optional<TRecoveryRecord> {
         const TFileCommands& f = rugWindow_->Files;
         if (!f.IsDirty) return std::nullopt;
-        return TRecoveryRecord{!f.IsNewFile, f.IsNewFile ? std::string() : f.fileName, rugWindow_->Rug->Bytes()};
+        return TRecoveryRecord{!f.IsNewFile, f.IsNewFile ? std::string() : f.fileName,
+                               TDesignFile::Write(rugWindow_->Rug->Value())};
     });
     connect(recovery_.get(), &TRecovery::WriteFailed, this, [this](const QString& reason) {
         const std::string why = reason.toStdString();

@@ -67,7 +67,7 @@ void TCliDesign::SetUp(const TCliOptions& o) {
 
 // Opening a design takes it as the file holds it: nothing is applied or remixed.
 void TCliDesign::ReadFile(const std::string& path) {
-    const TFileStatus status = rug_->Read(path);
+    const TFileStatus status = TDesignFile::Load(rug_->Value(), path);
     switch (status.code) {
         case TFileStatus::TCode::Ok: break;
         case TFileStatus::TCode::CutShort: warning_ = path + ": " + status.message; break;

@@ -84,7 +84,7 @@ int Table(TCliDesign& design) {
 }
 
 int Save(TCliDesign& design, const std::string& path) {
-    const TFileStatus status = design.Rug().Write(path);
+    const TFileStatus status = TDesignFile::Save(design.Rug().Value(), path);
     if (!status.Done()) return Fail(file_io::Failure(path, status.message));
     return 0;
 }

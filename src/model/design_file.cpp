@@ -10,6 +10,7 @@
 #include "model/rug.h"
 #include "model/text_format.h"
 #include "platform/byte_stream.h"
+#include "platform/file_io.h"
 
 namespace {
 
@@ -151,4 +152,20 @@ TFileStatus TDesignFile::Read(TDesign& design, const uint8_t* data, std::size_t 
     for (int r = 0; r < rows; ++r)
         for (int s = 0; s < 3; ++s) design.multiColor[r][s] = table[3 * static_cast<std::size_t>(r) + s];
     return status;
+}
+
+TFileStatus TDesignFile::Save(const TDesign& design, const std::string& path, bool replaceReadOnly) {
+    const std::string unwritable = Unwritable(design);
+    if (!unwritable.empty()) return {TFileStatus::TCode::Failed, unwritable};
+    const std::string reason = file_io::Replace(
+        path, Write(design), replaceReadOnly ? file_io::TReadOnly::Replace : file_io::TReadOnly::Refuse);
+    if (!reason.empty()) return {TFileStatus::TCode::Failed, reason};
+    return {};
+}
+
+TFileStatus TDesignFile::Load(TDesign& design, const std::string& path) {
+    std::vector<uint8_t> bytes;
+    const std::string reason = file_io::Read(path, kMaxFileBytes, bytes);
+    if (!reason.empty()) return {TFileStatus::TCode::Failed, reason};
+    return Read(design, bytes.data(), bytes.size());
 }

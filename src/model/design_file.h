@@ -43,4 +43,10 @@ public:
     // the design untouched; an accepted one keeps the list (and the table) of the other mode.
     // Reading neither applies the design nor counts its loops.
     static TFileStatus Read(TDesign& design, const uint8_t* data, std::size_t size);
+
+    // The design file on disk. Save replaces the file only once all of it is written, writes
+    // nothing that could not be opened again, and refuses a read-only file unless
+    // replaceReadOnly. Load reads the file into design as Read reads bytes.
+    static TFileStatus Save(const TDesign& design, const std::string& path, bool replaceReadOnly = false);
+    static TFileStatus Load(TDesign& design, const std::string& path);
 };

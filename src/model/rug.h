@@ -89,20 +89,10 @@ public:
     // The rows of the table that placas loops need: placas / 24 rounded up (0 for no loops).
     static int FilasMulticolor(int32_t placas);
 
-    // The design file. Write replaces the file only once all of it is written, and refuses a
-    // read-only file unless replaceReadOnly; Read leaves the rug untouched unless the file is
-    // accepted, and neither applies the design nor counts its loops. A file cut short is read as
-    // far as it goes.
-    TFileStatus Write(const std::string& nombre, bool replaceReadOnly = false) const;
-    TFileStatus Read(const std::string& nombre);
-    TFileStatus Read(const uint8_t* data, std::size_t size);
-    std::vector<uint8_t> Bytes() const;  // the design file's bytes
-
     // The first loop number of the layout of the current shape: 0 for the fringed rug, else 2.
     int PrimeraPlaca() const;
-    // What the colourer colours from, the rug's engine (its rows and range watch as the latest
-    // layout left them) and the drawing counters of the rug's colourer.
-    TColourSources Sources() const { return design_.Sources(); }
+    // The rug's engine (its rows and range watch as the latest layout left them) and the drawing
+    // counters of the rug's colourer.
     TLayoutEngine& Engine() { return engine_; }
     TDrawCounters& Counters() { return colourer_.counters; }
 

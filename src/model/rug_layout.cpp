@@ -5,7 +5,7 @@ void TRug::LayOut(TDC* dc) {
     engine_.Prepare(design_.Rug, view_);
     engine_.Zoom(zoom_);
     if (dc) {
-        TDrawingSink sink(*dc, colourer_, Sources(), &observer_);
+        TDrawingSink sink(*dc, colourer_, design_.Sources(), &observer_);
         engine_.Paint(sink);
     } else {
         TCountingSink sink;
@@ -18,7 +18,7 @@ void TRug::LayOut(TDC* dc) {
 void TRug::ListLoops(const TLoopObserver& tell) {
     if (!Unsupported().empty()) return;
     engine_.Prepare(design_.Rug, view_);
-    TListingSink sink(colourer_, Sources(), tell);
+    TListingSink sink(colourer_, design_.Sources(), tell);
     if (!engine_.Paint(sink)) return;
     zoom_ = engine_.Zoom();
     totalPlacas_ = engine_.TotalPlacas();

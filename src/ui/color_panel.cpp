@@ -173,7 +173,7 @@ bool TColorPanel::RightClickBox(TObjetoColor& lista, TPoint point) {
     for (int k = 0; k < kColumns && first + k < lista.TotalColores(); ++k) {
         for (int s = 0; s < hebras; ++s) {
             if (!Band(Column(k), s, hebras).Contains(point)) continue;
-            const std::vector<uint8_t> antes = rug_.Bytes();
+            const std::vector<uint8_t> antes = TDesignFile::Write(rug_.Value());
             // Without fabrics the click goes straight to the strand's kind, as it always did.
             int chosen = 0;
             if (fabrics_ && !fabrics_->fabrics.empty() && window_) {
@@ -189,7 +189,7 @@ bool TColorPanel::RightClickBox(TObjetoColor& lista, TPoint point) {
                 step_ = "Fabric of " + Title(*lista.Nodo(first + k), hebras);
                 GiveFabric(lista, first + k, s, fabrics_->fabrics[static_cast<size_t>(chosen - 1)]);
             }
-            return rug_.Bytes() != antes;
+            return TDesignFile::Write(rug_.Value()) != antes;
         }
     }
     return false;

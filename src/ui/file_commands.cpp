@@ -67,7 +67,7 @@ void TFileCommands::CmFileOpen() {
 
 bool TFileCommands::OpenPath(const std::string& path) {
     auto fresh = Fresh();
-    const TFileStatus status = fresh->Read(path);
+    const TFileStatus status = TDesignFile::Load(fresh->Value(), path);
     if (!status.Done()) {
         Warn(Reason(path, status), kFileError);
         return false;
@@ -88,7 +88,7 @@ bool TFileCommands::OpenChosen(const std::string& path) { return CanClose() && O
 
 bool TFileCommands::Restore(const std::vector<uint8_t>& design, bool hasName, const std::string& name) {
     auto fresh = Fresh();
-    const TFileStatus status = fresh->Read(design.data(), design.size());
+    const TFileStatus status = TDesignFile::Read(fresh->Value(), design.data(), design.size());
     const std::string shown = hasName ? name : std::string("the design without a name");
     if (!status.Done()) {
         Warn(std::string(kUnableToOpen) + "\n\n" + shown + ": " + status.message, kFileError);
@@ -179,7 +179,7 @@ bool TFileCommands::SaveChecked(const std::string& path) {
 }
 
 bool TFileCommands::SavePath(const std::string& path, bool replaceReadOnly) {
-    const TFileStatus status = rug_->Write(path, replaceReadOnly);
+    const TFileStatus status = TDesignFile::Save(rug_->Value(), path, replaceReadOnly);
     // The file holds the design, and only its folder's flush failed: the design is saved, and
     // the user hears what may still be lost.
     if (file_io::Written(status.message))

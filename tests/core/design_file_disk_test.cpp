@@ -36,12 +36,12 @@ TEST(DesignFileOnDisk, OpeningWhatCannotBeReadSaysWhyAndChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         auto rug = SolidDesign(nullptr);
-        const Bytes before = rug->Bytes();
-        const TFileStatus st = rug->Read(c.path);
+        const Bytes before = TDesignFile::Write(rug->Value());
+        const TFileStatus st = TDesignFile::Load(rug->Value(), c.path);
         EXPECT_EQ(st.code, c.code);
         EXPECT_EQ(st.message, c.reason);
-        EXPECT_FALSE(rug->Read(c.path).Done());
-        EXPECT_EQ(rug->Bytes(), before);
+        EXPECT_FALSE(TDesignFile::Load(rug->Value(), c.path).Done());
+        EXPECT_EQ(TDesignFile::Write(rug->Value()), before);
     }
 }
 
@@ -66,10 +66,10 @@ TEST(DesignFileOnDisk, AFailedSaveKeepsTheOldFile) {
     auto rug = SolidDesign(nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const TFileStatus st = rug->Write(c.path);
+        const TFileStatus st = TDesignFile::Save(rug->Value(), c.path);
         EXPECT_EQ(st.code, Code::Failed);
         EXPECT_EQ(st.message, c.reason);
-        EXPECT_FALSE(rug->Write(c.path).Done());
+        EXPECT_FALSE(TDesignFile::Save(rug->Value(), c.path).Done());
     }
     EXPECT_EQ(TTempDir::ReadBytes(dir.Path("plain")), old);
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path("sub")));
@@ -82,7 +82,7 @@ TEST(DesignFileOnDisk, AFailedSaveKeepsTheOldFile) {
     struct rlimit small = saved;
     small.rlim_cur = 10;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const TFileStatus st = rug->Write(dir.Path("old.rug"));
+    const TFileStatus st = TDesignFile::Save(rug->Value(), dir.Path("old.rug"));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
     EXPECT_EQ(st.code, Code::Failed);
@@ -99,12 +99,12 @@ TEST(DesignFileOnDisk, ADesignThatCouldNotBeReadBackIsNotSaved) {
     ASSERT_TRUE(dir.Ok());
     auto rug = MulticolourDesign(nullptr);
     while (rug->Value().Multi->TotalColores() < 100) rug->Value().Multi->Agrega()->vueltas = 1;
-    ASSERT_EQ(rug->Write(dir.Path("100.rug")).code, Code::Ok);
+    ASSERT_EQ(TDesignFile::Save(rug->Value(), dir.Path("100.rug")).code, Code::Ok);
     TRug back;
-    EXPECT_EQ(back.Read(dir.Path("100.rug")).code, Code::Ok);
+    EXPECT_EQ(TDesignFile::Load(back.Value(), dir.Path("100.rug")).code, Code::Ok);
 
     rug->Value().Multi->Agrega()->vueltas = 1;
-    const TFileStatus st = rug->Write(dir.Path("101.rug"));
+    const TFileStatus st = TDesignFile::Save(rug->Value(), dir.Path("101.rug"));
     EXPECT_EQ(st.code, Code::Failed);
     EXPECT_EQ(st.message, "the design has 101 multicolour colours; a design file holds at most 100");
     EXPECT_FALSE(std::filesystem::exists(dir.Path("101.rug")));
@@ -119,9 +119,9 @@ TEST(DesignFileOnDisk, SavingReplacesTheFileAndKeepsItsPermissionsAndLinks) {
     std::filesystem::create_symlink(target, dir.Path("link.rug"));
 
     auto rug = SolidDesign(nullptr);
-    ASSERT_EQ(rug->Write(dir.Path("link.rug")).code, Code::Ok);
+    ASSERT_EQ(TDesignFile::Save(rug->Value(), dir.Path("link.rug")).code, Code::Ok);
     EXPECT_TRUE(std::filesystem::is_symlink(dir.Path("link.rug")));
-    EXPECT_EQ(TTempDir::ReadBytes(target), rug->Bytes());
+    EXPECT_EQ(TTempDir::ReadBytes(target), TDesignFile::Write(rug->Value()));
     struct stat st;
     ASSERT_EQ(stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -137,10 +137,10 @@ TEST(DesignFileOnDisk, SeedCorpusIsWhatTheProgramWrites) {
         const char* name;
         Bytes bytes;
     } seeds[] = {
-        {"default.rug", TRug().Bytes()},
-        {"solid_tweed_plaid.rug", SolidDesign(nullptr)->Bytes()},
-        {"multicolour.rug", MulticolourDesign(nullptr, 1)->Bytes()},
-        {"multicolour_coloring2.rug", MulticolourDesign(nullptr, 2)->Bytes()},
+        {"default.rug", TDesignFile::Write(TRug().Value())},
+        {"solid_tweed_plaid.rug", TDesignFile::Write(SolidDesign(nullptr)->Value())},
+        {"multicolour.rug", TDesignFile::Write(MulticolourDesign(nullptr, 1)->Value())},
+        {"multicolour_coloring2.rug", TDesignFile::Write(MulticolourDesign(nullptr, 2)->Value())},
         {"header_only.rug", Bytes(kDefaultHeader)},
     };
     const bool write = std::getenv("PLEXARO_WRITE_CORPUS") != nullptr;

@@ -17,7 +17,7 @@ using Code = TFileStatus::TCode;
 
 Bytes Prefix(const Bytes& b, size_t n) { return Bytes(b.begin(), b.begin() + static_cast<long>(n)); }
 
-TFileStatus ReadInto(TRug& rug, const Bytes& b) { return rug.Read(b.data(), b.size()); }
+TFileStatus ReadInto(TRug& rug, const Bytes& b) { return TDesignFile::Read(rug.Value(), b.data(), b.size()); }
 
 int Length(const TObjetoColor& head) {
     int n = 0;
@@ -55,12 +55,12 @@ void ExpectDefaultList(const TObjetoColor& head) {
 
 TEST(DesignFile, DefaultDesignIsItsHeaderAndOneRecord) {
     TRug rug;
-    EXPECT_EQ(rug.Bytes(), Cat({kDefaultHeader, kDefaultRecord}));
-    EXPECT_EQ(rug.Bytes().size(), 37u);
+    EXPECT_EQ(TDesignFile::Write(rug.Value()), Cat({kDefaultHeader, kDefaultRecord}));
+    EXPECT_EQ(TDesignFile::Write(rug.Value()).size(), 37u);
 
     TTempDir dir;
     ASSERT_TRUE(dir.Ok());
-    ASSERT_TRUE(rug.Write(dir.Path("default.rug")).Done());
+    ASSERT_TRUE(TDesignFile::Save(rug.Value(), dir.Path("default.rug")).Done());
     EXPECT_EQ(TTempDir::ReadBytes(dir.Path("default.rug")), Cat({kDefaultHeader, kDefaultRecord}));
 }
 
@@ -81,12 +81,12 @@ TEST(DesignFile, RecordsHaveTheirLengthsAndRoundTrip) {
         TTempDir dir;
         ASSERT_TRUE(dir.Ok());
         auto original = c.make(nullptr);
-        const Bytes written = original->Bytes();
+        const Bytes written = TDesignFile::Write(original->Value());
         EXPECT_EQ(written.size(), c.size);
-        ASSERT_TRUE(original->Write(dir.Path("a.rug")).Done());
+        ASSERT_TRUE(TDesignFile::Save(original->Value(), dir.Path("a.rug")).Done());
 
         TRug read;
-        const TFileStatus st = read.Read(dir.Path("a.rug"));
+        const TFileStatus st = TDesignFile::Load(read.Value(), dir.Path("a.rug"));
         EXPECT_EQ(st.code, Code::Ok) << st.message;
         EXPECT_TRUE(st.message.empty());
         const SRug& a = original->Value().Rug;
@@ -110,14 +110,14 @@ TEST(DesignFile, RecordsHaveTheirLengthsAndRoundTrip) {
                     EXPECT_EQ(read.Value().multiColor[r][s], original->Value().multiColor[r][s]);
             ExpectDefaultList(*read.Value().Color);
         }
-        EXPECT_EQ(read.Bytes(), written);
+        EXPECT_EQ(TDesignFile::Write(read.Value()), written);
     }
 }
 
 TEST(DesignFile, AnEmptyMulticolourTableIsItsCountAlone) {
     auto rug = MulticolourDesign(nullptr);
     rug->Value().nMultiColor = 0;
-    const Bytes b = rug->Bytes();
+    const Bytes b = TDesignFile::Write(rug->Value());
     ASSERT_GE(b.size(), 21u);
     EXPECT_EQ(b[17], 0);
     EXPECT_EQ(b[18], 0);
@@ -155,8 +155,8 @@ TEST(DesignFile, EveryCutOfAFileOpensWithWhatItHolds) {
         Bytes file;
         std::vector<size_t> silent;  // lengths at which a part ends
     };
-    const Bytes solid = SolidDesign(nullptr)->Bytes();
-    const Bytes multi = MulticolourDesign(nullptr)->Bytes();
+    const Bytes solid = TDesignFile::Write(SolidDesign(nullptr)->Value());
+    const Bytes multi = TDesignFile::Write(MulticolourDesign(nullptr)->Value());
     const Case cases[] = {
         {"solid", solid, {17, 17 + 20, 17 + 20 + 28, 17 + 20 + 28 + 24}},
         {"multicolour", multi, {17, 19 + 18, 19 + 18 + 8, 19 + 18 + 8 + 12, 19 + 18 + 8 + 12 + 12}},
@@ -166,13 +166,13 @@ TEST(DesignFile, EveryCutOfAFileOpensWithWhatItHolds) {
         for (size_t len = 17; len <= c.file.size(); ++len) {
             SCOPED_TRACE(std::string(c.name) + " cut at " + std::to_string(len));
             TRug rug;
-            const TFileStatus st = rug.Read(c.file.data(), len);
+            const TFileStatus st = TDesignFile::Read(rug.Value(), c.file.data(), len);
             const bool silent = std::find(c.silent.begin(), c.silent.end(), len) != c.silent.end();
             EXPECT_EQ(st.code, silent ? Code::Ok : Code::CutShort) << st.message;
             if (!silent) {
                 EXPECT_NE(st.message.find("cut short"), std::string::npos) << st.message;
             }
-            const Bytes back = rug.Bytes();
+            const Bytes back = TDesignFile::Write(rug.Value());
             const size_t common = std::min(len, back.size());
             EXPECT_TRUE(std::equal(back.begin(), back.begin() + static_cast<long>(common), c.file.begin()));
             if (silent) {
@@ -211,7 +211,7 @@ TEST(DesignFile, AStrayByteEndsTheList) {
     EXPECT_TRUE(st.Done());
     EXPECT_EQ(st.code, Code::CutShort);
     EXPECT_EQ(Length(*rug.Value().Color), 1);
-    EXPECT_EQ(rug.Bytes(), Cat({kDefaultHeader, kDefaultRecord}));
+    EXPECT_EQ(TDesignFile::Write(rug.Value()), Cat({kDefaultHeader, kDefaultRecord}));
 }
 
 TEST(DesignFile, ValuesTheProgramDoesNotWriteAreReadAsTheRulesSay) {
@@ -243,7 +243,7 @@ TEST(DesignFile, ValuesTheProgramDoesNotWriteAreReadAsTheRulesSay) {
         TRug rug;
         const TFileStatus st = ReadInto(rug, c.file);
         EXPECT_EQ(st.code, Code::Ok) << st.message;
-        EXPECT_EQ(rug.Bytes(), c.back);
+        EXPECT_EQ(TDesignFile::Write(rug.Value()), c.back);
     }
 
     TRug five;
@@ -317,17 +317,18 @@ TEST(DesignFile, FilesThatAreNotDesignsAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto rug = SolidDesign(nullptr);
-        const Bytes before = rug->Bytes();
+        const Bytes before = TDesignFile::Write(rug->Value());
         const TFileStatus st = ReadInto(*rug, c.file);
         if (!*c.says) {
             EXPECT_EQ(st.code, Code::Ok) << st.message;
-            EXPECT_EQ(Prefix(rug->Bytes(), TDesignFile::kHeaderBytes), Prefix(c.file, TDesignFile::kHeaderBytes));
+            EXPECT_EQ(Prefix(TDesignFile::Write(rug->Value()), TDesignFile::kHeaderBytes),
+                      Prefix(c.file, TDesignFile::kHeaderBytes));
             continue;
         }
         EXPECT_EQ(st.code, Code::Damaged);
         EXPECT_EQ(st.message.rfind("not a Plexaro design file: ", 0), 0u) << st.message;
         EXPECT_NE(st.message.find(c.says), std::string::npos) << st.message;
-        EXPECT_EQ(rug->Bytes(), before);
+        EXPECT_EQ(TDesignFile::Write(rug->Value()), before);
 
         // Nor is such a design written: it would not open again.
         TTempDir dir;
@@ -339,7 +340,7 @@ TEST(DesignFile, FilesThatAreNotDesignsAreRefused) {
         odd.Value().Rug.design = static_cast<int16_t>(c.file[7] | c.file[8] << 8);
         std::memcpy(&odd.Value().Rug.width, &c.file[9], 4);
         std::memcpy(&odd.Value().Rug.height, &c.file[13], 4);
-        const TFileStatus written = odd.Write(dir.Path("odd.rug"));
+        const TFileStatus written = TDesignFile::Save(odd.Value(), dir.Path("odd.rug"));
         EXPECT_EQ(written.code, Code::Failed);
         EXPECT_NE(written.message.find(c.says), std::string::npos) << written.message;
         EXPECT_TRUE(dir.Entries().empty());
@@ -414,7 +415,7 @@ TEST(DesignFile, CountsAreBoundedAndDamagedFilesRefused) {
         SCOPED_TRACE(c.name);
         // A rug that is not new, to see that a refused file changes nothing.
         auto rug = SolidDesign(nullptr);
-        const Bytes before = rug->Bytes();
+        const Bytes before = TDesignFile::Write(rug->Value());
         const TFileStatus st = ReadInto(*rug, c.file);
         if (c.accepted) {
             EXPECT_EQ(st.code, Code::Ok) << st.message;
@@ -424,7 +425,7 @@ TEST(DesignFile, CountsAreBoundedAndDamagedFilesRefused) {
         EXPECT_FALSE(st.Done());
         EXPECT_EQ(st.message.rfind("damaged design file: ", 0), 0u) << st.message;
         EXPECT_NE(st.message.find(c.says), std::string::npos) << st.message;
-        EXPECT_EQ(rug->Bytes(), before);
+        EXPECT_EQ(TDesignFile::Write(rug->Value()), before);
         EXPECT_EQ(rug->Value().Multi, nullptr);
     }
 

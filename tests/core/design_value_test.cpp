@@ -293,7 +293,7 @@ TEST(DesignValue, EveryShapeAndColouringRoundTripsAndRestores) {
                     ASSERT_GT(rug.Value().nMultiColor, 0);
                 }
                 const TDesign snapshot = rug.Value();
-                const Bytes bytes = rug.Bytes();
+                const Bytes bytes = TDesignFile::Write(rug.Value());
                 const auto drawing = Drawing(rug);
                 ASSERT_FALSE(drawing.empty());
                 EXPECT_EQ(Write(snapshot), bytes);
@@ -314,7 +314,7 @@ TEST(DesignValue, EveryShapeAndColouringRoundTripsAndRestores) {
                 ASSERT_NE(Drawing(rug), drawing);
                 rug.Value() = snapshot;
                 EXPECT_TRUE(rug.Value() == snapshot);
-                EXPECT_EQ(rug.Bytes(), bytes);
+                EXPECT_EQ(TDesignFile::Write(rug.Value()), bytes);
                 EXPECT_EQ(Drawing(rug), drawing);
             }
 }

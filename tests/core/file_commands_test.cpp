@@ -24,7 +24,7 @@ protected:
 
     // A design file on disk, read by the commands as the current design.
     void OpenDesign(const std::string& path, std::unique_ptr<TRug> design) {
-        ASSERT_TRUE(design->Write(path).Done());
+        ASSERT_TRUE(TDesignFile::Save(design->Value(), path).Done());
         ASSERT_TRUE(fc.OpenPath(path));
         win.messages.clear();
         win.invalidations = 0;
@@ -108,7 +108,7 @@ TEST_F(FileCommands, NewAfterAChangeGivesTheDesignUpOnlyWhenAllowed) {
             EXPECT_TRUE(w.fileCalls[0].save);
         }
     }
-    EXPECT_TRUE(TRug().Read(dir.Path("saved.rug")).Done());
+    EXPECT_TRUE(TDesignFile::Load(TRug().Value(), dir.Path("saved.rug")).Done());
 }
 
 TEST_F(FileCommands, TheFirstSaveAsksForANameWithAnEmptyField) {
@@ -120,7 +120,7 @@ TEST_F(FileCommands, TheFirstSaveAsksForANameWithAnEmptyField) {
     ASSERT_EQ(win.fileCalls.size(), 1u);
     EXPECT_TRUE(win.fileCalls[0].save);
     EXPECT_EQ(win.fileCalls[0].initial, "");
-    EXPECT_EQ(TTempDir::ReadBytes(dir.Path("first.rug")), rug->Bytes());
+    EXPECT_EQ(TTempDir::ReadBytes(dir.Path("first.rug")), TDesignFile::Write(rug->Value()));
     EXPECT_EQ(fc.fileName, dir.Path("first.rug"));
     EXPECT_EQ(fc.IsDirty, 0);
     EXPECT_EQ(fc.IsNewFile, 0);
@@ -148,7 +148,7 @@ TEST_F(FileCommands, SaveOfANamedDesignAsksBeforeOverwriting) {
         auto design = std::make_unique<TRug>();
         TFileCommands f{&w, design};
         const std::string named = d.Path("named.rug");
-        ASSERT_TRUE(design->Write(named).Done());
+        ASSERT_TRUE(TDesignFile::Save(design->Value(), named).Done());
         ASSERT_TRUE(f.OpenPath(named));
         const Bytes before = TTempDir::ReadBytes(named);
         design->Value().Rug.height = 77.0f;  // in memory only; the question comes all the same
@@ -168,7 +168,7 @@ TEST_F(FileCommands, SaveOfANamedDesignAsksBeforeOverwriting) {
             EXPECT_EQ(w.fileCalls[0].initial, named);
         }
         if (c.saveAs) {
-            EXPECT_EQ(TTempDir::ReadBytes(d.Path(*c.saveAs)), design->Bytes());
+            EXPECT_EQ(TTempDir::ReadBytes(d.Path(*c.saveAs)), TDesignFile::Write(design->Value()));
         }
     }
 
@@ -181,14 +181,14 @@ TEST_F(FileCommands, SaveOfANamedDesignAsksBeforeOverwriting) {
 
 TEST_F(FileCommands, OpenReplacesTheDesignWithTheFile) {
     const std::string path = dir.Path("design.rug");
-    ASSERT_TRUE(SolidDesign(nullptr)->Write(path).Done());
+    ASSERT_TRUE(TDesignFile::Save(SolidDesign(nullptr)->Value(), path).Done());
     fc.IsDirty = 1;
     win.messageAnswers = {R::No};
     win.fileAnswers = {path};
     win.size = {321, 234};
     fc.CmFileOpen();
     EXPECT_EQ(Texts(), std::vector<std::string>{"Do you want to save?"});
-    EXPECT_EQ(rug->Bytes(), TTempDir::ReadBytes(path));
+    EXPECT_EQ(TDesignFile::Write(rug->Value()), TTempDir::ReadBytes(path));
     EXPECT_EQ(rug->View().client, win.size);  // laid out in the window's client area
     EXPECT_EQ(fc.fileName, path);
     EXPECT_EQ(fc.IsDirty, 0);
@@ -223,7 +223,7 @@ TEST_F(FileCommands, AFailedOpenKeepsTheDesign) {
     };
     OpenDesign(dir.Path("current.rug"), SolidDesign(nullptr));
     fc.IsDirty = 1;
-    const Bytes design = rug->Bytes();
+    const Bytes design = TDesignFile::Write(rug->Value());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         win.messages.clear();
@@ -239,7 +239,7 @@ TEST_F(FileCommands, AFailedOpenKeepsTheDesign) {
         EXPECT_EQ(m.buttons, TMsgButtons::Ok);
         EXPECT_EQ(m.icon, TMsgIcon::Exclamation);
         EXPECT_EQ(rug.get(), before);
-        EXPECT_EQ(rug->Bytes(), design);
+        EXPECT_EQ(TDesignFile::Write(rug->Value()), design);
         EXPECT_EQ(fc.fileName, dir.Path("current.rug"));
         EXPECT_EQ(fc.IsDirty, 1);
         EXPECT_EQ(fc.IsNewFile, 0);
@@ -248,7 +248,7 @@ TEST_F(FileCommands, AFailedOpenKeepsTheDesign) {
 }
 
 TEST_F(FileCommands, AFileCutShortOpensWithAWarning) {
-    Bytes file = TRug().Bytes();
+    Bytes file = TDesignFile::Write(TRug().Value());
     file.resize(30);
     const std::string path = dir.Path("cut.rug");
     TTempDir::WriteBytes(path, file);
@@ -275,7 +275,7 @@ TEST_F(FileCommands, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
         auto design = std::make_unique<TRug>();
         TFileCommands f{&w, design};
         const std::string named = d.Path("named.rug");
-        ASSERT_TRUE(design->Write(named).Done());
+        ASSERT_TRUE(TDesignFile::Save(design->Value(), named).Done());
         ASSERT_TRUE(f.OpenPath(named));
         ASSERT_EQ(chmod(named.c_str(), 0444), 0);
         const Bytes before = TTempDir::ReadBytes(named);
@@ -289,7 +289,7 @@ TEST_F(FileCommands, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
         EXPECT_EQ(w.messages[1].buttons, TMsgButtons::YesNoCancel);
         EXPECT_EQ(w.messages[1].icon, TMsgIcon::Question);
         const bool replaced = answer == R::Yes;
-        EXPECT_EQ(TTempDir::ReadBytes(named) == design->Bytes(), replaced);
+        EXPECT_EQ(TTempDir::ReadBytes(named) == TDesignFile::Write(design->Value()), replaced);
         if (!replaced) {
             EXPECT_EQ(TTempDir::ReadBytes(named), before);
         }
@@ -331,7 +331,7 @@ TEST_F(FileCommands, SaveCutShortOnTheWayToTheDiskKeepsTheOldFile) {
         auto big = MulticolourDesign(&win);
         while (big->Value().Multi->TotalColores() < 100) big->Value().Multi->Agrega()->vueltas = 1;
         rug = std::move(big);
-        ASSERT_GT(rug->Bytes().size(), 2 * old.size());
+        ASSERT_GT(TDesignFile::Write(rug->Value()).size(), 2 * old.size());
         fc.IsDirty = 1;
         win.messageAnswers = {R::Yes};
         if (c.dir == disk.Dir()) disk.Fill(0);
@@ -406,7 +406,7 @@ TEST_F(FileCommands, ASaveWhoseFolderIsNotFlushedIsASaveWithAWarning) {
     EXPECT_EQ(Texts(), std::vector<std::string>{path + " is written, but its folder could not be flushed to disk: "
                                                        "Input/output error"});
     EXPECT_EQ(win.messages[0].caption, "File Error");
-    EXPECT_EQ(TTempDir::ReadBytes(path), rug->Bytes());
+    EXPECT_EQ(TTempDir::ReadBytes(path), TDesignFile::Write(rug->Value()));
     EXPECT_EQ(fc.IsDirty, 0);
     EXPECT_EQ(fc.fileName, path);
 }
@@ -470,14 +470,14 @@ TEST_F(FileCommands, OriginalDesignFilesAreNotOverwritten) {
     win.messageAnswers = {R::Yes};
     fc.CmFileSave();
     EXPECT_EQ(Texts(), std::vector<std::string>{"Do really want to overwrite?"});
-    EXPECT_EQ(TTempDir::ReadBytes(second), rug->Bytes());
+    EXPECT_EQ(TTempDir::ReadBytes(second), TDesignFile::Write(rug->Value()));
     EXPECT_EQ(TTempDir::ReadBytes(second)[0], 2);
     rug->Value().Rug.width = 62.0f;
     win.messages.clear();
     win.fileAnswers = {second};
     fc.CmFileSaveAs();
     EXPECT_TRUE(win.messages.empty());
-    EXPECT_EQ(TTempDir::ReadBytes(second), rug->Bytes());
+    EXPECT_EQ(TTempDir::ReadBytes(second), TDesignFile::Write(rug->Value()));
 }
 
 // Runs the test in dir, for names relative to it, and goes back where it was.
@@ -580,7 +580,7 @@ TEST_F(FileCommands, SaveAsAsksBeforeReplacingAnotherFile) {
         TFileCommands f{&w, design};
         const Bytes other = Hex("01 02 03 04");
         TTempDir::WriteBytes(d.Path("other.rug"), other);
-        EXPECT_TRUE(TRug().Write(d.Path("own.rug")).Done());
+        EXPECT_TRUE(TDesignFile::Save(TRug().Value(), d.Path("own.rug")).Done());
         std::filesystem::create_symlink(d.Path("own.rug"), d.Path("own-link.rug"));
         std::filesystem::create_symlink(d.Path("nowhere.rug"), d.Path("dangling.rug"));
         if (c.named) {
@@ -603,10 +603,12 @@ TEST_F(FileCommands, SaveAsAsksBeforeReplacingAnotherFile) {
         ASSERT_EQ(w.fileCalls.size(), c.dialogs.size());
         for (size_t i = 1; i < w.fileCalls.size(); ++i) EXPECT_EQ(w.fileCalls[i].initial, d.Path("other.rug"));
         const std::string written = c.written ? d.Path(c.written) : std::string();
-        EXPECT_EQ(TTempDir::ReadBytes(d.Path("other.rug")), written == d.Path("other.rug") ? design->Bytes() : other);
-        EXPECT_EQ(TTempDir::ReadBytes(d.Path("own.rug")), written == d.Path("own.rug") ? design->Bytes() : own);
+        EXPECT_EQ(TTempDir::ReadBytes(d.Path("other.rug")),
+                  written == d.Path("other.rug") ? TDesignFile::Write(design->Value()) : other);
+        EXPECT_EQ(TTempDir::ReadBytes(d.Path("own.rug")),
+                  written == d.Path("own.rug") ? TDesignFile::Write(design->Value()) : own);
         if (c.written) {
-            EXPECT_EQ(TTempDir::ReadBytes(written), design->Bytes());
+            EXPECT_EQ(TTempDir::ReadBytes(written), TDesignFile::Write(design->Value()));
             EXPECT_EQ(f.IsDirty, 0);
         } else {
             EXPECT_EQ(f.IsDirty, 1);

@@ -316,7 +316,7 @@ TEST_F(History, ThePanelKeepsItsScrollWhereTheSeriesIsStillThere) {
 // keeps the one there is.
 TEST_F(History, NewAndOpenClearTheHistoryAndAFailedOpenKeepsIt) {
     TSession s({24, 10});
-    ASSERT_TRUE(TRug().Write(dir.Path("other.rug")).Done());
+    ASSERT_TRUE(TDesignFile::Save(TRug().Value(), dir.Path("other.rug")).Done());
     s.Colour(0, 0, kRed);
     s.Colour(1, 0, kBlue);
     s.fc.CmUndo();
@@ -343,7 +343,7 @@ TEST_F(History, NewAndOpenClearTheHistoryAndAFailedOpenKeepsIt) {
 
     // A design brought back after a crash starts a history of its own, and was never saved.
     s.Colour(0, 0, kRed);
-    ASSERT_TRUE(s.fc.Restore(TRug().Bytes(), true, dir.Path("other.rug")));
+    ASSERT_TRUE(s.fc.Restore(TDesignFile::Write(TRug().Value()), true, dir.Path("other.rug")));
     EXPECT_EQ(s.fc.History.Steps(), 0u);
     s.Colour(0, 0, kBlue);
     s.fc.CmUndo();
@@ -357,7 +357,7 @@ TEST_F(History, UndoAfterSavingAnOriginalUnderANewNameLeavesAnOrdinaryDesign) {
     TSession s({24, 10});
     auto original = std::make_unique<TRug>();
     original->Value().Rug.especial = 1;
-    ASSERT_TRUE(original->Write(dir.Path("original.rug")).Done());
+    ASSERT_TRUE(TDesignFile::Save(original->Value(), dir.Path("original.rug")).Done());
     ASSERT_TRUE(s.fc.OpenPath(dir.Path("original.rug")));
     s.Colour(0, 0, kRed);
     s.win.fileAnswers = {dir.Path("mine.rug")};
@@ -371,7 +371,7 @@ TEST_F(History, UndoAfterSavingAnOriginalUnderANewNameLeavesAnOrdinaryDesign) {
     ASSERT_EQ(s.win.messages.size(), 1u) << s.win.messages.back().text;
     EXPECT_EQ(s.fc.IsDirty, 0);
     TRug back;
-    ASSERT_TRUE(back.Read(dir.Path("mine.rug")).Done());
+    ASSERT_TRUE(TDesignFile::Load(back.Value(), dir.Path("mine.rug")).Done());
     EXPECT_TRUE(back.Value() == s.rug->Value());
 }
 

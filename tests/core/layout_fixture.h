@@ -38,7 +38,7 @@ protected:
     }
 
     // The drawing of loops on dc, coloured from the rug's series and table.
-    TDrawingSink Drawing(TRecordingDC& dc) { return TDrawingSink(dc, colourer, rug->Sources()); }
+    TDrawingSink Drawing(TRecordingDC& dc) { return TDrawingSink(dc, colourer, rug->Value().Sources()); }
 
     // A solid design of the given shape and size (inches) and product, applied to its series.
     void Design(int shape, float width, float height, int design = 0) {

@@ -23,8 +23,8 @@ TEST(RecoveryFile, EveryRecordComesBackAsItWasWritten) {
     Bytes binary(300);
     for (size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<uint8_t>(i * 7);
     const TRecoveryRecord cases[] = {
-        {false, "", SolidDesign(nullptr)->Bytes()},
-        {true, "/home/ann/Rugs/KITCHEN.RUG", MulticolourDesign(nullptr)->Bytes()},
+        {false, "", TDesignFile::Write(SolidDesign(nullptr)->Value())},
+        {true, "/home/ann/Rugs/KITCHEN.RUG", TDesignFile::Write(MulticolourDesign(nullptr)->Value())},
         // A name with spaces, a line break and digits that look like a header.
         {true, "/tmp/a b\n1 2 3\n.RUG", binary},
         {true, "/x.rug", {}},
@@ -57,7 +57,7 @@ TEST(RecoveryFile, ADamagedFileIsRefusedAndTheRecordKept) {
     };
     const Case cases[] = {
         {"empty", {}, "not a recovery file"},
-        {"a design file", SolidDesign(nullptr)->Bytes(), "not a recovery file"},
+        {"a design file", TDesignFile::Write(SolidDesign(nullptr)->Value()), "not a recovery file"},
         {"another version", Text("PLEXARO RECOVERY 2\n0 0 0\n"), "not a recovery file"},
         {"cut short", cut, "the recovery file is cut short"},
         {"bytes after the design", longer, "the recovery file has bytes after the design"},
@@ -82,7 +82,7 @@ TEST(RecoveryFile, ADamagedFileIsRefusedAndTheRecordKept) {
 // A stray file costs what its header says, never more: the header is read first, and a length
 // past a path or the largest design file is refused before anything else is read.
 TEST(RecoveryFile, TheReaderAsksForNoMoreThanTheHeaderSays) {
-    const Bytes design = SolidDesign(nullptr)->Bytes();
+    const Bytes design = TDesignFile::Write(SolidDesign(nullptr)->Value());
     const Bytes good = recovery::Encode({true, "/r/A.RUG", design});
     const Bytes longestName = recovery::Encode({true, std::string(recovery::kMaxNameBytes, 'n'), design});
     const Bytes largestDesign = recovery::Encode({false, "", Bytes(TDesignFile::kMaxFileBytes, 1)});
@@ -129,7 +129,7 @@ TEST(RecoveryFile, TheReaderAsksForNoMoreThanTheHeaderSays) {
 TEST(RecoveryFile, AFileOnDiskIsReadOrTheSystemSaysWhyNot) {
     TTempDir dir;
     ASSERT_TRUE(dir.Ok());
-    const TRecoveryRecord r{true, "/r/A.RUG", SolidDesign(nullptr)->Bytes()};
+    const TRecoveryRecord r{true, "/r/A.RUG", TDesignFile::Write(SolidDesign(nullptr)->Value())};
     ASSERT_EQ(file_io::Replace(dir.Path("1-1.recovery"), recovery::Encode(r)), "");
     TRecoveryRecord back;
     EXPECT_EQ(recovery::Read(dir.Path("1-1.recovery"), back), "");
@@ -150,7 +150,7 @@ protected:
 // A restored design is a changed one, under its old name or none; the next Save asks the
 // questions of that case and writes exactly the recovered bytes.
 TEST_F(RecoveredDesign, RestoreGivesAChangedDesignUnderItsOldName) {
-    const Bytes design = MulticolourDesign(nullptr)->Bytes();
+    const Bytes design = TDesignFile::Write(MulticolourDesign(nullptr)->Value());
     struct Case {
         bool hasName;
         std::string name;
@@ -161,7 +161,7 @@ TEST_F(RecoveredDesign, RestoreGivesAChangedDesignUnderItsOldName) {
         win.messages.clear();
         win.size = {321, 234};
         ASSERT_TRUE(fc.Restore(design, c.hasName, c.name));
-        EXPECT_EQ(rug->Bytes(), design);
+        EXPECT_EQ(TDesignFile::Write(rug->Value()), design);
         EXPECT_EQ(rug->View().client, win.size);  // laid out in the window's client area
         EXPECT_EQ(fc.IsDirty, 1);
         EXPECT_EQ(fc.IsNewFile, c.hasName ? 0 : 1);
@@ -180,14 +180,14 @@ TEST_F(RecoveredDesign, RestoreGivesAChangedDesignUnderItsOldName) {
 TEST_F(RecoveredDesign, ADesignThatCannotBeReadChangesNothing) {
     fc.fileName = dir.Path("current.RUG");
     fc.IsNewFile = 0;
-    const Bytes before = rug->Bytes();
+    const Bytes before = TDesignFile::Write(rug->Value());
     TRug* same = rug.get();
     EXPECT_FALSE(fc.Restore(Bytes(16, 0), true, dir.Path("other.RUG")));
     ASSERT_EQ(win.messages.size(), 1u);
     EXPECT_EQ(win.messages[0].caption, "File Error");
     EXPECT_NE(win.messages[0].text.find(dir.Path("other.RUG")), std::string::npos);
     EXPECT_EQ(rug.get(), same);
-    EXPECT_EQ(rug->Bytes(), before);
+    EXPECT_EQ(TDesignFile::Write(rug->Value()), before);
     EXPECT_EQ(fc.fileName, dir.Path("current.RUG"));
     EXPECT_EQ(fc.IsDirty, 0);
 }
@@ -197,19 +197,19 @@ TEST_F(RecoveredDesign, OnlyOpensAndSavesThatSucceedNameTheDesign) {
     std::vector<std::string> named;
     fc.OnNamed = [&named](const std::string& p) { named.push_back(p); };
     const std::string a = dir.Path("a.RUG"), b = dir.Path("b.RUG");
-    ASSERT_TRUE(SolidDesign(nullptr)->Write(a).Done());
+    ASSERT_TRUE(TDesignFile::Save(SolidDesign(nullptr)->Value(), a).Done());
     EXPECT_TRUE(fc.OpenPath(a));
     EXPECT_FALSE(fc.OpenPath(dir.Path("missing.RUG")));
     EXPECT_TRUE(fc.SavePath(b));
     EXPECT_FALSE(fc.SavePath(dir.Dir()));
-    EXPECT_TRUE(fc.Restore(rug->Bytes(), true, a));
+    EXPECT_TRUE(fc.Restore(TDesignFile::Write(rug->Value()), true, a));
     EXPECT_EQ(named, (std::vector<std::string>{a, b}));
 }
 
 // A file chosen outside the dialog (dropped, recent) meets the save question as Open does.
 TEST_F(RecoveredDesign, AChosenFileAsksAboutTheChangedDesignFirst) {
     const std::string path = dir.Path("dropped.RUG");
-    ASSERT_TRUE(SolidDesign(nullptr)->Write(path).Done());
+    ASSERT_TRUE(TDesignFile::Save(SolidDesign(nullptr)->Value(), path).Done());
     struct Case {
         TMsgResult answer;
         bool opened;
@@ -224,7 +224,7 @@ TEST_F(RecoveredDesign, AChosenFileAsksAboutTheChangedDesignFirst) {
         EXPECT_EQ(fc.OpenChosen(path), c.opened);
         ASSERT_EQ(win.messages.size(), 1u);
         EXPECT_EQ(win.messages[0].text, "Do you want to save?");
-        EXPECT_EQ(rug->Bytes() == TTempDir::ReadBytes(path), c.opened);
+        EXPECT_EQ(TDesignFile::Write(rug->Value()) == TTempDir::ReadBytes(path), c.opened);
         EXPECT_EQ(fc.IsDirty, c.opened ? 0 : 1);
         EXPECT_TRUE(win.fileCalls.empty());
     }

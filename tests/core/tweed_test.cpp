@@ -175,7 +175,7 @@ TEST_F(Tweed, BraidOfATweedStrandIsFilledWithItsPattern) {
     design.panel.CambiaColorTweed(*rug.Value().Color, 0, 1);
     TLoopColourer colourer;
     TRecordingDC dc;
-    TDrawingSink sink(dc, colourer, rug.Sources());
+    TDrawingSink sink(dc, colourer, rug.Value().Sources());
     TPunto loop[5] = {TPunto(0, 0), TPunto(50, 0), TPunto(65, -20), TPunto(40, -30), TPunto(15, -20)};
     for (int32_t placa = 2; placa < 5; ++placa) sink.Loop(placa, 1, loop, TLayoutScale{});
     ASSERT_EQ(dc.polygons.size(), 3u);

@@ -118,7 +118,7 @@ protected:
         TRug rug;
         rug.Value().Rug.width = width;
         const std::string path = Path(name);
-        EXPECT_TRUE(rug.Write(path).Done());
+        EXPECT_TRUE(TDesignFile::Save(rug.Value(), path).Done());
         return path;
     }
     // A change the user makes: a click on the colouring panel.
@@ -231,14 +231,14 @@ TEST_F(Habits, ARecentDesignThatIsGoneLeavesTheList) {
     ASSERT_TRUE(w.OpenChosen(kept));
     ASSERT_TRUE(QFile::remove(QString::fromStdString(gone)));
     Change();
-    const Bytes design = w.Rug->Bytes();
+    const Bytes design = TDesignFile::Write(w.Rug->Value());
     frame.OpenRecent(QString::fromStdString(gone));
     ASSERT_EQ(services->messages.size(), 1u);
     EXPECT_NE(services->messages[0].text.find(gone), std::string::npos);
     EXPECT_NE(services->messages[0].text.find("no longer there"), std::string::npos);
     EXPECT_EQ(services->messages[0].caption, "Recent Designs");
     EXPECT_EQ(RecentTexts(), (std::vector<std::string>{"&1 KEPT.RUG", "---", "&Clear Recent"}));
-    EXPECT_EQ(w.Rug->Bytes(), design);
+    EXPECT_EQ(TDesignFile::Write(w.Rug->Value()), design);
     EXPECT_EQ(w.Files.fileName, kept);
     EXPECT_EQ(w.Files.IsDirty, 1);
 }
@@ -293,18 +293,18 @@ TEST_F(Habits, ADroppedDesignOpensThroughTheSaveQuestion) {
         ASSERT_TRUE(drop.isAccepted());
     };
     Change();
-    const Bytes changed = w.Rug->Bytes();
+    const Bytes changed = TDesignFile::Write(w.Rug->Value());
     services->answers = {R::Cancel};
     Drop();
     EXPECT_TRUE(Eventually([&] { return int(services->messages.size()) == 1; }));
-    EXPECT_EQ(w.Rug->Bytes(), changed);
+    EXPECT_EQ(TDesignFile::Write(w.Rug->Value()), changed);
     EXPECT_EQ(w.Files.IsDirty, 1);
 
     services->answers = {R::No};
     Drop();
     EXPECT_TRUE(Eventually([&] { return QString::fromStdString(w.Files.fileName) == QString::fromStdString(path); }));
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Do you want to save?", "Do you want to save?"}));
-    EXPECT_EQ(w.Rug->Bytes(), TTempDir::ReadBytes(path));
+    EXPECT_EQ(TDesignFile::Write(w.Rug->Value()), TTempDir::ReadBytes(path));
     EXPECT_EQ(S(frame.FileField()->text()), "DROP.RUG");
 }
 
@@ -409,7 +409,7 @@ TEST_F(Habits, TheDesignOfTheCommandLineOpensInTheDesignView) {
     const std::string path = Design("START.RUG");
     ASSERT_TRUE(OpenAtStart(frame, QString::fromStdString(path)));
     EXPECT_EQ(w.Pages.operacion, TPages::kDesign);
-    EXPECT_EQ(w.Rug->Bytes(), TTempDir::ReadBytes(path));
+    EXPECT_EQ(TDesignFile::Write(w.Rug->Value()), TTempDir::ReadBytes(path));
     EXPECT_EQ(w.Files.IsDirty, 0);
     EXPECT_EQ(S(frame.FileField()->text()), "START.RUG");
     EXPECT_TRUE(services->messages.empty());
@@ -444,7 +444,7 @@ TEST_F(Habits, TheRecoveryFileFollowsTheUnsavedDesign) {
     ASSERT_EQ(file_io::Read(own.toStdString(), 1 << 20, bytes), "");
     TRecoveryRecord record;
     ASSERT_EQ(recovery::Decode(bytes, record), "");
-    EXPECT_EQ(record, (TRecoveryRecord{true, Path("KEPT.RUG"), w.Rug->Bytes()}));
+    EXPECT_EQ(record, (TRecoveryRecord{true, Path("KEPT.RUG"), TDesignFile::Write(w.Rug->Value())}));
 
     services->answers = {R::Yes};
     w.Command(cmd::FileSave);
@@ -483,7 +483,7 @@ TEST(RecoveryFolder, TheFileOfARunningCopyIsNeverOffered) {
     TCleanState clean;
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("recovery"));
-    TRecoveryRecord design{false, "", TRug().Bytes()};
+    TRecoveryRecord design{false, "", TDesignFile::Write(TRug().Value())};
     TRecovery running([&design] { return std::optional<TRecoveryRecord>(design); }, folder);
     ASSERT_TRUE(running.Keep());
     ASSERT_TRUE(QFileInfo::exists(running.OwnFile()));
@@ -519,7 +519,7 @@ TEST(RecoveryFolder, TheFilesAreTheUsersAlone) {
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
     const mode_t mask = ::umask(022);
-    const TRecoveryRecord design{false, "", TRug().Bytes()};
+    const TRecoveryRecord design{false, "", TDesignFile::Write(TRug().Value())};
     TRecovery r([&design] { return std::optional<TRecoveryRecord>(design); }, folder);
     ASSERT_TRUE(r.Keep());
     TRecentDesigns().Add(dir.filePath(QStringLiteral("KEPT.RUG")));
@@ -572,7 +572,7 @@ TEST(RecoveryFolder, AFolderThatCannotBeMadeIsTriedAgain) {
     const QString blocker = dir.filePath(QStringLiteral("data"));
     ASSERT_EQ(file_io::Replace(blocker.toStdString(), Bytes{1}), "");
     const QString folder = blocker + QStringLiteral("/recovery");
-    const TRecoveryRecord design{false, "", TRug().Bytes()};
+    const TRecoveryRecord design{false, "", TDesignFile::Write(TRug().Value())};
     TRecovery r([&design] { return std::optional<TRecoveryRecord>(design); }, folder);
     EXPECT_FALSE(r.Active());
     EXPECT_EQ(S(r.OffReason()), S(folder) + ": Not a directory");
@@ -651,13 +651,13 @@ TEST_F(Offer, YesRestoresTheDesignAsAChangedOne) {
     TRug rug;
     rug.Value().Rug.width = 44.0f;
     const std::string name = Path("LOST.RUG");
-    const QString left = LeaveCrashed(folder, QStringLiteral("7-7"), {true, name, rug.Bytes()});
+    const QString left = LeaveCrashed(folder, QStringLiteral("7-7"), {true, name, TDesignFile::Write(rug.Value())});
     const std::string question = Question(left, "LOST.RUG");
     services->answers = {R::Yes};
     frame.OfferRecovery();
     EXPECT_EQ(Questions(), std::vector<std::string>{question});
     EXPECT_EQ(services->messages[0].caption, "Recovery");
-    EXPECT_EQ(w.Rug->Bytes(), rug.Bytes());
+    EXPECT_EQ(TDesignFile::Write(w.Rug->Value()), TDesignFile::Write(rug.Value()));
     EXPECT_EQ(w.Files.fileName, name);
     EXPECT_EQ(w.Files.IsNewFile, 0);
     EXPECT_EQ(w.Files.IsDirty, 1);
@@ -666,14 +666,14 @@ TEST_F(Offer, YesRestoresTheDesignAsAChangedOne) {
     EXPECT_FALSE(QFileInfo::exists(left));
     Bytes own;
     ASSERT_EQ(file_io::Read(frame.Recovery().OwnFile().toStdString(), 1 << 20, own), "");
-    EXPECT_EQ(own, recovery::Encode({true, name, rug.Bytes()}));
+    EXPECT_EQ(own, recovery::Encode({true, name, TDesignFile::Write(rug.Value())}));
     EXPECT_TRUE(Old().isEmpty());
 }
 
 // No: nothing is deleted; the file goes into old/ under a time stamp, and every other file left
 // is asked about in turn.
 TEST_F(Offer, NoSetsTheFileAsideAndTheNextIsOffered) {
-    const Bytes design = TRug().Bytes();
+    const Bytes design = TDesignFile::Write(TRug().Value());
     const QString first = LeaveCrashed(folder, QStringLiteral("8-8"), {false, "", design});
     const QString second = LeaveCrashed(folder, QStringLiteral("9-9"), {false, "", design});
     SetKept(first, 10, 0);
@@ -716,7 +716,7 @@ TEST_F(Offer, ADamagedFileIsSetAsideWithAMessage) {
 // Two copies that crashed ask two questions, each with its design's name (or "Untitled") and
 // the time its file was last kept, newest first.
 TEST_F(Offer, EachQuestionNamesItsDesignAndWhenItWasKept) {
-    const Bytes design = TRug().Bytes();
+    const Bytes design = TDesignFile::Write(TRug().Value());
     const QString named = LeaveCrashed(folder, QStringLiteral("3-3"), {true, Path("RUG1.RUG"), design});
     const QString untitled = LeaveCrashed(folder, QStringLiteral("4-4"), {false, "", design});
     SetKept(named, 14, 32);
@@ -732,7 +732,7 @@ TEST_F(Offer, EachQuestionNamesItsDesignAndWhenItWasKept) {
 
 // A name read back from a recovery file is shown as any other name: control characters escaped.
 TEST_F(Offer, ARestoredNameIsShownEscaped) {
-    LeaveCrashed(folder, QStringLiteral("6-6"), {true, Path("BAD\x1b[2J\x07.RUG"), TRug().Bytes()});
+    LeaveCrashed(folder, QStringLiteral("6-6"), {true, Path("BAD\x1b[2J\x07.RUG"), TDesignFile::Write(TRug().Value())});
     services->answers = {R::Yes};
     frame.OfferRecovery();
     ASSERT_EQ(w.Files.fileName, Path("BAD\x1b[2J\x07.RUG"));
@@ -742,7 +742,7 @@ TEST_F(Offer, ARestoredNameIsShownEscaped) {
 // A logout's SIGTERM closes the window while the question is open: that is no answer, and every
 // file stays where it is, to be offered at the next start.
 TEST_F(Offer, ASessionThatEndsDuringTheQuestionLeavesTheFiles) {
-    const Bytes design = TRug().Bytes();
+    const Bytes design = TDesignFile::Write(TRug().Value());
     const QString asked = LeaveCrashed(folder, QStringLiteral("2-2"), {false, "", design});
     const QString next = LeaveCrashed(folder, QStringLiteral("1-1"), {false, "", design});
     SetKept(asked, 12, 0);
@@ -764,7 +764,7 @@ TEST_F(Offer, ASessionThatEndsDuringTheQuestionLeavesTheFiles) {
 TEST_F(Offer, RecoveryThatCannotStartSaysSoAndTriesAgain) {
     TRug rug;
     rug.Value().Rug.width = 41.0f;
-    const QString left = LeaveCrashed(folder, QStringLiteral("3-3"), {false, "", rug.Bytes()});
+    const QString left = LeaveCrashed(folder, QStringLiteral("3-3"), {false, "", TDesignFile::Write(rug.Value())});
     QTest::qWait(2);  // a start time, and so a lock, of its own
     auto limit = std::make_unique<TFileSizeLimit>(0);
     THabitServices* asked = nullptr;
@@ -781,7 +781,7 @@ TEST_F(Offer, RecoveryThatCannotStartSaysSoAndTriesAgain) {
     off.OfferRecovery();
     ASSERT_EQ(asked->messages.size(), 1u);
     EXPECT_EQ(asked->messages[0].caption, "Recovery");
-    EXPECT_EQ(off.RugWindow().Rug->Bytes(), rug.Bytes());
+    EXPECT_EQ(TDesignFile::Write(off.RugWindow().Rug->Value()), TDesignFile::Write(rug.Value()));
     EXPECT_TRUE(QFileInfo::exists(left)) << "the only copy of the design on disk";
     // Said once: the tries at every interval say nothing more.
     off.MessageField()->clear();
@@ -796,7 +796,7 @@ TEST_F(Offer, RecoveryThatCannotStartSaysSoAndTriesAgain) {
     EXPECT_EQ(S(off.MessageField()->text()), "");
     Bytes own;
     ASSERT_EQ(file_io::Read(r.OwnFile().toStdString(), 1 << 20, own), "");
-    EXPECT_EQ(own, recovery::Encode({false, "", rug.Bytes()}));
+    EXPECT_EQ(own, recovery::Encode({false, "", TDesignFile::Write(rug.Value())}));
     EXPECT_FALSE(QFileInfo::exists(left));
     asked->answers = {R::No};
     ASSERT_TRUE(off.close());

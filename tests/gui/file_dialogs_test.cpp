@@ -93,7 +93,7 @@ TEST_F(FileDialogs, OpenAndSaveAsStartInTheDesignsFolderOrTheDocuments) {
     const std::string documents = home + "/Documents";
     const std::string designs = dir.Path("designs");
     const std::string file = dir.Path("designs/mine.RUG");
-    ASSERT_TRUE(TRug().Write(file).Done());
+    ASSERT_TRUE(TDesignFile::Save(TRug().Value(), file).Done());
 
     struct Step {
         const char* name;
@@ -155,7 +155,7 @@ TEST_F(FileDialogs, SaveAsOntoAnotherFileAsksFirst) {
             EXPECT_EQ(w->Files.IsDirty, 1);
         } else {
             EXPECT_EQ(dialogs, 1);
-            EXPECT_EQ(TTempDir::ReadBytes(other), w->Rug->Bytes());
+            EXPECT_EQ(TTempDir::ReadBytes(other), TDesignFile::Write(w->Rug->Value()));
             EXPECT_EQ(w->Files.IsDirty, 0);
             EXPECT_EQ(w->Files.fileName, other);
         }
@@ -172,7 +172,7 @@ TEST_F(FileDialogs, FilesMadeFromTheDesignAreOfferedBesideItAfterItsName) {
     const std::string documents = home + "/Documents";
     const std::string designs = dir.Path("designs");
     const std::string file = dir.Path("designs/RUG1.RUG");
-    ASSERT_TRUE(TRug().Write(file).Done());
+    ASSERT_TRUE(TDesignFile::Save(TRug().Value(), file).Done());
 
     // What a file or print dialog offers; it is cancelled.
     auto note = [](QWidget* d, TSeen& seen) {
