@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRect>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/types.h"
@@ -70,7 +71,7 @@ private:
         bool ready = false;
         QRgb shade[256];
     };
-    // The shades of c, kept until four other colours have been asked for since.
+    // The shades of c, kept until eight other colours have been asked for since.
     const QRgb* Lut(TColor c);
 
     uchar* bits_;
@@ -93,9 +94,13 @@ private:
     std::vector<TRow> rows_;
     std::size_t rowCount_ = 0;
     std::vector<uint32_t> starts_;
+    // For each row of the clip, the first run of columns of the box that are not floor.
+    void FindRug();
+    std::vector<std::pair<int, int>> rug_;
+    bool rugFound_ = false;
     // The columns of a row's soft edges that are drawn.
     std::vector<int> edge_;
-    TLut luts_[4];
+    TLut luts_[8];
     uint32_t tick_ = 0;
     // A strip's shading along it and across it, and its fibres, kept between strips.
     std::vector<float> along_, across_, fibres_;
