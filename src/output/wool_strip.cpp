@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -371,9 +372,12 @@ struct TPlainShade {
             _mm_or_ps(_mm_and_ps(dark, _mm_set1_ps(toLight)), _mm_andnot_ps(dark, _mm_set1_ps(aboveLight)));
         __m128 sh2 = _mm_add_ps(_mm_mul_ps(light, weight),
                                 _mm_setr_ps(fibres[ic[0]], fibres[ic[1]], fibres[ic[2]], fibres[ic[3]]));
-        const __m128 k = _mm_sub_ps(_mm_set1_ps(1), _mm_mul_ps(_mm_max_ps(h, zero), _mm_set1_ps(1 / kContactUnits)));
-        sh2 = _mm_sub_ps(sh2, _mm_and_ps(_mm_cmplt_ps(h, _mm_set1_ps(kContactUnits)),
-                                         _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(kContactDepth), k), k)));
+        const __m128 contact = _mm_cmplt_ps(h, _mm_set1_ps(kContactUnits));
+        if (_mm_movemask_ps(contact)) {
+            const __m128 k =
+                _mm_sub_ps(_mm_set1_ps(1), _mm_mul_ps(_mm_max_ps(h, zero), _mm_set1_ps(1 / kContactUnits)));
+            sh2 = _mm_sub_ps(sh2, _mm_and_ps(contact, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(kContactDepth), k), k)));
+        }
         const __m128 step =
             _mm_add_ps(_mm_mul_ps(_mm_sub_ps(sh2, _mm_set1_ps(kLow)), _mm_set1_ps(kToStep)), _mm_set1_ps(0.5f));
         _mm_store_si128(reinterpret_cast<__m128i*>(shade),
@@ -435,6 +439,24 @@ void TWoolWriter::SetClip(const QRect& clip) {
     covered_ = drawn_ = 0;
     rowCount_ = 0;
     starts_.clear();
+    rugFound_ = false;
+}
+
+void TWoolWriter::FindRug() {
+    // In each row of the clip, the first run of the box's columns that are not floor: a row of a
+    // strip within it needs no look at the floor.
+    rug_.assign(std::size_t(std::max(0, clip_.height())), {1, 0});
+    for (int y = std::max(clip_.top(), outsideBox_.top()); y <= std::min(clip_.bottom(), outsideBox_.bottom()); ++y) {
+        const uint8_t* row = outside_ + std::ptrdiff_t(y - outsideBox_.top()) * outsideStride_;
+        const std::size_t w = std::size_t(outsideBox_.width());
+        const void* rug = std::memchr(row, 0, w);
+        if (!rug) continue;
+        const std::size_t from = std::size_t(static_cast<const uint8_t*>(rug) - row);
+        const void* floor = std::memchr(row + from, 1, w - from);
+        const std::size_t to = floor ? std::size_t(static_cast<const uint8_t*>(floor) - row) - 1 : w - 1;
+        rug_[std::size_t(y - clip_.top())] = {outsideBox_.left() + int(from), outsideBox_.left() + int(to)};
+    }
+    rugFound_ = true;
 }
 
 uint32_t* TWoolWriter::Owners() {
@@ -595,6 +617,7 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
 
     const float da = place.da, dc = place.dc, dh = place.dh;
     const int width = clip_.width();
+    if (!rugFound_) FindRug();
     if (edge_.size() < std::size_t(width) + 4) edge_.resize(std::size_t(width) + 4);
     const bool plain = kind == 0 && !swatch;
     const TPlainShade plainShade{alongShade,    acrossShade, fibreShade, lutA,          aLo,     toA,
@@ -610,6 +633,8 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
         const uint8_t* floor =
             rowInBox ? outside_ + std::ptrdiff_t(y - outsideBox_.top()) * outsideStride_ - outsideBox_.left() : nullptr;
         const int boxLeft = outsideBox_.left(), boxRight = outsideBox_.right();
+        const auto [rugFrom, rugTo] = rug_[std::size_t(y - clip_.top())];
+        const bool floorFree = floor && x0 >= rugFrom && x1 <= rugTo;
         if (plain) {
             plainShade.Run(line, own, id, i0, i1, a00, c00, h00, da, dc, dh);
         } else {
@@ -644,8 +669,8 @@ void TWoolWriter::Strip(const TWoolStrip& s, const TWoolFabric& fabric, double s
             d = _mm_or_ps(_mm_and_ps(pastStart, _mm_min_ps(d, round)), _mm_andnot_ps(pastStart, d));
             // The lanes past the last hold it again: all four are worked, and the same pixel
             // written again with the same value.
-            int floorLanes = 15;
-            if (floor) {
+            int floorLanes = floorFree ? 0 : 15;
+            if (floor && !floorFree) {
                 floorLanes = 0;
                 for (int k = 0; k < 4; ++k) {
                     const int x = shown[g + k];

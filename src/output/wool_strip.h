@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRect>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/types.h"
@@ -93,6 +94,10 @@ private:
     std::vector<TRow> rows_;
     std::size_t rowCount_ = 0;
     std::vector<uint32_t> starts_;
+    // For each row of the clip, the first run of columns of the box that are not floor.
+    void FindRug();
+    std::vector<std::pair<int, int>> rug_;
+    bool rugFound_ = false;
     // The columns of a row's soft edges that are drawn.
     std::vector<int> edge_;
     TLut luts_[8];
