@@ -19,6 +19,7 @@
 #include "output/paper_font.h"
 #include "platform/file_io.h"
 #include "platform/printable.h"
+#include "ui/recovery_offer.h"
 
 // The tool-bar pictures are compiled into the ui library, which is static: the program must ask
 // for them by name, or the linker leaves them out.
@@ -44,6 +45,35 @@ const cmd::TCommandInfo* Info(int id) {
 const char kGeometryKey[] = "window/geometry";
 // The program's own caption, after the design's name in the title.
 const char kCaption[] = "PLEXARO 2.0 DEMO by Orvane";
+
+// The files the program's recovery found left behind, for the offer.
+class TFrameOrphans final : public TRecoveryOrphans {
+public:
+    TFrameOrphans(TRecovery& recovery, std::vector<TRecovery::TOrphan> orphans)
+        : recovery_(recovery), orphans_(std::move(orphans)) {}
+    std::size_t Count() const override { return orphans_.size(); }
+    std::string Read(std::size_t i, TRecoveryRecord& record) override {
+        return recovery::Read(QFile::encodeName(orphans_[i].path).toStdString(), record);
+    }
+    std::string Path(std::size_t i) const override { return orphans_[i].path.toStdString(); }
+    std::string KeptAt(std::size_t i) const override {
+        return QFileInfo(orphans_[i].path).lastModified().toString(QStringLiteral("HH:mm")).toStdString();
+    }
+    std::string DesignName(const std::string& path) const override {
+        return QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+    }
+    std::string SetAside(std::size_t i) override { return recovery_.SetAside(orphans_[i]).toStdString(); }
+    void Restored(std::size_t i) override {
+        if (recovery_.Keep())
+            recovery_.Drop(orphans_[i]);
+        else
+            recovery_.Adopt(std::move(orphans_[i]));
+    }
+
+private:
+    TRecovery& recovery_;
+    std::vector<TRecovery::TOrphan> orphans_;
+};
 
 }  // namespace
 
@@ -320,41 +350,11 @@ void TRugFrame::dropEvent(QDropEvent* event) {
 }
 
 void TRugFrame::OfferRecovery() {
-    std::vector<TRecovery::TOrphan> orphans = recovery_->TakeOrphans();
-    for (TRecovery::TOrphan& orphan : orphans) {
-        TRecoveryRecord record;
-        const std::string problem = recovery::Read(QFile::encodeName(orphan.path).toStdString(), record);
-        if (!problem.empty()) {
-            const QString aside = recovery_->SetAside(orphan);
-            rugWindow_->WindowServices->MessageBox(orphan.path.toStdString() + ": " + problem +
-                                                       "\n\nThe file is kept in " +
-                                                       (aside.isEmpty() ? orphan.path : aside).toStdString() + ".",
-                                                   "Recovery", TMsgButtons::Ok, TMsgIcon::Exclamation);
-            continue;
-        }
-        // Two copies that crashed leave two questions: each says which design it is about.
-        const std::string design = record.hasName
-                                       ? QFileInfo(QString::fromStdString(record.name)).fileName().toStdString()
-                                       : std::string("Untitled");
-        const std::string kept = QFileInfo(orphan.path).lastModified().toString(QStringLiteral("HH:mm")).toStdString();
-        const TMsgResult answer = rugWindow_->WindowServices->MessageBox(
-            "Plexaro did not close properly. Restore the design you were working on?\n\n" + design + ", last kept at " +
-                kept,
-            "Recovery", TMsgButtons::YesNo, TMsgIcon::Question);
-        // The session ended while the question was open (a logout): nobody answered, and every
-        // file stays where it is for the next start.
-        if (closed_) return;
-        if (answer != TMsgResult::Yes) {
-            recovery_->SetAside(orphan);
-            continue;
-        }
-        // The old file goes only once the design lives on in this copy's own.
-        if (!rugWindow_->Restore(record.design, record.hasName, record.name))
-            recovery_->SetAside(orphan);
-        else if (recovery_->Keep())
-            recovery_->Drop(orphan);
-        else
-            recovery_->Adopt(std::move(orphan));
-        break;
-    }
+    TFrameOrphans orphans(*recovery_, recovery_->TakeOrphans());
+    recovery::Offer(
+        *rugWindow_->WindowServices, orphans,
+        [this](const TRecoveryRecord& record) {
+            return rugWindow_->Restore(record.design, record.hasName, record.name);
+        },
+        [this] { return closed_; });
 }
