@@ -1,6 +1,12 @@
 // The small outlines' paths of the rasteriser: the border and the fill of an outline as bit
 // masks of its box, written a run of pixels at a time.
+// The 512-bit paths are x86's; every other processor builds only the plain ones.
+#if defined(__x86_64__) || defined(__i386__)
+#define PLEXARO_WIDE_PATHS 1
 #include <immintrin.h>
+#else
+#define PLEXARO_WIDE_PATHS 0
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -174,6 +180,7 @@ constexpr Lanes kLanes = MakeLanes();
 
 static_assert(RecentShapes::kRows == kMaskSize);
 
+#if PLEXARO_WIDE_PATHS
 // The paths through 512-bit vectors, for a processor that has them: the same masks and pixels as
 // the plain paths, in fewer steps. A masked store writes the pixels of a row's mask and leaves the
 // others as they are, without reading them.
@@ -341,12 +348,19 @@ PLEXARO_WIDE void WideTiny(uint32_t* row, int stride, uint32_t border, uint32_t 
 }
 
 #pragma GCC diagnostic pop
+#else
+constexpr bool WideWrites() { return false; }
+#endif
 
 }  // namespace
 
 bool Wide() { return WideWrites(); }
 
+#if PLEXARO_WIDE_PATHS
 void SetWide(bool on) { WideOn().store(on && __builtin_cpu_supports("avx512f"), std::memory_order_relaxed); }
+#else
+void SetWide(bool) {}
+#endif
 
 // An outline whose box is at most 64 by 64 pixels (every braid loop at the scales the layouts
 // fit) is drawn through bit masks of its box, one word per row for the fill and one for the
@@ -367,9 +381,13 @@ void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, i
         fill = shape.fill;
         border = shape.border;
     }
+#if PLEXARO_WIDE_PATHS
     if (!found && WideWrites()) {
         WideMasks(p, n, xmin, ymin, h, filled, fill, border);
-    } else if (!found) {
+        found = true;  // the masks are made
+    }
+#endif
+    if (!found) {
         for (int i = 0; i < h; ++i) fill[i] = border[i] = 0;
         for (int i = 0, j = n - 1; i < n; j = i++) {
             const int ax = p[j].x - xmin, ay = p[j].y - ymin, bx = p[i].x - xmin, by = p[i].y - ymin;
@@ -385,6 +403,7 @@ void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, i
     // A loop's pen and brush are of one colour: the border and the fill are one mask.
     const bool oneColour =
         pen.kind == Pen::Solid && brush.kind == Brush::Solid && Opaque(pen.colour) == Opaque(brush.colour);
+#if PLEXARO_WIDE_PATHS
     const int chunks = (w + 15) >> 4;
     if (pen.kind == Pen::Solid && WideWrites() && xmin >= 0 && xmin + 16 * chunks <= t.width) {
         WideRows(t.pixels + static_cast<int64_t>(ymin) * t.stride + xmin, t.stride, fill, border, y0, y1, chunks,
@@ -392,6 +411,7 @@ void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, i
                  Opaque(pen.colour), Opaque(brush.colour));
         return;
     }
+#endif
     // What each run of pixels is written from: the entry x & 7 of a colour's row (eight of it
     // and three more, so that four pixels are one copy) is pixel x's.
     uint32_t penRow[16], brushRow[16];
@@ -435,10 +455,12 @@ void TinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, co
     fill = brush.kind == Brush::Hollow || n < 3 ? 0 : fill >> 16;
     const uint32_t c = Opaque(pen.colour), b = Opaque(brush.colour);
     const bool whole = xmin >= 0 && ymin >= 0 && xmin <= t.width - kTinySize && ymin <= t.height - kTinySize;
+#if PLEXARO_WIDE_PATHS
     if (whole && pen.kind == Pen::Solid && brush.kind != Brush::Pattern && WideWrites()) {
         WideTiny(t.pixels + int64_t(ymin) * t.stride + xmin, t.stride, border, fill & ~border, c, b);
         return;
     }
+#endif
     if (whole && pen.kind == Pen::Solid && brush.kind != Brush::Pattern) {
         // The box lies inside the buffer: each of its rows is read, merged and written as four
         // pixels at once, the pixels the outline leaves keeping their own values. The border is
