@@ -70,6 +70,9 @@ void TRugWindow::SetStatus(const QString& problem) {
 void TRugWindow::Paint(TDC& dc, int, const TRect&) { Pages.Paint(dc, *Rug, color); }
 
 void TRugWindow::PaintView(TDC& dc) {
+    // Every repaint follows a resize: the design is told the client size it is laid out in, also
+    // while the preview hides it.
+    Rug->ClientSize(WindowServices->ClientSize());
     if (PreviewShown()) {
         // The client area shows the preview's picture; the design may have changed, so it is
         // drawn again.

@@ -204,6 +204,14 @@ int UsableCores() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// The whole number nearest v, halves away from zero, as std::lround gives it, for v well within
+// an int's range.
+inline int NearestInt(double v) {
+    const int i = static_cast<int>(v);
+    const double rest = v - i;
+    return i + (rest >= 0.5) - (rest <= -0.5);
+}
+
 // Below this many pixels across a braid the loops are drawn flat: their shading would not show.
 constexpr double kShadedBraidPixels = 6.0;
 
@@ -303,8 +311,10 @@ bool TRealisticRenderer::Render(QImage& image, const QRectF& target, const TPrev
             }
             TPoint poly[5];
             for (int k = 0; k < 5; ++k) {
-                const QPointF d = fit.map(l.p[k]);
-                poly[k] = TPoint(static_cast<int>(std::lround(d.x())), static_cast<int>(std::lround(d.y())));
+                // As fit.map and std::lround give it, without a call a point: the fit only scales
+                // and moves, and the picture's points are far within a double's whole numbers.
+                const QPointF d(scale * l.p[k].x() + offset.x(), scale * l.p[k].y() + offset.y());
+                poly[k] = TPoint(NearestInt(d.x()), NearestInt(d.y()));
             }
             const TColor shade = Shade(base, flat ? -0.12 : -0.35);
             dc.SelectPen(shade);

@@ -74,6 +74,8 @@ TEST_F(PreviewTest, AResizeDrawsThePictureAgainAtTheNewSize) {
         ASSERT_TRUE(WaitForPicture(*w, s)) << s.width() << "x" << s.height();
         EXPECT_TRUE(w->grab().toImage().convertToFormat(QImage::Format_RGB32) ==
                     w->PreviewPicture().convertToFormat(QImage::Format_RGB32));
+        // The flat design, hidden, is laid out in the new client area all the same.
+        EXPECT_EQ(w->Rug->View().client, (TSize{s.width(), s.height()}));
     }
 }
 
