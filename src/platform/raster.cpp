@@ -271,6 +271,23 @@ void Polygon(const Target& t, const TPoint* p, int n, const Pen& pen, const Brus
     Border(t, p, n, pen);
 }
 
+void ThickPolygon(const Target& t, const TPoint* p, int n, int thick, const Pen& pen, const Brush& brush,
+                  PaintedArea* painted, RecentShapes* recent) {
+    if (!p || n <= 0 || !t.pixels || t.width <= 0 || t.height <= 0) return;
+    int xmin, xmax, ymin, ymax;
+    Box(p, n, xmin, ymin, xmax, ymax);
+    const int64_t w = int64_t(xmax) - xmin + thick, h = int64_t(ymax) - ymin + thick;
+    if (thick <= 1 || pen.kind != Pen::Solid || Opaque(pen.colour) != pen.colour || w > kMaskSize || h > kMaskSize) {
+        Polygon(t, p, n, pen, brush, painted, recent);
+        if (thick > 1) ThickOutline(t, p, n, thick, pen.colour);
+        return;
+    }
+    // The squares reach thick − 1 pixels past the box to the right and below.
+    if (xmax + thick - 1 < 0 || ymax + thick - 1 < 0 || xmin >= t.width || ymin >= t.height) return;
+    if (painted && xmax >= 0 && ymax >= 0) painted->Add(xmin, ymin, xmax + 1, ymax + 1);
+    ThickSmallPolygon(t, p, n, xmin, ymin, int(w) - thick + 1, int(h) - thick + 1, thick, pen, brush, recent);
+}
+
 void Rectangle(const Target& t, int l, int top, int r, int b, const Pen& pen, const Brush& brush) {
     if (!t.pixels || r <= l || b <= top) return;
     const int64_t x0 = std::max(l, 0), x1 = std::min(r, t.width);

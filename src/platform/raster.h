@@ -100,4 +100,9 @@ void OutlinePixels(const TPoint* p, int n, std::vector<TPoint>& out);
 // of thick image pixels to a point covers it. Clipped to the target.
 void ThickOutline(const Target& t, const TPoint* p, int n, int thick, uint32_t colour);
 
+// Polygon followed by ThickOutline in the pen's colour (a solid pen): the outline as a screen of
+// thick image pixels to a point shows it, in one pass where its box is small.
+void ThickPolygon(const Target& t, const TPoint* points, int count, int thick, const Pen& pen, const Brush& brush,
+                  PaintedArea* painted = nullptr, RecentShapes* recent = nullptr);
+
 }  // namespace raster

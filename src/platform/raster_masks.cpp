@@ -362,16 +362,13 @@ void SetWide(bool on) { WideOn().store(on && __builtin_cpu_supports("avx512f"), 
 void SetWide(bool) {}
 #endif
 
-// An outline whose box is at most 64 by 64 pixels (every braid loop at the scales the layouts
-// fit) is drawn through bit masks of its box, one word per row for the fill and one for the
-// border: no crossing needs sorting, nothing needs clipping until the pixels are written, and
-// each border pixel is in the mask once however many edges cover it.
-void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, int w, int h, const Pen& pen,
-                  const Brush& brush, RecentShapes* recent) {
-    alignas(64) uint64_t ownFill[kMaskSize], ownBorder[kMaskSize];
-    uint64_t* fill = ownFill;
-    uint64_t* border = ownBorder;
-    const bool filled = brush.kind != Brush::Hollow && n >= 3;
+namespace {
+
+// The fill's and the border's masks of an outline whose box, xmin, ymin and w by h, is at most
+// kMaskSize on each side: in own (rows 0..h − 1 and on to the end of their block of eight), or in
+// recent's shapes, which fill and border are pointed at.
+void Masks(const TPoint* p, int n, int xmin, int ymin, int h, bool filled, RecentShapes* recent, uint64_t*& fill,
+           uint64_t*& border) {
     bool found = false;
     if (recent && n == 5) {
         // The shape: the five points in the box, six bits a coordinate, and whether it is filled.
@@ -395,6 +392,12 @@ void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, i
             if (filled) FlipEdge(fill, ax, ay, bx, by);
         }
     }
+}
+
+// Writes the box xmin, ymin, w by h (at most kMaskSize on each side) from its masks: the fill's
+// pixels in the brush, the border's over them in the pen, each clipped to the target.
+void WriteMasks(const Target& t, const uint64_t* fill, const uint64_t* border, int xmin, int ymin, int w, int h,
+                bool filled, const Pen& pen, const Brush& brush) {
     // The part of the box inside the buffer.
     const int x0 = std::max(0, -xmin), x1 = std::min(w, t.width - xmin);
     const int y0 = std::max(0, -ymin), y1 = std::min(h, t.height - ymin);
@@ -439,6 +442,46 @@ void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, i
             Runs(row, xmin, e, penRow);
         }
     }
+}
+
+}  // namespace
+
+// An outline whose box is at most 64 by 64 pixels (every braid loop at the scales the layouts
+// fit) is drawn through bit masks of its box, one word per row for the fill and one for the
+// border: no crossing needs sorting, nothing needs clipping until the pixels are written, and
+// each border pixel is in the mask once however many edges cover it.
+void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, int w, int h, const Pen& pen,
+                  const Brush& brush, RecentShapes* recent) {
+    alignas(64) uint64_t ownFill[kMaskSize], ownBorder[kMaskSize];
+    uint64_t* fill = ownFill;
+    uint64_t* border = ownBorder;
+    const bool filled = brush.kind != Brush::Hollow && n >= 3;
+    Masks(p, n, xmin, ymin, h, filled, recent, fill, border);
+    WriteMasks(t, fill, border, xmin, ymin, w, h, filled, pen, brush);
+}
+
+// The border widened to thick by thick squares is the border's mask ORed over the square's
+// offsets: the outline, fill and thick border, is one pass over a box thick − 1 pixels wider and
+// higher, where drawing the border again square by square costs more than the outline itself.
+void ThickSmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, int w, int h, int thick,
+                       const Pen& pen, const Brush& brush, RecentShapes* recent) {
+    alignas(64) uint64_t ownFill[kMaskSize], ownBorder[kMaskSize];
+    uint64_t* fill = ownFill;
+    uint64_t* border = ownBorder;
+    const bool filled = brush.kind != Brush::Hollow && n >= 3;
+    Masks(p, n, xmin, ymin, h, filled, recent, fill, border);
+    const int tw = w + thick - 1, th = h + thick - 1;
+    uint64_t thickFill[kMaskSize], thickBorder[kMaskSize];
+    for (int y = 0; y < th; ++y) {
+        thickFill[y] = y < h && filled ? fill[y] : 0;
+        thickBorder[y] = 0;
+    }
+    for (int y = 0; y < h; ++y) {
+        uint64_t across = border[y];
+        for (int i = 1; i < thick; ++i) across |= border[y] << i;
+        for (int j = 0; j < thick; ++j) thickBorder[y + j] |= across;
+    }
+    WriteMasks(t, thickFill, thickBorder, xmin, ymin, tw, th, filled, pen, brush);
 }
 
 void TinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, const Pen& pen, const Brush& brush) {

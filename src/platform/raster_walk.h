@@ -60,6 +60,10 @@ constexpr int kTinySize = 4;
 // An outline whose box, xmin, ymin and w by h, is at most kMaskSize pixels on each side.
 void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, int w, int h, const Pen& pen,
                   const Brush& brush, RecentShapes* recent);
+// The same with its border widened to thick by thick squares, as ThickOutline draws it, for a box
+// that is at most kMaskSize on each side with thick − 1 pixels more.
+void ThickSmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, int w, int h, int thick,
+                       const Pen& pen, const Brush& brush, RecentShapes* recent);
 // An outline whose box is at most kTinySize pixels on each side.
 void TinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, const Pen& pen, const Brush& brush);
 

@@ -368,6 +368,49 @@ TEST(Raster, ThickOutlineIsTheBorderAtEveryOffsetOfItsSquare) {
     }
 }
 
+// An outline at a screen of thick image pixels to a point, in one pass, is the outline and then
+// its thick border: random outlines, small and up to past the masks' largest box with the
+// square, inside the buffer and cut by its sides, with every brush, a pen of the brush's colour
+// and of another, the last shapes kept from one outline to the next, with and without the
+// processor's wide vectors.
+TEST(Raster, ThickPolygonIsThePolygonAndThenItsThickBorder) {
+    std::mt19937 rng(3033);
+    auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    raster::Brush brushes[4];
+    brushes[0].kind = raster::Brush::Hollow;
+    brushes[1] = raster::Brush{raster::Brush::Solid, 0xFF00A000u, {}};
+    brushes[2] = raster::Brush{raster::Brush::Solid, 0xFF3050F0u, {}};
+    brushes[3].kind = raster::Brush::Pattern;
+    for (int i = 0; i < 64; ++i) brushes[3].pattern[i] = i % 3 ? 0xFF808080u : 0x00102030u;
+    const raster::Pen pen{raster::Pen::Solid, 0xFF00A000u};
+    const bool wide = raster::Wide();
+    for (const bool on : {wide, false}) {
+        raster::SetWide(on);
+        raster::RecentShapes recent;
+        std::vector<TPoint> p;
+        for (int iter = 0; iter < 3000; ++iter) {
+            const int thick = 2 + iter % 2;
+            // Now and then the shape before at another place, so that its kept masks are used.
+            if (iter % 5 != 4 || p.size() != 5) {
+                const int n = iter % 3 ? 5 : coord(1, 7), span = iter % 7 == 0 ? 66 - thick : 12;
+                p.clear();
+                for (int i = 0; i < n; ++i) p.emplace_back(coord(0, span), coord(0, span));
+            }
+            const TPoint at(coord(-20, 40), coord(-20, 30));
+            std::vector<TPoint> q(p);
+            for (TPoint& v : q) v = TPoint(v.x + at.x, v.y + at.y);
+            const raster::Brush& brush = brushes[size_t(iter) % 4];
+            Buffer got(48, 36), want(48, 36);
+            raster::ThickPolygon(got.Target(), q.data(), int(q.size()), thick, pen, brush, nullptr, &recent);
+            raster::Polygon(want.Target(), q.data(), int(q.size()), pen, brush);
+            raster::ThickOutline(want.Target(), q.data(), int(q.size()), thick, pen.colour);
+            ASSERT_TRUE(got.GuardIntact()) << "outline " << iter;
+            ASSERT_EQ(got.block, want.block) << "outline " << iter << (on ? ", wide" : "");
+        }
+    }
+    raster::SetWide(wide);
+}
+
 // The border closes round the fill: no filled pixel has a neighbour that is neither filled nor
 // border, whatever the outline (self-crossing, folded back, repeated points).
 TEST(Raster, FillNeverTouchesThePixelsOutsideTheBorder) {

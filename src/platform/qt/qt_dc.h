@@ -136,6 +136,7 @@ private:
     }
     void DirectRectangle(int left, int top, int right, int bottom);
     void DirectThickBorder(const TPoint* mapped, int count);
+    void DirectThickPolygon(const TPoint* mapped, int count);
 
     // The painter path (qt_dc_painter.cpp): the painter draws by the same pixel rules on a raster
     // target, and as shapes with a hairline border on a vector one.

@@ -21,3 +21,8 @@ void TQtDC::DirectRectangle(int left, int top, int right, int bottom) {
 void TQtDC::DirectThickBorder(const TPoint* mapped, int count) {
     raster::ThickOutline(target_, mapped, count, thick_, rasterPen_.colour);
 }
+
+// The outline and its thick border together: what DirectPolygon and then DirectThickBorder draw.
+void TQtDC::DirectThickPolygon(const TPoint* mapped, int count) {
+    raster::ThickPolygon(target_, mapped, count, thick_, rasterPen_, rasterBrush_, painted_, &recent_);
+}

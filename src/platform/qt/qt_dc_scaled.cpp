@@ -86,6 +86,10 @@ void TQtDC::ScaledPolygon(const TPoint* points, int count) {
         brushStale_ = true;
         return;
     }
+    if (!invert_ && thick_ > 1 && Direct()) {
+        DirectThickPolygon(mapped_.data(), count);
+        return;
+    }
     DevicePolygon(mapped_.data(), count);
     ThickBorder(mapped_.data(), count);
 }
