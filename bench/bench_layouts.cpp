@@ -32,7 +32,7 @@ struct TBenchRug {
 };
 
 void SetLoops(benchmark::State& state, const TRug& rug) {
-    const int first = rug.PrimeraPlaca();
+    const int first = rug.Value().PrimeraPlaca();
     state.counters["loops"] = static_cast<double>(rug.TotalPlacas() - first);
     state.counters["loops_per_s"] = benchmark::Counter(static_cast<double>(rug.TotalPlacas() - first),
                                                        benchmark::Counter::kIsIterationInvariantRate);

@@ -113,7 +113,7 @@ void Repaint(TRug& rug, Images& images, Path path) {
 const void* Pixels(const Images& images) { return images.canvas.Image().constBits(); }
 
 void SetLoopCounters(benchmark::State& state, const TRug& rug) {
-    const double loops = rug.TotalPlacas() - rug.PrimeraPlaca();
+    const double loops = rug.TotalPlacas() - rug.Value().PrimeraPlaca();
     state.counters["loops"] = loops;
     state.counters["loops_per_s"] = benchmark::Counter(loops * double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -174,7 +174,7 @@ void BM_RepaintSideBySide(benchmark::State& state) {
     state.counters["layout_ms"] = ms[3];
     state.counters["ratio_qpainter"] = ms[0] / ms[2];
     state.counters["ratio_qt_surface"] = ms[1] / ms[2];
-    state.counters["loops"] = rug->TotalPlacas() - rug->PrimeraPlaca();
+    state.counters["loops"] = rug->TotalPlacas() - rug->Value().PrimeraPlaca();
 }
 BENCHMARK(BM_RepaintSideBySide)->Apply(Designs)->MinTime(3.0)->Unit(benchmark::kMillisecond);
 

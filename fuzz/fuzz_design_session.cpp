@@ -27,6 +27,7 @@
 #include "model/materials.h"
 #include "model/order_form.h"
 #include "model/rug.h"
+#include "model/rug_limits.h"
 #include "raster_dc.h"
 #include "scripted_window.h"
 #include "ui/color_panel.h"
@@ -117,7 +118,7 @@ void QueueAnswers(TScript& s, TScriptedWindow& w) {
 }
 
 bool LaidOut(const SRug& r) {
-    if (!TRug::Unsupported(r).empty()) return false;
+    if (!rug_limits::Unsupported(r).empty()) return false;
     const int w = braid::CountW(r.width, r.design);
     const int h = r.shape == 1 ? braid::CountHRound(r.height, r.design) : braid::CountH(r.height, r.design);
     return w <= kMaxLaidOutCount && h <= kMaxLaidOutCount;

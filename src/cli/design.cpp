@@ -1,5 +1,6 @@
 #include "cli/design.h"
 
+#include "model/rug_limits.h"
 #include "platform/null_dc.h"
 
 namespace {
@@ -38,7 +39,7 @@ void TCliDesign::SetUp(const TCliOptions& o) {
     design.Rug.width = o.design.width;
     design.Rug.height = o.design.height;
     r.PrimerMulti(o.multicolor ? 1 : 0);
-    error_ = TRug::Unsupported(design.Rug);
+    error_ = rug_limits::Unsupported(design.Rug);
     if (!error_.empty()) {
         r.Value() = std::move(design);
         return;
@@ -95,7 +96,7 @@ void TCliDesign::Remix(int times, const std::string& file) {
 void TCliDesign::TooLarge() {
     CountLoops();
     error_ = "the design is too large for a multicolour distribution: its table would need " +
-             std::to_string(TRug::FilasMulticolor(rug_->TotalPlacas())) + " rows and holds at most " +
+             std::to_string(TDesign::FilasMulticolor(rug_->TotalPlacas())) + " rows and holds at most " +
              std::to_string(TRug::kMultiRows - 1);
 }
 

@@ -1,6 +1,7 @@
 #include "model/design.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "color/loop_colourer.h"
 #include "model/design_names.h"
@@ -97,11 +98,21 @@ std::size_t TDesign::MemoryBytes() const {
            3 * static_cast<std::size_t>(rows) * sizeof(int16_t);
 }
 
+int TDesign::PrimeraPlaca() const {
+    const design_names::TShapeTraits* shape = design_names::Shape(Rug.shape);
+    return shape ? shape->firstLoop : 2;
+}
+
+int TDesign::FilasMulticolor(int32_t placas) {
+    if (placas <= 0) return 0;
+    const float t = static_cast<float>(static_cast<double>(placas) / 2.0 / 12.0);
+    return static_cast<int>(std::ceil(static_cast<double>(t)));
+}
+
 TColourSources TDesign::Sources() const {
     TColourSources s;
     s.coloring = Rug.coloring;
-    const design_names::TShapeTraits* shape = design_names::Shape(Rug.shape);
-    s.primeraPlaca = shape ? shape->firstLoop : 2;
+    s.primeraPlaca = PrimeraPlaca();
     s.color = Color.get();
     s.multi = Multi.get();
     s.table = &multiColor;

@@ -49,6 +49,10 @@ public:
     // What a colourer colours this design's loops from: its lists, its table and the first loop
     // of its shape's layout. Valid while the design is not changed.
     TColourSources Sources() const;
+    // The number of the first loop of its shape's layout: 0 for the fringed rug, else 2.
+    int PrimeraPlaca() const;
+    // The rows of the table that placas loops need: placas / 24 rounded up (0 for no loops).
+    static int FilasMulticolor(int32_t placas);
 
     // Fields, with the names the design gives them.
     SRug Rug;

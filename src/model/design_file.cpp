@@ -7,7 +7,7 @@
 #include "color/series_records.h"
 #include "model/design.h"
 #include "model/design_names.h"
-#include "model/rug.h"
+#include "model/rug_limits.h"
 #include "model/text_format.h"
 #include "platform/byte_stream.h"
 #include "platform/file_io.h"
@@ -28,7 +28,7 @@ std::string NotADesign(const SRug& r) {
     if (!(r.width > 0) || !(r.height > 0) || !std::isfinite(r.width) || !std::isfinite(r.height))
         return "its width and length, " + text_format::General(r.width) + " and " + text_format::General(r.height) +
                " inches, are not sizes greater than 0";
-    std::string tooLarge = TRug::Unsupported(r);
+    std::string tooLarge = rug_limits::Unsupported(r);
     if (!tooLarge.empty()) tooLarge[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(tooLarge[0])));
     return tooLarge;
 }

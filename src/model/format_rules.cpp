@@ -9,6 +9,7 @@
 
 #include "geometry/braid.h"
 #include "model/design_names.h"
+#include "model/rug_limits.h"
 #include "model/text_format.h"
 
 namespace format {
@@ -31,7 +32,7 @@ bool Acceptable(const SRug& choice) {
     if (!Usable(choice.width) || !Usable(choice.height)) return false;
     SRug r = choice;
     MakeConsistent(r);
-    return TRug::Unsupported(r).empty();
+    return rug_limits::Unsupported(r).empty();
 }
 
 bool AcceptableWith(const SRug& choice, TSizeField f, double v) {

@@ -12,8 +12,9 @@
 #include "geometry/braid.h"
 #include "geometry/layout_engine.h"
 #include "geometry/loop_sink.h"
+#include "model/design.h"
 #include "model/design_names.h"
-#include "model/rug.h"
+#include "model/rug_limits.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ TCensus TakeCensus(const TDesign& design, const TLayoutView& view, TLayoutEngine
         census.error = "The design's shape is not one that can be laid out.";
         return census;
     }
-    census.error = TRug::Unsupported(r);
+    census.error = rug_limits::Unsupported(r);
     if (!census.error.empty()) return census;
 
     engine.Prepare(r, view);

@@ -2,6 +2,7 @@
 
 #include "geometry/braid.h"
 #include "model/design_names.h"
+#include "model/rug_limits.h"
 
 TRug::TRug() = default;
 
@@ -14,9 +15,4 @@ void TRug::Paint(TDC* dc, int _color, const TRect&) {
     LayOut(dc);
 }
 
-std::string TRug::Unsupported() const { return Unsupported(design_.Rug); }
-
-int TRug::PrimeraPlaca() const {
-    const design_names::TShapeTraits* shape = design_names::Shape(design_.Rug.shape);
-    return shape ? shape->firstLoop : 2;
-}
+std::string TRug::Unsupported() const { return rug_limits::Unsupported(design_.Rug); }

@@ -74,7 +74,6 @@ public:
     // Empty when the design can be laid out; otherwise why not (its layout coordinates would
     // leave the 16-bit range).
     [[nodiscard]] std::string Unsupported() const;
-    [[nodiscard]] static std::string Unsupported(const SRug& r);
 
     // Applies the record to the series lists. Returns false when a new multicolour distribution
     // was refused because the design is too large: both lists, the table, its row count and the
@@ -86,11 +85,7 @@ public:
     // Fills the table for the counted layout. Returns false, changing nothing, when the design
     // would need kMultiRows rows or more.
     [[nodiscard]] bool CalculaMulticolor();
-    // The rows of the table that placas loops need: placas / 24 rounded up (0 for no loops).
-    static int FilasMulticolor(int32_t placas);
 
-    // The first loop number of the layout of the current shape: 0 for the fringed rug, else 2.
-    int PrimeraPlaca() const;
     // The rug's engine (its rows and range watch as the latest layout left them) and the drawing
     // counters of the rug's colourer.
     TLayoutEngine& Engine() { return engine_; }

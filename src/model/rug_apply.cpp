@@ -1,5 +1,4 @@
-// Applying the design record to the series lists, the multicolour remix, and the per-series rows
-// of the order form.
+// Applying the design record to the series lists, and the multicolour remix.
 #include "geometry/braid.h"
 #include "model/design_names.h"
 #include "model/rug.h"

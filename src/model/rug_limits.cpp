@@ -1,10 +1,11 @@
 // The sizes the layouts can draw: every layout value is 16-bit, so a design whose counts would
 // push one out of range is refused with a message instead of being drawn wrapped round.
+#include "model/rug_limits.h"
+
 #include <cmath>
 
 #include "geometry/braid.h"
 #include "model/design_names.h"
-#include "model/rug.h"
 #include "model/text_format.h"
 #include "platform/numbers.h"
 
@@ -28,7 +29,7 @@ double LargestInches(long long max, double unit, bool lengthwise) {
 
 }  // namespace
 
-std::string TRug::Unsupported(const SRug& r) {
+std::string rug_limits::Unsupported(const SRug& r) {
     if (!std::isfinite(r.width) || !std::isfinite(r.height)) return "The size of the design is not a number.";
     if (r.width < 0 || r.height < 0) return "The width and the length of a design cannot be negative.";
     const design_names::TShapeTraits* shape = design_names::Shape(r.shape);

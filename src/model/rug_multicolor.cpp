@@ -16,14 +16,8 @@ int LargestShare(const float* colores, int ncolores) {
 
 }  // namespace
 
-int TRug::FilasMulticolor(int32_t placas) {
-    if (placas <= 0) return 0;
-    const float t = static_cast<float>(static_cast<double>(placas) / 2.0 / 12.0);
-    return static_cast<int>(std::ceil(static_cast<double>(t)));
-}
-
 bool TRug::CalculaMulticolor() {
-    const int combinaciones = FilasMulticolor(totalPlacas_);
+    const int combinaciones = TDesign::FilasMulticolor(totalPlacas_);
     if (combinaciones >= kMultiRows) return false;
 
     // Colours beyond the share table (only a damaged file can bring them) take no part.

@@ -13,9 +13,10 @@
 
 #include "color/loop_colourer.h"
 #include "geometry/layout_engine.h"
+#include "model/design.h"
 #include "model/design_names.h"
 #include "model/loop_sinks.h"
-#include "model/rug.h"
+#include "model/rug_limits.h"
 #include "output/fast_png.h"
 #include "output/paper_font.h"
 #include "output/svg_dc.h"
@@ -141,7 +142,7 @@ public:
 std::string PaintWhole(const TPreviewDesign& design, TDC& dc, const QRect& target) {
     const SRug& r = design.Record();
     if (!design_names::Shape(r.shape)) return "The design's shape is not one that can be laid out.";
-    if (std::string why = TRug::Unsupported(r); !why.empty()) return why;
+    if (std::string why = rug_limits::Unsupported(r); !why.empty()) return why;
     const TColourSources sources = design.Sources();
     if (r.coloring == 1 ? !sources.multi : !sources.color) return "The design has no colours.";
     // One pass for the extent of what the view shows, one to draw it fitted.

@@ -18,6 +18,7 @@
 #include "geometry/layout_engine.h"
 #include "geometry/loop_sink.h"
 #include "model/design_names.h"
+#include "model/rug_limits.h"
 #include "output/wool_strip.h"
 #include "platform/qt/qt_dc.h"
 
@@ -229,7 +230,7 @@ TRealisticRenderer::TRealisticRenderer(const TPreviewDesign& design) : design_(d
         error_ = "The design's shape is not one that can be laid out.";
         return;
     }
-    error_ = TRug::Unsupported(r);
+    error_ = rug_limits::Unsupported(r);
     if (!error_.empty()) return;
     const TColourSources sources = design.Sources();
     if (r.coloring == 1 ? !sources.multi : !sources.color) {

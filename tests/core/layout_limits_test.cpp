@@ -6,6 +6,7 @@
 
 #include "geometry/braid.h"
 #include "layout_fixture.h"
+#include "model/rug_limits.h"
 #include "user_locale.h"
 
 namespace {
@@ -87,20 +88,20 @@ TEST_F(LimitsTest, RefusalStatesTheLargestSizeInInches) {
         r.design = static_cast<int16_t>(c.design);
         r.width = c.width;
         r.height = c.height;
-        EXPECT_EQ(TRug::Unsupported(r), "");
+        EXPECT_EQ(rug_limits::Unsupported(r), "");
         r.width = Next(c.width);
-        const std::string wide = TRug::Unsupported(r);
+        const std::string wide = rug_limits::Unsupported(r);
         char sizes[64];
         std::snprintf(sizes, sizeof sizes, "%.2f inches wide and %.2f inches long.", c.width, c.height);
         EXPECT_NE(wide.find(sizes), std::string::npos) << wide;
         r.width = c.width;
         r.height = Next(c.height);
-        EXPECT_EQ(TRug::Unsupported(r), wide);
+        EXPECT_EQ(rug_limits::Unsupported(r), wide);
     }
     SRug r;
     r.shape = 2;
     r.width = 500;
-    EXPECT_EQ(TRug::Unsupported(r),
+    EXPECT_EQ(rug_limits::Unsupported(r),
               "The design is too large to draw: a rectangular design of rugs can be at most 412.49 inches wide and "
               "795.94 inches long.");
 }
@@ -111,7 +112,7 @@ TEST_F(LimitsTest, TheLimitsAreWrittenWithAPointInEveryLocale) {
     if (!user.Ok()) GTEST_SKIP() << kCommaLocale << " is not installed";
     SRug r;
     r.width = 820;
-    EXPECT_EQ(TRug::Unsupported(r),
+    EXPECT_EQ(rug_limits::Unsupported(r),
               "The design is too large to draw: an oval design of rugs can be at most 819.99 inches wide and "
               "795.94 inches long.");
 }
@@ -163,7 +164,7 @@ TEST_F(LimitsTest, EveryProductShapeAndSizeLaysOut) {
                     ASSERT_EQ(rug->Unsupported(), "");
                     const int32_t counted = Count();
                     EXPECT_TRUE(rug->Engine().Range().Ok());
-                    EXPECT_GE(counted, rug->PrimeraPlaca());
+                    EXPECT_GE(counted, rug->Value().PrimeraPlaca());
                 }
             }
 }

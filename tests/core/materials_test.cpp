@@ -116,7 +116,7 @@ TEST_P(CensusTest, CountsEveryLoopDrawnOnceByTheColourItIsDrawnIn) {
     // As many loops as the layout numbers past its first one.
     rug.Paint(nullptr, 0, TRect());
     EXPECT_GT(census.loops, 100) << Name(GetParam());
-    EXPECT_EQ(census.loops, rug.TotalPlacas() - rug.PrimeraPlaca()) << Name(GetParam());
+    EXPECT_EQ(census.loops, rug.TotalPlacas() - rug.Value().PrimeraPlaca()) << Name(GetParam());
     long long lines = 0;
     double braid = 0;
     for (const TCensusLine& l : census.lines) {

@@ -214,7 +214,7 @@ TEST_F(Multicolour, RemixCountsOnlyUncountedLayoutsAndAlwaysDrawsAgain) {
         k.tira = 17;
         k.stira = 5;
         ASSERT_TRUE(r->Remix()) << shape;
-        EXPECT_EQ(r->Value().nMultiColor, TRug::FilasMulticolor(r->TotalPlacas())) << shape;
+        EXPECT_EQ(r->Value().nMultiColor, TDesign::FilasMulticolor(r->TotalPlacas())) << shape;
         EXPECT_EQ(k.colMulti, 2);
         EXPECT_EQ(k.tira, 17);
         EXPECT_EQ(k.stira, 5);
