@@ -367,8 +367,9 @@ namespace {
 // The fill's and the border's masks of an outline whose box, xmin, ymin and w by h, is at most
 // kMaskSize on each side: in own (rows 0..h − 1 and on to the end of their block of eight), or in
 // recent's shapes, which fill and border are pointed at.
-void Masks(const TPoint* p, int n, int xmin, int ymin, int h, bool filled, RecentShapes* recent, uint64_t*& fill,
-           uint64_t*& border) {
+// Inlined into each outline's path: a call of its own costs the default design's repaint about 5 %.
+inline __attribute__((always_inline)) void Masks(const TPoint* p, int n, int xmin, int ymin, int h, bool filled,
+                                                 RecentShapes* recent, uint64_t*& fill, uint64_t*& border) {
     bool found = false;
     if (recent && n == 5) {
         // The shape: the five points in the box, six bits a coordinate, and whether it is filled.
@@ -396,8 +397,9 @@ void Masks(const TPoint* p, int n, int xmin, int ymin, int h, bool filled, Recen
 
 // Writes the box xmin, ymin, w by h (at most kMaskSize on each side) from its masks: the fill's
 // pixels in the brush, the border's over them in the pen, each clipped to the target.
-void WriteMasks(const Target& t, const uint64_t* fill, const uint64_t* border, int xmin, int ymin, int w, int h,
-                bool filled, const Pen& pen, const Brush& brush) {
+inline __attribute__((always_inline)) void WriteMasks(const Target& t, const uint64_t* fill, const uint64_t* border,
+                                                      int xmin, int ymin, int w, int h, bool filled, const Pen& pen,
+                                                      const Brush& brush) {
     // The part of the box inside the buffer.
     const int x0 = std::max(0, -xmin), x1 = std::min(w, t.width - xmin);
     const int y0 = std::max(0, -ymin), y1 = std::min(h, t.height - ymin);
