@@ -6,19 +6,16 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <thread>
+#include <memory>
 #include <utility>
 #include <vector>
-
-#ifdef __linux__
-#include <sched.h>
-#endif
 
 #include "geometry/braid.h"
 #include "geometry/layout_engine.h"
 #include "geometry/loop_sink.h"
 #include "model/design_names.h"
 #include "model/rug_limits.h"
+#include "output/render_bands.h"
 #include "output/wool_strip.h"
 #include "platform/qt/qt_dc.h"
 
@@ -189,22 +186,6 @@ struct TPass {
     }
 };
 
-// The strips are written in bands of about this many bytes of picture, on at most this many
-// threads at once.
-constexpr int kBandBytes = 1024 * 1024;
-constexpr int kMaxBands = 4;
-
-// The cores this process may run on: bands beyond them only cost, and pinned to one core one
-// band is fastest.
-int UsableCores() {
-#ifdef __linux__
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
-#endif
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
 // The whole number nearest v, halves away from zero, as std::lround gives it, for v well within
 // an int's range.
 inline int NearestInt(double v) {
@@ -338,47 +319,37 @@ bool TRealisticRenderer::Render(QImage& image, const QRectF& target, const TPrev
         // The strips in bands of rows small enough to stay in the processor's cache, taken in
         // turn by a thread a core: a band writes only its own rows, in the loops' order, so the
         // picture is the same however it is cut. Each strip goes to the bands it touches.
-        const int bandRows = std::clamp(kBandBytes / (4 * std::max(1, clip.width())), 8, 256);
-        const int bandCount = (clip.height() + bandRows - 1) / bandRows;
+        const render_bands::TCut cut = render_bands::Cut(clip);
+        const int bandCount = cut.count;
         std::vector<TWoolStrip> strips(stored_.size());
         std::vector<std::vector<uint32_t>> inBand(static_cast<std::size_t>(bandCount));
         for (std::size_t i = 0; i < stored_.size(); ++i) {
             int top = 0, bottom = 0;
             if (!strips[i].Make(stored_[i].p) || !TWoolWriter::Rows(strips[i], scale, offset, top, bottom)) continue;
-            const int first = std::max(0, (top - clip.top()) / bandRows);
-            const int last = std::min(bandCount - 1, (bottom - clip.top()) / bandRows);
+            const int first = std::max(0, (top - clip.top()) / cut.rows);
+            const int last = std::min(bandCount - 1, (bottom - clip.top()) / cut.rows);
             for (int b = first; b <= last && bottom >= clip.top(); ++b) inBand[std::size_t(b)].push_back(uint32_t(i));
         }
-        std::atomic<int> next{0}, finished{0};
-        std::atomic<bool> stop{false};
         const int64_t before = pass.done;
-        auto work = [&](bool reports) {
-            TWoolWriter writer(image, clip, outside.data(), box);
-            for (int b = next++; b < bandCount && !stop && !control.Cancelled(); b = next++) {
-                QRect rows = clip;
-                rows.setTop(clip.top() + b * bandRows);
-                rows.setBottom(std::min(clip.bottom(), rows.top() + bandRows - 1));
-                writer.SetClip(rows);
+        auto drawer = [&]() -> render_bands::TDrawer {
+            auto writer = std::make_shared<TWoolWriter>(image, clip, outside.data(), box);
+            return [&, writer](int b) {
+                const QRect rows = cut.Band(clip, b);
+                writer->SetClip(rows);
                 rug_floor::FillHoles(image, box, outside, background, rows.top(), rows.bottom());
                 // What each strip covers wholly first, so that none is drawn where a later one
                 // hides it.
-                for (const uint32_t i : inBand[std::size_t(b)]) writer.Cover(strips[i], scale, offset);
+                for (const uint32_t i : inBand[std::size_t(b)]) writer->Cover(strips[i], scale, offset);
                 for (const uint32_t i : inBand[std::size_t(b)])
-                    writer.Strip(strips[i], fabrics[std::size_t(fabricOf[i])], scale, offset);
-                ++finished;
-                if (control.Cancelled()) stop = true;
-                // The whole count is told once, at the end, when the picture is whole.
-                if (reports && control.progress && !stop)
-                    control.progress(std::min(before + loops_ * finished / bandCount, pass.total - 1), pass.total);
-            }
+                    writer->Strip(strips[i], fabrics[std::size_t(fabricOf[i])], scale, offset);
+            };
         };
-        std::vector<std::thread> threads;
-        const int count = std::min({kMaxBands, UsableCores(), bandCount});
-        for (int t = 1; t < count; ++t) threads.emplace_back(work, false);
-        work(true);
-        for (std::thread& t : threads) t.join();
-        // A cancel that came while the last bands were drawn on other threads stops it too.
-        pass.stopped = stop || control.Cancelled();
+        // The whole count is told once, at the end, when the picture is whole.
+        auto told = [&](int finished) {
+            if (control.progress)
+                control.progress(std::min(before + loops_ * finished / bandCount, pass.total - 1), pass.total);
+        };
+        pass.stopped = !render_bands::Draw(cut, control, drawer, told);
         if (!pass.stopped && control.observer) {
             for (const TStoredLoop& l : stored_) {
                 TPreviewLoop told;
