@@ -106,14 +106,7 @@ void TSvgDC::PatternPicture(const QPolygonF& poly) {
 void TSvgDC::Polygon(const TPoint* points, int count) {
     // Inverting draws nothing on a picture without pixels.
     if (!points || count <= 0 || invert_) return;
-    int l = points[0].x, t = points[0].y, r = l, b = t;
-    for (int i = 1; i < count; ++i) {
-        l = std::min<int>(l, points[i].x);
-        r = std::max<int>(r, points[i].x);
-        t = std::min<int>(t, points[i].y);
-        b = std::max<int>(b, points[i].y);
-    }
-    if (!Visible(QRect(QPoint(l, t), QPoint(r, b)))) return;
+    if (!Visible(PointsBounds(points, count))) return;
     const QString stroke = Colour(pen_);
     if (fill_ == Fill::Pattern) {
         QPolygonF poly(count);

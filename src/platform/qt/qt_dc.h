@@ -8,12 +8,26 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QRect>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "platform/painted_area.h"
 #include "platform/raster.h"
 #include "platform/tdc.h"
+
+// The smallest rectangle holding the count points, their last row and column included: what a
+// shape drawn as a shape can reach, to be left out when none of it shows.
+inline QRect PointsBounds(const TPoint* points, int count) {
+    int l = points[0].x, t = points[0].y, r = l, b = t;
+    for (int i = 1; i < count; ++i) {
+        l = std::min<int>(l, points[i].x);
+        r = std::max<int>(r, points[i].x);
+        t = std::min<int>(t, points[i].y);
+        b = std::max<int>(b, points[i].y);
+    }
+    return QRect(QPoint(l, t), QPoint(r, b));
+}
 
 // On a raster target (an image, the window canvas) the surface is exact to the pixel, with the
 // design's points on pixel centres: a border is the pixels of the lines between the points (the

@@ -12,14 +12,7 @@
 
 void TQtDC::PainterPolygon(const TPoint* points, int count) {
     PaintedByPainter();
-    int l = points[0].x, t = points[0].y, r = l, b = t;
-    for (int i = 1; i < count; ++i) {
-        l = std::min<int>(l, points[i].x);
-        r = std::max<int>(r, points[i].x);
-        t = std::min<int>(t, points[i].y);
-        b = std::max<int>(b, points[i].y);
-    }
-    if (!Visible(QRect(QPoint(l, t), QPoint(r, b)))) return;
+    if (!Visible(PointsBounds(points, count))) return;
     SyncBrush();
     if (raster_) {
         // Qt samples a pixel at (x + ½, y + ½); moving the outline by half a pixel samples it at
