@@ -95,22 +95,25 @@ SRug Record(const TDesign& d) {
     return r;
 }
 
+// One whole layout of the record on the engine, counted: its loops.
+int64_t LayOut(TLayoutEngine& engine, const SRug& record, const TLayoutView& view) {
+    TCountingSink sink;
+    engine.Prepare(record, view);
+    engine.Paint(sink);
+    return sink.loops;
+}
+
 void BM_FirstLayout(benchmark::State& state, TDesign d) {
     const SRug record = Record(d);
     const TLayoutView view{.client = kClient};
-    int64_t loops = 0;
     {
         TLayoutEngine before;
-        TCountingSink sink;
-        before.Prepare(record, view);
-        before.Paint(sink);
+        LayOut(before, record, view);
     }
+    int64_t loops = 0;
     for (auto _ : state) {
         TLayoutEngine engine;
-        TCountingSink sink;
-        engine.Prepare(record, view);
-        engine.Paint(sink);
-        loops = sink.loops;
+        loops = LayOut(engine, record, view);
         benchmark::DoNotOptimize(loops);
     }
     state.counters["loops"] = static_cast<double>(loops);
@@ -123,10 +126,7 @@ void BM_FirstLayoutColdCache(benchmark::State& state, TDesign d) {
     for (auto _ : state) {
         THalfCircleCache::Program().Reset();
         TLayoutEngine engine;
-        TCountingSink sink;
-        engine.Prepare(record, view);
-        engine.Paint(sink);
-        loops = sink.loops;
+        loops = LayOut(engine, record, view);
         benchmark::DoNotOptimize(loops);
     }
     state.counters["loops"] = static_cast<double>(loops);
@@ -139,10 +139,7 @@ void BM_WarmLayout(benchmark::State& state, TDesign d) {
     TLayoutEngine engine;
     int64_t loops = 0;
     for (auto _ : state) {
-        TCountingSink sink;
-        engine.Prepare(record, view);
-        engine.Paint(sink);
-        loops = sink.loops;
+        loops = LayOut(engine, record, view);
         benchmark::DoNotOptimize(loops);
     }
     state.counters["loops"] = static_cast<double>(loops);
