@@ -156,8 +156,9 @@ void Fill(const Target& t, const TPoint* p, int n, int yFirst, int yLast, const 
     }
 }
 
-// The points' bounding box; a loop's five points together, as 16-bit lanes.
-void Box(const TPoint* p, int n, int& xmin, int& ymin, int& xmax, int& ymax) {
+// The points' bounding box; a loop's five points together, as 16-bit lanes. Inlined into each
+// outline's path: every loop takes it.
+inline __attribute__((always_inline)) void Box(const TPoint* p, int n, int& xmin, int& ymin, int& xmax, int& ymax) {
 #if defined(__SSE2__)
     static_assert(sizeof(TPoint) == 4);
     if (n == 5) {

@@ -15,7 +15,7 @@ namespace raster {
 bool Wide() { return WideWrites(); }
 
 #if PLEXARO_WIDE_PATHS
-void SetWide(bool on) { WideOn().store(on && __builtin_cpu_supports("avx512f"), std::memory_order_relaxed); }
+void SetWide(bool on) { WideOn().store(on && WideCpu(), std::memory_order_relaxed); }
 #else
 void SetWide(bool) {}
 #endif
@@ -144,8 +144,13 @@ void ThickSmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ym
     WriteMasks(t, thickFill, thickBorder, xmin, ymin, tw, th, filled, pen, brush);
 }
 
-void TinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, const Pen& pen, const Brush& brush) {
-    uint32_t border = 0, fill = 0;
+namespace {
+
+// The border's and the fill's masks of an outline within 4 by 4 pixels, four bits a row: an edge's
+// pixels and flips are a look-up each.
+inline __attribute__((always_inline)) void TinyMasks(const TPoint* p, int n, int xmin, int ymin, bool filled,
+                                                     uint32_t& border, uint32_t& fill) {
+    border = fill = 0;
     int last = TinyCode(p[n - 1].x - xmin, p[n - 1].y - ymin);
     for (int i = 0; i < n; ++i) {
         const int code = TinyCode(p[i].x - xmin, p[i].y - ymin);
@@ -155,15 +160,18 @@ void TinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, co
         last = code;
     }
     border &= 0xFFFFu;
-    fill = brush.kind == Brush::Hollow || n < 3 ? 0 : fill >> 16;
+    fill = filled ? fill >> 16 : 0;
+}
+
+bool TinyWhole(const Target& t, int xmin, int ymin) {
+    return xmin >= 0 && ymin >= 0 && xmin <= t.width - kTinySize && ymin <= t.height - kTinySize;
+}
+
+void PlainTinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, const Pen& pen, const Brush& brush) {
+    uint32_t border, fill;
+    TinyMasks(p, n, xmin, ymin, brush.kind != Brush::Hollow && n >= 3, border, fill);
     const uint32_t c = Opaque(pen.colour), b = Opaque(brush.colour);
-    const bool whole = xmin >= 0 && ymin >= 0 && xmin <= t.width - kTinySize && ymin <= t.height - kTinySize;
-#if PLEXARO_WIDE_PATHS
-    if (whole && pen.kind == Pen::Solid && brush.kind != Brush::Pattern && WideWrites()) {
-        WideTiny(t.pixels + int64_t(ymin) * t.stride + xmin, t.stride, border, fill & ~border, c, b);
-        return;
-    }
-#endif
+    const bool whole = TinyWhole(t, xmin, ymin);
     if (whole && pen.kind == Pen::Solid && brush.kind != Brush::Pattern) {
         // The box lies inside the buffer: each of its rows is read, merged and written as four
         // pixels at once, the pixels the outline leaves keeping their own values. The border is
@@ -218,6 +226,36 @@ void TinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, co
         for (uint32_t m = border; m; m &= m - 1) at(std::countr_zero(m)) ^= kRgb;
     else
         for (uint32_t m = border; m; m &= m - 1) at(std::countr_zero(m)) = c;
+}
+
+#if PLEXARO_WIDE_PATHS
+// TinyPolygon's path through the 512-bit vectors, the masks made and the box written in one call:
+// every loop of the largest designs takes it, and the calls of one loop cost as much as its
+// pixels. Anything but a solid pen and a plain brush over a box wholly inside goes on to the
+// plain path.
+PLEXARO_WIDE void WideTinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, const Pen& pen,
+                                  const Brush& brush) {
+    if (!TinyWhole(t, xmin, ymin) || pen.kind != Pen::Solid || brush.kind == Brush::Pattern) {
+        PlainTinyPolygon(t, p, n, xmin, ymin, pen, brush);
+        return;
+    }
+    uint32_t border, fill;
+    TinyMasks(p, n, xmin, ymin, brush.kind != Brush::Hollow && n >= 3, border, fill);
+    WideTiny(t.pixels + int64_t(ymin) * t.stride + xmin, t.stride, border, fill & ~border, Opaque(pen.colour),
+             Opaque(brush.colour));
+}
+#endif
+
+}  // namespace
+
+void TinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, const Pen& pen, const Brush& brush) {
+#if PLEXARO_WIDE_PATHS
+    if (WideWrites()) {
+        WideTinyPolygon(t, p, n, xmin, ymin, pen, brush);
+        return;
+    }
+#endif
+    PlainTinyPolygon(t, p, n, xmin, ymin, pen, brush);
 }
 
 }  // namespace raster
