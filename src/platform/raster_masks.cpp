@@ -151,14 +151,21 @@ namespace {
 inline __attribute__((always_inline)) void TinyMasks(const TPoint* p, int n, int xmin, int ymin, bool filled,
                                                      uint32_t& border, uint32_t& fill) {
     border = fill = 0;
-    int last = TinyCode(p[n - 1].x - xmin, p[n - 1].y - ymin);
-    for (int i = 0; i < n; ++i) {
-        const int code = TinyCode(p[i].x - xmin, p[i].y - ymin);
-        const uint32_t e = kTinyEdges.edge[last | code << 2];
-        border |= e;
-        fill ^= e;
-        last = code;
-    }
+    auto edges = [&](int count) __attribute__((always_inline)) {
+        int last = TinyCode(p[count - 1].x - xmin, p[count - 1].y - ymin);
+        for (int i = 0; i < count; ++i) {
+            const int code = TinyCode(p[i].x - xmin, p[i].y - ymin);
+            const uint32_t e = kTinyEdges.edge[last | code << 2];
+            border |= e;
+            fill ^= e;
+            last = code;
+        }
+    };
+    // A loop's five edges unrolled.
+    if (n == 5)
+        edges(5);
+    else
+        edges(n);
     border &= 0xFFFFu;
     fill = filled ? fill >> 16 : 0;
 }
