@@ -25,15 +25,14 @@ void TDrawingSink::Loop(int32_t placa, int vuelta, const TPunto* points, const T
     // with the loop.
     const bool changed = !selected_ | (c.pattern != pattern_) | (c.colour.Rgb() != colour_.Rgb());
     TPoint pixels[5];
+    scale.Loop(points, pixels);
     if (c.pattern) {
         if (changed) {
             dc_.SelectPen(c.colour);
             dc_.SelectPatternBrush(*c.pattern);
         }
-        scale.Loop(points, pixels);
         dc_.Polygon(pixels, 5);
     } else {
-        scale.Loop(points, pixels);
         dc_.LoopPolygon(pixels, 5, c.colour, changed);
     }
     selected_ = true;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/painted_area.h"
 #include "platform/raster_walk.h"
 #include "platform/raster_wide.h"
 
@@ -153,6 +154,7 @@ inline __attribute__((always_inline)) void TinyMasks(const TPoint* p, int n, int
     border = fill = 0;
     auto edges = [&](int count) __attribute__((always_inline)) {
         int last = TinyCode(p[count - 1].x - xmin, p[count - 1].y - ymin);
+#pragma GCC unroll 8
         for (int i = 0; i < count; ++i) {
             const int code = TinyCode(p[i].x - xmin, p[i].y - ymin);
             const uint32_t e = kTinyEdges.edge[last | code << 2];
@@ -236,10 +238,10 @@ void PlainTinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymi
 }
 
 #if PLEXARO_WIDE_PATHS
-// TinyPolygon's path through the 512-bit vectors, the masks made and the box written in one call:
-// every loop of the largest designs takes it, and the calls of one loop cost as much as its
-// pixels. Anything but a solid pen and a plain brush over a box wholly inside goes on to the
-// plain path.
+// TinyPolygon's path through the 512-bit vectors' instructions, the masks made and the box
+// written in one call: every loop of the largest designs takes it, and the calls of one loop cost
+// as much as its pixels. Anything but a solid pen and a plain brush over a box wholly inside goes
+// on to the plain path.
 PLEXARO_WIDE void WideTinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, const Pen& pen,
                                   const Brush& brush) {
     if (!TinyWhole(t, xmin, ymin) || pen.kind != Pen::Solid || brush.kind == Brush::Pattern) {
@@ -251,9 +253,48 @@ PLEXARO_WIDE void WideTinyPolygon(const Target& t, const TPoint* p, int n, int x
     WideTiny(t.pixels + int64_t(ymin) * t.stride + xmin, t.stride, border, fill & ~border, Opaque(pen.colour),
              Opaque(brush.colour));
 }
+
+// A loop from its points to its pixels in one call, where its box is within 4 by 4 and wholly
+// inside, the pen solid and the brush plain; any other goes on from its box.
+PLEXARO_WIDE void WideFivePointPolygon(const Target& t, const TPoint* p, const Pen& pen, const Brush& brush,
+                                       PaintedArea* painted, RecentShapes* recent) {
+    int xmin, ymin, xmax, ymax;
+    Box(p, 5, xmin, ymin, xmax, ymax);
+    if (xmax - xmin >= kTinySize || ymax - ymin >= kTinySize || !TinyWhole(t, xmin, ymin) || pen.kind != Pen::Solid ||
+        brush.kind == Brush::Pattern) {
+        const int w = xmax - xmin + 1, h = ymax - ymin + 1;
+        if (w > kTinySize && w <= kMaskSize && h <= kMaskSize && xmax >= 0 && ymax >= 0 && xmin < t.width &&
+            ymin < t.height) {
+            // Most of the default design's loops.
+            if (painted) painted->Add(xmin, ymin, xmax + 1, ymax + 1);
+            SmallPolygon(t, p, 5, xmin, ymin, w, h, pen, brush, recent);
+            return;
+        }
+        BoxedPolygon(t, p, 5, xmin, ymin, xmax, ymax, pen, brush, painted, recent);
+        return;
+    }
+    if (painted) painted->Add(xmin, ymin, xmax + 1, ymax + 1);
+    uint32_t border, fill;
+    TinyMasks(p, 5, xmin, ymin, brush.kind != Brush::Hollow, border, fill);
+    WideTiny(t.pixels + int64_t(ymin) * t.stride + xmin, t.stride, border, fill & ~border, Opaque(pen.colour),
+             Opaque(brush.colour));
+}
 #endif
 
 }  // namespace
+
+void FivePointPolygon(const Target& t, const TPoint* p, const Pen& pen, const Brush& brush, PaintedArea* painted,
+                      RecentShapes* recent) {
+#if PLEXARO_WIDE_PATHS
+    if (WideWrites()) {
+        WideFivePointPolygon(t, p, pen, brush, painted, recent);
+        return;
+    }
+#endif
+    int xmin, ymin, xmax, ymax;
+    Box(p, 5, xmin, ymin, xmax, ymax);
+    BoxedPolygon(t, p, 5, xmin, ymin, xmax, ymax, pen, brush, painted, recent);
+}
 
 void TinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, const Pen& pen, const Brush& brush) {
 #if PLEXARO_WIDE_PATHS

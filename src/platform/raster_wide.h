@@ -187,10 +187,12 @@ PLEXARO_WIDE inline void WideTiny(uint32_t* row, int stride, uint32_t border, ui
     const __m128i brushv = _mm_set1_epi32(static_cast<int>(brush));
     if (pen == brush) {
         border |= fill;
+#pragma GCC unroll 4
         for (int y = 0; y < kTinySize; ++y, row += stride, border >>= kTinySize)
             _mm_mask_storeu_epi32(row, static_cast<__mmask8>(border & 0xFu), penv);
         return;
     }
+#pragma GCC unroll 4
     for (int y = 0; y < kTinySize; ++y, row += stride, border >>= kTinySize, fill >>= kTinySize) {
         _mm_mask_storeu_epi32(row, static_cast<__mmask8>(fill & 0xFu), brushv);
         _mm_mask_storeu_epi32(row, static_cast<__mmask8>(border & 0xFu), penv);
