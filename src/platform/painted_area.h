@@ -38,6 +38,16 @@ public:
             s.hi = std::max(s.hi, right);
         }
     }
+    // The same for a box wholly inside the buffer and at most kBandRows high, as a loop of the
+    // largest designs is: it lies in one band or two, and both are told without a loop, whose
+    // count would be hard to foresee.
+    void AddWithin(int left, int top, int right, int bottom) {
+        for (const int band : {top >> kBandShift, (bottom - 1) >> kBandShift}) {
+            Span& s = spans_[static_cast<size_t>(band)];
+            s.lo = std::min(s.lo, left);
+            s.hi = std::max(s.hi, right);
+        }
+    }
     // Makes the half-open box of t opaque white, as a white rectangle does, writing only the
     // pixels painted since; t is the buffer the record is kept of. A buffer of another size is
     // wholly filled and the record starts again from it.

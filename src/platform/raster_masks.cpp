@@ -255,13 +255,31 @@ PLEXARO_WIDE void WideTinyPolygon(const Target& t, const TPoint* p, int n, int x
 }
 
 // A loop from its points to its pixels in one call, where its box is within 4 by 4 and wholly
-// inside, the pen solid and the brush plain; any other goes on from its box.
+// inside, the pen solid and the brush plain; any other goes on from its box. The points stay in
+// one vector from the box to the edges' look-ups: each point's place in the box, x + 4y, and
+// each edge's index, from the point before and its own, are worked out for four at once.
 PLEXARO_WIDE void WideFivePointPolygon(const Target& t, const TPoint* p, const Pen& pen, const Brush& brush,
                                        PaintedArea* painted, RecentShapes* recent) {
-    int xmin, ymin, xmax, ymax;
-    Box(p, 5, xmin, ymin, xmax, ymax);
-    if (xmax - xmin >= kTinySize || ymax - ymin >= kTinySize || !TinyWhole(t, xmin, ymin) || pen.kind != Pen::Solid ||
+    static_assert(sizeof(TPoint) == 4);
+    // Points 0 to 3, and point 4 in every lane, as 16-bit (x, y) pairs; lo and hi end with the
+    // box's top left and bottom right corners in every pair.
+    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    int32_t fifth;
+    std::memcpy(&fifth, p + 4, sizeof fifth);
+    const __m128i last = _mm_set1_epi32(fifth);
+    __m128i lo = _mm_min_epi16(first, last), hi = _mm_max_epi16(first, last);
+    lo = _mm_min_epi16(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(1, 0, 3, 2)));
+    hi = _mm_max_epi16(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(1, 0, 3, 2)));
+    lo = _mm_min_epi16(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(2, 3, 0, 1)));
+    hi = _mm_max_epi16(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(2, 3, 0, 1)));
+    const int32_t corner = _mm_cvtsi128_si32(lo);
+    const int xmin = static_cast<int16_t>(corner), ymin = corner >> 16;
+    // The box's width and height less one, as unsigned 16-bit numbers: exact whatever the points.
+    const uint32_t span = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_sub_epi16(hi, lo)));
+    if ((span & 0xFFFCFFFCu) != 0 || !TinyWhole(t, xmin, ymin) || pen.kind != Pen::Solid ||
         brush.kind == Brush::Pattern) {
+        const int32_t end = _mm_cvtsi128_si32(hi);
+        const int xmax = static_cast<int16_t>(end), ymax = end >> 16;
         const int w = xmax - xmin + 1, h = ymax - ymin + 1;
         if (w > kTinySize && w <= kMaskSize && h <= kMaskSize && xmax >= 0 && ymax >= 0 && xmin < t.width &&
             ymin < t.height) {
@@ -273,9 +291,20 @@ PLEXARO_WIDE void WideFivePointPolygon(const Target& t, const TPoint* p, const P
         BoxedPolygon(t, p, 5, xmin, ymin, xmax, ymax, pen, brush, painted, recent);
         return;
     }
-    if (painted) painted->Add(xmin, ymin, xmax + 1, ymax + 1);
-    uint32_t border, fill;
-    TinyMasks(p, 5, xmin, ymin, brush.kind != Brush::Hollow, border, fill);
+    if (painted) painted->AddWithin(xmin, ymin, xmin + int(span & 0xFFFFu) + 1, ymin + int(span >> 16) + 1);
+    // TinyCode of each point, x + 16y, as 32-bit lanes; the edge into point i is indexed by the
+    // code of point i − 1 (point 4 before point 0) and its own shifted by two.
+    const __m128i weights = _mm_set1_epi32(0x00100001);
+    const __m128i codes = _mm_madd_epi16(_mm_sub_epi16(first, lo), weights);
+    const __m128i code4 = _mm_madd_epi16(_mm_sub_epi16(last, lo), weights);
+    const __m128i edges = _mm_or_si128(_mm_alignr_epi8(codes, code4, 12), _mm_slli_epi32(codes, 2));
+    const uint32_t e0 = kTinyEdges.edge[_mm_cvtsi128_si32(edges)];
+    const uint32_t e1 = kTinyEdges.edge[_mm_extract_epi32(edges, 1)];
+    const uint32_t e2 = kTinyEdges.edge[_mm_extract_epi32(edges, 2)];
+    const uint32_t e3 = kTinyEdges.edge[_mm_extract_epi32(edges, 3)];
+    const uint32_t e4 = kTinyEdges.edge[_mm_extract_epi32(codes, 3) | _mm_cvtsi128_si32(code4) << 2];
+    const uint32_t border = (e0 | e1 | e2 | e3 | e4) & 0xFFFFu;
+    const uint32_t fill = brush.kind == Brush::Hollow ? 0 : (e0 ^ e1 ^ e2 ^ e3 ^ e4) >> 16;
     WideTiny(t.pixels + int64_t(ymin) * t.stride + xmin, t.stride, border, fill & ~border, Opaque(pen.colour),
              Opaque(brush.colour));
 }
