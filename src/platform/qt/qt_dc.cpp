@@ -153,7 +153,11 @@ void TQtDC::LoopPolygon(const TPoint* points, int count, TColor colour, bool cha
     rasterPen_.colour = rasterBrush_.colour = Argb(colour);
     rasterBrush_.kind = raster::Brush::Solid;
     brushStale_ |= changed;
-    Polygon(points, count);
+    if (painted_ && directKept_ && !scaled_) {
+        DirectPolygon(points, count);  // the canvas's loops, as Polygon draws them
+        return;
+    }
+    TQtDC::Polygon(points, count);
 }
 
 void TQtDC::Rectangle(int left, int top, int right, int bottom) {
