@@ -35,6 +35,7 @@ void Designs(benchmark::internal::Benchmark* b) { b->ArgName("largest_multicolou
 class TLayoutOnlyDC : public TNullDC {
 public:
     void Polygon(const TPoint* p, int) override { benchmark::DoNotOptimize(p); }
+    void LoopPolygon(const TPoint* p, int, TColor, bool) override { benchmark::DoNotOptimize(p); }
 };
 
 // QPainter as it is plainly used for a loop: a cosmetic one-pixel pen and a solid brush, one

@@ -20,19 +20,24 @@ TLoopDrawn Drawn(int32_t placa, int vuelta, const TLoopColour& c, const TPoint* 
 
 void TDrawingSink::Loop(int32_t placa, int vuelta, const TPunto* points, const TLayoutScale& scale) {
     const TLoopColour c = colourer_.Colour(sources_, placa, vuelta);
-    if (!selected_ || !(c.colour == colour_) || c.pattern != pattern_) {
-        dc_.SelectPen(c.colour);
-        if (c.pattern)
-            dc_.SelectPatternBrush(*c.pattern);
-        else
-            dc_.SelectBrush(c.colour);
-        selected_ = true;
-        colour_ = c.colour;
-        pattern_ = c.pattern;
-    }
+    // The colours of a multicolour design's loops follow each other at random: whether a loop
+    // changes the colour is worked out without a branch, and a plain loop's surface is told along
+    // with the loop.
+    const bool changed = !selected_ | (c.pattern != pattern_) | (c.colour.Rgb() != colour_.Rgb());
     TPoint pixels[5];
     scale.Loop(points, pixels);
-    dc_.Polygon(pixels, 5);
+    if (c.pattern) {
+        if (changed) {
+            dc_.SelectPen(c.colour);
+            dc_.SelectPatternBrush(*c.pattern);
+        }
+        dc_.Polygon(pixels, 5);
+    } else {
+        dc_.LoopPolygon(pixels, 5, c.colour, changed);
+    }
+    selected_ = true;
+    colour_ = c.colour;
+    pattern_ = c.pattern;
     if (observer_) (*observer_)(Drawn(placa, vuelta, c, pixels));
 }
 

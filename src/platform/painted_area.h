@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/raster.h"
@@ -38,6 +39,23 @@ public:
             s.hi = std::max(s.hi, right);
         }
     }
+    // The same for a box wholly inside the buffer and at most kBandRows high, as a loop of the
+    // largest designs is: it lies in one band or two, and both are told without a branch, which
+    // would be hard to foresee. A box in one band tells a spare span the second time, so that no
+    // span waits for its own update just made.
+    void AddWithin(int left, int top, int right, int bottom) {
+        const int first = top >> kBandShift, second = (bottom - 1) >> kBandShift;
+        Span* const a = spans_.data() + first;
+        // The second band, or the spare span when it is the first: picked by a mask, since the
+        // compiler would branch.
+        const uintptr_t same = uintptr_t{0} - uintptr_t{second == first};
+        Span* const b = reinterpret_cast<Span*>((reinterpret_cast<uintptr_t>(&spare_) & same) |
+                                                (reinterpret_cast<uintptr_t>(spans_.data() + second) & ~same));
+        a->lo = std::min(a->lo, left);
+        a->hi = std::max(a->hi, right);
+        b->lo = std::min(b->lo, left);
+        b->hi = std::max(b->hi, right);
+    }
     // Makes the half-open box of t opaque white, as a white rectangle does, writing only the
     // pixels painted since; t is the buffer the record is kept of. A buffer of another size is
     // wholly filled and the record starts again from it.
@@ -53,6 +71,7 @@ private:
     };
     int width_ = 0, height_ = 0;
     std::vector<Span> spans_;
+    Span spare_{};  // told what no band need hear (AddWithin)
 };
 
 }  // namespace raster

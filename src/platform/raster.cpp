@@ -5,10 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "platform/painted_area.h"
 #include "platform/raster_walk.h"
 
@@ -156,38 +152,6 @@ void Fill(const Target& t, const TPoint* p, int n, int yFirst, int yLast, const 
     }
 }
 
-// The points' bounding box; a loop's five points together, as 16-bit lanes.
-void Box(const TPoint* p, int n, int& xmin, int& ymin, int& xmax, int& ymax) {
-#if defined(__SSE2__)
-    static_assert(sizeof(TPoint) == 4);
-    if (n == 5) {
-        __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), hi = lo;
-        int32_t fifth;
-        std::memcpy(&fifth, p + 4, sizeof fifth);
-        const __m128i last = _mm_set1_epi32(fifth);
-        lo = _mm_min_epi16(lo, last);
-        hi = _mm_max_epi16(hi, last);
-        lo = _mm_min_epi16(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(1, 0, 3, 2)));
-        hi = _mm_max_epi16(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(1, 0, 3, 2)));
-        lo = _mm_min_epi16(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(2, 3, 0, 1)));
-        hi = _mm_max_epi16(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(2, 3, 0, 1)));
-        xmin = static_cast<int16_t>(_mm_extract_epi16(lo, 0));
-        ymin = static_cast<int16_t>(_mm_extract_epi16(lo, 1));
-        xmax = static_cast<int16_t>(_mm_extract_epi16(hi, 0));
-        ymax = static_cast<int16_t>(_mm_extract_epi16(hi, 1));
-        return;
-    }
-#endif
-    xmin = xmax = p[0].x;
-    ymin = ymax = p[0].y;
-    for (int i = 1; i < n; ++i) {
-        xmin = std::min<int>(xmin, p[i].x);
-        xmax = std::max<int>(xmax, p[i].x);
-        ymin = std::min<int>(ymin, p[i].y);
-        ymax = std::max<int>(ymax, p[i].y);
-    }
-}
-
 }  // namespace
 
 namespace {
@@ -249,8 +213,17 @@ void ThickOutline(const Target& t, const TPoint* p, int n, int thick, uint32_t c
 void Polygon(const Target& t, const TPoint* p, int n, const Pen& pen, const Brush& brush, PaintedArea* painted,
              RecentShapes* recent) {
     if (!p || n <= 0 || !t.pixels || t.width <= 0 || t.height <= 0) return;
+    if (n == 5) {
+        FivePointPolygon(t, p, pen, brush, painted, recent);
+        return;
+    }
     int xmin, xmax, ymin, ymax;
     Box(p, n, xmin, ymin, xmax, ymax);
+    BoxedPolygon(t, p, n, xmin, ymin, xmax, ymax, pen, brush, painted, recent);
+}
+
+void BoxedPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, int xmax, int ymax, const Pen& pen,
+                  const Brush& brush, PaintedArea* painted, RecentShapes* recent) {
     // Fill and border both stay within the points' bounding box.
     if (xmax < 0 || ymax < 0 || xmin >= t.width || ymin >= t.height) return;
     if (painted) painted->Add(xmin, ymin, xmax + 1, ymax + 1);

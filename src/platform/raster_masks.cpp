@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/painted_area.h"
 #include "platform/raster_walk.h"
 #include "platform/raster_wide.h"
 
@@ -15,7 +16,7 @@ namespace raster {
 bool Wide() { return WideWrites(); }
 
 #if PLEXARO_WIDE_PATHS
-void SetWide(bool on) { WideOn().store(on && __builtin_cpu_supports("avx512f"), std::memory_order_relaxed); }
+void SetWide(bool on) { WideOn().store(on && WideCpu(), std::memory_order_relaxed); }
 #else
 void SetWide(bool) {}
 #endif
@@ -144,26 +145,42 @@ void ThickSmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ym
     WriteMasks(t, thickFill, thickBorder, xmin, ymin, tw, th, filled, pen, brush);
 }
 
-void TinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, const Pen& pen, const Brush& brush) {
-    uint32_t border = 0, fill = 0;
-    int last = TinyCode(p[n - 1].x - xmin, p[n - 1].y - ymin);
-    for (int i = 0; i < n; ++i) {
-        const int code = TinyCode(p[i].x - xmin, p[i].y - ymin);
-        const uint32_t e = kTinyEdges.edge[last | code << 2];
-        border |= e;
-        fill ^= e;
-        last = code;
-    }
+namespace {
+
+// The border's and the fill's masks of an outline within 4 by 4 pixels, four bits a row: an edge's
+// pixels and flips are a look-up each.
+inline __attribute__((always_inline)) void TinyMasks(const TPoint* p, int n, int xmin, int ymin, bool filled,
+                                                     uint32_t& border, uint32_t& fill) {
+    border = fill = 0;
+    auto edges = [&](int count) __attribute__((always_inline)) {
+        int last = TinyCode(p[count - 1].x - xmin, p[count - 1].y - ymin);
+#pragma GCC unroll 8
+        for (int i = 0; i < count; ++i) {
+            const int code = TinyCode(p[i].x - xmin, p[i].y - ymin);
+            const uint32_t e = kTinyEdges.edge[last | code << 2];
+            border |= e;
+            fill ^= e;
+            last = code;
+        }
+    };
+    // A loop's five edges unrolled.
+    if (n == 5)
+        edges(5);
+    else
+        edges(n);
     border &= 0xFFFFu;
-    fill = brush.kind == Brush::Hollow || n < 3 ? 0 : fill >> 16;
+    fill = filled ? fill >> 16 : 0;
+}
+
+bool TinyWhole(const Target& t, int xmin, int ymin) {
+    return xmin >= 0 && ymin >= 0 && xmin <= t.width - kTinySize && ymin <= t.height - kTinySize;
+}
+
+void PlainTinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, const Pen& pen, const Brush& brush) {
+    uint32_t border, fill;
+    TinyMasks(p, n, xmin, ymin, brush.kind != Brush::Hollow && n >= 3, border, fill);
     const uint32_t c = Opaque(pen.colour), b = Opaque(brush.colour);
-    const bool whole = xmin >= 0 && ymin >= 0 && xmin <= t.width - kTinySize && ymin <= t.height - kTinySize;
-#if PLEXARO_WIDE_PATHS
-    if (whole && pen.kind == Pen::Solid && brush.kind != Brush::Pattern && WideWrites()) {
-        WideTiny(t.pixels + int64_t(ymin) * t.stride + xmin, t.stride, border, fill & ~border, c, b);
-        return;
-    }
-#endif
+    const bool whole = TinyWhole(t, xmin, ymin);
     if (whole && pen.kind == Pen::Solid && brush.kind != Brush::Pattern) {
         // The box lies inside the buffer: each of its rows is read, merged and written as four
         // pixels at once, the pixels the outline leaves keeping their own values. The border is
@@ -218,6 +235,104 @@ void TinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, co
         for (uint32_t m = border; m; m &= m - 1) at(std::countr_zero(m)) ^= kRgb;
     else
         for (uint32_t m = border; m; m &= m - 1) at(std::countr_zero(m)) = c;
+}
+
+#if PLEXARO_WIDE_PATHS
+// TinyPolygon's path through the 512-bit vectors' instructions, the masks made and the box
+// written in one call: every loop of the largest designs takes it, and the calls of one loop cost
+// as much as its pixels. Anything but a solid pen and a plain brush over a box wholly inside goes
+// on to the plain path.
+PLEXARO_WIDE void WideTinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, const Pen& pen,
+                                  const Brush& brush) {
+    if (!TinyWhole(t, xmin, ymin) || pen.kind != Pen::Solid || brush.kind == Brush::Pattern) {
+        PlainTinyPolygon(t, p, n, xmin, ymin, pen, brush);
+        return;
+    }
+    uint32_t border, fill;
+    TinyMasks(p, n, xmin, ymin, brush.kind != Brush::Hollow && n >= 3, border, fill);
+    WideTiny(t.pixels + int64_t(ymin) * t.stride + xmin, t.stride, border, fill & ~border, Opaque(pen.colour),
+             Opaque(brush.colour));
+}
+
+// A loop from its points to its pixels in one call, where its box is within 4 by 4 and wholly
+// inside, the pen solid and the brush plain; any other goes on from its box. The points stay in
+// one vector from the box to the edges' look-ups: each point's place in the box, x + 4y, and
+// each edge's index, from the point before and its own, are worked out for four at once.
+PLEXARO_WIDE void WideFivePointPolygon(const Target& t, const TPoint* p, const Pen& pen, const Brush& brush,
+                                       PaintedArea* painted, RecentShapes* recent) {
+    static_assert(sizeof(TPoint) == 4);
+    // Points 0 to 3, and point 4 in every lane, as 16-bit (x, y) pairs; lo and hi end with the
+    // box's top left and bottom right corners in every pair.
+    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    int32_t fifth;
+    std::memcpy(&fifth, p + 4, sizeof fifth);
+    const __m128i last = _mm_set1_epi32(fifth);
+    __m128i lo = _mm_min_epi16(first, last), hi = _mm_max_epi16(first, last);
+    lo = _mm_min_epi16(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(1, 0, 3, 2)));
+    hi = _mm_max_epi16(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(1, 0, 3, 2)));
+    lo = _mm_min_epi16(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(2, 3, 0, 1)));
+    hi = _mm_max_epi16(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(2, 3, 0, 1)));
+    const int32_t corner = _mm_cvtsi128_si32(lo);
+    const int xmin = static_cast<int16_t>(corner), ymin = corner >> 16;
+    // The box's width and height less one, as unsigned 16-bit numbers: exact whatever the points.
+    const uint32_t span = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_sub_epi16(hi, lo)));
+    if ((span & 0xFFFCFFFCu) != 0 || !TinyWhole(t, xmin, ymin) || pen.kind != Pen::Solid ||
+        brush.kind == Brush::Pattern) {
+        const int32_t end = _mm_cvtsi128_si32(hi);
+        const int xmax = static_cast<int16_t>(end), ymax = end >> 16;
+        const int w = xmax - xmin + 1, h = ymax - ymin + 1;
+        if (w > kTinySize && w <= kMaskSize && h <= kMaskSize && xmax >= 0 && ymax >= 0 && xmin < t.width &&
+            ymin < t.height) {
+            // Most of the default design's loops.
+            if (painted) painted->Add(xmin, ymin, xmax + 1, ymax + 1);
+            SmallPolygon(t, p, 5, xmin, ymin, w, h, pen, brush, recent);
+            return;
+        }
+        BoxedPolygon(t, p, 5, xmin, ymin, xmax, ymax, pen, brush, painted, recent);
+        return;
+    }
+    if (painted) painted->AddWithin(xmin, ymin, xmin + int(span & 0xFFFFu) + 1, ymin + int(span >> 16) + 1);
+    // TinyCode of each point, x + 16y, as 32-bit lanes; the edge into point i is indexed by the
+    // code of point i − 1 (point 4 before point 0) and its own shifted by two.
+    const __m128i weights = _mm_set1_epi32(0x00100001);
+    const __m128i codes = _mm_madd_epi16(_mm_sub_epi16(first, lo), weights);
+    const __m128i code4 = _mm_madd_epi16(_mm_sub_epi16(last, lo), weights);
+    const __m128i edges = _mm_or_si128(_mm_alignr_epi8(codes, code4, 12), _mm_slli_epi32(codes, 2));
+    const uint32_t e0 = kTinyEdges.edge[_mm_cvtsi128_si32(edges)];
+    const uint32_t e1 = kTinyEdges.edge[_mm_extract_epi32(edges, 1)];
+    const uint32_t e2 = kTinyEdges.edge[_mm_extract_epi32(edges, 2)];
+    const uint32_t e3 = kTinyEdges.edge[_mm_extract_epi32(edges, 3)];
+    const uint32_t e4 = kTinyEdges.edge[_mm_extract_epi32(codes, 3) | _mm_cvtsi128_si32(code4) << 2];
+    const uint32_t border = (e0 | e1 | e2 | e3 | e4) & 0xFFFFu;
+    const uint32_t fill = brush.kind == Brush::Hollow ? 0 : (e0 ^ e1 ^ e2 ^ e3 ^ e4) >> 16;
+    WideTiny(t.pixels + int64_t(ymin) * t.stride + xmin, t.stride, border, fill & ~border, Opaque(pen.colour),
+             Opaque(brush.colour));
+}
+#endif
+
+}  // namespace
+
+void FivePointPolygon(const Target& t, const TPoint* p, const Pen& pen, const Brush& brush, PaintedArea* painted,
+                      RecentShapes* recent) {
+#if PLEXARO_WIDE_PATHS
+    if (WideWrites()) {
+        WideFivePointPolygon(t, p, pen, brush, painted, recent);
+        return;
+    }
+#endif
+    int xmin, ymin, xmax, ymax;
+    Box(p, 5, xmin, ymin, xmax, ymax);
+    BoxedPolygon(t, p, 5, xmin, ymin, xmax, ymax, pen, brush, painted, recent);
+}
+
+void TinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, const Pen& pen, const Brush& brush) {
+#if PLEXARO_WIDE_PATHS
+    if (WideWrites()) {
+        WideTinyPolygon(t, p, n, xmin, ymin, pen, brush);
+        return;
+    }
+#endif
+    PlainTinyPolygon(t, p, n, xmin, ymin, pen, brush);
 }
 
 }  // namespace raster

@@ -3,7 +3,13 @@
 // masks of their box, in raster_masks.cpp.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/raster.h"
 
@@ -64,6 +70,46 @@ void SmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, i
 // that is at most kMaskSize on each side with thick − 1 pixels more.
 void ThickSmallPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, int w, int h, int thick,
                        const Pen& pen, const Brush& brush, RecentShapes* recent);
+// The points' bounding box; a loop's five points together, as 16-bit lanes. Inlined into each
+// outline's path: every loop takes it.
+inline __attribute__((always_inline)) void Box(const TPoint* p, int n, int& xmin, int& ymin, int& xmax, int& ymax) {
+#if defined(__SSE2__)
+    static_assert(sizeof(TPoint) == 4);
+    if (n == 5) {
+        __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), hi = lo;
+        int32_t fifth;
+        std::memcpy(&fifth, p + 4, sizeof fifth);
+        const __m128i last = _mm_set1_epi32(fifth);
+        lo = _mm_min_epi16(lo, last);
+        hi = _mm_max_epi16(hi, last);
+        lo = _mm_min_epi16(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(1, 0, 3, 2)));
+        hi = _mm_max_epi16(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(1, 0, 3, 2)));
+        lo = _mm_min_epi16(lo, _mm_shuffle_epi32(lo, _MM_SHUFFLE(2, 3, 0, 1)));
+        hi = _mm_max_epi16(hi, _mm_shuffle_epi32(hi, _MM_SHUFFLE(2, 3, 0, 1)));
+        xmin = static_cast<int16_t>(_mm_extract_epi16(lo, 0));
+        ymin = static_cast<int16_t>(_mm_extract_epi16(lo, 1));
+        xmax = static_cast<int16_t>(_mm_extract_epi16(hi, 0));
+        ymax = static_cast<int16_t>(_mm_extract_epi16(hi, 1));
+        return;
+    }
+#endif
+    xmin = xmax = p[0].x;
+    ymin = ymax = p[0].y;
+    for (int i = 1; i < n; ++i) {
+        xmin = std::min<int>(xmin, p[i].x);
+        xmax = std::max<int>(xmax, p[i].x);
+        ymin = std::min<int>(ymin, p[i].y);
+        ymax = std::max<int>(ymax, p[i].y);
+    }
+}
+
+// The outline with its box, the points' bounding box: what Polygon draws, from the box on.
+void BoxedPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, int xmax, int ymax, const Pen& pen,
+                  const Brush& brush, PaintedArea* painted, RecentShapes* recent);
+// Polygon of five points (a braid loop), with the same pixels: through the wide path of a 4 by 4
+// box in one call where it can.
+void FivePointPolygon(const Target& t, const TPoint* p, const Pen& pen, const Brush& brush, PaintedArea* painted,
+                      RecentShapes* recent);
 // An outline whose box is at most kTinySize pixels on each side.
 void TinyPolygon(const Target& t, const TPoint* p, int n, int xmin, int ymin, const Pen& pen, const Brush& brush);
 

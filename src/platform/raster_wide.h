@@ -25,14 +25,22 @@ namespace {
 // the plain paths, in fewer steps. A masked store writes the pixels of a row's mask and leaves the
 // others as they are, without reading them.
 
-std::atomic<bool>& WideOn() {
-    static std::atomic<bool> on{__builtin_cpu_supports("avx512f") != 0};
-    return on;
+// At namespace scope, so that asking costs a load: every small outline asks. Until it is set at
+// start (and for anything drawn before) it is false, and the plain paths give the same pixels.
+// The paths ask for the 512-bit instructions and for their 128-bit forms (every such processor
+// but the first few has both).
+bool WideCpu() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
 }
 
-bool WideWrites() { return WideOn().load(std::memory_order_relaxed); }
+std::atomic<bool> wideOn{WideCpu()};
 
-#define PLEXARO_WIDE __attribute__((target("avx512f")))
+std::atomic<bool>& WideOn() { return wideOn; }
+
+bool WideWrites() { return wideOn.load(std::memory_order_relaxed); }
+
+#define PLEXARO_WIDE __attribute__((target("avx512f,avx512vl")))
 // GCC 12 takes the undefined pass-through lanes of its own 512-bit intrinsics for uninitialised
 // values.
 #pragma GCC diagnostic push
@@ -171,19 +179,23 @@ PLEXARO_WIDE void WideRows(uint32_t* row, int stride, const uint64_t* fill, cons
     }
 }
 
-// A 4 by 4 box wholly inside the buffer from its masks, the border's bits apart from the fill's.
-PLEXARO_WIDE void WideTiny(uint32_t* row, int stride, uint32_t border, uint32_t fill, uint32_t pen, uint32_t brush) {
-    const __m512i penv = _mm512_set1_epi32(static_cast<int>(pen));
-    const __m512i brushv = _mm512_set1_epi32(static_cast<int>(brush));
+// A 4 by 4 box wholly inside the buffer from its masks, the border's bits apart from the fill's:
+// a row is one masked store of four pixels.
+PLEXARO_WIDE inline void WideTiny(uint32_t* row, int stride, uint32_t border, uint32_t fill, uint32_t pen,
+                                  uint32_t brush) {
+    const __m128i penv = _mm_set1_epi32(static_cast<int>(pen));
+    const __m128i brushv = _mm_set1_epi32(static_cast<int>(brush));
     if (pen == brush) {
         border |= fill;
+#pragma GCC unroll 4
         for (int y = 0; y < kTinySize; ++y, row += stride, border >>= kTinySize)
-            _mm512_mask_storeu_epi32(row, static_cast<__mmask16>(border & 0xFu), penv);
+            _mm_mask_storeu_epi32(row, static_cast<__mmask8>(border & 0xFu), penv);
         return;
     }
+#pragma GCC unroll 4
     for (int y = 0; y < kTinySize; ++y, row += stride, border >>= kTinySize, fill >>= kTinySize) {
-        _mm512_mask_storeu_epi32(row, static_cast<__mmask16>(fill & 0xFu), brushv);
-        _mm512_mask_storeu_epi32(row, static_cast<__mmask16>(border & 0xFu), penv);
+        _mm_mask_storeu_epi32(row, static_cast<__mmask8>(fill & 0xFu), brushv);
+        _mm_mask_storeu_epi32(row, static_cast<__mmask8>(border & 0xFu), penv);
     }
 }
 

@@ -26,6 +26,18 @@ public:
     virtual void SetRop(TRop rop) = 0;
 
     virtual void Polygon(const TPoint* points, int count) = 0;
+    // A braid loop: the polygon filled in colour and bordered in it, the pen and the brush left
+    // selected in it. changed: whether anything was selected since the last loop, or that loop
+    // was of another colour or pattern; when not, the pen and the brush are colour already. So
+    // that a surface that draws a design's loops one after another can take each in one step;
+    // the others select as the loop asks and draw the polygon.
+    virtual void LoopPolygon(const TPoint* points, int count, TColor colour, bool changed) {
+        if (changed) {
+            SelectPen(colour);
+            SelectBrush(colour);
+        }
+        Polygon(points, count);
+    }
     virtual void Rectangle(int left, int top, int right, int bottom) = 0;
 
     virtual void SetTextColor(TColor c) = 0;

@@ -22,9 +22,9 @@ struct Buffer {
     }
 };
 
-// Paintings told to the record and white boxes of every size and place, against a buffer
-// whitened whole: the same pixels after every step, on buffers whose height is and is not a
-// whole number of bands.
+// Paintings told to the record (small ones inside as a loop's box too) and white boxes of every
+// size and place, against a buffer whitened whole: the same pixels after every step, on buffers whose height is and is
+// not a whole number of bands.
 TEST(PaintedArea, WhiteBoxesLeaveWhatAWholeFillLeaves) {
     std::mt19937 random(8128);
     auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
@@ -39,7 +39,13 @@ TEST(PaintedArea, WhiteBoxesLeaveWhatAWholeFillLeaves) {
                 const uint32_t c = 0xFF000000u | uint32_t(step);
                 fast.Box(l, t, r, b, c);
                 plain.Box(l, t, r, b, c);
-                painted.Add(l, t, r, b);
+                // A box inside and at most a band high, as a small loop's, now and then told as one.
+                const bool within =
+                    l >= 0 && t >= 0 && l < r && t < b && r <= w && b <= h && b - t <= raster::PaintedArea::kBandRows;
+                if (within && coord(0, 1) == 0)
+                    painted.AddWithin(l, t, r, b);
+                else
+                    painted.Add(l, t, r, b);
             } else {
                 painted.Whiten(fast.Target(), l, t, r, b);
                 plain.Box(l, t, r, b, kWhite);

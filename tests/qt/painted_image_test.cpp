@@ -24,8 +24,9 @@ TBitmap Tile() {
 }
 
 // Shapes of every kind a view draws, chosen by random: loops and rectangles with any pen and
-// brush (loops reaching far off), inverting outlines, white rectangles (a clearing, a trim, a white ring), text,
-// pictures and single pixels, some reaching outside the image.
+// brush (loops small and large, reaching far off), inverting outlines, white rectangles (a
+// clearing, a trim, a white ring), text, pictures and single pixels, some reaching outside the
+// image.
 void DrawRandom(TDC& dc, std::mt19937& random, int shapes) {
     auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     auto colour = [&] { return TColor(uint8_t(coord(0, 255)), uint8_t(coord(0, 255)), uint8_t(coord(0, 255))); };
@@ -36,8 +37,9 @@ void DrawRandom(TDC& dc, std::mt19937& random, int shapes) {
         dc.SetRop(TRop::CopyPen);
         if (kind <= 7) {
             std::vector<TPoint> pts;
-            const int n = coord(1, 6), x = coord(-8, kW), y = coord(-8, kH);
-            for (int k = 0; k < n; ++k) pts.emplace_back(x + coord(0, 20), y + coord(0, 20));
+            // Now and then within 4 by 4, as the loops of the largest designs are.
+            const int n = coord(1, 6), x = coord(-8, kW), y = coord(-8, kH), spread = coord(0, 2) == 0 ? 3 : 20;
+            for (int k = 0; k < n; ++k) pts.emplace_back(x + coord(0, spread), y + coord(0, spread));
             // Now and then a point far off, beyond what a point holds at a screen's resolution.
             if (coord(0, 9) == 0) pts[0] = TPoint(coord(0, 1) ? 20000 : -20000, coord(-10, kH + 10));
             const int paint = coord(0, 3);

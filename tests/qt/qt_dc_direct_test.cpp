@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/painted_area.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/raster.h"
 
@@ -205,6 +206,66 @@ TEST(QtDCDirect, InvertedOutlineDrawnTwiceRestoresThePicture) {
         again.Rectangle(5, 5, 30, 25);
         painter.end();
         EXPECT_EQ(img, before) << moved;
+    }
+}
+
+// A design's loops handed over with their colour, told as changed only where it is, as the
+// drawing tells them, leave what selecting the pen and the brush for each and drawing its polygon
+// leaves: on the canvas with its record of painted pixels, on a plain image, through the painter,
+// and at twice the pixels; small loops and larger, partly outside, with pattern loops between.
+TEST(QtDCDirect, LoopsWithTheirColourDrawAsSelectedOnes) {
+    struct Case {
+        const char* name;
+        bool image, record;
+        double ratio;
+    };
+    const Case cases[] = {
+        {"canvas", true, true, 1.0},
+        {"image", true, false, 1.0},
+        {"painter", false, false, 1.0},
+        {"canvas at twice the pixels", true, true, 2.0},
+    };
+    for (const Case& c : cases) {
+        const int w = int(96 * c.ratio), h = int(80 * c.ratio);
+        QImage got(w, h, QImage::Format_RGB32), want(w, h, QImage::Format_RGB32);
+        got.fill(Qt::white);
+        want.fill(Qt::white);
+        raster::PaintedArea gotRecord, wantRecord;
+        gotRecord.Reset(w, h);
+        wantRecord.Reset(w, h);
+        QPainter gp(&got), wp(&want);
+        TQtDC loops(gp, c.image ? &got : nullptr, c.ratio, c.record ? &gotRecord : nullptr);
+        TQtDC selected(wp, c.image ? &want : nullptr, c.ratio, c.record ? &wantRecord : nullptr);
+        std::mt19937 random(4242);
+        auto coord = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+        const TColor palette[] = {TColor(200, 10, 10), TColor(10, 200, 10), TColor(20, 30, 40)};
+        bool first = true, patternBefore = false;
+        TColor last;
+        for (int loop = 0; loop < 800; ++loop) {
+            const int spread = loop % 3 == 0 ? 12 : 3, cx = coord(-4, 100), cy = coord(-4, 84);
+            TPoint pts[5];
+            for (TPoint& p : pts) p = TPoint(cx + coord(0, spread), cy + coord(0, spread));
+            if (loop % 97 == 50) {
+                // A loop of a pattern strand, as the drawing selects it.
+                for (TQtDC* dc : {&loops, &selected}) {
+                    dc->SelectPen(palette[0]);
+                    dc->SelectPatternBrush(Tile());
+                    dc->Polygon(pts, 5);
+                }
+                patternBefore = true;
+                continue;
+            }
+            const TColor colour = palette[coord(0, 2)];
+            loops.LoopPolygon(pts, 5, colour, first || patternBefore || !(colour == last));
+            selected.SelectPen(colour);
+            selected.SelectBrush(colour);
+            selected.Polygon(pts, 5);
+            first = patternBefore = false;
+            last = colour;
+        }
+        gp.end();
+        wp.end();
+        EXPECT_EQ(got, want) << c.name;
     }
 }
 

@@ -147,6 +147,19 @@ void TQtDC::Polygon(const TPoint* points, int count) {
         DevicePolygon(points, count);
 }
 
+// The pen and the brush are set whether the colour changed or not, without a branch: the loop
+// before was of this colour when it did not.
+void TQtDC::LoopPolygon(const TPoint* points, int count, TColor colour, bool changed) {
+    rasterPen_.colour = rasterBrush_.colour = Argb(colour);
+    rasterBrush_.kind = raster::Brush::Solid;
+    brushStale_ |= changed;
+    if (painted_ && directKept_ && !scaled_) {
+        DirectPolygon(points, count);  // the canvas's loops, as Polygon draws them
+        return;
+    }
+    TQtDC::Polygon(points, count);
+}
+
 void TQtDC::Rectangle(int left, int top, int right, int bottom) {
     if (scaled_)
         ScaledRectangle(left, top, right, bottom);

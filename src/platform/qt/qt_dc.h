@@ -72,6 +72,7 @@ public:
     void SelectStockBrush(TStockBrush b) override;
     void SetRop(TRop rop) override;
     void Polygon(const TPoint* points, int count) override;
+    void LoopPolygon(const TPoint* points, int count, TColor colour, bool changed) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     void SetTextColor(TColor c) override;
     void SetBkTransparent() override;
