@@ -366,7 +366,9 @@ bool TRealisticRenderer::Render(QImage& image, const QRectF& target, const TPrev
     }
     if (pass.stopped) return false;
     if (control.progress) control.progress(pass.total, pass.total);
-    return true;
+    // A cancel given while the last count was told (a progress dialog handles its events then)
+    // still stops it: no picture comes of a render the user cancelled.
+    return !control.Cancelled();
 }
 
 QImage TRealisticRenderer::RenderImage(QSize size, const TPreviewControl& control) const {

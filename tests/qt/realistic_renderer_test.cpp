@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -229,17 +230,29 @@ TEST(RealisticPreview, ACancelledRenderStopsAndGivesNoPicture) {
     auto rug = Design(window, kDesigns[0]);
     const TPreviewDesign copy(*rug);
     const TRealisticRenderer renderer(copy);
-    std::atomic<bool> cancel{false};
-    TPreviewControl control;
-    control.cancel = &cancel;
-    int64_t lastDone = 0, reports = 0;
-    control.progress = [&](int64_t done, int64_t total) {
-        EXPECT_LE(done, total);
-        lastDone = done;
-        if (++reports == 2) cancel = true;
+    // A cancel while the loops are laid, and one given during the count that tells the picture
+    // whole (a progress dialog handles its events then).
+    const struct {
+        const char* name;
+        std::function<bool(int64_t reports, int64_t done, int64_t total)> cancelAt;
+    } cases[] = {
+        {"at the second count", [](int64_t reports, int64_t, int64_t) { return reports == 2; }},
+        {"at the last count", [](int64_t, int64_t done, int64_t total) { return done == total; }},
     };
-    EXPECT_TRUE(renderer.RenderImage(QSize(800, 600), control).isNull());
-    EXPECT_LT(lastDone, 2 * renderer.Loops());
+    for (const auto& c : cases) {
+        std::atomic<bool> cancel{false};
+        TPreviewControl control;
+        control.cancel = &cancel;
+        int64_t reports = 0, afterCancel = 0;
+        control.progress = [&](int64_t done, int64_t total) {
+            EXPECT_LE(done, total) << c.name;
+            if (cancel) ++afterCancel;
+            if (c.cancelAt(++reports, done, total)) cancel = true;
+        };
+        EXPECT_TRUE(renderer.RenderImage(QSize(800, 600), control).isNull()) << c.name;
+        EXPECT_TRUE(cancel) << c.name;
+        EXPECT_EQ(afterCancel, 0) << c.name << ": the render went on after the cancel";
+    }
 }
 
 TEST(RealisticPreview, TheDefaultDesignLooksAsItsGoldenPicture) {
