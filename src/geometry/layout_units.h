@@ -70,19 +70,20 @@ inline void Pixels5(const TPoint* p, float zoom, int ox, int oy, TPoint* out) {
     static_assert(sizeof(TPoint) == 4);
     const __m128d z = _mm_set1_pd(static_cast<double>(zoom));
     const __m128d off = _mm_set_pd(static_cast<double>(oy), static_cast<double>(ox));  // x in the low lane
-    // Points 0 to 3, then point 4, as 32-bit (x, y) pairs.
-    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    int32_t fifth;
-    std::memcpy(&fifth, p + 4, sizeof fifth);
-    const __m128i last = _mm_cvtsi32_si128(fifth);
-    const __m128i p01 = _mm_srai_epi32(_mm_unpacklo_epi16(first, first), 16);
-    const __m128i p23 = _mm_srai_epi32(_mm_unpackhi_epi16(first, first), 16);
-    const __m128i p4 = _mm_srai_epi32(_mm_unpacklo_epi16(last, last), 16);
-    // One point: its two 32-bit coordinates in the low half of v, truncated into the low half.
-    auto point = [&](__m128i v) { return _mm_cvttpd_epi32(_mm_sub_pd(_mm_mul_pd(_mm_cvtepi32_pd(v), z), off)); };
-    const __m128i q01 = _mm_unpacklo_epi64(point(p01), point(_mm_srli_si128(p01, 8)));
-    const __m128i q23 = _mm_unpacklo_epi64(point(p23), point(_mm_srli_si128(p23, 8)));
-    const __m128i q4 = point(p4);
+    // Each point read on its own, as 32 bits: the layout has just written the points one by one,
+    // and a read of one point is handed its store at once, where a read of four would wait until
+    // the four stores were done. Its (x, y) widened to two 32-bit values and truncated, in the
+    // low half.
+    auto point = [&](const TPoint* q) {
+        int32_t xy;
+        std::memcpy(&xy, q, sizeof xy);
+        const __m128i v = _mm_cvtsi32_si128(xy);
+        const __m128i wide = _mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16);
+        return _mm_cvttpd_epi32(_mm_sub_pd(_mm_mul_pd(_mm_cvtepi32_pd(wide), z), off));
+    };
+    const __m128i q01 = _mm_unpacklo_epi64(point(p), point(p + 1));
+    const __m128i q23 = _mm_unpacklo_epi64(point(p + 2), point(p + 3));
+    const __m128i q4 = point(p + 4);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packs_epi32(q01, q23));
     const int32_t tail = _mm_cvtsi128_si32(_mm_packs_epi32(q4, q4));
     std::memcpy(static_cast<void*>(out + 4), &tail, sizeof tail);
