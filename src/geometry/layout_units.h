@@ -58,42 +58,94 @@ inline int16_t Pixel(int c, float zoom, int offset) {
         num::TruncLL(static_cast<long double>(c) * static_cast<long double>(zoom) - static_cast<long double>(offset)));
 }
 
-// A loop's five points p in pixels, each coordinate as Pixel takes it. Where double is exact, the
-// ten coordinates go together: |c × zoom − offset| stays below 2^17, so a 32-bit truncation holds
-// it, and the saturating pack to 16 bits holds a pixel at the range's end as Hold16 does.
-inline void Pixels5(const TPoint* p, float zoom, int ox, int oy, TPoint* out) {
+// A point's pixel where double is exact (ExactInDouble): |c × zoom − offset| stays below 2^17,
+// so a 32-bit truncation holds it, and holding it to 16 bits gives what Pixel gives.
+inline TPoint ExactPixel(TPoint p, double zoom, double ox, double oy) {
+    const int32_t x = static_cast<int32_t>(static_cast<double>(p.x) * zoom - ox);
+    const int32_t y = static_cast<int32_t>(static_cast<double>(p.y) * zoom - oy);
+    return TPoint(x < INT16_MIN ? INT16_MIN : (x > INT16_MAX ? INT16_MAX : x),
+                  y < INT16_MIN ? INT16_MIN : (y > INT16_MAX ? INT16_MAX : y));
+}
+
+#if defined(__SSE2__)
+// The same for point q in two lanes: its (x, y) read as one 32-bit value, widened to two 32-bit
+// values and truncated, in the low half. The layout has just written the points one by one, and
+// a read of one point is handed its store at once, where a read of four would wait until the four
+// stores were done.
+inline __m128i ExactLanes(const TPoint* q, __m128d zoom, __m128d offset) {
+    static_assert(sizeof(TPoint) == 4);
+    int32_t xy;
+    std::memcpy(&xy, q, sizeof xy);
+    const __m128i v = _mm_cvtsi32_si128(xy);
+    const __m128i wide = _mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16);
+    return _mm_cvttpd_epi32(_mm_sub_pd(_mm_mul_pd(_mm_cvtepi32_pd(wide), zoom), offset));
+}
+inline void Store32(TPoint* to, __m128i v) {
+    const int32_t w = _mm_cvtsi128_si32(v);
+    std::memcpy(static_cast<void*>(to), &w, sizeof w);
+}
+#endif
+
+// A loop's five points p in pixels, each coordinate as Pixel takes it; where double is exact, the
+// ten coordinates go together, the saturating pack to 16 bits holding a pixel at the range's end
+// as Hold16 does. The first four go out in one store, for the surface reads them four at a time
+// straight after. Its points 1 and 2 (base and tip) go to ends as well when asked for, each
+// stored on its own from the values themselves: a read of one point of a store of four that has
+// not yet left waits until it has.
+inline void Pixels5(const TPoint* p, float zoom, int ox, int oy, TPoint* out, TPoint* ends = nullptr) {
     if (!(ExactInDouble(zoom, ox) && ExactInDouble(zoom, oy))) {
         for (int i = 0; i < 5; ++i) out[i] = TPoint(Pixel(p[i].x, zoom, ox), Pixel(p[i].y, zoom, oy));
+        if (ends) ends[0] = out[1], ends[1] = out[2];
         return;
     }
 #if defined(__SSE2__)
-    static_assert(sizeof(TPoint) == 4);
     const __m128d z = _mm_set1_pd(static_cast<double>(zoom));
     const __m128d off = _mm_set_pd(static_cast<double>(oy), static_cast<double>(ox));  // x in the low lane
-    // Points 0 to 3, then point 4, as 32-bit (x, y) pairs.
-    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    int32_t fifth;
-    std::memcpy(&fifth, p + 4, sizeof fifth);
-    const __m128i last = _mm_cvtsi32_si128(fifth);
-    const __m128i p01 = _mm_srai_epi32(_mm_unpacklo_epi16(first, first), 16);
-    const __m128i p23 = _mm_srai_epi32(_mm_unpackhi_epi16(first, first), 16);
-    const __m128i p4 = _mm_srai_epi32(_mm_unpacklo_epi16(last, last), 16);
-    // One point: its two 32-bit coordinates in the low half of v, truncated into the low half.
-    auto point = [&](__m128i v) { return _mm_cvttpd_epi32(_mm_sub_pd(_mm_mul_pd(_mm_cvtepi32_pd(v), z), off)); };
-    const __m128i q01 = _mm_unpacklo_epi64(point(p01), point(_mm_srli_si128(p01, 8)));
-    const __m128i q23 = _mm_unpacklo_epi64(point(p23), point(_mm_srli_si128(p23, 8)));
-    const __m128i q4 = point(p4);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packs_epi32(q01, q23));
-    const int32_t tail = _mm_cvtsi128_si32(_mm_packs_epi32(q4, q4));
-    std::memcpy(static_cast<void*>(out + 4), &tail, sizeof tail);
-#else
-    const double z = zoom, dx = ox, dy = oy;
-    for (int i = 0; i < 5; ++i) {
-        const int32_t x = static_cast<int32_t>(static_cast<double>(p[i].x) * z - dx);
-        const int32_t y = static_cast<int32_t>(static_cast<double>(p[i].y) * z - dy);
-        out[i].x = static_cast<int16_t>(x < INT16_MIN ? INT16_MIN : (x > INT16_MAX ? INT16_MAX : x));
-        out[i].y = static_cast<int16_t>(y < INT16_MIN ? INT16_MIN : (y > INT16_MAX ? INT16_MAX : y));
+    const __m128i q01 = _mm_unpacklo_epi64(ExactLanes(p, z, off), ExactLanes(p + 1, z, off));
+    const __m128i q23 = _mm_unpacklo_epi64(ExactLanes(p + 2, z, off), ExactLanes(p + 3, z, off));
+    const __m128i q4 = ExactLanes(p + 4, z, off);
+    const __m128i first = _mm_packs_epi32(q01, q23);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), first);
+    Store32(out + 4, _mm_packs_epi32(q4, q4));
+    if (ends) {
+        Store32(ends, _mm_srli_si128(first, 4));
+        Store32(ends + 1, _mm_srli_si128(first, 8));
     }
+#else
+    for (int i = 0; i < 5; ++i) out[i] = ExactPixel(p[i], zoom, ox, oy);
+    if (ends) ends[0] = out[1], ends[1] = out[2];
+#endif
+}
+
+// A loop's five points in pixels where the pixels of its back, fourth and last points are known
+// already (back, fourth, last): points 1 and 2 are worked out as Pixels5 works them out, and go to
+// ends too. Written as Pixels5 writes them.
+inline void PixelsStepped(const TPoint* p, float zoom, int ox, int oy, TPoint back, TPoint fourth, TPoint last,
+                          TPoint* out, TPoint* ends) {
+    if (!(ExactInDouble(zoom, ox) && ExactInDouble(zoom, oy))) {
+        ends[0] = TPoint(Pixel(p[1].x, zoom, ox), Pixel(p[1].y, zoom, oy));
+        ends[1] = TPoint(Pixel(p[2].x, zoom, ox), Pixel(p[2].y, zoom, oy));
+        out[0] = back, out[1] = ends[0], out[2] = ends[1], out[3] = fourth, out[4] = last;
+        return;
+    }
+#if defined(__SSE2__)
+    const __m128d z = _mm_set1_pd(static_cast<double>(zoom));
+    const __m128d off = _mm_set_pd(static_cast<double>(oy), static_cast<double>(ox));  // x in the low lane
+    const __m128i q12 = _mm_unpacklo_epi64(ExactLanes(p + 1, z, off), ExactLanes(p + 2, z, off));
+    const __m128i two = _mm_packs_epi32(q12, _mm_setzero_si128());  // points 1 and 2, then nothing
+    int32_t b, f, t;
+    std::memcpy(&b, &back, sizeof b);
+    std::memcpy(&f, &fourth, sizeof f);
+    std::memcpy(&t, &last, sizeof t);
+    const __m128i edges = _mm_or_si128(_mm_cvtsi32_si128(b), _mm_slli_si128(_mm_cvtsi32_si128(f), 12));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(edges, _mm_slli_si128(two, 4)));
+    std::memcpy(static_cast<void*>(out + 4), &t, sizeof t);
+    Store32(ends, two);
+    Store32(ends + 1, _mm_srli_si128(two, 4));
+#else
+    ends[0] = ExactPixel(p[1], zoom, ox, oy);
+    ends[1] = ExactPixel(p[2], zoom, ox, oy);
+    out[0] = back, out[1] = ends[0], out[2] = ends[1], out[3] = fourth, out[4] = last;
 #endif
 }
 

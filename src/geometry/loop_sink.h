@@ -17,6 +17,14 @@ struct TLayoutScale {
     TPoint Pixel(TPoint p) const { return TPoint(lay::Pixel(p.x, zoom, ox), lay::Pixel(p.y, zoom, oy)); }
     // A loop's five points in pixels, the ten coordinates together.
     void Loop(const TPunto* p, TPoint* out) const { lay::Pixels5(p, zoom, ox, oy, out); }
+    // The same, its base and tip in pixels to ends as well.
+    void Loop(const TPunto* p, TPoint* out, TPoint* ends) const { lay::Pixels5(p, zoom, ox, oy, out, ends); }
+    // A loop's five points in pixels, the pixels of its back, fourth and last points known; its
+    // base and tip in pixels to ends as well.
+    void Stepped(const TPunto* p, TPoint back, TPoint fourth, TPoint last, TPoint* out, TPoint* ends) const {
+        lay::PixelsStepped(p, zoom, ox, oy, back, fourth, last, out, ends);
+    }
+    bool operator==(const TLayoutScale&) const = default;
 };
 
 // Where on its turn the braid lies: the loops that follow, up to the next stretch. side says

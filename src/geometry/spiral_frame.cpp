@@ -32,8 +32,8 @@ void TSpiralFrame::Run() {
 
         // A straight step: the standard loop, its back shared with the loops before it.
         StepBack(P, Q);
-        P[1] = range.Plus(P[0], 50 * dir, 0);
-        P[2] = range.Plus(P[0], 65 * dir, (r == 0 ? -20 : 20) * dir);
+        StorePunto(P[1], range.Plus(P[0], 50 * dir, 0));
+        StorePunto(P[2], range.Plus(P[0], 65 * dir, (r == 0 ? -20 : 20) * dir));
 
         bool crossed = false;
         for (int n = 0; n < 5; ++n)

@@ -18,6 +18,25 @@ TLoopDrawn Drawn(int32_t placa, int vuelta, const TLoopColour& c, const TPoint* 
 
 }  // namespace
 
+// Inlined into the loop: the pixels go out through memory either way, and the surface reads
+// them at once.
+__attribute__((always_inline)) inline void TDrawingSink::LoopPixels(int32_t placa, const TPunto* points,
+                                                                    const TLayoutScale& scale, TPoint* pixels) {
+    if (!(scale == scale_)) {
+        scale_ = scale;
+        ends_[0].kept = ends_[1].kept = false;
+    }
+    TEnd& same = ends_[placa & 1];
+    const TEnd& other = ends_[(placa & 1) ^ 1];
+    if (same.kept & other.kept & (points[0] == same.base) & (points[4] == same.tip) & (points[3] == other.tip))
+        scale.Stepped(points, same.pixels[0], other.pixels[1], same.pixels[1], pixels, same.pixels);
+    else
+        scale.Loop(points, pixels, same.pixels);
+    same.base = points[1];
+    same.tip = points[2];
+    same.kept = true;
+}
+
 void TDrawingSink::Loop(int32_t placa, int vuelta, const TPunto* points, const TLayoutScale& scale) {
     const TLoopColour c = colourer_.Colour(sources_, placa, vuelta);
     // The colours of a multicolour design's loops follow each other at random: whether a loop
@@ -25,7 +44,7 @@ void TDrawingSink::Loop(int32_t placa, int vuelta, const TPunto* points, const T
     // with the loop.
     const bool changed = !selected_ | (c.pattern != pattern_) | (c.colour.Rgb() != colour_.Rgb());
     TPoint pixels[5];
-    scale.Loop(points, pixels);
+    LoopPixels(placa, points, scale, pixels);
     if (c.pattern) {
         if (changed) {
             dc_.SelectPen(c.colour);

@@ -38,6 +38,10 @@ public:
     void Trim(int top, bool ownPen, const TLayoutScale& scale, TSize client) override;
 
 private:
+    // Loop placa's five points in pixels, its back and its last two taken from the loops before
+    // it where they are theirs.
+    void LoopPixels(int32_t placa, const TPunto* points, const TLayoutScale& scale, TPoint* pixels);
+
     TDC& dc_;
     TLoopColourer& colourer_;
     TColourSources sources_;
@@ -46,6 +50,17 @@ private:
     bool selected_ = false;
     TColor colour_;
     const TBitmap* pattern_ = nullptr;
+    // The base and tip of the latest loop of each parity of loop number, in layout units and in
+    // pixels, at scale_. The frames step each loop back from the loop two before it and the one
+    // before that, so that its back and its last point are the base and tip two loops back, and
+    // its fourth point the tip of the loop before: those found here are not worked out again.
+    struct TEnd {
+        TPunto base, tip;
+        TPoint pixels[2];
+        bool kept = false;
+    };
+    TLayoutScale scale_;
+    TEnd ends_[2];
 };
 
 // The listing: each loop coloured and taken to pixels, as the drawing would draw it, and told.

@@ -342,15 +342,27 @@ TEST(LayoutUnits, LoopPixelsAreEachPointsPixels) {
         for (int k = 0; k < nv * nv; ++k) {
             TPunto p[5];
             for (int i = 0; i < 5; ++i) p[i] = TPunto(values[(k + 3 * i) % nv], values[(k / nv + 5 * i) % nv]);
-            TPoint got[5];
-            TLayoutScale{s.zoom, s.ox, s.oy}.Loop(p, got);
-            for (int i = 0; i < 5; ++i) {
-                const auto want = [](int c, float z, int o) {
+            const auto want = [&](const TPunto& q) {
+                const auto pixel = [](int c, float z, int o) {
                     const long long v = num::TruncLL(static_cast<long double>(c) * z - static_cast<long double>(o));
                     return static_cast<int16_t>(std::clamp<long long>(v, INT16_MIN, INT16_MAX));
                 };
-                ASSERT_EQ(got[i], TPoint(want(p[i].x, s.zoom, s.ox), want(p[i].y, s.zoom, s.oy)))
-                    << "zoom " << s.zoom << " offset " << s.ox << "," << s.oy << " point " << p[i].x << "," << p[i].y;
+                return TPoint(pixel(q.x, s.zoom, s.ox), pixel(q.y, s.zoom, s.oy));
+            };
+            const TLayoutScale scale{s.zoom, s.ox, s.oy};
+            // The five together; with the base and tip told apart; and points 1 and 2 alone, the
+            // other three handed in.
+            TPoint got[3][5], ends[2][2];
+            scale.Loop(p, got[0]);
+            scale.Loop(p, got[1], ends[0]);
+            scale.Stepped(p, want(p[0]), want(p[3]), want(p[4]), got[2], ends[1]);
+            for (int way = 0; way < 3; ++way)
+                for (int i = 0; i < 5; ++i)
+                    ASSERT_EQ(got[way][i], want(p[i])) << "way " << way << " zoom " << s.zoom << " offset " << s.ox
+                                                       << "," << s.oy << " point " << p[i].x << "," << p[i].y;
+            for (const auto& e : ends) {
+                ASSERT_EQ(e[0], want(p[1]));
+                ASSERT_EQ(e[1], want(p[2]));
             }
         }
     }

@@ -1,5 +1,7 @@
 // Braid loops: strand and series colours, the multicolour rows, the straight braid, the scale
 // fit, the view offset and the integer point.
+#include <array>
+#include <random>
 #include <vector>
 
 #include "geometry/braid.h"
@@ -13,6 +15,31 @@ const TColor kStrand[3] = {TColor(127, 0, 0), TColor(191, 191, 191), TColor(0, 0
 void Loop(TPunto* P, int x) {
     const int o[5][2] = {{0, 0}, {50, 0}, {65, -20}, {40, -30}, {15, -20}};
     for (int n = 0; n < 5; ++n) P[n].Asigna(x + o[n][0], 100 + o[n][1]);
+}
+
+// Each loop a layout hands on, in layout units with its scale, handed on in turn to a drawing.
+class TKeepingPoints : public TLoopSink {
+public:
+    explicit TKeepingPoints(TLoopSink& to) : to_(to) {}
+    void Loop(int32_t placa, int vuelta, const TPunto* p, const TLayoutScale& scale) override {
+        loops.push_back({{p[0], p[1], p[2], p[3], p[4]}, scale});
+        to_.Loop(placa, vuelta, p, scale);
+    }
+    struct TKept {
+        std::vector<TPunto> points;
+        TLayoutScale scale;
+    };
+    std::vector<TKept> loops;
+
+private:
+    TLoopSink& to_;
+};
+
+// Each point's pixel on its own, as the scale takes one point.
+std::vector<TPoint> EachPixel(const std::vector<TPunto>& points, const TLayoutScale& scale) {
+    std::vector<TPoint> out;
+    for (const TPunto& p : points) out.push_back(scale.Pixel(p));
+    return out;
 }
 
 std::vector<TColor> Pens(const TRecordingDC& dc) {
@@ -56,6 +83,74 @@ TEST_F(LoopsTest, StrandsRunFromTheFirstLoopOfEachDrawing) {
             for (const auto& p : dc.polygons) EXPECT_EQ(p.brush, p.pen);
         }
     }
+}
+
+TEST_F(LoopsTest, DrawnLoopsHaveEachPointsPixels) {
+    // The drawing takes a loop's back and last two points' pixels from the loops before it where
+    // they are theirs: every loop of every shape, fitted and magnified, still has each point's
+    // own pixels.
+    const struct {
+        int shape;
+        float width, height;
+        bool magnified;
+    } designs[] = {{0, 31, 50, false}, {0, 31, 50, true}, {1, 40, 40, false}, {1, 21, 21, true},
+                   {2, 30, 48, false}, {2, 30, 48, true}, {3, 24, 36, false}, {0, 96, 150, false}};
+    for (const auto& d : designs) {
+        SCOPED_TRACE(testing::Message() << "shape " << d.shape << " " << d.width << " by " << d.height);
+        rug = std::make_unique<TRug>();
+        rug->ClientSize({640, 480});
+        Design(d.shape, d.width, d.height);
+        if (d.magnified) Magnify(TPoint(200, 150));
+        TRecordingDC dc;
+        TDrawingSink drawing = Drawing(dc);
+        TKeepingPoints keeping(drawing);
+        ASSERT_TRUE(Engine().Paint(keeping));
+        ASSERT_EQ(dc.polygons.size(), keeping.loops.size());
+        ASSERT_GT(keeping.loops.size(), 100u);
+        for (size_t i = 0; i < keeping.loops.size(); ++i)
+            ASSERT_EQ(dc.polygons[i].points, EachPixel(keeping.loops[i].points, keeping.loops[i].scale))
+                << "loop " << i;
+    }
+}
+
+TEST_F(LoopsTest, SteppedLoopsHaveEachPointsPixelsWhateverComesBefore) {
+    // Loops stepped from the ones before them as the frames step them, mixed at random with loops
+    // that only look so (a point off by one), loop numbers that jump and scales that change,
+    // exact in double and not.
+    const TLayoutScale scales[] = {{0.3f, 0, 0}, {0.8f, 517, -233}, {0.8f, 517, -232}, {1.5f, 3, 3}, {0.29f, -40, 7}};
+    std::mt19937 random(20270103);
+    auto coordinate = [&] { return static_cast<int>(random() % 65536) - 32768; };
+    TRecordingDC dc;
+    TDrawingSink sink = Drawing(dc);
+    TPunto rows[2][5];
+    for (auto& row : rows)
+        for (TPunto& p : row) p = TPunto(coordinate(), coordinate());
+    std::vector<std::vector<TPoint>> want;
+    int32_t placa = 2;
+    TLayoutScale scale = scales[0];
+    for (int i = 0; i < 20000; ++i) {
+        const unsigned roll = random() % 100;
+        if (roll < 3) scale = scales[random() % std::size(scales)];
+        if (roll >= 3 && roll < 6) placa += static_cast<int32_t>(random() % 5);
+        TPunto* P = rows[placa % 2];
+        const TPunto* Q = rows[1 - placa % 2];
+        P[0] = P[1], P[4] = P[2], P[3] = Q[2];
+        if (roll >= 6 && roll < 10) {
+            TPunto& off = P[std::array{0, 3, 4}[random() % 3]];
+            off.x = static_cast<int16_t>(off.x + 1);
+        }
+        // Small steps, as a layout's, and now and then anywhere.
+        const bool far = roll >= 10 && roll < 13;
+        for (int k = 1; k <= 2; ++k)
+            P[k] = far ? TPunto(coordinate(), coordinate())
+                       : TPunto(P[0].x + static_cast<int>(random() % 101) - 50,
+                                P[0].y + static_cast<int>(random() % 101) - 50);
+        sink.Loop(placa, 1, P, scale);
+        want.push_back(EachPixel(std::vector<TPunto>(P, P + 5), scale));
+        ++placa;
+    }
+    ASSERT_EQ(dc.polygons.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) ASSERT_EQ(dc.polygons[i].points, want[i]) << "loop " << i;
 }
 
 TEST_F(LoopsTest, TurnTakesTheSeriesWhoseRunningTotalReachesIt) {
